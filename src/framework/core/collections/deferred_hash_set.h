@@ -1,0 +1,69 @@
+#pragma once
+
+#include "base/ordered_set.h"
+#include "framework/core/collections/deferred_collection.h"
+
+namespace Zelvoran::Collections::Generic {
+
+/// A set that may be changed while it is walked. A walk meets pending additions first, then the rest in the order
+/// added.
+template <class TItem, class Hash = std::hash<TItem>>
+class DeferredHashSet final : public DeferredCollection {
+public:
+    using Enumerator = BaseDeferredCollectionEnumerator<TItem>;
+
+    int Count() const { return static_cast<int>(committed.size() + itemsToAdd.size() - itemsToRemove.size()); }
+    bool Contains(const TItem& item) const {
+        return committed.Contains(item) ? !itemsToRemove.Contains(item) : itemsToAdd.Contains(item);
+    }
+
+    /// False when the item was there already.
+    bool Add(const TItem& item) {
+        const bool added = committed.Contains(item) ? itemsToRemove.Remove(item) : itemsToAdd.Add(item);
+        Refresh();
+        return added;
+    }
+    /// False when the item was not there.
+    bool Remove(const TItem& item) {
+        const bool removed = committed.Contains(item) ? itemsToRemove.Add(item) : itemsToAdd.Remove(item);
+        Refresh();
+        return removed;
+    }
+
+    /// The members without the pending changes.
+    const Base::OrderedSet<TItem, Hash>& Committed() const { return committed; }
+
+    Enumerator GetEnumerator() {
+        std::vector<TItem> snapshot;
+        snapshot.reserve(Count());
+        snapshot.assign(itemsToAdd.begin(), itemsToAdd.end());
+        for (const TItem& item : committed) {
+            if (!itemsToRemove.Contains(item)) snapshot.push_back(item);
+        }
+        return {*this, std::move(snapshot), [](const DeferredCollection& set, const TItem& item) {
+                    return static_cast<const DeferredHashSet&>(set).Contains(item);
+                }};
+    }
+    DeferredIterator<TItem> begin() { return DeferredIterator<TItem>(GetEnumerator()); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    // Letting go of an item can run its destructor, which may use this set, so the items go last.
+    void Commit() override {
+        if (itemsToRemove.empty() && itemsToAdd.empty()) return;
+        const auto removed = std::exchange(itemsToRemove, {});
+        for (const TItem& item : removed) committed.Remove(item);
+        for (const TItem& item : std::exchange(itemsToAdd, {})) committed.Add(item);
+    }
+    void Empty() override {
+        itemsToAdd.Clear();
+        itemsToRemove.Clear();
+        committed.Clear();
+    }
+
+    Base::OrderedSet<TItem, Hash> committed;
+    Base::OrderedSet<TItem, Hash> itemsToAdd;
+    Base::OrderedSet<TItem, Hash> itemsToRemove;
+};
+
+}

@@ -1,0 +1,41 @@
+#include "framework/foundation/maths/hermite_spline3.h"
+
+#include <algorithm>
+
+#include "base/errors.h"
+#include "base/interpolation.h"
+
+namespace Zelvoran::Maths {
+
+using Base::Vector3;
+
+Vector3 SplineHelper::Hermite::CalculateValue(Vector3 p0, Vector3 m0, Vector3 p1, Vector3 m1, float t) {
+    return Base::Hermite(p0, m0, p1, m1, t);
+}
+
+Vector3 SplineHelper::Hermite::CalculateGradient(Vector3, Vector3 m0, Vector3, Vector3 m1, float t) {
+    return Base::Lerp(m0, m1, t);
+}
+
+HermiteSpline3::HermiteSpline3(std::vector<Node> nodes) : nodesSortedByTime(std::move(nodes)) {
+    for (size_t index = 1; index < nodesSortedByTime.size(); ++index) {
+        length += glm::distance(nodesSortedByTime[index - 1].value, nodesSortedByTime[index].value);
+    }
+    std::ranges::stable_sort(nodesSortedByTime, {}, &Node::normalisedTime);
+}
+
+HermiteSpline3::Sample HermiteSpline3::CalculateValueAndGradient(float normalisedTime) const {
+    if (nodesSortedByTime.size() < 2) throw Base::InvalidOperationError("A spline needs at least two nodes");
+    const auto second = begin() + 1;
+    const auto last = end() - 1;
+    const auto to = normalisedTime <= 0 ? second
+                    : normalisedTime >= 1
+                        ? last
+                        : std::ranges::lower_bound(second, last, normalisedTime, {}, &Node::normalisedTime);
+    const auto from = to - 1;
+    const float t = (normalisedTime - from->normalisedTime) / (to->normalisedTime - from->normalisedTime);
+    return {SplineHelper::Hermite::CalculateValue(from->value, from->gradient, to->value, to->gradient, t),
+            SplineHelper::Hermite::CalculateGradient(from->value, from->gradient, to->value, to->gradient, t)};
+}
+
+}

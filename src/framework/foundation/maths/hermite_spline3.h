@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "base/vector.h"
+
+namespace Zelvoran::Maths {
+
+namespace SplineHelper::Hermite {
+/// `t` is not limited.
+Base::Vector3 CalculateValue(Base::Vector3 p0, Base::Vector3 m0, Base::Vector3 p1, Base::Vector3 m1, float t);
+/// A straight blend of the two tangents, not the derivative of the value.
+Base::Vector3 CalculateGradient(Base::Vector3 p0, Base::Vector3 m0, Base::Vector3 p1, Base::Vector3 m1, float t);
+}
+
+/// A path of cubic segments over a time of 0 to 1. Outside its nodes the end segments go on.
+class HermiteSpline3 {
+public:
+    struct Node {
+        Base::Vector3 value;
+        /// Per segment, however long a time that spans.
+        Base::Vector3 gradient;
+        float normalisedTime = 0;
+    };
+    struct Sample {
+        Base::Vector3 value;
+        Base::Vector3 gradient;
+    };
+
+    explicit HermiteSpline3(std::vector<Node> nodes);
+
+    /// Of straight lines through the nodes in the order they were given.
+    float Length() const { return length; }
+
+    /// With fewer than two nodes these throw `InvalidOperationError`.
+    Base::Vector3 CalculateValue(float normalisedTime) const { return CalculateValueAndGradient(normalisedTime).value; }
+    Base::Vector3 CalculateGradient(float normalisedTime) const {
+        return CalculateValueAndGradient(normalisedTime).gradient;
+    }
+    Sample CalculateValueAndGradient(float normalisedTime) const;
+
+    auto begin() const { return nodesSortedByTime.begin(); }
+    auto end() const { return nodesSortedByTime.end(); }
+
+private:
+    std::vector<Node> nodesSortedByTime;
+    float length = 0;
+};
+
+}

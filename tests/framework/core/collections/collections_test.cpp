@@ -1,0 +1,185 @@
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "framework/core/collections/binary_search.h"
+#include "framework/core/collections/deferred_dictionary.h"
+#include "framework/core/collections/deferred_hash_set.h"
+#include "framework/core/collections/deferred_list.h"
+#include "framework/core/collections/tuple.h"
+
+namespace Zelvoran::Collections::Generic {
+namespace {
+
+using namespace Base;
+using namespace testing;
+
+template <class Collection>
+void Fill(Collection& collection, std::string_view items) {
+    for (const char item : items) collection.Add(item);
+}
+
+template <class Collection>
+std::string Walk(Collection&& collection) {
+    std::string seen;
+    for (const char item : collection) seen += item;
+    return seen;
+}
+
+int Sorted(const std::vector<char>& list, char item) { return std::ranges::lower_bound(list, item) - list.begin(); }
+
+TEST(DeferredHashSetTest, ReadsSeeChangesAtOnceButOnlyTheOutermostWalkCommits) {
+    DeferredHashSet<char> set;
+    Fill(set, "abc");
+    std::string seen;
+    for (const char item : set) {
+        seen += item;
+        if (item != 'a') continue;
+        EXPECT_TRUE(set.Remove('c'));
+        EXPECT_FALSE(set.Remove('c'));
+        EXPECT_TRUE(set.Remove('b') && set.Add('b'));
+        EXPECT_FALSE(set.Add('b'));
+        EXPECT_TRUE(set.Add('x') && set.Remove('x'));
+        EXPECT_TRUE(set.Add('d'));
+        EXPECT_EQ(set.Count(), 3);
+        EXPECT_EQ(Walk(set), "dab");
+        EXPECT_EQ(Walk(set.Committed()), "abc");
+        EXPECT_THROW(set.Clear(), InvalidOperationError);
+    }
+    EXPECT_EQ(seen, "ab");
+    EXPECT_EQ(Walk(set.Committed()), "abd");
+    set.Clear();
+    EXPECT_EQ(set.Count(), 0);
+}
+
+TEST(DeferredHashSetTest, AWalkReleasesOnceHoweverItEnds) {
+    DeferredHashSet<char> set;
+    Fill(set, "ab");
+    const auto failingWalk = [&] {
+        for (const char item : set) {
+            set.Remove(item);
+            throw Error("callback");
+        }
+    };
+    EXPECT_THROW(failingWalk(), Error);
+    EXPECT_EQ(Walk(set.Committed()), "b");
+
+    auto walk = set.GetEnumerator();
+    EXPECT_TRUE(walk.MoveNext());
+    set.Add('c');
+    walk.Reset();
+    EXPECT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current(), 'b');
+    EXPECT_FALSE(walk.MoveNext());
+    walk.Dispose();
+    walk.Dispose();
+    EXPECT_THAT([&] { set.Release(); },
+                ThrowsMessage<InvalidOperationError>(StrEq("More release calls than acquisitions.")));
+    EXPECT_EQ(set.GetReferenceCount(), 0);
+}
+
+TEST(DeferredHashSetTest, AWalkKeepsASharedSetAndOutlivesAnyOther) {
+    auto shared = MakeShared<DeferredHashSet<char>>();
+    Fill(*shared, "ab");
+    auto owned = std::make_unique<DeferredHashSet<char>>();
+    Fill(*owned, "cd");
+    std::string seen;
+    for (const char item : *shared) {
+        seen += item;
+        shared = nullptr;
+    }
+    for (const char item : *owned) {
+        seen += item;
+        owned.reset();
+    }
+    EXPECT_EQ(seen, "abc");
+}
+
+TEST(DeferredListTest, CommitsChangesInTheOrderMade) {
+    DeferredList<char> list;
+    Fill(list, "afa");
+    list.Insert(1, 'c');
+    std::string seen;
+    for (const char item : list) {
+        seen += item;
+        if (item != 'c') continue;
+        list.Remove('a');
+        list.Remove('a');
+        list.Remove('f');
+        list.Add('f');
+        list.Insert('d', Sorted);
+        list.Insert('z', [](auto&, char) { return 99; });
+        EXPECT_EQ(list.Count(), 4);
+        EXPECT_EQ(Walk(list), "cdfz");
+        EXPECT_EQ(Walk(list.Committed()), "acfa");
+        EXPECT_THROW(list.Insert(0, 'x'), InvalidOperationError);
+        EXPECT_THROW(list.Remove('a'), InvalidOperationError);
+    }
+    EXPECT_EQ(seen, "acf");
+    EXPECT_EQ(Walk(list.Committed()), "cdfz");
+    EXPECT_THROW(list.Insert(5, 'x'), ArgumentOutOfRangeError);
+}
+
+TEST(DeferredListTest, AFailedInsertionLosesOnlyItsOwnItem) {
+    DeferredList<char> list;
+    list.Acquire();
+    list.Add('a');
+    list.Insert('b', [](auto&, char) { return -1; });
+    list.Add('c');
+    EXPECT_THROW(list.Release(), ArgumentOutOfRangeError);
+    EXPECT_EQ(Walk(list), "ac");
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_FALSE(list.Contains('b'));
+}
+
+TEST(DeferredDictionaryTest, AWalkOfTheKeysDefersAllButReplacedValues) {
+    DeferredDictionary<char, int> map;
+    for (const char key : {'a', 'b', 'c'}) map.Add(key, 1);
+    std::string seen;
+    for (const char key : map.Keys()) {
+        seen += key;
+        if (key != 'a') continue;
+        map.Set('b', 7);
+        EXPECT_TRUE(map.Remove('c'));
+        EXPECT_FALSE(map.Remove('c'));
+        map.Add('n', 2);
+        EXPECT_THAT([&] { map.Add('n', 3); },
+                    ThrowsMessage<ArgumentError>(StrEq("The key 'n' already exists in this dictionary.")));
+        EXPECT_THAT([&] { map.At('c'); }, ThrowsMessage<KeyNotFoundError>(StrEq("Cannot find key c")));
+        EXPECT_EQ(map.TryGetValue('n'), 2);
+        EXPECT_EQ(map.Count(), 3);
+        EXPECT_EQ(Walk(map.Keys()), "nab");
+        EXPECT_THAT(map.Committed(), ElementsAre(Pair('a', 1), Pair('b', 7), Pair('c', 1)));
+    }
+    EXPECT_EQ(seen, "ab");
+    EXPECT_THAT(map.Committed(), ElementsAre(Pair('a', 1), Pair('b', 7), Pair('n', 2)));
+}
+
+TEST(DeferredDictionaryTest, AViewSkipsAValueOnceNoEntryHoldsIt) {
+    DeferredDictionary<int, char> map;
+    for (const char value : {'x', 'y', 'x'}) map.Add(map.Count(), value);
+    const auto values = map.Values();
+    map.Remove(0);
+    map.Remove(1);
+    map.Add(9, 'z');
+    EXPECT_THAT(values.ToList(), ElementsAre('x', 'x'));
+}
+
+TEST(BinarySearchTest, GivesTheMatchOrTheComplementOfItsPlace) {
+    using Legacy::Linq::IEnumerableBinarySearch::BinarySearch;
+    const std::list<int> odd{1, 3, 5, 7};
+    for (const auto& [key, result] : {std::pair(5, 2), {1, 0}, {7, 3}, {4, -3}, {0, -1}, {9, -5}}) {
+        EXPECT_EQ(BinarySearch(odd, key, std::minus()), result) << key;
+    }
+    EXPECT_EQ(BinarySearch(std::vector<int>(), 1, std::minus()), -1);
+    EXPECT_EQ(BinarySearch(odd, 1, 2, 3, std::minus()), ~2);
+    EXPECT_THROW(BinarySearch(odd, 1, 3, 2, std::minus()), ArgumentOutOfRangeError);
+    EXPECT_THROW(BinarySearch(odd, 1, 0, 4, std::minus()), ArgumentOutOfRangeError);
+}
+
+TEST(TupleTest, AnAbsentItemPrintsAsNothing) {
+    EXPECT_EQ((Tuple<int, std::optional<std::string>>{1, {}}.ToString()), "(item1=1, item2=)");
+}
+
+}
+}
