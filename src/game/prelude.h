@@ -1,0 +1,9 @@
+#pragma once
+
+#include "template/prelude.h"
+
+namespace Game {
+
+using namespace Template;
+
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/prelude.h"
+
+namespace Template {
+
+using namespace Zelvoran;
+
+}
