@@ -4,6 +4,10 @@
 
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "support/platform/fake_device.h"
+#include "support/platform/fake_http.h"
+#include "support/platform/fake_services.h"
+#include "support/platform/temporary_folder.h"
 
 namespace Testing {
 
@@ -25,13 +29,30 @@ public:
 
 /// A whole fake machine. It outlives a runtime, so a test can launch on it again.
 class FakePlatform {
+    template <class Interface, class Fake, class... Arguments>
+    Fake& Add(const Arguments&... arguments) {
+        return services.Provide<Interface>(std::make_shared<Fake>(arguments...));
+    }
+
 public:
     /// Forgets what a process takes with it when it ends.
     void EndProcess() { preferences.values = preferences.committed; }
 
+    TemporaryFolder folder;
     Platform::Services services;
-    Platform::SimulatedClock& clock = services.Provide<Platform::Clock>(std::make_shared<Platform::SimulatedClock>());
-    FakePreferences& preferences = services.Provide<Platform::Preferences>(std::make_shared<FakePreferences>());
+    Platform::SimulatedClock& clock = Add<Platform::Clock, Platform::SimulatedClock>();
+    FakePreferences& preferences = Add<Platform::Preferences, FakePreferences>();
+    FakeDevice& device = Add<Platform::Device, FakeDevice>();
+    FakeApplication& application = Add<Platform::Application, FakeApplication>(folder.Path());
+    FakeLauncher& launcher = Add<Platform::Launcher, FakeLauncher>();
+    FakeHttp& http = Add<Platform::Http, FakeHttp>();
+    FakeInstallReferrer& installReferrer = Add<Platform::InstallReferrerPlugin, FakeInstallReferrer>();
+    FakeAdvertisingIdentifier& advertisingIdentifier =
+        Add<Platform::AdvertisingIdentifierPlugin, FakeAdvertisingIdentifier>();
+    FakeAnalyticsDependencies& analyticsDependencies =
+        Add<Platform::AnalyticsDependencies, FakeAnalyticsDependencies>();
+    FakeCrashReporter& crashReporter = Add<Platform::CrashReporter, FakeCrashReporter>();
+    FakeLocalNotifications& notifications = Add<Platform::LocalNotifications, FakeLocalNotifications>();
 };
 
 }

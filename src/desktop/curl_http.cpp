@@ -1,0 +1,243 @@
+#include "desktop/curl_http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include "desktop/files.h"
+
+namespace Desktop {
+
+using namespace Platform;
+
+namespace {
+
+constexpr long MostRedirects = 10;
+
+/// A line break would let the text add headers of its own.
+void RequireOneLine(const std::string& text) {
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        throw ArgumentError("A request's URL, method and headers must each be one line");
+    }
+}
+
+}
+
+class CurlHttp::Transfer : public HttpTransfer {
+public:
+    Transfer(HttpRequest request, Completion completion)
+        : request(std::move(request)), completion(std::move(completion)) {}
+
+    void Abort() override {
+        hasEnded = true;
+        response = {HttpOutcome::Aborted, 0, "", {}, "The request was aborted"};
+    }
+    float Progress() const override { return progress; }
+
+    bool HasEnded() const { return hasEnded; }
+    bool Owns(CURL* handle) const { return handle == easy; }
+
+    void Start(CURLM* multi) {
+        try {
+            Configure();
+            if (!request.downloadPath.empty()) download.emplace(request.downloadPath);
+            if (const CURLMcode code = curl_multi_add_handle(multi, easy)) throw IoError(curl_multi_strerror(code));
+        } catch (const std::exception& error) {
+            Fail(HttpOutcome::Error, error.what());
+        }
+    }
+
+    void End(CURLcode code) {
+        if (code != CURLE_OK) {
+            return Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Error,
+                        errorText[0] ? errorText : curl_easy_strerror(code));
+        }
+        if (std::exchange(hasEnded, true)) return;
+        progress = 1;
+        // Reading a file has no status.
+        if (const long status = Info<long>(CURLINFO_RESPONSE_CODE)) response.statusCode = static_cast<int>(status);
+    }
+
+    /// libcurl's own limit on slow transfers counts in whole seconds.
+    void WatchProgress() {
+        if (hasEnded) return;
+        const auto received = Info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
+        const auto length = Info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (length > 0) progress = static_cast<float>(received) / static_cast<float>(length);
+
+        const auto now = std::chrono::steady_clock::now();
+        const curl_off_t moved = received + Info<curl_off_t>(CURLINFO_SIZE_UPLOAD_T) + Info<long>(CURLINFO_HEADER_SIZE);
+        if (std::exchange(bytesMoved, moved) != moved) lastMovement = now;
+        if (request.stallMilliseconds > 0 &&
+            now - lastMovement > std::chrono::milliseconds(request.stallMilliseconds)) {
+            Fail(HttpOutcome::TimedOut, "The transfer stalled");
+        }
+    }
+
+    /// Frees everything but the progress, since a caller may keep the handle for long.
+    void Deliver(CURLM* multi) {
+        try {
+            if (download && response.Succeeded()) download->Commit();
+        } catch (const IoError& error) {
+            response = {HttpOutcome::Error, 0, "", {}, error.what()};
+        }
+        const Completion callback = std::move(completion);
+        const HttpResponse answer = std::move(response);
+        Close(multi);
+        if (callback) CatchAndReport("Web request", [&] { callback(answer); });
+    }
+
+    void Close(CURLM* multi) {
+        if (easy) curl_multi_remove_handle(multi, easy);
+        curl_easy_cleanup(std::exchange(easy, nullptr));
+        curl_slist_free_all(std::exchange(headerLines, nullptr));
+        download.reset();
+        completion = nullptr;
+        request = {};
+    }
+
+private:
+    void Configure() {
+        RequireOneLine(request.url);
+        RequireOneLine(request.method);
+        easy = curl_easy_init();
+        if (!easy) throw IoError("Cannot start a web request");
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, MostRedirects);
+        Set(CURLOPT_NOSIGNAL, 1L);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutMilliseconds, 0)));
+        Set(CURLOPT_ERRORBUFFER, errorText);
+        Set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
+        Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
+        ConfigureMethod();
+
+        for (const auto& [name, value] : request.headers) {
+            // To libcurl "Name:" means "leave this header out" and "Name;" means "send it empty".
+            const std::string line = value.empty() ? name + ";" : name + ": " + value;
+            RequireOneLine(line);
+            headerLines = curl_slist_append(headerLines, line.c_str());
+        }
+        Set(CURLOPT_HTTPHEADER, headerLines);
+    }
+
+    void ConfigureMethod() {
+        const std::string& method = request.method;
+        if (method == "HEAD") return Set(CURLOPT_NOBODY, 1L);
+        const bool hasBody = !request.body.empty() || method == "POST" || method == "PUT" || method == "PATCH";
+        if (hasBody) {
+            Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            Set(CURLOPT_POSTFIELDS, request.body.c_str());
+        }
+        if (method == (hasBody ? "POST" : "GET")) return;
+        // A custom method is repeated after a redirect, so its body must be too.
+        Set(CURLOPT_CUSTOMREQUEST, method.c_str());
+        Set(CURLOPT_POSTREDIR, static_cast<long>(CURL_REDIR_POST_301 | CURL_REDIR_POST_302));
+    }
+
+    static size_t OnBody(char* bytes, size_t, size_t count, void* self) {
+        auto& transfer = *static_cast<Transfer*>(self);
+        if (transfer.hasEnded) return 0;
+        try {
+            if (transfer.download) {
+                transfer.download->Append({bytes, count});
+            } else {
+                transfer.response.body.append(bytes, count);
+            }
+            return count;
+        } catch (const std::exception& error) {
+            transfer.Fail(HttpOutcome::Error, error.what());
+            return 0;
+        }
+    }
+
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* self) {
+        HttpHeaders& headers = static_cast<Transfer*>(self)->response.headers;
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) {
+            // What came before belonged to a redirect.
+            headers.clear();
+        } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+            headers.emplace_back(line.substr(0, colon), Trim(line.substr(colon + 1)));
+        }
+        return count;
+    }
+
+    /// The first cause stands.
+    void Fail(HttpOutcome outcome, std::string error) {
+        if (!std::exchange(hasEnded, true)) response = {outcome, 0, "", {}, std::move(error)};
+    }
+
+    template <class Value>
+    void Set(CURLoption option, Value value) {
+        if (const CURLcode code = curl_easy_setopt(easy, option, value)) throw IoError(curl_easy_strerror(code));
+    }
+    template <class Value>
+    Value Info(CURLINFO what) const {
+        Value value = 0;
+        curl_easy_getinfo(easy, what, &value);
+        return value;
+    }
+
+    HttpRequest request;
+    Completion completion;
+    HttpResponse response;
+    std::optional<PendingFile> download;
+    CURL* easy = nullptr;
+    curl_slist* headerLines = nullptr;
+    char errorText[CURL_ERROR_SIZE] = "";
+    bool hasEnded = false;
+    float progress = 0;
+    curl_off_t bytesMoved = -1;
+    std::chrono::steady_clock::time_point lastMovement;
+};
+
+CurlHttp::CurlHttp() {
+    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi = curl_multi_init();
+    if (!multi) throw IoError("Cannot start the web client");
+}
+
+CurlHttp::~CurlHttp() {
+    for (const auto& transfer : transfers) transfer->Close(multi);
+    curl_multi_cleanup(multi);
+    curl_global_cleanup();
+}
+
+Shared<HttpTransfer> CurlHttp::Send(HttpRequest request, Completion completion) {
+    const auto transfer = MakeShared<Transfer>(std::move(request), std::move(completion));
+    transfers.push_back(transfer);
+    transfer->Start(multi);
+    return transfer;
+}
+
+void CurlHttp::Pump() {
+    if (transfers.empty()) return;
+    const auto deliverEnded = [this] {
+        for (const auto& transfer : std::vector(transfers)) {
+            if (!transfer->HasEnded()) continue;
+            std::erase(transfers, transfer);
+            transfer->Deliver(multi);
+        }
+    };
+    // First, so that a request which was aborted before it left never reaches the server.
+    deliverEnded();
+
+    int remaining = 0;
+    curl_multi_perform(multi, &remaining);
+    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+        for (const auto& transfer : transfers) {
+            if (message->msg == CURLMSG_DONE && transfer->Owns(message->easy_handle)) {
+                transfer->End(message->data.result);
+            }
+        }
+    }
+    for (const auto& transfer : transfers) transfer->WatchProgress();
+    deliverEnded();
+}
+
+}
