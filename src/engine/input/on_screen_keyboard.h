@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/handles.h"
+#include "engine/input/input.h"
+
+namespace Engine {
+
+/// Which characters the keyboard offers.
+enum class KeyboardLayout {
+    Default,
+    Ascii,
+    NumbersAndPunctuation,
+    Url,
+    NumberPad,
+    PhonePad,
+    NamePhonePad,
+    EmailAddress,
+    DecimalPad
+};
+DESCRIBE_ENUM(KeyboardLayout, Default, Ascii, NumbersAndPunctuation, Url, NumberPad, PhonePad, NamePhonePad,
+              EmailAddress, DecimalPad)
+
+struct KeyboardOptions {
+    std::string text;
+    KeyboardLayout layout = KeyboardLayout::Default;
+    /// These two are hints for a phone's keyboard; a real one has no use for them.
+    bool autocorrect = true;
+    bool multiline = false;
+    bool secure = false;
+    bool alert = false;
+    std::string placeholder;
+    /// In characters; 0 for none.
+    int characterLimit = 0;
+    /// For a caller that shows the text itself: the keyboard's own box stays away.
+    bool hideInput = false;
+};
+
+/// One opening of the on-screen keyboard, which here is a text box fed by the real one. Return finishes it (with Shift
+/// it breaks a line, where that is allowed) and Escape cancels it.
+class OnScreenKeyboard : public Tracked {
+public:
+    enum class Status { Visible, Done, Cancelled, LostFocus };
+
+    /// A keyboard that is still open loses the focus.
+    static Shared<OnScreenKeyboard> Open(KeyboardOptions options = {});
+    static bool AnyVisible() { return static_cast<bool>(Current()); }
+    /// The open one, if any.
+    static Shared<OnScreenKeyboard> Current();
+
+    explicit OnScreenKeyboard(KeyboardOptions options);
+
+    const KeyboardOptions& Options() const { return options; }
+    Status GetStatus() const { return status; }
+    std::string Text() const;
+    /// Cuts it to the limit and puts the caret at its end.
+    void SetText(std::string_view value);
+    void SetCharacterLimit(int limit);
+    /// In characters from the start.
+    size_t Caret() const { return caret; }
+
+    /// Does nothing once closed. Cancelling brings back the text that it was opened with.
+    void Close(Status outcome = Status::Done);
+    void Type(const Keystroke& stroke, bool withShift = false);
+
+    /// Gives the character to insert at `caret` in place of the typed one, or 0 to refuse it.
+    std::function<char32_t(const std::u32string& text, size_t caret, char32_t typed)> filter;
+
+private:
+    void Insert(char32_t character);
+
+    KeyboardOptions options;
+    std::u32string text;
+    size_t caret = 0;
+    Status status = Status::Visible;
+};
+
+}
