@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/colour.h"
+#include "engine/scene/component.h"
+
+namespace Engine {
+
+/// The sun, which shines along its object's forward axis, with the light of sky and ground. The first enabled one
+/// lights everything; without any, a scene gets these defaults from over the camera's left shoulder.
+class Light : public Component {
+public:
+    static void Describe(Reflect<Light>& type);
+
+    Colour colour{1, 0.96f, 0.86f};
+    float intensity = 1;
+    /// What faces that point up and down get without the sun.
+    Colour skyColour{0.68f, 0.72f, 0.84f};
+    Colour groundColour{0.58f, 0.55f, 0.60f};
+    /// How much of the sun a shadow takes away; 0 switches shadows off.
+    float shadowStrength = 1;
+    /// Shadows end this far from the camera.
+    float shadowDistance = 300;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}
