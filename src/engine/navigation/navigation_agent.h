@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/navigation/navigation.h"
+#include "engine/scene/stepped_component.h"
+
+namespace Engine {
+
+/// A partial path ends at the reachable point nearest to the destination.
+enum class PathStatus { Complete, Partial, Invalid };
+
+/// Walks its object along the navigation mesh. Agents do not avoid each other, so a crowd never keeps one from
+/// arriving.
+class NavigationAgent : public SteppedComponent {
+public:
+    static void Describe(Reflect<NavigationAgent>& type);
+    NavigationAgent();
+
+    void OnEnable() override;
+    void OnDisable() override { ClearPath(); }
+
+    /// The path is pending until the navigation phase of this frame or the next. False when the agent is not active
+    /// and enabled, or has no mesh near it.
+    bool SetDestination(Vector3 point);
+    Vector3 Destination() const { return destination; }
+    /// Drops the path and goes to the mesh near `point`. False, with the object left at `point`, when there is none.
+    bool Warp(Vector3 point);
+    void ClearPath();
+    bool IsOnMesh() const { return static_cast<bool>(surface); }
+
+    /// False again once the agent has arrived.
+    bool HasPath() const { return !corners.empty(); }
+    bool IsPathPending() const { return isPending; }
+    /// The area mask has changed, or the mesh has gone, since the path was found.
+    bool IsPathStale() const { return HasPath() && (!surface || pathMask != areaMask); }
+    PathStatus GetPathStatus() const { return status; }
+    /// Along the path. Infinite while it is pending, and 0 without one.
+    float RemainingDistance() const { return isPending ? infinity : remaining; }
+
+    /// A stopped agent stands at once and keeps its path.
+    bool IsStopped() const { return isStopped; }
+    void SetStopped(bool value);
+    bool DrivesPosition() const { return drivesPosition; }
+    void SetDrivesPosition(bool value) { drivesPosition = value; }
+    bool DrivesRotation() const { return drivesRotation; }
+    void SetDrivesRotation(bool value) { drivesRotation = value; }
+
+    /// Exactly 0 at rest.
+    Vector3 Velocity() const { return velocity; }
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+    float Acceleration() const { return acceleration; }
+    void SetAcceleration(float value) { acceleration = value; }
+    float StoppingDistance() const { return stoppingDistance; }
+    void SetStoppingDistance(float value) { stoppingDistance = value; }
+    int AreaMask() const { return areaMask; }
+    void SetAreaMask(int value) { areaMask = value; }
+
+private:
+    void Step() override;
+    bool Attach(Vector3 point);
+    void FindPath();
+    void Walk(float distance);
+    void Turn(float seconds);
+    void Halt();
+
+    float speed = 3.5f;
+    float acceleration = 8;
+    /// In degrees a second.
+    float angularSpeed = 540;
+    float stoppingDistance = 0;
+    int areaMask = Navigation::allAreas;
+    bool drivesPosition = true;
+    bool drivesRotation = true;
+
+    Ref<NavigationSurface> surface;
+    Vector3 position;
+    Vector3 destination;
+    Vector3 velocity;
+    Vector3 heading = Direction::forward;
+    /// The corners still ahead, the next one last.
+    std::vector<Vector3> corners;
+    float pace = 0;
+    float remaining = 0;
+    int pathMask = Navigation::allAreas;
+    PathStatus status = PathStatus::Complete;
+    bool isPending = false;
+    bool isStopped = false;
+};
+
+}
