@@ -1,0 +1,144 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Zelvoran::Io {
+
+class BaseRelativePath;
+class RelativePath;
+
+/// A checked, normalised path. Each kind is its own class, so that one cannot be handed where another is expected.
+class BasePath {
+public:
+    static constexpr char LinuxDirectorySeparator = '/';
+    static constexpr char WindowsDirectorySeparator = '\\';
+    static constexpr char DirectorySeparator = LinuxDirectorySeparator;
+
+    /// The way to the raw text, for code that hands a path to the system.
+    struct Manipulator {
+        static const std::string& GetAsString(const BasePath& path) { return path.pathString; }
+    };
+
+    virtual ~BasePath() = default;
+
+    static std::string CombineDirectories(char separator, std::span<const std::string> directories);
+    /// From the current directory.
+    static std::string GetFullPathString(const BaseRelativePath& relativePath);
+
+    /// Without a leading separator; empty components are kept.
+    std::vector<std::string> Split() const;
+    /// Throws `InvalidOperationError` when there is no file name.
+    bool Hidden() const;
+    std::string GetFilename() const;
+    std::string GetFilenameMinusExtension() const;
+    /// Without the dot.
+    std::string GetExtension() const;
+    /// A path is no sub-path of itself.
+    bool IsSubPath(const BasePath& parentPath) const;
+    /// What leads from this path to one of its sub-paths.
+    RelativePath GetRelativePath(const BasePath& subPath) const;
+
+    /// These ignore case. Comparing paths of two classes throws `ArgumentError`.
+    bool Equals(const BasePath& other) const;
+    friend bool operator==(const BasePath& a, const BasePath& b) { return a.Equals(b); }
+    int CompareTo(const BasePath& other) const;
+    size_t GetHashCode() const;
+
+    /// For messages: the class and the text in brackets.
+    std::string ToString() const;
+
+protected:
+    template <class>
+    friend class IPathManipulation;
+
+    explicit BasePath(std::string text) : pathString(ValidateAndFixupPathString(std::move(text))) {}
+    BasePath(const BasePath&) = default;
+    BasePath& operator=(const BasePath&) = default;
+
+    static std::string ValidateAndFixupPathString(std::string pathStringToFix);
+
+    std::string CombinePathStrings(const BaseRelativePath& pathToAppend) const;
+    std::string CombinePathStrings(std::string pathStringToAppend) const;
+    std::string GetDirectoryString() const;
+    std::string GetTemporaryPathString() const;
+
+private:
+    std::string pathString;
+};
+
+/// Gives the path class `TPath` the operations that make another path of that class.
+template <class TPath>
+class IPathManipulation {
+public:
+    TPath Append(const BaseRelativePath& pathToAppend) const { return TPath(Self().CombinePathStrings(pathToAppend)); }
+    TPath AppendRelativePath(std::string text) const { return TPath(Self().CombinePathStrings(std::move(text))); }
+    /// A neighbour with a random number as its extension.
+    TPath CreateTemporary() const { return TPath(Self().GetTemporaryPathString()); }
+    TPath GetDirectory() const { return TPath(Self().GetDirectoryString()); }
+
+private:
+    const BasePath& Self() const { return static_cast<const TPath&>(*this); }
+};
+
+/// A path that starts somewhere else. It may be empty.
+class BaseRelativePath : public BasePath {
+protected:
+    using BasePath::BasePath;
+};
+
+/// A fragment to append to other paths.
+class RelativePath : public BaseRelativePath, public IPathManipulation<RelativePath> {
+public:
+    explicit RelativePath(std::string pathString) : BaseRelativePath(std::move(pathString)) {}
+    explicit RelativePath(std::span<const std::string> directories)
+        : RelativePath(CombineDirectories(DirectorySeparator, directories)) {}
+};
+
+/// The path of an asset from the project's root.
+class VantorPath : public BaseRelativePath, public IPathManipulation<VantorPath> {
+public:
+    explicit VantorPath(std::string pathString) : BaseRelativePath(std::move(pathString)) {}
+};
+
+/// The path of an asset below a folder named "Resources".
+class ResourcesPath : public VantorPath {
+public:
+    struct Manipulator {
+        /// The name that loads the asset: what follows the last such folder, without the extension.
+        static std::string GetAsString(const ResourcesPath& path);
+    };
+
+    using VantorPath::VantorPath;
+
+    ResourcesPath GetDirectory() const { return ResourcesPath(GetDirectoryString()); }
+};
+
+/// An absolute path of the operating system, with "." and ".." resolved. The file need not exist.
+class SystemPath : public BasePath, public IPathManipulation<SystemPath> {
+public:
+    /// Relative text starts at the current directory; empty text throws `ArgumentError`.
+    explicit SystemPath(std::string pathString);
+    static SystemPath CreateFullPath(const BaseRelativePath& relativePath);
+
+    static SystemPath CurrentPath();
+    static SystemPath DataPath();
+    static SystemPath ProjectPath();
+    static SystemPath StreamingAssetsPath();
+    static SystemPath TemporaryCachePath();
+    static SystemPath GetPersistentDataPath(std::string category);
+    /// These two create their folder when it is missing.
+    static SystemPath PersistentDataPath();
+    static SystemPath LogPath();
+
+    std::filesystem::path Native() const { return Manipulator::GetAsString(*this); }
+};
+
+}
+
+template <std::derived_from<Zelvoran::Io::BasePath> TPath>
+struct std::hash<TPath> {
+    size_t operator()(const TPath& path) const { return path.GetHashCode(); }
+};
