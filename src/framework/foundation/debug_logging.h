@@ -5,14 +5,12 @@
 #include <set>
 
 #include "engine/scene/logger.h"
+#include "framework/core/debug_log_type.h"
 #include "framework/prelude.h"
 
 namespace Zelvoran {
 
 using Engine::LogType;
-
-/// Marks a registered class whose full name is a log category.
-struct IDebugLogType {};
 
 /// Filters the engine's log by category and log type.
 class DebugLogging {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "framework/core/base_manager.h"
+#include "framework/core/notifications/listen_and_notify.h"
+
+namespace Zelvoran {
+namespace NotificationManagement {
+
+/// The event bus. Triggers may listen, stop listeners and raise notifications while they run.
+class NotificationManager : public BaseManager, public IListenAndNotify {
+public:
+    static constexpr const char* logCategory = "Zelvoran.NotificationManagement.NotificationManager";
+
+    void Trigger(const INotification& notification) override;
+    /// Delivers to the triggers registered for `notificationType`, which may be a base of the notification's class.
+    void Trigger(std::type_index notificationType, const INotification& notification);
+
+    void AddTrigger(std::type_index type, const Listener& listener,
+                    const Shared<INotificationTrigger>& trigger) override;
+    void RemoveTriggers(const Listener& listener) override;
+    bool HasTrigger(std::type_index type, const Listener& listener) const override;
+    void RemoveTrigger(std::type_index type, const Listener& listener) override;
+
+private:
+    class TriggerMap;
+    struct ListenerMap {
+        OrderedSet<std::type_index> notificationTypes;
+    };
+
+    std::unordered_map<std::type_index, Shared<TriggerMap>> triggerMapsByNotificationType;
+    std::unordered_map<Listener, ListenerMap> listenerMapByListener;
+};
+
+}
+
+using NotificationManagement::NotificationManager;
+
+}
