@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,7 @@ public:
     /// Destroys the asset or template, so that the next load of its file gives the authored state again. The file's
     /// other assets live on for those who hold them.
     void Unload(const Ref<Object>& loaded);
-    /// In the next frame, unloads every file of which nothing is held any more.
+    /// In the next frame, unloads every asset file of which nothing is held any more.
     Shared<Operation> UnloadUnused();
     void UnloadAll();
 
@@ -69,18 +70,21 @@ public:
 
 private:
     struct Entry {
+        /// Set before the file's fields are read, which is what lets two files name each other.
         Shared<Object> main;
-        /// A file that is still being read can already be referred to, which is what lets two files name each other.
-        bool isReading = false;
+        /// The files that this one refers to. When one of them is unloaded, this one must be read again too.
+        std::set<std::string> uses;
     };
 
     Shared<Object> LoadFile(const ContentFile& file);
-    void ReadFile(const ContentFile& file, Entry& entry);
-    bool DropUnused();
+    void ReadFile(const ContentFile& file);
+    void Forget(const std::string& fileName);
 
     ContentFiles files;
     std::map<std::string, Entry> entries;
     std::map<std::string, Json> documents;
+    /// The files being read, outermost first.
+    std::vector<std::string> reading;
 };
 
 /// `REGISTER_IMPORTER(".png", ImportPicture);`

@@ -101,6 +101,7 @@ protected:
 private:
     friend class GameObject;
     friend class HookScheduler;
+    friend class Scene;
 
     /// Runs whichever of the wake, enable and disable hooks the present state calls for.
     void Synchronise();

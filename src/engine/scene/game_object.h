@@ -141,7 +141,6 @@ private:
     void ReplaceTransform(Shared<Transform> replacement);
     void RefreshActive();
     void RefreshActiveFlags(std::vector<Shared<Component>>& affected);
-    void CollectTree(std::vector<Shared<GameObject>>& tree);
 
     std::string tag;
     int layer = 0;

@@ -9,6 +9,7 @@ namespace Engine {
 
 using namespace Base;
 
+class Component;
 class RunningRoutine;
 
 /// Engine work that ends in a later frame than the one that asked for it. A routine can `co_await` its handle.
@@ -110,6 +111,7 @@ public:
     }
 
 private:
+    friend class Component;
     friend class RunningRoutine;
 
     explicit Routine(Frame frame) : frame(frame) {}
