@@ -4,6 +4,8 @@
 
 namespace Base {
 
+class Json;
+
 /// A value over time: cubic between its keys and level outside them. Without keys it is 0.
 class Curve {
 public:
@@ -24,6 +26,11 @@ public:
     static Curve Linear(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
     static Curve EaseInOut(float startTime = 0, float startValue = 0, float endTime = 1, float endValue = 1);
     static Curve Constant(float startTime, float endTime, float value);
+
+    /// Content writes "linear", "easeInOut", one number, or a list of `[time, value]` and `[time, value, inSlope,
+    /// outSlope]`. A key without slopes points straight at its neighbours.
+    static Curve FromJson(const Json& json);
+    Json ToJson() const;
 
     float Evaluate(float time) const;
 

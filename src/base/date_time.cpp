@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/json.h"
 #include "base/maths.h"
 #include "base/pattern_reader.h"
 #include "base/text.h"
@@ -183,5 +184,9 @@ std::string DateTime::ToString(std::string_view pattern, const Culture& culture)
 }
 
 std::string DateTime::ToIso() const { return ToString("yyyy-MM-ddTHH:mm:ss.FFFFFFFK"); }
+
+DateTime DateTime::FromJson(const Json& json) { return Parse(json.AsText()); }
+
+Json DateTime::ToJson() const { return ToIso(); }
 
 }

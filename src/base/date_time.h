@@ -24,6 +24,9 @@ public:
     static std::optional<DateTime> TryParse(std::string_view text);
     /// Throws `FormatError` where `TryParse` gives nothing.
     static DateTime Parse(std::string_view text);
+    /// Content and saves hold the ISO text.
+    static DateTime FromJson(const Json& json);
+    Json ToJson() const;
 
     int64_t Ticks() const { return ticks; }
     std::optional<int> UtcOffsetSeconds() const { return utcOffset; }

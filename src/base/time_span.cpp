@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/errors.h"
+#include "base/json.h"
 #include "base/pattern_reader.h"
 #include "base/text.h"
 
@@ -84,5 +85,13 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
     if (__builtin_sub_overflow(ticks, other.ticks, &other.ticks)) ThrowTooLong();
     return other;
 }
+
+TimeSpan TimeSpan::FromJson(const Json& json) {
+    if (json.IsNumber()) return FromSeconds(json.AsDouble());
+    if (const std::optional<TimeSpan> span = TryParse(json.AsText())) return *span;
+    throw FormatError(R"(expected a number of seconds or "d.hh:mm:ss")");
+}
+
+Json TimeSpan::ToJson() const { return ToString(); }
 
 }

@@ -10,6 +10,8 @@
 
 namespace Base {
 
+class Json;
+
 /// A signed length of time in ticks of 100 nanoseconds. Leaving the range of the ticks throws `OverflowError`.
 class TimeSpan {
 public:
@@ -33,6 +35,9 @@ public:
     static TimeSpan FromDays(double days) { return FromHours(days * 24); }
     /// Reads "[-][d.]hh:mm[:ss[.fffffff]]".
     static std::optional<TimeSpan> TryParse(std::string_view text);
+    /// Content writes that text or a number of seconds.
+    static TimeSpan FromJson(const Json& json);
+    Json ToJson() const;
 
     int64_t Ticks() const { return ticks; }
 

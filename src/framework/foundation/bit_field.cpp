@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/json.h"
 
 namespace Zelvoran {
 namespace {
@@ -21,7 +22,10 @@ BitField BitField::FromInt(int value) {
     return field;
 }
 
-bool BitField::operator[](int bitIndex) const { return bytesArray.at(ByteOf(bitIndex)) & 1 << (bitIndex & 7); }
+bool BitField::operator[](int bitIndex) const {
+    const uint8_t byte = bytesArray.at(ByteOf(bitIndex));
+    return byte >> bitIndex % bitsInByte & 1;
+}
 
 void BitField::Set(int bitIndex, bool value) {
     uint8_t& byte = bytesArray.at(ByteOf(bitIndex));
@@ -51,6 +55,19 @@ size_t BitField::ByteOf(int bitIndex) const {
             Base::Concat("The bit [", bitIndex, "] is out of range. Max bit: ", maxBits));
     }
     return bitIndex / bitsInByte;
+}
+
+BitField BitField::FromJson(const Base::Json& json) {
+    const std::string& digits = json.AsText();
+    if (digits.find_first_not_of("01") != digits.npos) throw Base::FormatError("expected binary digits");
+    BitField field(static_cast<int>(digits.size()));
+    for (int bit = 0; bit < field.maxBits; ++bit) field.Set(bit, digits.rbegin()[bit] == '1');
+    return field;
+}
+
+Base::Json BitField::ToJson() const {
+    const std::string digits = ToString();
+    return digits.substr(digits.size() - std::max(maxBits, 0));
 }
 
 }

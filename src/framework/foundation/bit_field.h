@@ -4,6 +4,10 @@
 
 #include "base/bytes.h"
 
+namespace Base {
+class Json;
+}
+
 namespace Zelvoran {
 
 /// A fixed number of bits, all clear at first. Bit 0 is the least significant of the first byte.
@@ -14,6 +18,9 @@ public:
     explicit BitField(int totalBitsAmount = 0);
     /// Has 32 bits.
     static BitField FromInt(int value);
+    /// Content writes one digit for each bit, bit 0 last: "0101".
+    static BitField FromJson(const Base::Json& json);
+    Base::Json ToJson() const;
 
     /// An index outside the field throws `ArgumentOutOfRangeError`.
     bool operator[](int bitIndex) const;

@@ -2,6 +2,7 @@
 
 #include "base/codecs.h"
 #include "base/format.h"
+#include "base/type_info.h"
 
 namespace Zelvoran {
 
@@ -25,6 +26,11 @@ private:
 template <class TKey, class TValue>
 class SerialisableKeyValuePair {
 public:
+    static void Describe(Base::Reflect<SerialisableKeyValuePair>& type) {
+        type.Field("key", &SerialisableKeyValuePair::key);
+        type.Field("value", &SerialisableKeyValuePair::value);
+    }
+
     SerialisableKeyValuePair() = default;
     SerialisableKeyValuePair(TKey key, TValue value) : key(std::move(key)), value(std::move(value)) {}
     explicit SerialisableKeyValuePair(const std::pair<const TKey, TValue>& entry)

@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/format.h"
+#include "base/json.h"
 #include "base/maths.h"
 #include "base/parse.h"
 #include "base/text.h"
@@ -87,5 +88,9 @@ VersionNumber VersionNumber::Stepped(double amount) const {
     stepped.valueList.back() = Base::Saturate(valueList.back() + amount);
     return stepped;
 }
+
+VersionNumber VersionNumber::FromJson(const Base::Json& json) { return VersionNumber(json.AsText()); }
+
+Base::Json VersionNumber::ToJson() const { return ToString(); }
 
 }

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Base {
+class Json;
+}
+
 namespace Zelvoran {
 
 /// A dotted version such as 1.10.2. Missing components count as 0, so 1.2 equals 1.2.0.
@@ -20,6 +24,9 @@ public:
 
     static VersionNumber Zero() { return VersionNumber(); }
     static std::optional<VersionNumber> TryParse(std::string_view text);
+    /// Content writes the text: "1.10".
+    static VersionNumber FromJson(const Base::Json& json);
+    Base::Json ToJson() const;
 
     /// From the outermost component; never empty.
     const std::vector<int>& ValueList() const { return valueList; }

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "base/errors.h"
+#include "base/interpolation.h"
+#include "framework/core/collections/tuple.h"
+#include "framework/foundation/debug_logging.h"
+#include "framework/foundation/helper/debug_helper.h"
+
+namespace Zelvoran::Maths {
+
+/// Where a time lies between a start (0) and an end (1); it may lie outside them.
+struct ConstantNormalisedTime {
+    float normalisedValue = 0;
+};
+
+/// A kind of time that can be ordered and, asked as a start, can place another time on the way to an end.
+template <class TTime>
+concept IInterpolationTime = requires(const TTime& time) {
+    { time < time } -> std::convertible_to<bool>;
+    { time.CreateNormalisedTime(time, time).normalisedValue } -> std::convertible_to<float>;
+};
+
+/// Gives a value for any time from samples that arrive at irregular times.
+template <IInterpolationTime TTime, class TData>
+class IInterpolator {
+public:
+    virtual ~IInterpolator() = default;
+
+    virtual void Reset(const TTime& initialTime, const TData& initialData) = 0;
+    virtual void AddDataPoint(const TTime& time, const TData& data) = 0;
+    virtual TData Interpolate(const TTime& time) const = 0;
+};
+
+/// What interpolators of every type share.
+class BaseInterpolator : public IDebugLogType {
+protected:
+    /// To be switched on while looking for a fault.
+    static constexpr bool renderDebugLines = false;
+    static constexpr Helper::DebugHelper::LineAttributes resultDebugLineAttributes{{1, 0, 1}, 10};
+};
+
+/// Keeps the latest few samples, and works from the last two wherever the time lies, so it also extrapolates.
+template <IInterpolationTime TTime, class TData>
+class BaseInterpolatorOf : public BaseInterpolator, public IInterpolator<TTime, TData> {
+public:
+    static constexpr size_t maxDataPoints = 3;
+
+    BaseInterpolatorOf(const TTime& initialTime, const TData& initialData)
+        : dataToInterpolate{{initialTime, initialData}} {}
+
+    void Reset(const TTime& initialTime, const TData& initialData) override {
+        dataToInterpolate = {{initialTime, initialData}};
+    }
+    /// A sample goes in front of one of the same time.
+    void AddDataPoint(const TTime& time, const TData& data) override {
+        const auto isEarlier = [&](const TimeDataPair& pair) { return pair.time < time; };
+        dataToInterpolate.insert(std::ranges::partition_point(dataToInterpolate, isEarlier), {time, data});
+        if (dataToInterpolate.size() > maxDataPoints) RemoveFirst();
+    }
+    void RemoveFirst() {
+        if (dataToInterpolate.empty()) throw Base::ArgumentOutOfRangeError("There is no data point to remove");
+        dataToInterpolate.erase(dataToInterpolate.begin());
+    }
+    TData Interpolate(const TTime& time) const override {
+        if (dataToInterpolate.empty())
+            throw Base::ArgumentOutOfRangeError("Unexpected numer of data-points for interpolation.");
+        const TimeDataPair& to = dataToInterpolate.back();
+        if (dataToInterpolate.size() == 1) return ExtrapolateFromSinglePoint(to, time);
+        const TimeDataPair& from = dataToInterpolate.end()[-2];
+        return Blend(from.data, to.data, CalculateNormalisedTimeValue(from, to, time));
+    }
+
+protected:
+    struct TimeDataPair {
+        TTime time;
+        TData data;
+    };
+
+    virtual TData ExtrapolateFromSinglePoint(const TimeDataPair& singlePoint, const TTime& /*currentTime*/) const {
+        return singlePoint.data;
+    }
+    /// `t` is not limited.
+    virtual TData Blend(const TData& from, const TData& to, float t) const = 0;
+
+private:
+    static float CalculateNormalisedTimeValue(const TimeDataPair& from, const TimeDataPair& to,
+                                              const TTime& currentTime) {
+        // Two samples of one time span nothing that could be divided by.
+        return from.time < to.time ? from.time.CreateNormalisedTime(to.time, currentTime).normalisedValue : 1;
+    }
+
+    std::vector<TimeDataPair> dataToInterpolate;
+};
+
+/// Turns a direction evenly.
+template <IInterpolationTime TTime>
+class NormalLinearInterpolator : public BaseInterpolatorOf<TTime, Normal> {
+public:
+    using BaseInterpolatorOf<TTime, Normal>::BaseInterpolatorOf;
+
+private:
+    Normal Blend(const Normal& from, const Normal& to, float t) const override {
+        return Normal::SlerpUnclamped(from, to, t);
+    }
+};
+
+/// Turns a rotation evenly.
+template <IInterpolationTime TTime>
+class QuaternionLinearInterpolator : public BaseInterpolatorOf<TTime, Base::Quaternion> {
+public:
+    using BaseInterpolatorOf<TTime, Base::Quaternion>::BaseInterpolatorOf;
+
+private:
+    Base::Quaternion Blend(const Base::Quaternion& from, const Base::Quaternion& to, float t) const override {
+        return Base::SlerpUnclamped(from, to, t);
+    }
+};
+
+/// Moves a point in a straight line.
+template <IInterpolationTime TTime>
+class Vector3LinearInterpolator : public BaseInterpolatorOf<TTime, Base::Vector3> {
+public:
+    using BaseInterpolatorOf<TTime, Base::Vector3>::BaseInterpolatorOf;
+
+private:
+    Base::Vector3 Blend(const Base::Vector3& from, const Base::Vector3& to, float t) const override {
+        const Base::Vector3 result = Base::LerpUnclamped(from, to, t);
+        if (BaseInterpolator::renderDebugLines) {
+            Helper::DebugHelper::DrawCrosshair(result, 0.05f, BaseInterpolator::resultDebugLineAttributes);
+        }
+        return result;
+    }
+};
+
+using PositionAndVelocity = Collections::Generic::Tuple<Base::Vector3, Base::Vector3>;
+
+/// Moves a point along a cubic. Velocities are per interval between two samples, however long that is.
+template <IInterpolationTime TTime>
+class Vector3CubicHermiteInterpolator : public BaseInterpolatorOf<TTime, PositionAndVelocity> {
+public:
+    using BaseInterpolatorOf<TTime, PositionAndVelocity>::BaseInterpolatorOf;
+
+private:
+    PositionAndVelocity Blend(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) const override {
+        const Base::Vector3 velocity = (from.item1 - to.item1) * (6 * t * t - 6 * t) +
+                                       from.item2 * (3 * t * t - 4 * t + 1) + to.item2 * (3 * t * t - 2 * t);
+        return {Base::Hermite(from.item1, from.item2, to.item1, to.item2, t), velocity};
+    }
+};
+
+}
