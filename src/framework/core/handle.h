@@ -12,12 +12,8 @@ public:
 };
 
 /// Stands for an asset load and the loads started under it; also known as `AssetManager::IHandle`.
-class IAssetHandle {
+class IAssetHandle : public IHandle {
 public:
-    virtual ~IAssetHandle() = default;
-
-    /// False when the load had already finished.
-    virtual bool Cancel() = 0;
     virtual bool Finalised() const = 0;
 };
 

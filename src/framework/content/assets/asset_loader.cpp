@@ -1,0 +1,141 @@
+#include "framework/content/assets/asset_loader.h"
+
+#include "engine/content/content.h"
+#include "framework/core/scenes/scene_manager.h"
+
+namespace Zelvoran {
+
+void AssetManager::AssetLoader::SetParent(const Shared<AssetLoader>& loader) {
+    if (parent) throw InvalidOperationError("Parent has already been set");
+    if (!loader) return;
+    if (loader->Finalised()) throw InvalidOperationError("Parent has already finalised");
+    parent = loader;
+    ++parent->referenceCount;
+}
+
+void AssetManager::AssetLoader::SetCallbacks(UntypedOperation outcomes, Action<> onFinalise) {
+    operation = std::move(outcomes);
+    finaliseAction = std::move(onFinalise);
+}
+
+void AssetManager::AssetLoader::OnComplete(const Shared<Tracked>& loaded) {
+    Finish([&](const UntypedOperation& caller) { caller.OnComplete(loaded); }, true);
+}
+
+void AssetManager::AssetLoader::OnFail(const Shared<IError>& error) {
+    Finish([&](const UntypedOperation& caller) { caller.OnFailed(error); }, true);
+}
+
+void AssetManager::AssetLoader::OnException(std::exception_ptr exception) {
+    Finish([&](const UntypedOperation& caller) { caller.OnException(exception); }, false);
+}
+
+bool AssetManager::AssetLoader::Cancel() {
+    return Finish([](const UntypedOperation& caller) { caller.OnCancel(); }, true);
+}
+
+bool AssetManager::AssetLoader::Finish(const Action<const UntypedOperation&>& tell, bool reportsErrors) {
+    if (finished) return false;
+    // Finished already while the caller is told, since callers often cancel their handle from inside the callback.
+    finished = true;
+    try {
+        tell(operation);
+    } catch (...) {
+        finished = false;
+        const Ref<Initialiser> initialiser = GetInitialiser();
+        if (reportsErrors && initialiser) initialiser->InitialisationException(std::current_exception(), false);
+        throw;
+    }
+    operation = {};
+    Finalise();
+    return true;
+}
+
+void AssetManager::AssetLoader::Finalise() {
+    if (referenceCount == 0) throw InvalidOperationError("Reference count error");
+    if (--referenceCount > 0) return;
+
+    if (const Action<> action = std::exchange(finaliseAction, {})) action();
+    if (parent) parent->Finalise();
+    if (!std::exchange(released, true)) GetManager()->ReleaseManagedObject(this);
+}
+
+void AssetManager::AssetLoader::OnShutdown() {
+    if (!std::exchange(released, true)) Cancel();
+    ManagedObject::OnShutdown();
+}
+
+void AssetManager::ResourceAssetLoader::Load(const std::string& assetName, const std::type_info& type) {
+    if (assetName.empty()) throw ArgumentError("Loading an empty asset is not supported");
+    GetManager()->StartRoutine(WaitForResourceLoad(assetName, &type));
+}
+
+Routine AssetManager::ResourceAssetLoader::WaitForResourceLoad(std::string assetName, const std::type_info* type) {
+    const Shared<AssetLoader> keptWhileWaiting = this;
+    const Shared<Engine::AssetLoad> load = Engine::Slot<Engine::Content>().LoadLater(assetName, *type);
+    co_await load;
+    if (!cancelled) Deliver(load->asset, "Failed to load asset: '" + assetName + "'.");
+}
+
+void AssetManager::ResourceAssetLoader::LoadScene(const std::string& sceneName, bool synchronous) {
+    const auto deliver = [this, sceneName](Shared<IScene> scene) {
+        Deliver(scene.As<Tracked>(), "Failed to load scene: '" + sceneName + "'.");
+    };
+    sceneLoadHandle = GetManager()->GetSceneManager()->LoadSceneAdditive(sceneName, synchronous, Bind(this, deliver));
+}
+
+void AssetManager::ResourceAssetLoader::Deliver(const Shared<Tracked>& loaded, const std::string& failure) {
+    if (loaded) {
+        OnComplete(loaded);
+    } else {
+        OnFail(MakeShared<LogError>(LogCategory, failure));
+    }
+}
+
+bool AssetManager::ResourceAssetLoader::Cancel() {
+    cancelled = true;
+    if (sceneLoadHandle) sceneLoadHandle->Cancel();
+    return AssetLoader::Cancel();
+}
+
+void AssetManager::BundleAssetLoader::Load(const std::string& assetName, const std::type_info& type) {
+    RequireUnused();
+    DefaultAsynchronousOperationOf<Shared<Engine::Object>> request(this, &BundleAssetLoader::OnComplete);
+    request.failedAction.Add(this, &BundleAssetLoader::OnFail);
+    request.exceptionAction.Add(this, &BundleAssetLoader::OnException);
+    request.cancelAction.Add(this, &BundleAssetLoader::Cancel);
+    handle = assetBundleManager->LoadAsset(assetName, type, request);
+}
+
+void AssetManager::BundleAssetLoader::LoadScene(const std::string&, bool) {
+    RequireUnused();
+    throw NotImplementedError("Asset bundle loading is not yet implemented");
+}
+
+void AssetManager::BundleAssetLoader::RequireUnused() const {
+    if (handle) throw InvalidOperationError("Cannot load two assets with the same AssetLoader");
+}
+
+bool AssetManager::BundleAssetLoader::Cancel() { return AssetLoader::Cancel() && (!handle || handle->Cancel()); }
+
+void AssetManager::GroupAssetLoader::OnInitialise(AssetManager& ownerManager) {
+    AssetLoader::OnInitialise(ownerManager);
+    ownerManager.StartRoutine(WaitForComplete());
+}
+
+Routine AssetManager::GroupAssetLoader::WaitForComplete() {
+    const Shared<AssetLoader> keptWhileWaiting = this;
+    co_await NextFrame();
+    if (!cancelled) OnComplete(nullptr);
+}
+
+void AssetManager::GroupAssetLoader::RefuseLoad() {
+    throw InvalidOperationError("Group asset loaders cannot load assets themselves");
+}
+
+bool AssetManager::GroupAssetLoader::Cancel() {
+    cancelled = true;
+    return AssetLoader::Cancel();
+}
+
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "base/bytes.h"
+#include "framework/content/io/paths.h"
+#include "framework/core/asynchronous_operation.h"
+#include "framework/core/manager.h"
+
+namespace Zelvoran::Io {
+class FileManager;
+}
+
+namespace Zelvoran::Cache {
+
+/// Maps URLs to files, and hands each file to one user at a time, in the order of asking.
+class CacheManager : public Manager {
+public:
+    /// The right to use one file. `Dispose` passes it on, and throws the second time.
+    class IFilePath : public virtual IDisposable {
+    public:
+        virtual bool Exists() const = 0;
+        virtual const Io::SystemPath& Path() const = 0;
+        /// However the write ends, the path is released before `operation` hears of it.
+        virtual void WriteAndDispose(Bytes data, DefaultAsynchronousOperation operation = {}) = 0;
+    };
+
+    /// Callbacks for the holder of a path, which release it when the work does not succeed.
+    class FilePathAsynchronousOperationFailure : public IAsynchronousOperationFailure {
+    public:
+        explicit FilePathAsynchronousOperationFailure(Shared<IFilePath> filePath, Action<> failureAction = {})
+            : filePath(std::move(filePath)), failureAction(std::move(failureAction)) {}
+
+        void OnFailed(const Shared<IError>&) override { OnCancel(); }
+        void OnException(std::exception_ptr) override { OnCancel(); }
+        void OnCancel() override;
+
+    protected:
+        Shared<IFilePath> filePath;
+
+    private:
+        Action<> failureAction;
+    };
+
+    /// The same with a completion, which releases the path first if `dispose` is set.
+    template <class... TData>
+    class FilePathAsynchronousOperationOf : public FilePathAsynchronousOperationFailure,
+                                            public IAsynchronousOperationOf<TData...> {
+    public:
+        FilePathAsynchronousOperationOf(Shared<IFilePath> filePath, bool dispose, Action<TData...> successAction = {},
+                                        Action<> failureAction = {})
+            : FilePathAsynchronousOperationFailure(std::move(filePath), std::move(failureAction)),
+              successAction(std::move(successAction)),
+              dispose(dispose) {}
+
+        void OnComplete(TData... data) override {
+            if (dispose) filePath->Dispose();
+            if (successAction) successAction(std::move(data)...);
+        }
+
+    private:
+        Action<TData...> successAction;
+        bool dispose;
+    };
+    using FilePathAsynchronousOperation = FilePathAsynchronousOperationOf<>;
+
+    using Grant = Action<Shared<IFilePath>>;
+
+    /// The URL's digest, and the extension if there is one.
+    static std::string GetFilename(const std::string& url, const std::string& extension = "");
+    static Io::SystemPath GetPath(const std::string& folder, const std::string& url, const std::string& extension = "");
+
+    /// A free path is granted inside the call, and there is no handle. Otherwise the handle can withdraw the request.
+    /// Whoever is granted a path must dispose it, so `onComplete` should do that even when its owner is gone.
+    Shared<IHandle> GetPath(const std::string& folder, const std::string& url, Grant onComplete,
+                            const std::string& extension = "");
+    Shared<IHandle> GetPath(const Io::SystemPath& path, Grant onComplete);
+
+    /// Copies the ".txt" and ".bytes" files below a content folder into a cache folder, keeping those already there.
+    void ExtractAssets(const std::string& folder, const std::string& assetPath);
+
+protected:
+    void OnRegister() override;
+    void OnShutdown() override;
+
+private:
+    class FilePath;
+
+    Ref<Io::FileManager> fileManager;
+    /// For each path in use, the holder and then those who wait.
+    OrderedMap<Io::SystemPath, std::vector<Shared<FilePath>>> activeFilePathMap;
+};
+
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/content/assets/asset_manager.h"
+#include "framework/content/localisation/localisation_data_storage.h"
+#include "framework/content/localisation/localisation_string.h"
+
+namespace Zelvoran {
+
+class DebugManager;
+
+/// Loads data storages by the path of their template, and looks rows up across them.
+class BaseDataManager : public Manager, public ILocalisationConverter {
+public:
+    virtual void LoadRemoteData(Action<> onCompleteCallback) = 0;
+
+    /// From the main localisation table, or from the local one while there is no other.
+    std::string Translate(const std::string& key) const;
+
+    /// These give the rows of the first storage that has any, and throw `ArgumentError` when none has.
+    template <class T>
+    std::vector<Shared<T>> GetApplicationDataStorage() const {
+        return FirstRows<T>(applicationDataByFileName, "application");
+    }
+    template <class T>
+    std::vector<Shared<T>> GetMetaDataStorage() const {
+        return FirstRows<T>(metaDataByFileName, "meta");
+    }
+    template <class T>
+    Shared<T> GetSingleApplicationDataStorage() const {
+        return DataStorage::OnlyRow(GetApplicationDataStorage<T>());
+    }
+
+    const Ref<DebugManager>& GetDebugManager() const { return debugManager; }
+
+protected:
+    void OnRegister() override;
+    void OnShutdown() override;
+
+    Shared<IAssetHandle> LoadLocalisationStorage(const Shared<IAssetHandle>& parentHandle, const std::string& fileName);
+    Shared<IAssetHandle> LoadLocalLocalisationStorage(const Shared<IAssetHandle>& parentHandle,
+                                                      const std::string& fileName);
+    Shared<IAssetHandle> LoadMetaDataStorage(const Shared<IAssetHandle>& parentHandle, const std::string& fileName);
+    Shared<IAssetHandle> LoadApplicationDataStorage(const Shared<IAssetHandle>& parentHandle,
+                                                    const std::string& fileName);
+
+    template <class T>
+    Shared<IAssetHandle> CloneAsset(const std::string& fileName, Action<Shared<T>> cloneCallback,
+                                    const Shared<IAssetHandle>& parentHandle) {
+        return assetManager->CloneAsset<T>(fileName, {this, std::move(cloneCallback)}, parentHandle);
+    }
+
+    Ref<AssetManager> assetManager;
+    Ref<LocalisationDataStorage> localisationDataStorage;
+    Ref<LocalisationDataStorage> localLocalisationDataStorage;
+
+private:
+    using StorageMap = OrderedMap<std::string, Ref<DataStorage>>;
+
+    template <class T>
+    static std::vector<Shared<T>> FirstRows(const StorageMap& storages, std::string_view kind) {
+        for (const auto& [fileName, storage] : storages) {
+            if (std::vector<Shared<T>> rows = storage->GetDataStorage<T>(); !rows.empty()) return rows;
+        }
+        ThrowNotFound(typeid(T), kind);
+    }
+    [[noreturn]] static void ThrowNotFound(const std::type_info& rowType, std::string_view kind);
+
+    template <class TStorage>
+    Shared<IAssetHandle> LoadStorage(const Shared<IAssetHandle>& parentHandle, const std::string& fileName,
+                                     Action<Ref<TStorage>> keep);
+
+    StorageMap applicationDataByFileName;
+    StorageMap metaDataByFileName;
+    Ref<DebugManager> debugManager;
+};
+
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+
+#include "base/bytes.h"
+#include "framework/content/io/paths.h"
+#include "framework/content/json/json_dot_net_helper.h"
+#include "framework/core/asynchronous_operation.h"
+#include "framework/core/manager.h"
+
+namespace Zelvoran::Execution {
+class ExecutionManager;
+}
+
+namespace Zelvoran::Io {
+
+/// Reads and writes whole files off the main thread, in the order asked, and reports back on it. A write replaces its
+/// target in one step or not at all. A missing file is a failure; any other error is an exception.
+/// Operations are cancelled at a scene switch unless they have `persistDeactivate`, which the JSON ones always have.
+class FileManager : public Manager {
+public:
+    /// In io/file_operation.h.
+    class Operation;
+
+    static constexpr int SaltLength = 2;
+
+    /// Hides bytes from a casual look; it is no encryption. The result is 2 to 5 bytes longer.
+    static Bytes Obfuscate(ByteView byteArray);
+    /// Throws `FormatError` for a block that is shorter than its header.
+    static Bytes Deobfuscate(ByteView byteArray);
+    static Bytes LegacyDeobfuscate(ByteView byteArray);
+    static Bytes Compress(std::string_view content);
+    /// Bytes that are not UTF-8 are taken as one character each. Throws `FormatError` for damaged input.
+    static std::string Decompress(ByteView byteArray);
+
+    /// Blocks until the worker has done all it was given. The outcomes follow in the next frame.
+    static void WaitForWork();
+
+    /// Lets what is being written reach the disk.
+    void OnAppQuit() override;
+
+    Shared<IHandle> WriteFile(const SystemPath& path, Bytes data, DefaultAsynchronousOperation operation,
+                              bool obfuscate = false, bool persistDeactivate = false);
+    Shared<IHandle> WriteFile(const SystemPath& path, std::string_view text, DefaultAsynchronousOperation operation,
+                              bool compress = false, bool obfuscate = false, bool persistDeactivate = false);
+    Shared<IHandle> ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<Bytes> operation,
+                             bool obfuscated = false, bool persistDeactivate = false);
+    Shared<IHandle> ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<std::string> operation,
+                             bool compressed, bool obfuscated, bool persistDeactivate);
+
+    /// Writes the object as it is during the call.
+    template <class T>
+    Shared<IHandle> WriteJsonFile(const SystemPath& path, const T& jsonObject, DefaultAsynchronousOperation operation,
+                                  bool compress = false) {
+        return WriteJson(path, ValueTypeOf<T>(), &jsonObject, std::move(operation), compress);
+    }
+    /// Completes with nothing for malformed JSON. `T` is filled on the worker, so it must hold no engine object.
+    template <class T>
+    Shared<IHandle> ReadJsonFile(const SystemPath& path, DefaultAsynchronousOperationOf<std::optional<T>> operation,
+                                 bool compressed = false) {
+        const auto value = std::make_shared<std::optional<T>>();
+        const auto read = [=] { *value = JsonDotNetHelper::DeserialiseObject<T>(ReadText(path, compressed)); };
+        return Read(read, {Action<>([=] { operation.OnComplete(std::move(*value)); }), operation}, true);
+    }
+
+protected:
+    void OnRegister() override;
+
+private:
+    static std::string ReadText(const SystemPath& path, bool compressed);
+
+    Shared<IHandle> WriteJson(const SystemPath& path, const ValueType& type, const void* jsonObject,
+                              DefaultAsynchronousOperation operation, bool compress);
+    /// `produce` and `read` run on the worker.
+    Shared<IHandle> Write(const SystemPath& path, std::function<Bytes()> produce,
+                          DefaultAsynchronousOperation operation, bool persistDeactivate);
+    Shared<IHandle> Read(Action<> read, DefaultAsynchronousOperation operation, bool persistDeactivate);
+    Shared<IHandle> Start(Action<Operation&> work, DefaultAsynchronousOperation operation, bool persistDeactivate);
+
+    Ref<Execution::ExecutionManager> executionManger;
+};
+
+}

@@ -1,0 +1,62 @@
+#include "framework/content/localisation/localisation_data_storage.h"
+
+#include "base/culture.h"
+#include "base/reflection.h"
+#include "framework/content/localisation/localisation_helper.h"
+
+namespace Zelvoran {
+
+REGISTER_TYPE(LocalisationDataStorage);
+
+void LocalisationDataStorage::Describe(Reflect<LocalisationDataStorage>& type) {
+    type.Field("assetHash", &LocalisationDataStorage::assetHash);
+}
+
+std::optional<std::string> LocalisationDataStorage::GetValidLocalisationCode(std::string_view languageId) {
+    const std::string identifier = ToLower(languageId);
+    std::optional<std::string> longest;
+    for (const std::string& code : LocalisationHelper::SupportedLocalisationKeys()) {
+        if (identifier.starts_with(code) && (!longest || code.size() > longest->size())) longest = code;
+    }
+    return longest;
+}
+
+std::optional<std::string> LocalisationDataStorage::TryGetFallbackLanguageCode(const std::string& languageCode) {
+    if (languageCode == DefaultLanguage) return std::nullopt;
+    const size_t hyphen = languageCode.rfind('-');
+    return hyphen == std::string::npos ? DefaultLanguage : languageCode.substr(0, hyphen);
+}
+
+void LocalisationDataStorage::SetLanguage(std::string_view languageCode) { language = ToLower(languageCode); }
+
+std::string LocalisationDataStorage::Translate(const std::string& key) const {
+    if (language.empty()) throw InvalidOperationError("The language has not been set");
+    const auto* texts = Map().Find(key);
+    if (!texts) return key;
+    for (std::optional<std::string> code = language; code; code = TryGetFallbackLanguageCode(*code)) {
+        if (const std::string* text = texts->Find(*code)) return *text;
+    }
+    return "Missing: " + language + ": " + key;
+}
+
+const LocalisationDataStorage::KeyTable& LocalisationDataStorage::Map() const {
+    if (!cachedMap) {
+        cachedMap.emplace();
+        for (const auto& row : GetDataStorage<LocalisationDataStorageNode>()) cachedMap->Add(row->key, row->Map());
+    }
+    return *cachedMap;
+}
+
+OrderedSet<std::string> LocalisationDataStorage::Localisations() const {
+    OrderedSet<std::string> identifiers;
+    for (const auto& [key, texts] : Map()) {
+        for (const auto& [identifier, text] : texts) identifiers.Add(identifier);
+    }
+    OrderedSet<std::string> codes;
+    for (const std::string& identifier : identifiers) {
+        if (const auto code = GetValidLocalisationCode(identifier)) codes.Add(*code);
+    }
+    return codes;
+}
+
+}
