@@ -14,10 +14,12 @@
 #include "engine/scene/transform.h"
 #include "support/platform/fake_platform.h"
 
+// Tests live in the namespace of what they test, and all of them write durations.
+using namespace std::chrono_literals;
+
 namespace Testing {
 
 using namespace Base;
-using namespace std::chrono_literals;
 
 /// The fixture of every test that needs the engine: the real runtime on a simulated clock, with only the platform
 /// faked. A caught error that the test does not take fails it.

@@ -1,0 +1,124 @@
+#include "support/engine/runtime_test.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Paint : public Asset {
+public:
+    static void Describe(Reflect<Paint>& type) {
+        type.Field("coats", &Paint::coats);
+        type.Field("primer", &Paint::primer);
+        type.Field("shades", &Paint::shades);
+    }
+
+    int coats = 1;
+    Shared<Paint> primer;
+    std::vector<Shared<Paint>> shades;
+};
+
+class Post : public Component {
+public:
+    static void Describe(Reflect<Post>& type) {
+        type.Field("paint", &Post::paint).Required();
+        type.Field("next", &Post::next);
+        type.Field("label", &Post::label);
+    }
+
+    Shared<Paint> paint;
+    Ref<Post> next;
+    std::string label;
+};
+
+REGISTER_TYPE(Paint);
+REGISTER_TYPE(Post);
+
+class ContentTest : public Testing::RuntimeTest {
+protected:
+    ContentTest() {
+        AddFile("Paints/Red.json", R"({"type": "Paint", "primer": "#last", "shades": [
+            {"coats": 2, "primer": {"coats": 5}}, {"name": "last", "coats": 3, "primer": "paints/red"}]})");
+        AddFile("post.template.json", R"({"parameters": {"paint": "paints/red", "number": 1},
+            "children": [{"name": "Pole", "Post": {"paint": "$paint", "label": "no. ${number}", "next": "Cap"}},
+                         {"name": "Cap", "Post": {"paint": {}}}]})");
+    }
+
+    Content& content = Slot<Content>();
+};
+
+TEST_F(ContentTest, AnAssetIsTheSameUntilUnloadedAndThenAuthoredAgain) {
+    const Shared<Paint> red = content.Load<Paint>("paints/red");
+    EXPECT_EQ(red->primer->primer, red);
+    EXPECT_EQ(content.Load<Paint>("PAINTS/RED#0/primer")->coats, 5);
+    EXPECT_FALSE(content.Load<GameObject>("paints/red"));
+    EXPECT_FALSE(content.Load<Paint>("paints/blue"));
+    EXPECT_THAT(content.LoadAll<Paint>("paints"), ElementsAre(red));
+    EXPECT_EQ(content.Load<GameObject>("post")->GetComponentInChildren<Post>()->paint, red);
+
+    red->coats = 9;
+    content.Unload(red);
+    EXPECT_FALSE(red);
+    EXPECT_EQ(content.Load<GameObject>("post")->GetComponentInChildren<Post>()->paint->coats, 1);
+}
+
+TEST_F(ContentTest, OnlyAssetsThatNothingHoldsAreUnloadedAsUnused) {
+    AddFile("a.json", R"({"type": "Paint"})");
+    AddFile("b.json", R"({"type": "Paint"})");
+    const Shared<AssetLoad> held = content.LoadLater("a", typeid(Paint));
+    const Ref<Paint> watched = content.Load<Paint>("b");
+    EXPECT_FALSE(held->asset);
+    content.UnloadUnused();
+    RunFrames();
+    EXPECT_TRUE(held->asset);
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(ContentTest, TablesAndSetsFillAssets) {
+    AddFile("shades.csv", "coats,primer\n4,set#blue\n,\n");
+    AddFile("set.json", R"({"type": "AssetSet", "of": "Paint", "assets": {"blue": {"coats": 7}}})");
+    AddFile("table.json", R"({"type": "Paint", "shades": "shades"})");
+    const auto& shades = content.Load<Paint>("table")->shades;
+    ASSERT_EQ(shades.size(), 2u);
+    EXPECT_EQ(shades[0]->primer->coats, 7);
+    EXPECT_EQ(shades[1]->coats, 1);
+}
+
+TEST_F(ContentTest, InstancesOverrideTheirTemplateAndKeepTheirReferencesInside) {
+    AddFile("yard.scene.json", R"({"objects": [
+        {"template": "post", "position": [1, 0, 0], "repeat": {"count": 2, "step": [0, 0, 3]}},
+        {"template": "post", "with": {"paint": "paints/red#last"}, "overrides": {"Cap": {"Post": {"label": "top"}}},
+         "copies": [{"with": {"number": 7}, "children": [{"name": "Flag"}]}]}]})");
+    const auto& roots = LoadScene("yard")->Roots();
+    ASSERT_EQ(roots.size(), 3u);
+    EXPECT_EQ(roots[1]->GetTransform().Position(), Vector3(1, 0, 3));
+    for (const auto& root : roots)
+        EXPECT_TRUE(root->GetComponentInChildren<Post>()->next->GetGameObject().IsChildOf(*root));
+
+    const Ref<Post> last = roots[2]->GetComponentInChildren<Post>();
+    EXPECT_EQ(last->label + ", " + last->next->label, "no. 7, top");
+    EXPECT_EQ(last->paint->coats, 3);
+    EXPECT_EQ(roots[2]->FindChild("Flag")->SiblingIndex(), 2);
+}
+
+TEST_F(ContentTest, TheCheckGivesOneLineForEachFault) {
+    AddFile("a.json", R"({"type": "Paint", "coats": "many", "gloss": 1, "primer": "#none"})");
+    AddFile("b.json", R"({"type": "Varnish"})");
+    AddFile("c.json", "{\n\"type\"");
+    AddFile("d.template.json", R"({"children": [{"template": "d"}]})");
+    AddFile("e.scene.json", R"({"objects": [{"name": "Yard", "Fence": {}, "children": [
+        {"name": "One", "Post": {"next": "Gone"}}, {"name": "Two", "Post": {"paint": "b"}}]}]})");
+    EXPECT_THAT(content.Check(),
+                ElementsAre("a.json: coats: expected a whole number, not \"many\"",
+                            "a.json: Paint has no field 'gloss'", "a.json: primer: there is no '#none' in this file",
+                            "b.json: 'Varnish' is not a known kind of Asset",
+                            ::testing::StartsWith("c.json: parse error at line 2"),
+                            "d.template.json: the template 'd' contains itself",
+                            "e.scene.json: Yard: there is no component 'Fence'",
+                            "e.scene.json: Yard/One/Post/next: there is no object 'Gone'",
+                            "e.scene.json: Yard/One/Post: Post needs 'paint'"));
+    EXPECT_THROW(LoadScene("e"), ContentError);
+}
+
+}
+}

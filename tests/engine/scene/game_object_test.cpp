@@ -1,0 +1,108 @@
+#include "engine/scene/probe.h"
+
+namespace Engine {
+namespace {
+
+using ::testing::ElementsAre;
+using GameObjectTest = Testing::RuntimeTest;
+
+TEST_F(GameObjectTest, HooksRunInOrderAndStartComesLater) {
+    const Ref<Probe> probe = Spawn<Probe>("a");
+    EXPECT_EQ(Heard(), "a.wake a.enable");
+    RunFrames();
+    EXPECT_EQ(Heard(), "a.start a.frame a.late");
+
+    probe->SetEnabled(false);
+    RunFrames();
+    probe->SetEnabled(true);
+    Destroy(probe->GetGameObject());
+    Destroy(probe->GetGameObject());
+    EXPECT_TRUE(probe);
+    RunFrames();
+    EXPECT_EQ(Heard(), "a.disable a.enable a.frame a.late a.disable a.destroy");
+    EXPECT_THROW(*probe, NullReferenceError);
+}
+
+TEST_F(GameObjectTest, ACopyHasAllItsFieldsBeforeAnyWakeAndInactivePartsWaitToWake) {
+    const Ref<GameObject> copy = Build(R"({"name": "a", "Probe": {"friend": "b"}, "children": [
+        {"name": "b", "active": false, "Probe": {"friend": ".."}}]})");
+    EXPECT_EQ(Heard(), "a.wake(b) a.enable");
+    EXPECT_EQ(copy->GetComponent<Probe>()->other->other, copy->GetComponent<Probe>());
+    EXPECT_EQ(copy->GetComponentsInChildren<Probe>().size(), 1u);
+    EXPECT_EQ(copy->GetComponentsInChildren<Probe>(true).size(), 2u);
+
+    copy->FindChild("b")->SetActive(true);
+    EXPECT_TRUE(SendMessageTo("b", "Say", "hello"));
+    EXPECT_EQ(Heard(), "b.wake(a) b.enable b.hello");
+}
+
+TEST_F(GameObjectTest, AnErrorEndsOnlyTheHookThatThrewIt) {
+    Spawn<Probe>("a")->actions.Add("frame", [] { throw ArgumentError("broken"); });
+    Spawn<Probe>("b");
+    Heard();
+    RunFrames();
+    EXPECT_EQ(Heard(), "a.start b.start a.frame b.frame a.late b.late");
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre("broken"));
+}
+
+TEST_F(GameObjectTest, HooksMayDestroyWhatIsRunning) {
+    const Ref<Probe> parent = Spawn<Probe>("a");
+    const Ref<Probe> child = Spawn<Probe>("b", parent->GetGameObject());
+    child->actions.Add("frame", [&] { DestroyNow(child->GetGameObject()); });
+    child->actions.Add("destroy", [&] { DestroyNow(parent->GetGameObject()); });
+    Heard();
+    RunFrames(2);
+    EXPECT_EQ(Heard(), "a.start b.start a.frame b.frame b.disable b.destroy a.disable a.destroy");
+    EXPECT_TRUE(Slot<Scenes>().AllRoots().empty());
+}
+
+TEST_F(GameObjectTest, DelayedDestructionRunsOnScaledTime) {
+    const Ref<GameObject> object = GameObject::Create();
+    Destroy(object, 1);
+    SetTimeScale(0.5f);
+    Run(1.9s);
+    EXPECT_TRUE(object);
+    Run(0.2s);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(GameObjectTest, ReparentingKeepsTheWorldPoseChangesSceneAndRunsNoHook) {
+    const Ref<GameObject> parent = Build(R"({"position": [10, 0, 0], "rotation": [0, 90, 0], "scale": 2})");
+    parent->MoveToScene(*Slot<Scenes>().Create("other"));
+    const Ref<GameObject> child = Build(R"({"position": [12, 0, 0], "Probe": {}})");
+    child->KeepAcrossScenes();
+    Heard();
+
+    child->SetParent(parent);
+    Transform& transform = child->GetTransform();
+    EXPECT_LT(glm::distance(transform.LocalPosition(), Vector3(0, 0, 1)), 1e-5f);
+    EXPECT_NEAR(transform.LocalEulerAngles().y, 270, 1e-3f);
+    EXPECT_EQ(transform.LossyScale(), Vector3(1));
+    EXPECT_EQ(child->GetScene()->Name(), "other");
+    EXPECT_EQ(Heard(), "");
+
+    parent->GetTransform().SetLocalPosition({0, 5, 0});
+    EXPECT_LT(glm::distance(transform.Position(), Vector3(2, 5, 0)), 1e-5f);
+    EXPECT_THROW(parent->SetParent(child), ArgumentError);
+}
+
+TEST_F(GameObjectTest, PauseFocusAndQuitArriveInOrder) {
+    Spawn<Probe>("a");
+    Spawn<Probe>("b")->SetEnabled(false);
+    Heard();
+    runtime->SetPaused(true);
+    runtime->SetPaused(true);
+    Run(10s);
+    runtime->SetPaused(false);
+    EXPECT_EQ(Heard(), "a.pause b.pause a.blur b.blur a.focus b.focus a.resume b.resume");
+
+    RunFrames();
+    EXPECT_NEAR(Time::UnscaledNow(), frameTime.count(), 1e-6);
+    EXPECT_GT(Time::RealSinceStart(), 10);
+    Heard();
+    runtime->Quit();
+    EXPECT_EQ(Heard(), "a.quit b.quit a.blur b.blur a.disable a.destroy b.destroy");
+}
+
+}
+}
