@@ -11,14 +11,13 @@ class BehaviourSetupHandler {
 public:
     static constexpr bool enableValidation = true;
 
-    void RegisterSetup(const Base::TypeInfo& setUpType);
+    void RegisterSetup(const Base::TypeInfo& type);
     void UnregisterSetup();
     /// Throws unless a set-up is registered.
     void Validate(const std::string& objectName) const;
 
 private:
-    const Base::TypeInfo* type = nullptr;
-    int setupCount = 0;
+    bool isSetUp = false;
 };
 
 }

@@ -12,7 +12,7 @@ protected:
     void OnShutdown() override;
 
 private:
-    IListenAndNotify& Bus() const final;
+    Ref<IListenAndNotify> Bus() const final;
 };
 
 }

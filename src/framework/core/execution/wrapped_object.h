@@ -30,6 +30,9 @@ public:
 /// `IsRegisteredForUpdate` may be called.
 class WrappedObject : public IObjectWrapperEvents {
 public:
+    WrappedObject();
+    ~WrappedObject() override;
+
     AsyncExecutorCollection& GetAsynchronousExecutors() final;
     void Reset() override;
     bool IsRegisteredForUpdate(UpdateType updateType) const final;
@@ -42,14 +45,14 @@ public:
     UpdateState OnFixedUpdate() override;
 
 protected:
-    void CreateWrapper() { hasWrapper = true; }
+    void CreateWrapper();
     void DisposeWrapper();
 
 private:
     ObjectWrapper& Wrapper();
 
     /// Most objects never register, so the wrapper is only allocated at its first use.
-    Shared<ObjectWrapper> wrapper;
+    std::unique_ptr<ObjectWrapper> wrapper;
     bool hasWrapper = false;
 };
 

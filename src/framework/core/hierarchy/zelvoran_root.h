@@ -2,6 +2,10 @@
 
 #include "framework/core/vantor_behaviour.h"
 
+namespace Zelvoran {
+class UnhandledExceptionHandler;
+}
+
 namespace Zelvoran::Hierarchy {
 
 /// The parent of the framework's scene-independent components. `HierarchyHelper` makes it.
@@ -12,6 +16,9 @@ public:
 
     void OnWake() override;
     void OnDestroy() override;
+
+private:
+    Shared<UnhandledExceptionHandler> exceptionHandler;
 };
 
 }

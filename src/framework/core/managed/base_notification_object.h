@@ -25,7 +25,7 @@ protected:
     const Ref<IInitialiser>& GetInitialiser() const { return initialiser; }
 
 private:
-    IListenAndNotify& Bus() const final;
+    Ref<IListenAndNotify> Bus() const final;
 
     Ref<IInitialiser> initialiser;
     Ref<NotificationManager> notificationManager;

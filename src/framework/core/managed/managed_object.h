@@ -19,7 +19,7 @@ protected:
     bool BeginDisposal() { return !std::exchange(hasBegunDisposal, true); }
 
 private:
-    IListenAndNotify& Bus() const final;
+    Ref<IListenAndNotify> Bus() const final;
 
     Ref<Manager> boundManager;
     bool hasBegunDisposal = false;

@@ -79,7 +79,8 @@ class IListenAndNotify : public INotifier,
                          public INotificationListenerComplete,
                          public virtual INotificationListener {};
 
-/// Offers the bus's operations by passing them on.
+/// Offers the bus's operations by passing them on. While there is no bus, as when the game quits, nobody is
+/// listening and stopping does nothing; listening and triggering throw.
 class NotificationForwarder : public IListenAndNotify {
 public:
     void Trigger(const INotification& notification) final;
@@ -89,7 +90,7 @@ public:
     void RemoveTrigger(std::type_index type, const Listener& listener) final;
 
 private:
-    virtual IListenAndNotify& Bus() const = 0;
+    virtual Ref<IListenAndNotify> Bus() const = 0;
 };
 
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/core/execution/executor.h"
+
+namespace Zelvoran::VantorWrapper {
+
+/// The update registrations and executors of one object.
+class ObjectWrapper : public Tracked, public IDisposable {
+public:
+    AsyncExecutorCollection& AsynchronousExecutors() { return asynchronousExecutors; }
+
+    bool IsRegisteredForUpdate(UpdateType updateType) const { return updateExecutorsByUpdateType.Contains(updateType); }
+    Shared<Execution::UpdateExecutor> RegisterForUpdate(UpdateType updateType, IObjectWrapperEvents& instance);
+    void UnregisterForUpdate(UpdateType updateType);
+
+    void Reset() { asynchronousExecutors.Reset(); }
+    void Dispose() override { asynchronousExecutors.Dispose(); }
+
+private:
+    AsyncExecutorCollection asynchronousExecutors;
+    OrderedMap<UpdateType, Shared<Execution::UpdateExecutor>> updateExecutorsByUpdateType;
+};
+
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/core/scenes/scene_interface.h"
+
+namespace Zelvoran {
+
+/// What the framework's scene handles share: the engine's scene, and its name, which outlasts it.
+class SceneLink : public IScene {
+public:
+    const std::string& Name() const final { return name; }
+    std::vector<Ref<GameObject>> RootGameObjectList() const final;
+    void TransferRootGameObjects(const std::vector<Ref<GameObject>>& rootGameObjectList) final;
+    Ref<GameObject> CreateGameObject(std::string objectName = "Game Object") final;
+
+    /// Empty before the scene has arrived and after it has gone.
+    const Ref<Engine::Scene>& VantorScene() const { return vantorScene; }
+
+protected:
+    void Link(Engine::Scene& scene);
+
+private:
+    Ref<Engine::Scene> vantorScene;
+    std::string name;
+};
+
+}
