@@ -1,0 +1,96 @@
+#pragma once
+
+#include "framework/core/managed/base_notification_object.h"
+
+namespace Zelvoran::Pattern {
+
+/// Something that becomes ready in its own time.
+class IController : public virtual IDisposable {
+public:
+    Event<IController&> onInitialisationComplete;
+
+    virtual bool IsInitialised() const = 0;
+    virtual void Reset() = 0;
+};
+
+template <class TProxy>
+class IControllerOf : public IController {};
+
+/// Marks what a controller works for.
+class IProxy {};
+
+/// A controller's readiness, which takes effect and is reported on the tick after it is set.
+class ControllerInitialisationWrapper : public Tracked, public IDisposable {
+public:
+    enum class State { Uninitialised, Initialising, Initialised };
+
+    Event<IController&> onInitialised;
+
+    ControllerInitialisationWrapper(IController& controller, AsyncExecutorCollection& asyncExecutors);
+
+    bool IsInitialised() const { return state == State::Initialised; }
+    void SetIsInitialised(bool value);
+    void Reset();
+    void Dispose() override;
+
+private:
+    void Complete();
+
+    Ref<IController> controller;
+    Ref<AsyncExecutorCollection> asyncExecutors;
+    Shared<IAsyncExecutor> completionHandle;
+    State state = State::Uninitialised;
+};
+
+/// What the controllers with and without a proxy share. `TObject` is their kind of notification object.
+template <class TObject, class TInterface>
+class NotificationController : public TObject, public TInterface {
+public:
+    bool IsInitialised() const final { return initialisationWrapper && initialisationWrapper->IsInitialised(); }
+
+    /// Also makes the controller unready, so that it can report again.
+    void Reset() override {
+        if (initialisationWrapper) initialisationWrapper->Reset();
+        TObject::Reset();
+    }
+    void Dispose() override {
+        if (initialisationWrapper) std::exchange(initialisationWrapper, nullptr)->Dispose();
+        this->onInitialisationComplete.Clear();
+        TObject::Dispose();
+    }
+
+protected:
+    void SetIsInitialised(bool value) { initialisationWrapper->SetIsInitialised(value); }
+    /// Runs just before `onInitialisationComplete` is raised.
+    virtual void OnInitialisationComplete() = 0;
+
+    void CreateInitialisationWrapper() {
+        initialisationWrapper = MakeShared<ControllerInitialisationWrapper>(*this, this->GetAsynchronousExecutors());
+        initialisationWrapper->onInitialised.Add(this, [this](IController& controller) {
+            OnInitialisationComplete();
+            this->onInitialisationComplete(controller);
+        });
+    }
+
+private:
+    Shared<ControllerInitialisationWrapper> initialisationWrapper;
+};
+
+/// A controller that uses the event bus.
+class BaseNotificationController : public NotificationController<VantorWrapper::BaseNotificationObject, IController> {
+protected:
+    void Setup(IInitialiser& ownerInitialiser) override;
+};
+
+/// A controller that uses the event bus and works for a proxy.
+template <class TProxy>
+class BaseNotificationControllerOf
+    : public NotificationController<VantorWrapper::BaseNotificationObjectOf<TProxy>, IControllerOf<TProxy>> {
+protected:
+    void Setup(IInitialiser& ownerInitialiser, TProxy& ownerProxy) override {
+        VantorWrapper::BaseNotificationObjectOf<TProxy>::Setup(ownerInitialiser, ownerProxy);
+        this->CreateInitialisationWrapper();
+    }
+};
+
+}

@@ -1,0 +1,117 @@
+#include "framework/core/pattern/controller_group.h"
+#include "support/framework/framework_test.h"
+
+namespace Zelvoran {
+namespace {
+
+struct Ping : BaseNotification {
+    explicit Ping(int value = 0) : value(value) {}
+    int value;
+};
+struct LoudPing : Ping {};
+struct Ear : Tracked, INotificationListener {};
+
+class EventBusTest : public Testing::FrameworkTest {
+public:
+    EventBusTest() { Boot<>(); }
+
+    void Listen(int ear, int priority = 0, Action<> then = {}) {
+        const auto heard = [this, ear, then](const Ping&) {
+            log += std::to_string(ear);
+            if (then) then();
+        };
+        Bus().Listen<Ping>(ears[ear],
+                           MakeShared<NotificationManagement::NotificationTriggerAction<Ping>>(heard, priority));
+    }
+    std::string Heard(const INotification& notification = Ping()) {
+        Bus().Trigger(notification);
+        return std::exchange(log, "");
+    }
+
+    std::array<Ear, 6> ears;
+    std::string log;
+};
+
+TEST_F(EventBusTest, DeliversByExactClassAndPriority) {
+    for (const int ear : {0, 1, 2, 3}) Listen(ear);
+    EXPECT_EQ(Heard(), "2310");
+    Listen(4, -1);
+    Listen(5, 5);
+    EXPECT_THROW(Listen(5), ArgumentError);
+    EXPECT_EQ(Heard(), "523104");
+    EXPECT_EQ(Heard(LoudPing()), "");
+    EXPECT_THROW(Bus().StopListener(nullptr), ArgumentError);
+}
+
+TEST_F(EventBusTest, TriggersMayListenAndStopDuringADelivery) {
+    Listen(0, 2, [&] {
+        for (const int ear : {0, 1}) Bus().StopListener(ears[ear]);
+        Listen(3);
+    });
+    Listen(1, 1);
+    Listen(2, -1, [&] { Bus().StopListener<Ping>(ears[2]); });
+    EXPECT_EQ(Heard(), "02");
+    EXPECT_EQ(Heard(), "3");
+    EXPECT_FALSE(Bus().IsListening<Ping>(ears[2]));
+}
+
+TEST_F(EventBusTest, AnErrorStopsOnlyThatDelivery) {
+    bool fails = true;
+    Listen(0, 1, [&] {
+        if (std::exchange(fails, false)) throw Error("broken");
+    });
+    Listen(1);
+    EXPECT_THROW(Heard(), Error);
+    EXPECT_EQ(Heard(), "001");
+}
+
+TEST_F(EventBusTest, SkipsFailedPredicatesAndListenersThatAreGone) {
+    auto ear = std::make_unique<Ear>();
+    Bus().Listen<Ping>(
+        *ear, [&](const Ping&) { log += "heard"; }, [](const Ping& ping) { return ping.value > 0; });
+    EXPECT_EQ(Heard(Ping(0)), "");
+    EXPECT_EQ(Heard(Ping(1)), "heard");
+    ear.reset();
+    EXPECT_EQ(Heard(Ping(1)), "");
+}
+
+struct Plain : Pattern::BaseNotificationController {
+    using BaseNotificationController::SetIsInitialised;
+    void OnInitialisationComplete() override { ++reports; }
+    int reports = 0;
+};
+struct Proxied : Pattern::BaseNotificationControllerOf<Ear> {
+    using BaseNotificationControllerOf::SetIsInitialised;
+    void OnInitialisationComplete() override {}
+};
+
+TEST_F(EventBusTest, AControllerGroupReportsATickAfterItsLastControllerAndAgainAfterAReset) {
+    EXPECT_THROW(Proxied::Create<Proxied>(*initialiser), InvalidOperationError);
+    const auto plain = Plain::Create<Plain>(*initialiser);
+    const auto proxied = Proxied::Create<Proxied>(*initialiser, ears[0]);
+    const auto group = Pattern::ControllerGroup::Create([&] { log += "ready"; });
+    group->RegisterController(plain);
+    group->RegisterController(proxied);
+    EXPECT_THROW(group->UnregisterController(*plain), InvalidOperationError);
+
+    for (const int round : {1, 2}) {
+        plain->Listen<Ping>(plain, [&](const Ping&) { log += "ping"; });
+        for (const bool ready : {true, true}) plain->SetIsInitialised(ready);
+        for (const bool ready : {true, false}) proxied->SetIsInitialised(ready);
+        RunFrames(3);
+        EXPECT_EQ(plain->reports, round);
+
+        proxied->SetIsInitialised(true);
+        RunFrames();
+        EXPECT_FALSE(group->AllControllersInitialised());
+        RunFrames();
+        EXPECT_EQ(Heard(), "readyping");
+        EXPECT_THROW(group->RegisterController(plain), InvalidOperationError);
+        group->Reset();
+    }
+    group->Dispose();
+    EXPECT_EQ(Heard(), "");
+}
+
+}
+}

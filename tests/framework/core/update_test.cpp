@@ -1,0 +1,205 @@
+#include <thread>
+
+#include "framework/core/execution/execution_manager.h"
+#include "framework/core/execution/vantor_async_execution.h"
+#include "framework/core/timing/trusted_time.h"
+#include "support/framework/framework_test.h"
+
+namespace Zelvoran {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+template <class Base>
+struct Scripted : Base {
+    UpdateState OnUpdate() override {
+        ++calls;
+        return script ? script() : UpdateState::Updating;
+    }
+
+    std::function<UpdateState()> script;
+    int calls = 0;
+};
+using Ticker = Scripted<VantorBehaviour>;
+
+class UpdateTest : public Testing::FrameworkTest {
+public:
+    Action<> Note(char letter) {
+        return [this, letter] { log += letter; };
+    }
+
+    std::string log;
+};
+
+TEST_F(UpdateTest, RunsUntilFinishedAndMayThenRegisterAgain) {
+    const Ref<Ticker> ticker = Spawn<Ticker>();
+    ticker->script = [&] { return ticker->calls < 3 ? UpdateState::Updating : UpdateState::Finished; };
+    ticker->RegisterForUpdate(UpdateType::Update);
+    EXPECT_THROW(ticker->RegisterForUpdate(UpdateType::Update), ArgumentError);
+    RunFrames(5);
+    EXPECT_EQ(ticker->calls, 3);
+    EXPECT_THROW(ticker->UnregisterForUpdate(UpdateType::Update), KeyNotFoundError);
+
+    ticker->RegisterForUpdate(UpdateType::Update);
+    RunFrames(2);
+    EXPECT_EQ(ticker->calls, 4);
+}
+
+TEST_F(UpdateTest, ACallbackMayChangeRegistrationsAndDestroyItsOwner) {
+    const Ref<Ticker> first = Spawn<Ticker>(), stopped = Spawn<Ticker>(), started = Spawn<Ticker>();
+    first->script = [&] {
+        stopped->UnregisterForUpdate(UpdateType::Update);
+        started->RegisterForUpdate(UpdateType::Update);
+        Engine::DestroyNow(first);
+        EXPECT_FALSE(first->IsRegisteredForUpdate(UpdateType::Update));
+        return UpdateState::Finished;
+    };
+    first->RegisterForUpdate(UpdateType::Update);
+    stopped->RegisterForUpdate(UpdateType::Update);
+    RunFrames(2);
+    EXPECT_EQ(stopped->calls, 0);
+    EXPECT_EQ(started->calls, 1);
+}
+
+TEST_F(UpdateTest, DeferredActionsRunInTheNextWalkOfTheirPhaseAndAgainWhileTheyThrow) {
+    AsyncExecutorCollection& executors = Spawn<Ticker>()->GetAsynchronousExecutors();
+    executors.DeferExecution([&] {
+        executors.DeferExecution(Note('u'));
+        executors.DeferExecution(Note('l'), UpdateType::LateUpdate);
+    });
+    const Shared<IAsyncExecutor> cancelled = executors.DeferExecution(Note('x'));
+    EXPECT_TRUE(cancelled->Cancel());
+    EXPECT_THROW(cancelled->Cancel(), InvalidOperationError);
+    RunFrames();
+    EXPECT_EQ(log, "l");
+    RunFrames(2);
+    EXPECT_EQ(log, "lu");
+
+    int runs = 0;
+    executors.DeferExecution([&] {
+        if (++runs < 3) throw Error("not yet");
+    });
+    RunFrames(5);
+    EXPECT_EQ(runs, 3);
+    EXPECT_THAT(TakeCaughtErrors(), SizeIs(2));
+}
+
+TEST_F(UpdateTest, WorkEndsWithAResetAndWithAnAssetThatIsMerelyReleased) {
+    auto asset = Engine::CreateAsset<Scripted<VantorScriptableObject>>();
+    asset->RegisterForUpdate(UpdateType::Update);
+    asset->RegisterForUpdate(UpdateType::LateUpdate);
+    asset->GetAsynchronousExecutors().DeferExecution(Note('x'));
+    asset->Reset();
+    RunFrames();
+    EXPECT_EQ(asset->calls, 0);
+    EXPECT_FALSE(asset->IsRegisteredForUpdate(UpdateType::LateUpdate));
+
+    asset->script = [&] { return log += 'u', UpdateState::Updating; };
+    asset->RegisterForUpdate(UpdateType::Update);
+    asset = nullptr;
+    RunFrames(3);
+    EXPECT_EQ(log, "u");
+}
+
+Routine Write(std::string* log, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        *log += 'r';
+        co_await NextFrame();
+    }
+}
+
+TEST_F(UpdateTest, RoutineExecutorsCompleteOrAreCancelled) {
+    using Execution::CoroutineExecutor;
+    const Ref<Ticker> owner = Spawn<Ticker>();
+    for (const int frames : {0, 1, 100}) {
+        const auto executor = CoroutineExecutor::Create(Write(&log, frames));
+        executor->GetCallbacks().onComplete.Add(owner.Get(), [&](auto&) { log += '.'; });
+        executor->GetCallbacks().onCancel.Add(owner.Get(), [&](auto&) { log += '!'; });
+        owner->GetAsynchronousExecutors().StartExecutor(executor);
+        RunFrames();
+    }
+    owner->Reset();
+    RunFrames(2);
+    EXPECT_EQ(log, ".r.rr!");
+    EXPECT_THAT(Engine::FindComponent<Execution::VantorAsyncExecution>()->CoroutineExecutors(), SizeIs(0));
+    EXPECT_THROW(Engine::CreateAsset(TypeOf<CoroutineExecutor>()), InvalidOperationError);
+}
+
+struct Work : Execution::IExecutable {
+    explicit Work(Action<> action) : action(std::move(action)) {}
+    void Execute() override { action(); }
+
+    Action<> action;
+};
+
+TEST_F(UpdateTest, QueuedWorkRunsInOrderInBatches) {
+    Boot<>();
+    const Ref<ExecutionManager> queue = GetManager<ExecutionManager>();
+    const auto withdrawn = MakeShared<Work>(Note('x')), tooLate = MakeShared<Work>(Note('c'));
+    std::thread([&] {
+        queue->EnqueueExecution('a', [&](char letter) { log += letter; });
+        queue->EnqueueExecution(withdrawn);
+        queue->EnqueueExecution([&] {
+            queue->RemoveExecution(tooLate);
+            queue->EnqueueExecution('d', 2, [&](char letter, int count) { log.append(count, letter); });
+            throw Error("ends only this");
+        });
+        queue->EnqueueExecution(withdrawn);
+        queue->EnqueueExecution(tooLate);
+        queue->RemoveExecution(withdrawn);
+    }).join();
+    RunFrames();
+    EXPECT_EQ(log, "ac");
+    RunFrames();
+    EXPECT_EQ(log, "acdd");
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre("ends only this"));
+
+    Execution::ExecutionQueue closed;
+    closed.Enqueue(withdrawn);
+    closed.Shutdown();
+    closed.Process();
+    EXPECT_THROW(closed.Enqueue(withdrawn), InvalidOperationError);
+    EXPECT_EQ(log, "acdd");
+}
+
+TEST_F(UpdateTest, ABundlePassesItsOutcomesOnAndLogsAnUnheardFailure) {
+    struct CountedError : IError {
+        void Log() const override { ++logged; }
+        mutable int logged = 0;
+    };
+    const auto error = MakeShared<CountedError>();
+    const Tracked owner;
+    const auto inner = MakeShared<DefaultAsynchronousOperationOf<char>>(&owner, [&](char data) { log += data; });
+    inner->cancelAction.Add(&owner, Note('c'));
+
+    const DefaultAsynchronousOperationOf<char> forwarding(inner);
+    forwarding.OnComplete('a');
+    forwarding.OnFailed(error);
+    inner->failedAction.Add(&owner, [&](auto&) { log += 'f'; });
+    const DefaultAsynchronousOperation ownCompletion(Note('b'), *inner);
+    ownCompletion.OnComplete();
+    ownCompletion.OnCancel();
+    ownCompletion.OnFailed(error);
+    EXPECT_EQ(log, "abcf");
+    EXPECT_EQ(error->logged, 1);
+}
+
+TEST_F(UpdateTest, TrustedTimeKeepsTheMostPreciseAnswerUntilItHasDrifted) {
+    Timing::TrustedTime time;
+    const auto ask = [&](double roundTrip, double answer) {
+        const auto acquisition = time.StartAcquisition();
+        platform.clock.Advance(roundTrip);
+        acquisition->Complete(answer);
+        return time.TryGetRealTime();
+    };
+    EXPECT_EQ(ask(31, 100), std::nullopt);
+    EXPECT_EQ(ask(2, 500), 501);
+    EXPECT_EQ(ask(4, 900), 505);
+    platform.clock.Advance(5 * 3600);
+    EXPECT_EQ(ask(4, 900), 902);
+}
+
+}
+}
