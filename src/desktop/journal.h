@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+#include "base/json.h"
+
+namespace Desktop {
+
+/// A file of one JSON value a line. When it is full it becomes "<name>.old", so it never takes more than twice `limit`.
+class Journal {
+public:
+    explicit Journal(std::filesystem::path file, uintmax_t limit = 1 << 20) : file(std::move(file)), limit(limit) {}
+
+    /// A failure is reported, not thrown: a full disk must not break what is being recorded.
+    void Append(const Base::Json& entry) const;
+
+private:
+    std::filesystem::path file;
+    uintmax_t limit;
+};
+
+}

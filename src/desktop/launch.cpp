@@ -1,0 +1,74 @@
+#include "desktop/launch.h"
+
+#include "desktop/curl_http.h"
+#include "desktop/desktop_device.h"
+#include "desktop/plugin_stand_ins.h"
+#include "desktop/recorded_notifications.h"
+#include "desktop/sqlite_preferences.h"
+#include "engine/content/content.h"
+#include "engine/input/screen.h"
+#include "engine/scene/scene.h"
+
+namespace Desktop {
+
+using namespace Platform;
+
+namespace {
+
+constexpr const char* FirstScene = "Boot";
+
+Services AssembleServices(const Settings& settings, std::shared_ptr<Clock> clock, std::shared_ptr<Launcher> launcher) {
+    const std::filesystem::path& folder = settings.dataFolder;
+    Services services;
+    // First, because it locks the folder that the others write to.
+    services.Provide<Preferences>(std::make_shared<SqlitePreferences>(folder));
+    services.Provide<Clock>(clock);
+    services.Provide<Launcher>(launcher);
+    services.Provide<Device>(std::make_shared<DesktopDevice>(settings));
+    services.Provide<Application>(std::make_shared<DesktopApplication>(settings));
+    services.Provide<Http>(std::make_shared<CurlHttp>());
+    services.Provide<InstallReferrerPlugin>(std::make_shared<OrganicInstallReferrer>(*clock));
+    services.Provide<AdvertisingIdentifierPlugin>(std::make_shared<NoAdvertisingIdentifier>());
+    services.Provide<AnalyticsDependencies>(std::make_shared<NoAnalyticsDependencies>());
+    services.Provide<CrashReporter>(std::make_shared<CrashJournal>(folder, *clock));
+    services.Provide<LocalNotifications>(std::make_shared<RecordedNotifications>(folder, *clock));
+    return services;
+}
+
+void MountContent(const std::filesystem::path& folder) {
+    Engine::ContentFiles& files = Engine::Slot<Engine::Content>().Files();
+    if (is_directory(folder)) files.Mount(folder);
+    if (!files.FindScene(FirstScene)) {
+        throw IoError("There is no game content in " + folder.string() + "; name its folder with --content");
+    }
+}
+
+}
+
+Launch::Launch(const Settings& settings, std::shared_ptr<Clock> clock, std::shared_ptr<Launcher> launcher)
+    : services(AssembleServices(settings, std::move(clock), std::move(launcher))), runtime(services, settings.seed) {
+    MountContent(settings.contentFolder);
+    Engine::Screen::SetSize(settings.size.width, settings.size.height);
+}
+
+void Launch::Start() {
+    if (!Engine::Slot<Engine::Scenes>().LoadNow(FirstScene)) {
+        throw Engine::ContentError("The first scene cannot be loaded; --check-content says why");
+    }
+}
+
+void Launch::Quit() {
+    runtime.Quit();
+    // Has nothing to do unless the runtime's own commit failed, and then the player must hear of it.
+    services.Get<Preferences>().Commit();
+}
+
+std::vector<std::string> CheckContent(const std::filesystem::path& folder) {
+    Services services;
+    services.Provide<Clock>(std::make_shared<SimulatedClock>());
+    const Engine::Runtime runtime(services);
+    MountContent(folder);
+    return Engine::Slot<Engine::Content>().Check();
+}
+
+}

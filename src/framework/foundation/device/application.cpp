@@ -1,0 +1,45 @@
+#include "framework/foundation/device/application.h"
+
+#include "engine/scene/logger.h"
+#include "framework/foundation/device/ask_device.h"
+#include "framework/prelude.h"
+#include "platform/device.h"
+
+namespace Zelvoran {
+namespace {
+
+struct KeptBuildNumber {
+    std::string text = AskDevice(std::string(), ApplicationInfo::AppInfoGetBuildNumber);
+};
+
+}
+
+std::string ApplicationInfo::BuildNumber() { return Engine::Slot<KeptBuildNumber>().text; }
+
+std::string ApplicationInfo::AppInfoGetBuildNumber() {
+    return std::to_string(static_cast<uint32_t>(Engine::Service<Platform::Application>().VersionCode()));
+}
+
+std::string ApplicationInfo::BuildNumberSuffix() { return BuildNumber().empty() ? "" : "." + BuildNumber(); }
+
+int AndroidHelper::Pid() {
+    return AskDevice(0, [] { return Engine::Service<Platform::Application>().ProcessId(); });
+}
+
+std::string AndroidHelper::PackageName() {
+    return AskDevice(std::string(), [] { return Engine::Service<Platform::Application>().Identifier(); });
+}
+
+void DeviceSettings::OpenSettings(Category category) {
+    using Page = Platform::Launcher::SettingsPage;
+    try {
+        auto& launcher = Engine::Service<Platform::Launcher>();
+        if (category == Category::Application) launcher.OpenSettings(Page::Application);
+        if (category == Category::Advertising) launcher.OpenSettings(Page::Advertising);
+    } catch (...) {
+        ReportCaught("DeviceSettings");
+        Engine::Slot<Engine::Logger>().LogException(std::current_exception());
+    }
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/input/on_screen_keyboard.h"
+#include "framework/core/manager.h"
+
+namespace Zelvoran {
+
+/// Asks the player for a text through the on-screen keyboard, one request at a time.
+class KeyboardManager : public Manager {
+public:
+    /// While another request is open this one is cancelled at once, and the result is false.
+    bool OpenKeyboard(Engine::KeyboardOptions options, Action<const std::string&> completionAction,
+                      Action<> cancelledAction);
+    bool OpenKeyboard(std::string text, Action<const std::string&> completionAction, Action<> cancelledAction);
+
+    /// Forgets the open keyboard without calling back.
+    bool Finished();
+
+protected:
+    UpdateState OnUpdate() override;
+
+private:
+    Shared<Engine::OnScreenKeyboard> keyboard;
+    Action<const std::string&> onComplete;
+    Action<> onCancelled;
+    bool isCallingBack = false;
+};
+
+}

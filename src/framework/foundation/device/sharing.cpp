@@ -1,0 +1,40 @@
+#include "framework/foundation/device/sharing.h"
+
+#include "base/uri.h"
+#include "framework/prelude.h"
+#include "platform/device.h"
+
+namespace Zelvoran::Helper {
+
+std::string EmailHelper::EscapeText(std::string_view text) { return EscapeUrl(text); }
+
+bool EmailHelper::ValidateAddress(std::string& address) {
+    address.erase(address.find_last_not_of(' ') + 1);
+    address.erase(0, address.find_first_not_of(' '));
+    return address.find('@') != std::string::npos && !address.starts_with('@') && !address.ends_with('@') &&
+           !address.ends_with('.');
+}
+
+bool EmailHelper::SendEmail(std::string address, std::string_view subject, std::string_view body) {
+    // The address may come from a web page, which must not be able to add fields of its own to the mail.
+    address = address.substr(0, address.find('?'));
+    if (!ValidateAddress(address)) return false;
+    Engine::Service<Platform::Launcher>().OpenUrl("mailto:" + EscapeUrl(address, "@") +
+                                                  "?subject=" + EscapeText(subject) + "&body=" + EscapeText(body));
+    return true;
+}
+
+void SocialSharingHelper::Share(const std::string& body, const std::string& subject, bool chooser,
+                                const std::string& chooserText, const std::string& url,
+                                const std::vector<std::string>& filePathList) {
+    Platform::Launcher::SharedItem item{subject, body};
+    if (url.empty()) {
+        for (const std::string& path : filePathList) item.attachments.push_back("file://" + path);
+    } else {
+        item.attachments.push_back(url);
+    }
+    if (chooser) item.chooserTitle = chooserText;
+    Engine::Service<Platform::Launcher>().Share(item);
+}
+
+}
