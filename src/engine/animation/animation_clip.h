@@ -4,6 +4,7 @@
 
 #include "base/ordered_map.h"
 #include "engine/animation/track.h"
+#include "engine/animation/track_address.h"
 #include "engine/scene/asset.h"
 
 namespace Engine {
@@ -20,14 +21,18 @@ struct AnimationEvent {
 /// Tracks and events over a length of time. docs/motion.md explains how to write one.
 class AnimationClip : public Asset {
 public:
+    struct AddressedTrack {
+        TrackAddress address;
+        const Track* track;
+    };
+
     static void Describe(Reflect<AnimationClip>& type);
     void OnAfterLoad() override;
 
-    /// In seconds: as authored, or else up to the last key or event.
+    /// In seconds: as authored, or else up to the last key or event. A still pose lasts 1.
     float Length() const { return length; }
     bool Loops() const { return loop; }
-    /// By address, such as "Body/Arm:rotation".
-    const OrderedMap<std::string, Track>& Tracks() const { return tracks; }
+    const std::vector<AddressedTrack>& Tracks() const { return addressed; }
     /// In order of time.
     const std::vector<AnimationEvent>& Events() const { return events; }
 
@@ -43,6 +48,8 @@ private:
     bool loop = false;
     OrderedMap<std::string, Track> tracks;
     std::vector<AnimationEvent> events;
+
+    std::vector<AddressedTrack> addressed;
 };
 
 }

@@ -85,6 +85,11 @@ private:
         bool isAtStart = true;
     };
 
+    struct Exit {
+        const AnimatorTransition* transition = nullptr;
+        double time = 0;
+    };
+
     void Step() override;
     void Set(ParameterId parameter, double value);
     double Get(ParameterId parameter) const;
@@ -92,8 +97,10 @@ private:
     void RunLayers(float seconds);
     void RunLayer(size_t layer, double seconds);
     double RateOf(const Playback& playback) const;
-    const AnimatorTransition* FindTransition(size_t layer, double until) const;
-    void Enter(LayerRun& run, const AnimatorState& state, float fadeSeconds);
+    Exit FindExit(size_t layer, double until, bool allowInstant) const;
+    void ConsumeTriggers(const AnimatorTransition& transition);
+    void AdvanceFade(LayerRun& run, double seconds) const;
+    void Enter(LayerRun& run, const AnimatorState& state, float fadeSeconds) const;
     void ApplyPose();
 
     Shared<AnimatorController> controller;

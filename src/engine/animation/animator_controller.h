@@ -46,6 +46,7 @@ struct AnimatorTransition {
 
     size_t target = 0;
     std::vector<AnimatorCondition> conditions;
+    bool needsTrigger = false;
 };
 
 /// A clip and the ways out of it.
@@ -93,6 +94,7 @@ public:
 
 private:
     size_t IndexOfParameter(const std::string& name) const;
+    void Resolve(AnimatorLayer& layer) const;
     void Resolve(AnimatorTransition& transition, const AnimatorLayer& layer) const;
     AnimatorCondition ParseCondition(const std::string& text) const;
 

@@ -33,7 +33,7 @@ public:
 
     /// Replaces a clip of that name.
     void AddClip(const Shared<AnimationClip>& added, const std::string& name);
-    /// The default clip. Setting one that is not there yet adds it under its own name.
+    /// The default clip. Setting it also adds it under its own name.
     const Shared<AnimationClip>& Clip() const { return clip; }
     void SetClip(const Shared<AnimationClip>& value);
     bool AutoPlay() const { return autoPlay; }

@@ -44,6 +44,7 @@ struct Particle {
     float spin = 0;
     float age = 0;
     float lifetime = 0;
+    bool hasArrived = false;
 };
 
 /// Emits and moves particles. A `ParticleRenderer` beside it draws them in the world, a `UiParticles` over the UI.
@@ -68,7 +69,6 @@ public:
     float Duration() const { return duration; }
     Colour StartColour() const { return startColour; }
     void SetStartColour(Colour value) { startColour = value; }
-    void SetTarget(const Ref<Collider>& value) { target = value; }
 
     /// The particles have moved, or the last one has gone.
     Event<> HasChanged;
@@ -126,6 +126,7 @@ private:
     std::vector<Particle> particles;
     bool isEmitting = false;
     bool isBurstDue = false;
+    bool seeksTarget = false;
     float time = 0;
     float owed = 0;
 };

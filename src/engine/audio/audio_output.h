@@ -36,7 +36,7 @@ class AudioOutput {
 public:
     static constexpr int loopbackRate = 44100;
 
-    /// The system's usual device. False when there is none.
+    /// The system's usual device. False when there is none. The first device opened stays.
     bool OpenDevice();
     /// A device that plays nothing and mixes only when `Render` asks.
     bool OpenLoopback();

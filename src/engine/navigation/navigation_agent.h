@@ -27,11 +27,11 @@ public:
     void ClearPath();
     bool IsOnMesh() const { return static_cast<bool>(surface); }
 
-    /// False again once the agent has arrived.
-    bool HasPath() const { return !corners.empty(); }
+    /// From the moment a destination is set until the agent has arrived, or no path was found.
+    bool HasPath() const { return isPending || !corners.empty(); }
     bool IsPathPending() const { return isPending; }
     /// The area mask has changed, or the mesh has gone, since the path was found.
-    bool IsPathStale() const { return HasPath() && (!surface || pathMask != areaMask); }
+    bool IsPathStale() const { return !isPending && HasPath() && (!surface || pathMask != areaMask); }
     PathStatus GetPathStatus() const { return status; }
     /// Along the path. Infinite while it is pending, and 0 without one.
     float RemainingDistance() const { return isPending ? infinity : remaining; }
@@ -40,7 +40,8 @@ public:
     bool IsStopped() const { return isStopped; }
     void SetStopped(bool value);
     bool DrivesPosition() const { return drivesPosition; }
-    void SetDrivesPosition(bool value) { drivesPosition = value; }
+    /// Switching it on makes a path start again from where the object is now.
+    void SetDrivesPosition(bool value);
     bool DrivesRotation() const { return drivesRotation; }
     void SetDrivesRotation(bool value) { drivesRotation = value; }
 
@@ -57,7 +58,7 @@ public:
 
 private:
     void Step() override;
-    bool Attach(Vector3 point);
+    Vector3 StartingPoint() const;
     void FindPath();
     void Walk(float distance);
     void Turn(float seconds);

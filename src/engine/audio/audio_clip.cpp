@@ -1,0 +1,64 @@
+#include "engine/audio/audio_clip.h"
+
+#include <sndfile.h>
+
+#include <array>
+
+#include "engine/content/content.h"
+
+REGISTER_TYPE(Engine::AudioClip);
+
+namespace Engine {
+namespace {
+
+/// Lets libsndfile read from memory.
+struct MemoryFile {
+    static MemoryFile& Of(void* user) { return *static_cast<MemoryFile*>(user); }
+
+    static sf_count_t Size(void* user) { return std::ssize(Of(user).bytes); }
+    static sf_count_t Tell(void* user) { return Of(user).position; }
+    static sf_count_t Seek(sf_count_t offset, int origin, void* user) {
+        const sf_count_t base = origin == SEEK_SET ? 0 : origin == SEEK_CUR ? Tell(user) : Size(user);
+        return Of(user).position = Clamp(base + offset, 0, Size(user));
+    }
+    static sf_count_t Read(void* to, sf_count_t count, void* user) {
+        MemoryFile& file = Of(user);
+        const auto read = static_cast<sf_count_t>(file.bytes.copy(static_cast<char*>(to), count, file.position));
+        file.position += read;
+        return read;
+    }
+
+    std::string bytes;
+    sf_count_t position = 0;
+};
+
+Shared<Asset> ImportSound(const std::string& fileName, std::string bytes) {
+    MemoryFile memory{std::move(bytes)};
+    SF_VIRTUAL_IO access{MemoryFile::Size, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
+    SF_INFO info{};
+    const std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> file(sf_open_virtual(&access, SFM_READ, &info, &memory),
+                                                           sf_close);
+    if (!file) throw FormatError(fileName + " is no sound: " + sf_strerror(nullptr));
+
+    // Read as reals, since Ogg overshoots full scale and the library's own conversion wraps round there.
+    std::vector<int16_t> samples;
+    std::array<float, 4096> block;
+    while (const sf_count_t count = std::max<sf_count_t>(sf_read_float(file.get(), block.data(), block.size()), 0)) {
+        for (sf_count_t i = 0; i < count; ++i) samples.push_back(Saturate<int16_t>(block[i] * 32768));
+    }
+    return MakeShared<AudioClip>(std::move(samples), info.channels, info.samplerate);
+}
+
+REGISTER_IMPORTER(".wav", ImportSound);
+REGISTER_IMPORTER(".ogg", ImportSound);
+
+}
+
+AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
+    : samples(std::move(samples)), channels(channels), sampleRate(sampleRate) {
+    if (channels < 1 || channels > 2 || sampleRate <= 0 || this->samples.size() % channels != 0) {
+        throw ArgumentError("A sound needs whole frames of one or two channels, and a sample rate");
+    }
+}
+
+}
