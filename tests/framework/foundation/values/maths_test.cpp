@@ -1,0 +1,144 @@
+#include <gmock/gmock.h>
+
+#include "framework/foundation/maths/fixed_point.h"
+#include "framework/foundation/maths/hermite_spline3.h"
+#include "framework/foundation/maths/interpolation.h"
+#include "framework/foundation/maths/newtonian_motion.h"
+
+namespace Zelvoran::Maths {
+namespace {
+
+using namespace Base;
+using namespace testing;
+
+MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.0001f; }
+
+TEST(AngleTest, NeverWraps) {
+    EXPECT_EQ(Angle::Lerp(Angle::FromDegrees(350), Angle::FromDegrees(10), 0.5f).ToString(), "180.0°");
+    EXPECT_FLOAT_EQ(Angle::degrees270.Normalise(Angle::degrees180, false), 1.5f);
+    EXPECT_EQ(Angle::degrees270.Normalise(Angle::degrees180, true), 1);
+    EXPECT_EQ(Angle::degrees180.Clamp(Angle::degrees90, Angle::zero), Angle::zero);
+    EXPECT_EQ((EulerAngles::FromDegrees(45, 0, 720) * 2).ToString(), "{90.0°, 0.0°, 1,440.0°}");
+    EXPECT_EQ(QuaternionExtensions::GetForward(EulerAngles::FromDegrees(0, 90, 0).ToQuaternion()), Normal::right);
+}
+
+TEST(NormalTest, IsOfLengthOneOrZero) {
+    EXPECT_EQ(Normal::FromNonNormalisedVector(0, 0.00001f, 0).ToVector3(), Vector3());
+    EXPECT_EQ(Normal::Cross(Normal::up, Normal::up), Normal());
+    EXPECT_EQ(Normal::Cross(Normal::right, Normal::up), Normal::forward);
+    EXPECT_EQ(Normal::ProjectOnPlane(Normal::FromNonNormalisedVector(1, 5, 0), Normal::up), Normal::right);
+    EXPECT_EQ(Normal::SlerpUnclamped(Normal::forward, Normal::right, 2), Normal::back);
+    EXPECT_EQ(Normal::FromNormalisedVector(0, 0.9998f, 0).Y(), 1);
+    EXPECT_EQ(Normal::up.ToString(), "(0.00, 1.00, 0.00)");
+    EXPECT_THAT([] { Normal::FromNormalisedVector(0, 0, 2); },
+                ThrowsMessage<ArgumentOutOfRangeError>(StrEq("vector is non-normalised. magnitudeSquared=4")));
+}
+
+TEST(NormalTest, EqualAndOppositeDirectionsHaveAnAngleDespiteRounding) {
+    const Normal slanted = Normal::FromNonNormalisedVector(0, 1, 4);
+    ASSERT_GT(Normal::Dot(slanted, slanted), 1);
+    EXPECT_EQ(Normal::AngleBetween(slanted, slanted), Angle::zero);
+    EXPECT_EQ(Angle::CalculateAngleBetween(Vector3(1, 4, 0), Vector2(-1, -4)), Angle::degrees180);
+}
+
+TEST(Vector3ExtensionsTest, ToleranceIsRelativeAndProjectionUnlimited) {
+    EXPECT_TRUE(Vector3Extensions::Approximately({1000, 0, 0}, {1000.0005f, 0, 0}));
+    EXPECT_FALSE(Vector3Extensions::Approximately({0, 0, 0.0000001f}, {}));
+    EXPECT_EQ(Vector3Extensions::InverseLerp({1, 0, 0}, {3, 0, 0}, {4, 9, 0}), 1.5f);
+}
+
+TEST(HermiteSpline3Test, SortsItsNodesAndGoesOnPastTheEnds) {
+    const Vector3 x = Direction::right;
+    const HermiteSpline3 spline({{x * 3.f, x * 2.f, 0.8f}, {{}, x, 0}, {x, x, 0.4f}});
+    EXPECT_EQ(spline.Length(), 4);
+    EXPECT_THAT(spline.CalculateValue(0.4f), IsNear(x));
+    EXPECT_THAT(spline.CalculateValue(-0.4f), IsNear(-x));
+    EXPECT_THAT(spline.CalculateValue(0.6f), IsNear(x * 1.875f));
+    EXPECT_THAT(spline.CalculateGradient(0.6f), IsNear(x * 1.5f));
+    EXPECT_THAT(spline.CalculateGradient(0.9f), IsNear(x * 2.f));
+    EXPECT_THROW(HermiteSpline3({}).CalculateValue(0), InvalidOperationError);
+}
+
+TEST(NewtonianMotionTest, StepsInWholeTenths) {
+    using namespace NewtonianMotion;
+    EXPECT_EQ(CalculateInitialVelocity(10, 2, 2), 3);
+    EXPECT_THAT(CalculateFinalPosition({}, {1, 0, 0}, {0, -10, 0}, 0.25f), IsNear(Vector3(0.3f, -0.3f, 0)));
+    EXPECT_THAT(CalculateFinalPosition({}, {1, 0, 0}, {0, -10, 0}, 0), IsNear(Vector3(0.1f, 0, 0)));
+    EXPECT_THROW(CalculateFinalPosition({}, {}, {}, infinity), ArgumentOutOfRangeError);
+    EXPECT_THROW(CalculateTime(1, 1, 1), NotImplementedError);
+}
+
+TEST(FixedPointTest, TruncatesAndWraps) {
+    EXPECT_EQ(FixedPoint16<8>(-1.999f).Value(), -511);
+    EXPECT_EQ(FixedPoint16<8>(200).ToFloat(), -56);
+    EXPECT_EQ(FixedPoint32<16>(1200.5).ToString(), "1,200.500");
+}
+
+struct Moment {
+    float seconds = 0;
+
+    auto operator<=>(const Moment&) const = default;
+    ConstantNormalisedTime CreateNormalisedTime(Moment end, Moment now) const {
+        return {(now.seconds - seconds) / (end.seconds - seconds)};
+    }
+};
+
+TEST(InterpolatorTest, WorksFromTheTwoLatestOfThreeSamples) {
+    Vector3LinearInterpolator<Moment> line({0}, Vector3(7));
+    EXPECT_EQ(line.Interpolate({9}), Vector3(7));
+    for (const float time : {4, 2, 3, 1}) line.AddDataPoint({time}, Vector3(time * time));
+    EXPECT_EQ(line.Interpolate({2}), Vector3(2));
+    EXPECT_EQ(line.Interpolate({5}), Vector3(23));
+
+    line.AddDataPoint({4}, Vector3(-1));
+    EXPECT_EQ(line.Interpolate({4}), Vector3(16));
+    for (int count = 0; count < 3; ++count) line.RemoveFirst();
+    EXPECT_THROW(line.Interpolate({4}), ArgumentOutOfRangeError);
+}
+
+TEST(InterpolatorTest, EachKindFollowsItsOwnPath) {
+    Vector3CubicHermiteInterpolator<Moment> cubic({0}, {Vector3(0), Vector3(0)});
+    cubic.AddDataPoint({10}, {Vector3(1), Vector3(3)});
+    EXPECT_EQ(cubic.Interpolate({5}).item1, Vector3(0.125f));
+    EXPECT_EQ(cubic.Interpolate({5}).item2, Vector3(0.75f));
+
+    NormalLinearInterpolator<Moment> facing({0}, Normal::forward);
+    facing.AddDataPoint({1}, Normal::right);
+    QuaternionLinearInterpolator<Moment> turn({0}, Quaternion());
+    turn.AddDataPoint({1}, FromEuler({0, 90, 0}));
+    EXPECT_EQ(facing.Interpolate({3}), Normal::left);
+    EXPECT_EQ(turn.Interpolate({3}) * Normal::forward, Normal::left);
+}
+
+class FadingCorrection : public BaseInterpolatorErrorCorrectionOf<Moment, Vector3> {
+    void Reset(const Moment& start, const Vector3& shown, const Vector3& corrected) override {
+        BaseInterpolatorErrorCorrectionOf::Reset(start, shown, corrected);
+        error = shown - corrected;
+    }
+    Step Correct(const Moment& now, const Vector3& data) override {
+        const float progress = CalculateNormalisedTime(now).normalisedValue;
+        return {Lerp(data + error, data, progress), progress >= 1};
+    }
+    Moment CalculateEndTime(const Moment& start) const override { return {start.seconds + 2}; }
+
+    Vector3 error;
+};
+
+TEST(InterpolationTest, ACorrectionHidesTheJumpAndThenSwitchesItselfOff) {
+    const auto correction = MakeShared<FadingCorrection>();
+    auto driver = Interpolation<Moment, Vector3>::Create<Vector3LinearInterpolator<Moment>>({0}, {}, correction);
+    const Tracked listener;
+    std::vector<float> shown;
+    driver.onUpdate.Add(&listener, [&](const Moment&, const Vector3& data) { shown.push_back(data.x); });
+
+    driver.CalculateInterpolatedData({1});
+    driver.AddDataPoint({1}, Vector3(4));
+    driver.ResetErrorCorrection({1});
+    for (const float time : {1, 2, 3}) driver.CalculateInterpolatedData({time});
+    EXPECT_THAT(shown, ElementsAre(0, 0, 6, 12));
+    EXPECT_EQ(driver.CurrentData(), Vector3(12));
+    EXPECT_FALSE(correction->IsEnabled());
+}
+
+}
+}

@@ -1,0 +1,91 @@
+#include "framework/foundation/helper/scene_helpers.h"
+
+#include "engine/animation/clip_player.h"
+#include "engine/input/screen.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_world.h"
+#include "framework/foundation/helper/animation_helper.h"
+#include "framework/foundation/helper/camera_fit.h"
+#include "framework/foundation/helper/collider_helper.h"
+#include "framework/foundation/helper/debug_helper.h"
+#include "support/engine/runtime_test.h"
+
+namespace Zelvoran::Helper {
+namespace {
+
+using Engine::BoxCollider;
+
+class SceneHelpersTest : public Testing::RuntimeTest {
+protected:
+    Ref<BoxCollider> Box(Vector3 position, Vector3 size, float yaw = 0) {
+        const Ref<BoxCollider> box = Spawn<BoxCollider>("box");
+        box->SetSize(size);
+        box->GetTransform().SetPosition(position);
+        box->GetTransform().SetEulerAngles({0, yaw, 0});
+        return box;
+    }
+};
+
+TEST_F(SceneHelpersTest, SearchesReachInactiveObjectsButStayInTheirScene) {
+    const Ref<BoxCollider> outer = Spawn<BoxCollider>("outer");
+    const Ref<BoxCollider> inner = Spawn<BoxCollider>("inner", outer->GetGameObject());
+    outer->GetGameObject().MoveToScene(*Engine::Slot<Engine::Scenes>().Create("Yard"));
+    outer->GetGameObject().SetActive(false);
+    Spawn<BoxCollider>("elsewhere")->GetGameObject().KeepAcrossScenes();
+
+    EXPECT_EQ(ComponentExtensions::GetComponentInParent<Engine::Collider>(*inner, true), inner);
+    EXPECT_EQ(ComponentExtensions::GetComponentInParent<Engine::Collider>(*inner, false), outer);
+    EXPECT_FALSE(ComponentExtensions::GetComponentInParent<Engine::Collider>(*outer, false));
+    EXPECT_TRUE(OnValidateHelper::ListsEqual(
+        OnValidateHelper::GetComponentsInScene<BoxCollider>(inner->GetGameObject()), {inner, outer}));
+    EXPECT_EQ(TransformHelper::GetPathOfNames(inner->GetTransform()), "Yard:outer/inner");
+}
+
+TEST_F(SceneHelpersTest, BoxesMeetByCornersOrEdges) {
+    using ColliderHelper::BoxCollidersIntersect;
+    const Ref<BoxCollider> cube = Box({}, Vector3(2));
+    EXPECT_TRUE(BoxCollidersIntersect(*cube, *Box({}, Vector3(2))));
+    EXPECT_TRUE(BoxCollidersIntersect(*cube, *Box({}, Vector3(9), 30))) << "wholly inside";
+    EXPECT_TRUE(BoxCollidersIntersect(*cube, *Box({}, {9, 1, 1}))) << "run through";
+    EXPECT_FALSE(BoxCollidersIntersect(*cube, *Box({2, 0, 2}, Vector3(2), 45))) << "only the bounds overlap";
+}
+
+TEST_F(SceneHelpersTest, CamerasKeepTheirWidthOnAnyScreen) {
+    const Ref<Engine::Camera> camera = Spawn<Engine::Camera>();
+    camera->GetGameObject().AddComponent<HorizontalFov>()->fieldOfView = 90;
+    camera->GetGameObject().AddComponent<HorizontalSize>();
+    Engine::Screen::SetSize(500, 1000);
+    RunFrames();
+    EXPECT_NEAR(camera->fieldOfView, 126.87f, 0.01f);
+    EXPECT_EQ(camera->orthographicSize, 10);
+    EXPECT_FALSE(Spawn<HorizontalFov>()->Enabled());
+}
+
+TEST_F(SceneHelpersTest, AnArrowThatPointsBackStillHasAHead) {
+    DebugHelper::DrawArrow({}, Maths::Normal::back, 10);
+    const std::vector<Engine::DebugLine>& lines = Engine::Slot<Engine::RenderWorld>().debugLines;
+    ASSERT_EQ(lines.size(), 5u);
+    for (const Engine::DebugLine& barb : std::span(lines).subspan(1)) {
+        EXPECT_FLOAT_EQ(glm::distance(barb.to, Vector3(0, 0, -7.5f)), 1);
+    }
+}
+
+TEST_F(SceneHelpersTest, AClipBecomesASplineThroughItsPositions) {
+    const auto clip = Engine::CreateAsset<Engine::AnimationClip>();
+    Reader().Read(*clip, Json::Parse(R"({"tracks": {":position": [[0, [0, 0, 0]], [2, [8, 0, 0]]]}})"));
+    clip->OnAfterLoad();
+    const Ref<Engine::ClipPlayer> player = Spawn<Engine::ClipPlayer>();
+    player->AddClip(clip, "drive");
+
+    const Maths::HermiteSpline3 spline = AnimationHelper::ConvertAnimationToHermiteSpline(*player, "drive", 4);
+    EXPECT_FLOAT_EQ(spline.Length(), 8);
+    EXPECT_FLOAT_EQ(spline.CalculateValue(0.5f).x, 4);
+
+    AnimationHelper::SampleAnimationTime(*player, player->State("drive"), 1);
+    EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 4);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+}
+}
