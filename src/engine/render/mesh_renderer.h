@@ -14,7 +14,7 @@ public:
 
     bool castsShadows = true;
 
-    const Mesh* MeshToDraw() const override { return mesh.Get(); }
+    const Mesh* MeshToDraw() const override;
     bool CastsShadows() const override { return castsShadows; }
 
 protected:

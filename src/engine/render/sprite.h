@@ -18,6 +18,9 @@ public:
     static Shared<Sprite> Create(Shared<Texture> texture, Rect rect = {}, Vector2 pivot = {0.5f, 0.5f},
                                  float pixelsPerUnit = 100, Vector4 border = {});
 
+    /// The whole of a texture, as a sub-asset of it.
+    static Shared<Sprite> CreateWithin(Texture& texture);
+
     /// In pixels, with the padding.
     Rect GetRect() const;
     /// The part of the texture that holds the picture: the rectangle without the padding.
