@@ -1,0 +1,106 @@
+#include "desktop/curl_http.h"
+
+#include <gmock/gmock.h>
+
+#include "desktop/files.h"
+#include "support/platform/loopback_server.h"
+#include "support/platform/temporary_folder.h"
+
+namespace Testing {
+namespace {
+
+using namespace Platform;
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+LoopbackServer::Reply Route(const std::string& request) {
+    const std::string half = "HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf";
+    if (request.starts_with("GET /cut")) return {half};
+    if (request.starts_with("GET /stall")) return {half, true};
+    if (request.starts_with("GET /missing")) return LoopbackServer::Answer(404, "no such page");
+    if (request.starts_with("GET /moved")) return LoopbackServer::Answer(302, "", "Location: /\r\n");
+    if (request.starts_with("GET /trap")) return LoopbackServer::Answer(302, "", "Location: file:///etc/passwd\r\n");
+    return LoopbackServer::Answer(200, "hello", "EC: 7\r\n");
+}
+
+class CurlHttpTest : public testing::Test {
+public:
+    Shared<HttpTransfer> Send(HttpRequest request) {
+        answers.clear();
+        const auto transfer = http.Send(request, [this](const HttpResponse& answer) { answers.push_back(answer); });
+        EXPECT_TRUE(answers.empty());
+        return transfer;
+    }
+    void PumpUntil(const std::function<bool()>& condition) {
+        for (int turn = 0; turn < 10'000 && !condition(); ++turn) {
+            http.Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    HttpResponse Fetch(HttpRequest request) {
+        Send(std::move(request));
+        PumpUntil([&] { return !answers.empty(); });
+        return answers.at(0);
+    }
+
+    TemporaryFolder folder;
+    LoopbackServer server{Route};
+    Desktop::CurlHttp http;
+    std::vector<HttpResponse> answers;
+};
+
+TEST_F(CurlHttpTest, SendsEachMethodWithItsHeadersAndBody) {
+    for (const std::string method : {"GET", "POST", "PUT", "DELETE", "HEAD", "OPTIONS", "PATCH", "MERGE"}) {
+        const std::string body = method == "GET" || method == "HEAD" ? "" : std::string("a\0b", 3);
+        const HttpResponse response = Fetch({server.Url("/a?b=c"), method, {{"X-Badge", "12"}}, body});
+        EXPECT_TRUE(response.Succeeded()) << method << ": " << response.error;
+        EXPECT_EQ(response.body, method == "HEAD" ? "" : "hello");
+        EXPECT_THAT(server.Requests().back(),
+                    AllOf(StartsWith(method + " /a?b=c "), HasSubstr("X-Badge: 12\r\n"), EndsWith("\r\n\r\n" + body)));
+    }
+}
+
+TEST_F(CurlHttpTest, GivesTheHeadersOfTheLastAnswerInTheirCase) {
+    const HttpResponse response = Fetch({server.Url("/moved")});
+    EXPECT_THAT(response.headers, testing::Contains(testing::Pair("EC", "7")));
+    EXPECT_FALSE(response.Header("Location"));
+}
+
+TEST_F(CurlHttpTest, OnlyAWholeSuccessfulDownloadReplacesTheFile) {
+    const auto file = folder.Path() / "new" / "picture";
+    EXPECT_TRUE(Fetch({.url = server.Url("/"), .downloadPath = file}).Succeeded());
+
+    const std::pair<HttpRequest, HttpOutcome> failures[] = {
+        {{server.Url("/missing")}, HttpOutcome::Completed},
+        {{server.Url("/cut")}, HttpOutcome::Error},
+        {{server.Url("/trap")}, HttpOutcome::Error},
+        {{"ftp://127.0.0.1/"}, HttpOutcome::Error},
+        {{.url = server.Url("/"), .headers = {{"A", "b\r\nInjected: yes"}}}, HttpOutcome::Error},
+        {{.url = server.Url("/stall"), .timeoutMilliseconds = 50}, HttpOutcome::TimedOut},
+        {{.url = server.Url("/stall"), .stallMilliseconds = 50}, HttpOutcome::TimedOut}};
+    for (auto [request, outcome] : failures) {
+        request.downloadPath = file;
+        EXPECT_EQ(Fetch(request).outcome, outcome) << request.url;
+        EXPECT_EQ(Desktop::ReadFile(file), "hello");
+        EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(file.parent_path())), 1);
+    }
+    EXPECT_EQ(Fetch({"file://" + file.string()}).body, "hello");
+}
+
+TEST_F(CurlHttpTest, AnAbortIsReportedOnceAndLater) {
+    const auto transfer = Send({server.Url("/stall")});
+    PumpUntil([&] { return transfer->Progress() > 0; });
+    EXPECT_EQ(transfer->Progress(), 0.5f);
+    transfer->Abort();
+    EXPECT_TRUE(answers.empty());
+    http.Pump();
+    transfer->Abort();
+    http.Pump();
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(answers[0].outcome, HttpOutcome::Aborted);
+}
+
+}
+}

@@ -1,0 +1,44 @@
+#include "framework/content/io/file.h"
+#include "framework/foundation/debug_logging_configuration.h"
+#include "support/engine/runtime_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zelvoran;
+using Engine::Logger;
+
+using DebugLoggingTest = RuntimeTest;
+
+TEST_F(DebugLoggingTest, TheLogIsFilteredByCategoryAndMirroredToARotatedFile) {
+    const DebugLogging::CategoryAttribute desk("Desk");
+    const DebugLogging::CategoryAttribute yard("Yard");
+    const auto passed = std::make_shared<std::vector<std::string>>();
+    Logger& logger = Engine::Slot<Logger>();
+    logger.ReplaceHandler([passed](LogType, const auto&, const std::string& message) { passed->push_back(message); });
+
+    EXPECT_EQ(&DebugLogging::RegisterHandler(), &DebugLogging::RegisterHandler());
+    logger.Log(LogType::Log, desk, "plain log of a known category");
+    logger.Log(LogType::Log, "Unknown", "counts as uncategorised");
+    DebugLogging::EnableCategorySet({yard}, DebugLogging::LogTypeFlags(), true);
+    logger.Log(LogType::Error, yard, "switched off");
+    logger.Log(LogType::Exception, yard, "always");
+    EXPECT_THAT(*passed, testing::ElementsAre("Registered handler", "counts as uncategorised", "always"));
+
+    const auto folder = Io::SystemPath::GetPersistentDataPath("Zelvoran");
+    Io::Directory::EnsureExists(folder);
+    Io::File::WriteAllText(folder.AppendRelativePath("DebugLogging.log"), "earlier");
+    const auto configuration = Engine::CreateAsset<DebugLoggingConfiguration>();
+    configuration->logToFile = true;
+    configuration->logEnabledCategoryList = {desk};
+    configuration->Activate();
+    logger.Log(LogType::Log, desk, "opened");
+    logger.Log(LogType::Log, "hidden now");
+    configuration->Activate();
+    EXPECT_EQ(passed->back(), "opened");
+    EXPECT_EQ(Io::File::ReadAllText(folder.AppendRelativePath("DebugLogging.log")), "Log: Desk: opened\n");
+    EXPECT_EQ(Io::File::ReadAllText(folder.AppendRelativePath("DebugLogging.log.old")), "earlier");
+}
+
+}
+}

@@ -1,0 +1,58 @@
+#include "framework/foundation/device/application.h"
+#include "framework/foundation/device/haptic_feedback.h"
+#include "framework/foundation/device/locale.h"
+#include "framework/foundation/device/sharing.h"
+#include "support/engine/runtime_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zelvoran;
+using testing::ElementsAre;
+using DeviceTest = RuntimeTest;
+
+TEST_F(DeviceTest, TheLocaleFollowsTheDeviceUntilALanguageIsChosen) {
+    platform.device.language = "DE";
+    platform.device.country = "at";
+    EXPECT_EQ(Locale::Identifier(), "de_AT");
+    EXPECT_EQ(Locale::CultureInfo().decimalSeparator, ",");
+    Locale::SetLanguage("en");
+    EXPECT_EQ(Locale::LanguageCode(), "en-AT");
+    EXPECT_EQ(Locale::CultureInfo().decimalSeparator, ",");
+    for (const char* region : {"gb", "no", "SK"}) EXPECT_TRUE(Locale::IsGdprRegion(region)) << region;
+    for (const char* region : {"CH", "US", ""}) EXPECT_FALSE(Locale::IsGdprRegion(region)) << region;
+}
+
+TEST_F(DeviceTest, FactsThatTheDeviceWithholdsHaveFallbacks) {
+    platform.device.language = platform.device.country = std::nullopt;
+    platform.application.versionCode.reset();
+    EXPECT_EQ(Locale::LanguageCode(), "en-US");
+    EXPECT_EQ(ApplicationInfo::BuildNumberSuffix(), "");
+    EXPECT_EQ(TakeCaughtErrors().size(), 3);
+    platform.application.versionCode = (int64_t(1) << 32) + 5;
+    Relaunch();
+    EXPECT_EQ(ApplicationInfo::BuildNumberSuffix(), ".5");
+}
+
+TEST_F(DeviceTest, VibratesOnlyWhileSwitchedOn) {
+    HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Heavy);
+    HapticFeedback::NotificationVibrate(HapticFeedback::NotificationType::Warning);
+    EXPECT_THROW(HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle(3)), NotImplementedError);
+    HapticFeedback::SetEnabled(false);
+    HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle(3));
+    HapticFeedback::SelectionVibrate();
+    EXPECT_THAT(platform.device.vibrations, ElementsAre(ElementsAre(0, 25), ElementsAre(0, 25, 175, 25)));
+}
+
+TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
+    for (const char* address : {"", "  ", "desk", "@example.org", "desk@", "desk@example.", "?to=a@example.org"}) {
+        EXPECT_FALSE(Helper::EmailHelper::SendEmail(address, "", "")) << address;
+    }
+    Helper::EmailHelper::SendEmail(" desk@example.org ", "a b", "1+1");
+    Helper::EmailHelper::SendEmail("a&b@example.org?bcc=spy@example.org", "", "");
+    EXPECT_THAT(platform.launcher.openedUrls, ElementsAre("mailto:desk@example.org?subject=a%20b&body=1%2B1",
+                                                          "mailto:a%26b@example.org?subject=&body="));
+}
+
+}
+}

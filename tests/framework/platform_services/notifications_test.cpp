@@ -1,0 +1,107 @@
+#include "framework/content/io/file.h"
+#include "framework/foundation/notifications/game_notifications_manager.h"
+#include "support/engine/runtime_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zelvoran;
+using testing::ElementsAre;
+
+class NotificationsTest : public RuntimeTest {
+public:
+    NotificationsTest() { platform.clock.utcOffset = 7200; }
+
+    void Start(bool enabled = true) {
+        manager = Spawn<GameNotificationsManager>();
+        manager->SetMode(GameNotificationsManager::OperatingMode::QueueClearAndReschedule);
+        manager->Initialize({{"reminders", "Reminders", "Come back"}});
+        manager->EnableLocalNotifications(enabled);
+    }
+    Shared<PendingNotification> Remind(const std::string& title, double seconds) {
+        const auto notification = manager->CreateNotification();
+        notification->SetTitle(title);
+        notification->SetDeliveryTime(DateTime::FromEpochSeconds(platform.clock.wall + seconds));
+        return manager->ScheduleNotification(notification);
+    }
+    /// Title and badge of what the device holds, sorted.
+    std::set<std::string> Sent() const {
+        std::set<std::string> sent;
+        for (const auto& [id, item] : platform.notifications.scheduled) {
+            sent.insert(item.record.title + std::to_string(item.record.number));
+        }
+        return sent;
+    }
+
+    Ref<GameNotificationsManager> manager;
+};
+
+TEST_F(NotificationsTest, SendsTheQueueWithBadgesOnLeavingAndTakesItBackAfterARelaunch) {
+    Start();
+    Remind("late", 7200)->Reschedule = true;
+    Remind("too soon", 1);
+    Remind("soon", 3)->Reschedule = true;
+    Remind("once", 3600);
+    EXPECT_TRUE(Sent().empty());
+    runtime->SetPaused(true);
+    EXPECT_THAT(Sent(), ElementsAre("late3", "once2", "soon1"));
+    const auto before = platform.notifications.scheduled;
+
+    Relaunch(60s);
+    Start();
+    EXPECT_TRUE(Sent().empty());
+    runtime->SetPaused(true);
+    ASSERT_THAT(Sent(), ElementsAre("late1"));
+    const auto& [id, again] = *platform.notifications.scheduled.begin();
+    EXPECT_EQ(again.record.fireTime, before.at(id).record.fireTime);
+    EXPECT_EQ(again.channel, "reminders");
+}
+
+TEST_F(NotificationsTest, WhileSwitchedOffTheyAreSavedAsIfSent) {
+    Start(false);
+    Remind("quiet", 60)->Reschedule = true;
+    runtime->SetPaused(true);
+    EXPECT_TRUE(Sent().empty());
+    runtime->SetPaused(false);
+    EXPECT_EQ(manager->PendingNotifications().size(), 1);
+}
+
+TEST_F(NotificationsTest, OneThatFallsDueDuringPlayExpiresOrIsDelivered) {
+    EXPECT_THROW(Spawn<GameNotificationsManager>()->CreateNotification(), InvalidOperationError);
+    Start();
+    std::vector<std::string> heard;
+    const auto note = [&](const Shared<PendingNotification>& pending) {
+        heard.push_back(pending->Notification->Title());
+    };
+    manager->LocalNotificationExpired.Add(manager.Get(), note);
+    manager->LocalNotificationDelivered.Add(manager.Get(), note);
+    Remind("queued", 1);
+    Run(2s);
+    manager->SetMode(GameNotificationsManager::OperatingMode::NoQueue);
+    platform.notifications.Deliver(*Remind("direct", 1)->Notification->Id());
+    EXPECT_THAT(heard, ElementsAre("queued", "direct"));
+    EXPECT_TRUE(manager->PendingNotifications().empty());
+}
+
+TEST_F(NotificationsTest, ReadsTheLegacyFileAndSurvivesEveryCutOfIt) {
+    Bytes whole{0, 1, 0, 0, 0, 1, 42, 0, 0, 0, 2, 'H', 'i', 0, 0, 1, 'g', 0};
+    const int64_t localTicks = DateTime::FromEpochSeconds(platform.clock.wall + 600, 7200).Ticks();
+    for (int shift = 0; shift < 64; shift += 8) whole.push_back(static_cast<uint8_t>(localTicks >> shift));
+    const Io::SystemPath file((platform.application.persistentDataFolder / "notifications.bin").string());
+    for (size_t length = 0; length < whole.size(); ++length) {
+        Io::File::WriteAllBytes(file, ByteView(whole).first(length));
+        Start();
+        EXPECT_TRUE(manager->PendingNotifications().empty());
+        EXPECT_EQ(TakeCaughtErrors().size(), 1);
+        Engine::DestroyNow(manager);
+    }
+    Io::File::WriteAllBytes(file, whole);
+    Start();
+    runtime->SetPaused(true);
+    EXPECT_EQ(
+        platform.notifications.scheduled.at(42),
+        (Platform::SentNotification{42, "g", {.title = "Hi", .fireTime = platform.clock.wall + 600, .number = 1}}));
+}
+
+}
+}
