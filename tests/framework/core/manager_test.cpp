@@ -18,6 +18,7 @@ struct Keeper : Manager {
     using Manager::ManagedCount;
     using Manager::PersistManagedObject;
     using Manager::RegisterManagedBehaviour;
+    using Manager::RegisterManagedScriptableObject;
     using Manager::ValidateManager;
 
     int capacity = 0;
@@ -42,6 +43,7 @@ struct Pet : ManagedObject<Keeper> {
     int shutdowns = 0;
 };
 struct Cage : ManagedBehaviour<Keeper> {};
+struct Diet : ManagedScriptableObject<Keeper> {};
 
 class ManagerTest : public Testing::FrameworkTest {};
 
@@ -71,9 +73,12 @@ TEST_F(ManagerTest, DisposesItsObjectsAtAHandOverAndThePersistentOnesAtShutdown)
     keeper->RegisterManagedBehaviour(cage);
     keeper->RegisterManagedBehaviour(broken);
     Engine::DestroyNow(broken);
+    const auto diet = Engine::CreateAsset<Diet>();
+    keeper->RegisterManagedScriptableObject(diet);
     EXPECT_EQ(keeper->GetManagedObjects<Pet>().size(), 3u);
 
     Boot<Keeper>();
+    EXPECT_FALSE(diet->GetManager());
     keeper->Trigger(Bell());
     EXPECT_EQ(keeper->ManagedCount(), 1);
     EXPECT_EQ(passing->bells, 0);
@@ -96,7 +101,7 @@ public:
         for (const std::string name : {"A", "B"}) {
             AddFile(name + ".scene.json", R"({"objects": [{"name": "On"}, {"name": "Off", "active": false}]})");
         }
-        Boot<SceneManager>();
+        BootScene<>();
         scenes = GetManager<SceneManager>();
     }
 

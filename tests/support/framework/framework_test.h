@@ -19,6 +19,14 @@ public:
         BootWith({&TypeOf<Managers>()...});
     }
     void BootWith(std::vector<const TypeInfo*> managers);
+    /// The same with a `SceneInitialiser`, for managers that need its scene, asset, debug or save-game manager. The
+    /// last is the first of the list that is one. The asset phases have run on return, unless a manager's loads hold
+    /// them up. Once for each launch.
+    template <class... Managers>
+    void BootScene(const std::string& assetSceneName = "") {
+        BootSceneWith({&TypeOf<Managers>()...}, assetSceneName);
+    }
+    void BootSceneWith(std::vector<const TypeInfo*> managers, const std::string& assetSceneName = "");
 
     template <class T>
     Ref<T> GetManager() const {

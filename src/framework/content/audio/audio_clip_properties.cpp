@@ -15,6 +15,8 @@ void AudioClipProperties::Describe(Reflect<AudioClipProperties>& type) {
     type.Field("volume", &AudioClipProperties::volume);
     type.Field("spatialBlend", &AudioClipProperties::spatialBlend);
     type.Field("releaseClipOnCancel", &AudioClipProperties::releaseClipOnCancel);
+    type.Field("audioMixer", &AudioClipProperties::audioMixer);
+    type.Field("audioMixerGroup", &AudioClipProperties::audioMixerGroup);
     type.Shorthand([](const Json& written) {
         return written.IsText() ? Json::Object({{"clipName", written}}) : written;
     });

@@ -1,0 +1,93 @@
+#include "framework/core/scenes/scene_initialiser.h"
+
+#include "base/reflection.h"
+#include "framework/content/assets/asset_manager.h"
+#include "framework/core/notifications/notification_manager.h"
+#include "framework/core/scenes/scene_link.h"
+#include "framework/core/scenes/scene_manager.h"
+#include "framework/foundation/debug_manager.h"
+
+REGISTER_TYPE(Zelvoran::Hierarchy::SceneInitialiser);
+
+namespace Zelvoran::Hierarchy {
+namespace {
+
+/// The scene that holds an initialiser, which only a scene switch may end.
+class InitialiserScene : public SceneLink {
+public:
+    explicit InitialiserScene(Engine::Scene& scene) { Link(scene); }
+
+    void Unload(bool) override { throw InvalidOperationError("Cannot manually unload an initialiser scene"); }
+    void Persist() override { throw NotImplementedError("Persist not implemented on initialiser scene"); }
+    void SetActive(bool) override { throw NotImplementedError("Enable not implemented on initialiser scene"); }
+};
+
+}
+
+void SceneInitialiser::Describe(Reflect<SceneInitialiser>& type) {
+    type.Field("assetSceneName", &SceneInitialiser::assetSceneName);
+    type.Field("synchronousAssetSceneLoad", &SceneInitialiser::synchronousAssetSceneLoad);
+    type.Field("makeAssetSceneActive", &SceneInitialiser::makeAssetSceneActive);
+}
+
+void SceneInitialiser::OnWake() {
+    Initialiser::OnWake();
+    scene = MakeShared<InitialiserScene>(*GetGameObject().GetScene());
+}
+
+void SceneInitialiser::OnInitialise() {
+    Initialiser::OnInitialise();
+    sceneManager = AcquireManager<SceneManager>();
+    assetManager = AcquireManager<AssetManager>();
+    debugManager = AcquireManager<DebugManager>();
+    sceneManager->SetPrepareLoadAssetsAction(Bind(this, &SceneInitialiser::PrepareLoadAssets));
+    sceneManager->SetLoadAssetsAction(Bind(this, &SceneInitialiser::LoadAssets));
+}
+
+void SceneInitialiser::OnDeactivate() {
+    if (assetScene) GetNotificationManager()->Trigger(NotificationAssetSceneUnloaded(assetScene));
+    Initialiser::OnDeactivate();
+}
+
+void SceneInitialiser::PrepareLoadAssets(Action<bool> completionAction) { completionAction(true); }
+
+void SceneInitialiser::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
+    for (const Ref<BaseManager>& manager : AcquiredManagers()) manager->OnLoadSceneAssets(parentHandle);
+}
+
+void SceneInitialiser::OnAssetSceneLoaded(const Shared<IScene>& loadedScene, const Shared<IAssetHandle>& parentHandle) {
+    if (makeAssetSceneActive) sceneManager->SetActiveScene(loadedScene);
+    for (const Ref<BaseManager>& manager : AcquiredManagers()) manager->OnAssetSceneLoaded(loadedScene, parentHandle);
+}
+
+void SceneInitialiser::OnAssetLoadingComplete(const Shared<IScene>& loadedScene) {
+    for (const Ref<BaseManager>& manager : AcquiredManagers()) manager->OnAssetLoadingComplete(loadedScene);
+}
+
+void SceneInitialiser::LoadAssets(Action<> finished) {
+    const Action<> finalise = Bind(this, [this, finished] {
+        RunInitialisationStep([&] {
+            finished();
+            if (!assetSceneName.empty()) OnAssetLoadingComplete(assetScene);
+            OnLoadingComplete();
+        });
+    });
+    if (assetSceneName.empty()) {
+        sceneAssetsHandle = assetManager->CreateAssetLoadGroup({}, nullptr, finalise);
+    } else {
+        sceneAssetsHandle = assetManager->LoadAssetScene(assetSceneName, {this, &SceneInitialiser::ReceiveAssetScene},
+                                                         synchronousAssetSceneLoad, nullptr, finalise);
+    }
+    RunInitialisationStep([this] { OnLoadSceneAssets(sceneAssetsHandle); });
+    GetNotificationManager()->Trigger(NotificationLoadSceneAssets(sceneAssetsHandle));
+}
+
+void SceneInitialiser::ReceiveAssetScene(Shared<IScene> loadedScene) {
+    assetScene = std::move(loadedScene);
+    RunInitialisationStep([this] {
+        OnAssetSceneLoaded(assetScene, sceneAssetsHandle);
+        GetNotificationManager()->Trigger(NotificationAssetSceneLoaded(assetScene));
+    });
+}
+
+}
