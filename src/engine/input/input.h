@@ -88,7 +88,6 @@ private:
     };
     /// The pair of fingers that the wheel moves apart or together.
     struct Pinch {
-        Vector2 centre;
         float reach = 0;
         float pendingNotches = 0;
         int idleFrames = 0;
@@ -102,7 +101,9 @@ private:
     bool Apply(const FingerReport& report);
     bool Apply(const KeyReport& report);
     void StepWheel();
+    bool IsPinching() const { return !touches.empty() && touches.front().isWheelPinch; }
     void StepPinch();
+    void EndPinch();
     void TrackPrimary();
 
     std::deque<FingerReport> fingerReports;

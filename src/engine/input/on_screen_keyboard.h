@@ -26,7 +26,7 @@ DESCRIBE_ENUM(KeyboardLayout, Default, Ascii, NumbersAndPunctuation, Url, Number
 struct KeyboardOptions {
     std::string text;
     KeyboardLayout layout = KeyboardLayout::Default;
-    /// These two are hints for a phone's keyboard; a real one has no use for them.
+    /// Like `alert`, a hint that a real keyboard has no use for.
     bool autocorrect = true;
     bool multiline = false;
     bool secure = false;
@@ -44,6 +44,8 @@ class OnScreenKeyboard : public Tracked {
 public:
     enum class Status { Visible, Done, Cancelled, LostFocus };
 
+    static constexpr char32_t secretMark = U'\u2022';
+
     /// A keyboard that is still open loses the focus.
     static Shared<OnScreenKeyboard> Open(KeyboardOptions options = {});
     static bool AnyVisible() { return static_cast<bool>(Current()); }
@@ -58,8 +60,8 @@ public:
     /// Cuts it to the limit and puts the caret at its end.
     void SetText(std::string_view value);
     void SetCharacterLimit(int limit);
-    /// In characters from the start.
-    size_t Caret() const { return caret; }
+    /// The text as a box shows it: with a bar for the caret, and with marks for the characters of a secret.
+    std::string DisplayText() const;
 
     /// Does nothing once closed. Cancelling brings back the text that it was opened with.
     void Close(Status outcome = Status::Done);

@@ -48,7 +48,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { FitToScreen(); }
+    void OnParentChanged() override;
 
 private:
     void NotifyDescendants();

@@ -43,7 +43,6 @@ public:
 
     void SetLayoutHorizontal() override { Fit(0, horizontal); }
     void SetLayoutVertical() override { Fit(1, vertical); }
-    void OnRectSizeChanged() override { SetDirty(); }
 
 private:
     void Fit(int axis, FitMode mode);

@@ -74,12 +74,12 @@ public:
     /// Brings what is dirty up to date now.
     void Rebuild();
 
-    void OnEnable() override;
+    void OnEnable() override { SetAllDirty(); }
     void OnDisable() override;
-    void OnRectSizeChanged() override;
-    void OnParentChanged() override;
+    void OnRectSizeChanged() override { SetVerticesDirty(); }
+    void OnParentChanged() override { SetAllDirty(); }
     /// Also arrives when the canvas's scale factor or reference pixels have changed.
-    void OnCanvasHierarchyChanged() override;
+    void OnCanvasHierarchyChanged() override { SetAllDirty(); }
     void OnAnimated() override { SetAllDirty(); }
 
 protected:
@@ -96,6 +96,8 @@ protected:
     bool skipMaterialUpdate = false;
 
 private:
+    friend class RebuildQueue;
+
     void MarkDirty(bool& flag);
 
     Colour colour = Colour::White();

@@ -33,6 +33,7 @@ public:
 
     Shared<Texture> MainTexture() override;
     void SetNativeSize() override;
+    /// The sprite's size; no opinion for an image that is made to stretch.
     float PreferredWidth() override { return PreferredSize().x; }
     float PreferredHeight() override { return PreferredSize().y; }
 
@@ -55,6 +56,7 @@ private:
     bool fillClockwise = true;
     int fillOrigin = 0;
     float pixelsPerUnitMultiplier = 1;
+    EventToken atlasToken;
 };
 
 }

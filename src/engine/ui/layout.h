@@ -45,13 +45,21 @@ class ILayoutGroup : public ILayoutController {};
 /// Automatic layout. Axis 0 is horizontal and 1 vertical.
 namespace Layout {
 
+struct Sizes {
+    float min = 0;
+    float preferred = 0;
+    float flexible = 0;
+};
+
 /// Has the layout that the rectangle is part of rebuilt before the next draw. Ignored for the layout being rebuilt.
 void MarkForRebuild(RectTransform& rect);
 /// Lays out the rectangle and what is below it: widths first, measuring from the children up and placing from the
 /// parents down, and then heights.
 void RebuildNow(RectTransform& rect);
 
-/// What the object's enabled elements come to; 0 where none has an opinion.
+/// What the object's enabled elements come to; negative where none has an opinion.
+Sizes Measure(const RectTransform& rect, int axis);
+/// The same one at a time, with 0 for no opinion.
 float MinSize(const RectTransform& rect, int axis);
 /// Never below the minimum.
 float PreferredSize(const RectTransform& rect, int axis);

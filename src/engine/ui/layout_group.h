@@ -22,15 +22,10 @@ public:
     float PreferredHeight() override { return totals[1].preferred; }
     float FlexibleHeight() override { return totals[1].flexible; }
 
-    void OnRectSizeChanged() override { SetDirty(); }
     void OnChildrenChanged() override { SetDirty(); }
 
 protected:
-    struct Sizes {
-        float min = 0;
-        float preferred = 0;
-        float flexible = 0;
-    };
+    using Sizes = Layout::Sizes;
 
     /// Fills `children` with the active ones that do not ignore layout.
     void CollectChildren();

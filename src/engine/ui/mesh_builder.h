@@ -1,24 +1,14 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
-#include "base/colour.h"
-#include "base/handles.h"
-#include "base/rect.h"
+#include "engine/render/draw_list.h"
 
 namespace Engine {
 
-using namespace Base;
-
-class Material;
-class Texture;
-
-struct UiVertex {
-    Vector3 position;
-    Colour32 colour;
-    Vector2 uv;
-};
+using UiVertex = DrawVertex;
 
 /// The triangles of one graphic, in its own space.
 class MeshBuilder {
@@ -44,21 +34,29 @@ public:
     void CloseQuad();
     /// For a graphic that draws from several textures, such as a label with pictures in it.
     void BeginSection(Shared<Texture> texture, Shared<Material> material = {});
+    void Append(const MeshBuilder& other);
+    /// Splits the triangles that cross a line of that x (axis 0) or y. The picture stays the same.
+    void CutAt(int axis, float coordinate);
 
     int VertexCount() const { return static_cast<int>(vertices.size()); }
     int IndexCount() const { return static_cast<int>(indices.size()); }
     UiVertex& Vertex(int index) { return vertices.at(index); }
     std::vector<UiVertex>& Vertices() { return vertices; }
     const std::vector<UiVertex>& Vertices() const { return vertices; }
-    const std::vector<uint16_t>& Indices() const { return indices; }
+    const std::vector<int>& Indices() const { return indices; }
     const std::vector<Section>& Sections() const { return sections; }
     /// The smallest rectangle round the vertices.
     Rect Extent() const;
+    /// Changes with every `Clear`, and so with every rebuild.
+    uint32_t Version() const { return version; }
 
 private:
+    void AddCutTriangle(std::array<int, 3> corners, int axis, float coordinate);
+
     std::vector<UiVertex> vertices;
-    std::vector<uint16_t> indices;
+    std::vector<int> indices;
     std::vector<Section> sections;
+    uint32_t version = 0;
 };
 
 }

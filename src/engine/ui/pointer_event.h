@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/logger.h"
 
 namespace Engine {
 
@@ -101,7 +102,7 @@ void SendEvent(const Ref<GameObject>& object, void (Handler::*method)(Parameter)
     if (!object) return;
     for (const Ref<Component>& component : object->GetComponents<Component>()) {
         auto* handler = dynamic_cast<Handler*>(component.Get());
-        if (handler && component->Enabled()) CatchAndReport("UI event", [&] { (handler->*method)(argument); });
+        if (handler && component->Enabled()) Guard("UI event", [&] { (handler->*method)(argument); });
     }
 }
 

@@ -64,6 +64,10 @@ public:
 
     void OnAfterLoad() override;
     void OnAnimated() override;
+    /// These three have the layout that it is part of rebuilt.
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnRectSizeChanged() override;
 
 protected:
     void OnLocalPositionSet() override;
@@ -74,6 +78,7 @@ private:
     Vector2 AnchorPoint(const Rect& parentArea) const;
     void Change(Vector2& field, Vector2 value);
     void Refresh();
+    void RefreshChildren();
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
