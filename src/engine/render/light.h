@@ -9,6 +9,8 @@ namespace Engine {
 /// lights everything; without any, a scene gets these defaults from over the camera's left shoulder.
 class Light : public Component {
 public:
+    static constexpr float defaultShadowDistance = 300;
+
     static void Describe(Reflect<Light>& type);
 
     Colour colour{1, 0.96f, 0.86f};
@@ -19,7 +21,7 @@ public:
     /// How much of the sun a shadow takes away; 0 switches shadows off.
     float shadowStrength = 1;
     /// Shadows end this far from the camera.
-    float shadowDistance = 300;
+    float shadowDistance = defaultShadowDistance;
 
     void OnEnable() override;
     void OnDisable() override;

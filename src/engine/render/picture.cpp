@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
 
 #include "base/errors.h"
@@ -90,6 +91,12 @@ Bytes Picture::EncodeJpeg(int quality) const {
     return Encode(*this, [=](SDL_Surface* surface, SDL_RWops* stream) {
         return IMG_SaveJPG_RW(surface, stream, false, quality);
     });
+}
+
+void Picture::SavePng(const std::string& file) const {
+    std::ofstream stream(file, std::ios::binary);
+    stream << TextOf(EncodePng()) << std::flush;
+    if (!stream) throw IoError(fmt::format("Cannot write {}", file));
 }
 
 Picture Picture::Cropped(int x, int y, int croppedWidth, int croppedHeight) const {

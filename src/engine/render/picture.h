@@ -24,6 +24,8 @@ struct Picture {
     static Picture Decode(std::string_view bytes, const std::string& name, int svgScale = 1);
     Bytes EncodePng() const;
     Bytes EncodeJpeg(int quality = 75) const;
+    /// Throws `IoError`.
+    void SavePng(const std::string& file) const;
 
     bool IsEmpty() const { return pixels.empty(); }
     /// These throw `ArgumentOutOfRangeError` outside the picture.

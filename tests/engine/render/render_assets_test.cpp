@@ -1,0 +1,115 @@
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
+#include "support/engine/runtime_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+using RenderAssetsTest = RuntimeTest;
+
+TEST_F(RenderAssetsTest, AnSvgGivesASpriteOfItsOwnSizeThatADescriptionCanSlice) {
+    const std::string svg = R"(<svg width="40" height="20"><rect width="40" height="10" fill="#ff0000"/></svg>)";
+    AddFile("plain.svg", svg);
+    AddFile("frame.svg", svg);
+    AddFile("frame.json", R"({"type": "Sprite", "texture": "frame", "border": [10, 5, 4, 2]})");
+
+    const Shared<Sprite> plain = Slot<Content>().Load<Sprite>("plain");
+    EXPECT_EQ(plain->GetRect(), (Rect{0, 0, 40, 20}));
+    EXPECT_FALSE(plain->IsPacked());
+    EXPECT_EQ(plain->GetTexture()->SampleBilinear({0.5f, 0.9f}), Colour(1, 0, 0));
+    EXPECT_EQ(plain->GetTexture()->SampleBilinear({0.5f, 0.1f})->a, 0);
+    EXPECT_EQ(Slot<Content>().Load<Sprite>("frame")->InnerUv(), Vector4(0.25f, 0.25f, 0.9f, 0.9f));
+}
+
+TEST_F(RenderAssetsTest, APictureSurvivesEncodingAndADamagedOneNamesItsFile) {
+    Picture picture(2, 3, {1, 2, 3, 4});
+    picture.At(1, 0) = {200, 100, 50};
+    const std::string png = TextOf(picture.EncodePng());
+    EXPECT_EQ(Picture::Decode(png, "good").pixels, picture.pixels);
+    EXPECT_EQ(Picture::Decode(TextOf(picture.EncodeJpeg()), "good").height, 3);
+
+    for (const auto& [name, bytes] : std::map<std::string, std::string>{
+             {"cut.png", png.substr(0, png.size() / 2)}, {"empty.jpg", ""}, {"sizeless.svg", "<svg></svg>"}}) {
+        AddFile(name, bytes);
+        const std::string path = name.substr(0, name.find('.'));
+        EXPECT_THAT([&] { Slot<Content>().Load<Texture>(path); }, ThrowsMessage<ContentError>(HasSubstr(name)));
+    }
+}
+
+TEST_F(RenderAssetsTest, ASpriteGetsItsTextureWhenItsAtlasLoads) {
+    AddFile("sheet.svg", R"(<svg width="8" height="8"></svg>)");
+    AddFile("icon.json", R"({"type": "Sprite", "rect": [4, 0, 4, 4]})");
+    AddFile("atlas.json", R"({"type": "SpriteAtlas", "texture": "sheet", "sprites": ["icon"]})");
+    const Shared<Sprite> icon = Slot<Content>().Load<Sprite>("icon");
+    EXPECT_FALSE(icon->GetTexture());
+
+    Vector4 uvAtNotice;
+    SpriteAtlas::Registered().Add(icon.Get(), [&](SpriteAtlas& atlas) {
+        if (atlas.CanBindTo(*icon)) uvAtNotice = icon->OuterUv();
+    });
+    Slot<Content>().Load<SpriteAtlas>("atlas");
+    EXPECT_EQ(uvAtNotice, Vector4(0.5f, 0, 1, 0.5f));
+}
+
+TEST_F(RenderAssetsTest, EveryPrimitiveFacesOutwardsWithinTheUnitCube) {
+    for (const Primitive primitive : EnumValues<Primitive>()) {
+        SCOPED_TRACE(EnumName(primitive));
+        const MeshData mesh = MeshPart{primitive}.Shape();
+        ASSERT_FALSE(mesh.triangles.empty());
+        for (size_t i = 0; i < mesh.triangles.size(); i += 3) {
+            const Vector3 first = mesh.vertices[mesh.triangles[i]];
+            const Vector3 face =
+                glm::cross(mesh.vertices[mesh.triangles[i + 1]] - first, mesh.vertices[mesh.triangles[i + 2]] - first);
+            EXPECT_GT(glm::dot(face, mesh.normals[mesh.triangles[i]]), 0);
+            EXPECT_GE(glm::dot(face, first), -1e-6f);
+            EXPECT_TRUE((Bounds{{}, Vector3(1.001f)}.Contains(first)));
+        }
+    }
+    EXPECT_THROW(CreateAsset<Mesh>(MeshData{.vertices = {{}, {}}, .triangles = {0, 1, 2}}), ArgumentError);
+}
+
+TEST_F(RenderAssetsTest, ARendererChangesOnlyItsOwnCopyOfAMaterial) {
+    Mount("content");
+    AddFile("paints.json", R"({"type": "AssetSet", "of": "Material", "assets": {"red": {"colour": "#ff0000"}}})");
+    const auto renderer = Build(R"({"MeshRenderer": "roof paints#red noshadow"})")->GetComponent<MeshRenderer>();
+    const Shared<Material> shared = renderer->SharedMaterial();
+    EXPECT_FALSE(renderer->castsShadows);
+
+    renderer->GetMaterial()->SetFloat("_Glow", 2);
+    renderer->GetMaterial()->SetColour("_Color", Colour::Black());
+    EXPECT_EQ(renderer->GetMaterial()->GetFloat("_Glow"), 2);
+    EXPECT_EQ(shared->GetColour("_Color"), Colour(1, 0, 0));
+}
+
+TEST_F(RenderAssetsTest, RaysScreenPointsAndVisibilityAgreeWithoutARenderer) {
+    Screen::SetSize(540, 960);
+    Build(R"({"tag": "MainCamera", "position": [3, 10, -10], "rotation": [40, 10, 0],
+              "Camera": {"viewport": [0, 0.5, 1, 0.5]}})");
+    const Ref<Camera> camera = Camera::Main();
+    const auto renderer = Spawn<MeshRenderer>();
+    renderer->SetSharedMesh(CreateAsset<Mesh>(Primitive::Box));
+
+    for (const bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        const Vector3 point = camera->ScreenPointToRay({100, 600}).PointAt(20);
+        const Vector3 onScreen = camera->WorldToScreenPoint(point);
+        EXPECT_LT(glm::distance(Vector2(onScreen), Vector2(100, 600)), 0.01f);
+        EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(onScreen), point), 0.001f);
+
+        renderer->GetTransform().SetPosition(point);
+        EXPECT_TRUE(renderer->IsVisible());
+        renderer->GetTransform().SetPosition(camera->ScreenPointToRay({100, 300}).PointAt(20));
+        EXPECT_FALSE(renderer->IsVisible());
+    }
+}
+
+}
+}
