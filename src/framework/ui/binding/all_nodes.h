@@ -1,0 +1,21 @@
+#pragma once
+
+// Every kind of node in full, for the source files of panels that use many. Headers take node_kinds.h instead.
+#include "framework/ui/binding/nodes/animate_nodes.h"
+#include "framework/ui/binding/nodes/audio_clip_node.h"
+#include "framework/ui/binding/nodes/button_nodes.h"
+#include "framework/ui/binding/nodes/canvas_nodes.h"
+#include "framework/ui/binding/nodes/image_nodes.h"
+#include "framework/ui/binding/nodes/image_url_node.h"
+#include "framework/ui/binding/nodes/input_nodes.h"
+#include "framework/ui/binding/nodes/layout_nodes.h"
+#include "framework/ui/binding/nodes/list_nodes.h"
+#include "framework/ui/binding/nodes/number_nodes.h"
+#include "framework/ui/binding/nodes/panel_nodes.h"
+#include "framework/ui/binding/nodes/prefab_nodes.h"
+#include "framework/ui/binding/nodes/scroll_nodes.h"
+#include "framework/ui/binding/nodes/selector_nodes.h"
+#include "framework/ui/binding/nodes/text_nodes.h"
+#include "framework/ui/binding/nodes/time_nodes.h"
+#include "framework/ui/binding/nodes/transform_nodes.h"
+#include "framework/ui/binding/value_nodes.h"
