@@ -18,10 +18,13 @@ enum class KeyboardLayout {
     PhonePad,
     NamePhonePad,
     EmailAddress,
-    DecimalPad
+    Social,
+    Search,
+    DecimalPad,
+    OneTimeCode
 };
 DESCRIBE_ENUM(KeyboardLayout, Default, Ascii, NumbersAndPunctuation, Url, NumberPad, PhonePad, NamePhonePad,
-              EmailAddress, DecimalPad)
+              EmailAddress, Social, Search, DecimalPad, OneTimeCode)
 
 struct KeyboardOptions {
     std::string text;
