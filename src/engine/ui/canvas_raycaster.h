@@ -9,8 +9,13 @@ namespace Engine {
 /// Disabling it blocks all input to them.
 class CanvasRaycaster : public UiComponent {
 public:
+    static std::vector<Ref<CanvasRaycaster>> AllEnabled();
+
     /// Appends the hits at the event's position, topmost first.
     virtual void Raycast(const PointerEvent& event, std::vector<UiHit>& results);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }

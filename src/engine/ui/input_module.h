@@ -35,6 +35,8 @@ private:
         Ref<GameObject> clickable;
         Ref<GameObject> dragged;
         bool wasTakenByDrag = false;
+        /// Kept apart from the hit, whose object a click may destroy.
+        bool isOnUi = false;
         bool isOver = false;
     };
 

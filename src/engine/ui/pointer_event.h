@@ -15,6 +15,10 @@ struct UiHit {
     /// The place of its canvas, and its own place in that canvas, in the order of drawing.
     int canvasRank = 0;
     int depth = 0;
+
+    static bool IsAbove(const UiHit& a, const UiHit& b) {
+        return std::pair(a.canvasRank, a.depth) > std::pair(b.canvasRank, b.depth);
+    }
 };
 
 enum class PointerButton { Primary, Secondary, Middle };

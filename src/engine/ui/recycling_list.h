@@ -34,7 +34,8 @@ private:
     int Axis() const { return Vertical() ? 1 : 0; }
     float CellLength() const;
     float OffsetOf(int row) const;
-    void SizeContent();
+    /// Makes the content on first use.
+    RectTransform& SizeContent();
     void ShowVisibleRows();
     void Show(int row);
     void Clear(size_t index);
@@ -44,6 +45,7 @@ private:
     float spacing = 0;
     Padding padding;
     int itemCount = 0;
+    Ref<RectTransform> rowHolder;
     std::vector<Cell> cells;
 };
 

@@ -19,6 +19,7 @@ public:
     void OnDrag(const PointerEvent& event) override;
 
 private:
+    RectTransform& Track() const { return handle->ParentRect() ? *handle->ParentRect() : GetRectTransform(); }
     int Axis() const;
     /// As a fraction of the track.
     std::optional<float> PlaceOf(const PointerEvent& event) const;

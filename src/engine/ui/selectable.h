@@ -57,6 +57,7 @@ protected:
     }
 
 private:
+    void GiveUpSelection();
     void ShowState(bool evenIfUnchanged = false);
     Colour TintFor(State state) const;
     Shared<Sprite> SpriteFor(State state) const;
