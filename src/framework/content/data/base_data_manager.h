@@ -19,11 +19,13 @@ public:
     /// These give the rows of the first storage that has any, and throw `ArgumentError` when none has.
     template <class T>
     std::vector<Shared<T>> GetApplicationDataStorage() const {
-        return FirstRows<T>(applicationDataByFileName, "application");
+        return FirstRows<T>(applicationDataByFileName,
+                            "The data type you are looking for was not found in any of the application data sheets: ");
     }
     template <class T>
     std::vector<Shared<T>> GetMetaDataStorage() const {
-        return FirstRows<T>(metaDataByFileName, "meta");
+        return FirstRows<T>(metaDataByFileName,
+                            "The data type you are looking for was not found in any of the meta data sheets: ");
     }
     template <class T>
     Shared<T> GetSingleApplicationDataStorage() const {
@@ -57,13 +59,12 @@ private:
     using StorageMap = OrderedMap<std::string, Ref<DataStorage>>;
 
     template <class T>
-    static std::vector<Shared<T>> FirstRows(const StorageMap& storages, std::string_view kind) {
+    static std::vector<Shared<T>> FirstRows(const StorageMap& storages, const char* notFound) {
         for (const auto& [fileName, storage] : storages) {
-            if (std::vector<Shared<T>> rows = storage->GetDataStorage<T>(); !rows.empty()) return rows;
+            if (std::vector<Shared<T>> rows = storage->template GetDataStorage<T>(); !rows.empty()) return rows;
         }
-        ThrowNotFound(typeid(T), kind);
+        throw ArgumentError(notFound + ShortNameOf(typeid(T)));
     }
-    [[noreturn]] static void ThrowNotFound(const std::type_info& rowType, std::string_view kind);
 
     template <class TStorage>
     Shared<IAssetHandle> LoadStorage(const Shared<IAssetHandle>& parentHandle, const std::string& fileName,

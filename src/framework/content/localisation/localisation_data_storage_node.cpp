@@ -19,7 +19,9 @@ Json GatherLanguageColumns(const Json& written) {
         if (column == "key" || column == "name" || column == "type" || column == "$type") {
             row.Set(column, cell);
         } else {
-            texts.Add(Json::Object({{"language", column}, {"translation", cell}}));
+            // A table turns a text such as "[1]" into a list.
+            const std::string text = cell.IsText() ? cell.AsText() : cell.ToString();
+            texts.Add(Json::Object({{"language", column}, {"translation", text}}));
         }
     }
     row.Set("localisationList", std::move(texts));
