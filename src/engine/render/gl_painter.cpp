@@ -16,7 +16,7 @@ namespace Engine::Gl {
 namespace {
 
 /// What a light of intensity 1 adds: with the default sky, level ground then shows its material's colour.
-constexpr float sunShare = 0.42f;
+constexpr float sunShare = 0.38f;
 /// A surface looks for its shadow this many texels above itself, or it would shade itself in stripes.
 constexpr float shadowLift = 1.2f;
 constexpr int shadowUnit = 1;

@@ -13,11 +13,11 @@ public:
 
     static void Describe(Reflect<Light>& type);
 
-    Colour colour{1, 0.96f, 0.86f};
+    Colour colour{1, 0.93f, 0.72f};
     float intensity = 1;
     /// What faces that point up and down get without the sun.
-    Colour skyColour{0.68f, 0.72f, 0.84f};
-    Colour groundColour{0.58f, 0.55f, 0.60f};
+    Colour skyColour{0.71f, 0.74f, 0.83f};
+    Colour groundColour{0.76f, 0.74f, 0.76f};
     /// How much of the sun a shadow takes away; 0 switches shadows off.
     float shadowStrength = 1;
     /// Shadows end this far from the camera.

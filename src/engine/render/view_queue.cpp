@@ -24,6 +24,8 @@ constexpr float lowestShadow = -1;
 constexpr float highestShadow = 8;
 /// What stays below this height is ground, which has nothing under it to shade.
 constexpr float groundHeight = 0.15f;
+/// The shadow of anything smaller, in texels of the map, would be a flickering speck.
+constexpr float smallestCaster = 5;
 /// How far towards the sun a caster may stand from what is seen.
 constexpr float casterReach = 100;
 
@@ -39,6 +41,12 @@ bool IsMirrored(const MeshInstance& instance) {
     return m[0] * (m[5] * m[10] - m[6] * m[9]) - m[1] * (m[4] * m[10] - m[6] * m[8]) +
                m[2] * (m[4] * m[9] - m[5] * m[8]) <
            0;
+}
+
+bool IsWorthAShadow(const Bounds& bounds, float texelSize) {
+    const Vector3& size = bounds.size;
+    return bounds.centre.y + size.y / 2 > groundHeight &&
+           std::max({size.x, size.y, size.z}) > smallestCaster * texelSize;
 }
 
 int OrderOf(const Renderer& renderer) {
@@ -66,7 +74,7 @@ void InstanceGroups::Add(const InstanceKind& kind, const MeshInstance& instance)
 
 ViewQueue::ViewQueue(const Camera& camera, const Light* light, int shadowMapSize) : worldToClip(camera.WorldToClip()) {
     sunDirection = light ? light->GetTransform().Forward()
-                         : FromEuler({52, camera.GetTransform().EulerAngles().y + 60, 0}) * Direction::forward;
+                         : FromEuler({52, camera.GetTransform().EulerAngles().y + 35, 0}) * Direction::forward;
     if (shadowMapSize > 0 && (!light || light->shadowStrength > 0)) {
         FitShadows(camera, std::min(camera.farClip, light ? light->shadowDistance : Light::defaultShadowDistance),
                    shadowMapSize);
@@ -114,8 +122,8 @@ void ViewQueue::AddRenderers(const Camera& camera) {
         if (!camera.cullingMask.Contains(renderer.GetGameObject().Layer())) continue;
         const Bounds& bounds = renderer.GetBounds();
         const bool isSeen = view.Touches(bounds);
-        const bool casts = worldToShadow && renderer.CastsShadows() &&
-                           bounds.centre.y + bounds.size.y / 2 > groundHeight && (isSeen || sunView.Touches(bounds));
+        const bool casts = worldToShadow && renderer.CastsShadows() && IsWorthAShadow(bounds, shadowTexelSize) &&
+                           (isSeen || sunView.Touches(bounds));
         if (!isSeen && !casts) continue;
 
         const Matrix4& matrix = renderer.GetTransform().LocalToWorld();

@@ -5,6 +5,8 @@
 #include "base/culture.h"
 #include "base/text.h"
 #include "base/utf8.h"
+#include "engine/scene/runtime.h"
+#include "platform/device.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +22,12 @@ std::optional<Number> NumberIn(std::string_view text, Base... base) {
     return isWhole && std::isfinite(number) ? std::optional(number) : std::nullopt;
 }
 
+const Culture& DeviceCulture() {
+    const auto device = Runtime::Current().GetServices().Find<Platform::Device>();
+    const Culture* culture = device ? Culture::Find(device->Language()) : nullptr;
+    return culture ? *culture : Culture::Invariant();
+}
+
 class MarkupParser {
 public:
     explicit MarkupParser(FontStyles labelFlags) : labelFlags(labelFlags), style{labelFlags} {}
@@ -29,7 +37,7 @@ public:
         if (!isUpper && !HasFlag(style.flags, FontStyles::LowerCase)) return characters.push_back({code, style});
 
         const std::string one = FromCodePoints({&code, 1});
-        const std::u32string changed = ToCodePoints((isUpper ? ToUpper : ToLower)(one, Culture::Invariant()));
+        const std::u32string changed = ToCodePoints((isUpper ? ToUpper : ToLower)(one, DeviceCulture()));
         // A character stays one character, so that the counts of visible ones hold.
         characters.push_back({changed.size() == 1 ? changed.front() : code, style});
     }

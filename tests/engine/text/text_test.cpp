@@ -17,9 +17,8 @@ public:
 
     template <class T>
     Ref<T> OnCanvas(const std::string& component) {
-        const auto label =
-            Build(R"({"Canvas": {}, "children": [{"rect": {}, )" + component + "}]}")->GetComponentInChildren<T>();
-        label->GetRectTransform().SetSizeDelta({200, 50});
+        const auto label = Build(R"({"Canvas": {}, "children": [{"rect": {"size": [200, 50]}, )" + component + "}]}")
+                               ->GetComponentInChildren<T>();
         RunFrames();
         return label;
     }
