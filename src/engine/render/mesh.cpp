@@ -1,7 +1,6 @@
 #include "engine/render/mesh.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "base/reflection.h"
 
@@ -35,21 +34,10 @@ void MeshData::Append(const MeshData& other, const Matrix4& placing, Colour32 co
         vertices.emplace_back(placing * Vector4(other.vertices[i], 1));
         normals.push_back(UnitOrUp(turning * other.normals.at(i) * (mirrors ? -1.0f : 1.0f)));
         uvs.push_back(other.uvs.empty() ? Vector2() : other.uvs.at(i));
-        colours.push_back(colour);
+        colours.push_back(other.colours.empty() ? colour : Colour32(other.colours.at(i).ToColour() * colour.ToColour()));
     }
     for (const int index : other.triangles) triangles.push_back(first + index);
     if (mirrors) std::reverse(triangles.end() - std::ssize(other.triangles), triangles.end());
-}
-
-void MeshPart::Describe(Reflect<MeshPart>& type) {
-    type.Field("primitive", &MeshPart::primitive);
-    type.Field("sides", &MeshPart::sides);
-    type.Field("faceted", &MeshPart::faceted);
-    type.Field("position", &MeshPart::position);
-    type.Field("rotation", &MeshPart::rotation);
-    type.Field("scale", &MeshPart::scale);
-    type.Field("colour", &MeshPart::colour);
-    type.Shorthand([](const Json& json) { return json.IsText() ? Json::Object({{"primitive", json}}) : json; });
 }
 
 void Mesh::Describe(Reflect<Mesh>& type) { type.Field("parts", &Mesh::parts); }
@@ -78,10 +66,7 @@ void Mesh::SetData(MeshData value) {
 
 void Mesh::OnAfterLoad() {
     MeshData joined;
-    for (const MeshPart& part : parts) {
-        const Matrix4 placing = glm::translate(Matrix4(), part.position) * glm::mat4_cast(part.rotation);
-        joined.Append(part.Shape(), glm::scale(placing, part.scale), part.colour);
-    }
+    for (const MeshPart& part : parts) part.AddTo(joined);
     SetData(std::move(joined));
 }
 

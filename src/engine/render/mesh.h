@@ -27,8 +27,18 @@ struct MeshData {
     void Append(const MeshData& other, const Matrix4& placing, Colour32 colour);
 };
 
-/// One primitive of an authored mesh.
+class Material;
+class Mesh;
+
+/// One piece of an authored mesh: a primitive or another mesh, placed and coloured. docs/drawing.md has its short form.
 struct MeshPart {
+    struct Repeat {
+        static void Describe(Reflect<Repeat>& type);
+
+        int count = 1;
+        Vector3 step;
+    };
+
     static void Describe(Reflect<MeshPart>& type);
 
     Primitive primitive = Primitive::Box;
@@ -36,13 +46,21 @@ struct MeshPart {
     int sides = 12;
     /// Whether round shapes show their faces.
     bool faceted = false;
+    /// In place of the primitive. One in the same file must be written before its users.
+    Shared<Mesh> mesh;
     Vector3 position;
     Quaternion rotation;
     Vector3 scale{1, 1, 1};
     Colour colour = Colour::White();
+    /// Only its colour counts, so that models can share a palette.
+    Shared<Material> paint;
+    /// Adds the mirror image in x, before the repeats.
+    bool mirror = false;
+    std::vector<Repeat> repeats;
 
     /// The primitive before it is placed and coloured.
     MeshData Shape() const;
+    void AddTo(MeshData& whole) const;
 };
 
 /// Geometry for mesh renderers: made in code, or authored as primitives.
