@@ -34,7 +34,8 @@ void MeshData::Append(const MeshData& other, const Matrix4& placing, Colour32 co
         vertices.emplace_back(placing * Vector4(other.vertices[i], 1));
         normals.push_back(UnitOrUp(turning * other.normals.at(i) * (mirrors ? -1.0f : 1.0f)));
         uvs.push_back(other.uvs.empty() ? Vector2() : other.uvs.at(i));
-        colours.push_back(other.colours.empty() ? colour : Colour32(other.colours.at(i).ToColour() * colour.ToColour()));
+        colours.push_back(other.colours.empty() ? colour
+                                                : Colour32(other.colours.at(i).ToColour() * colour.ToColour()));
     }
     for (const int index : other.triangles) triangles.push_back(first + index);
     if (mirrors) std::reverse(triangles.end() - std::ssize(other.triangles), triangles.end());

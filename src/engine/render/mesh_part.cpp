@@ -78,7 +78,8 @@ void MeshPart::Describe(Reflect<MeshPart>& type) {
     type.Field("repeats", &MeshPart::repeats);
     type.Shorthand([](const Json& json) {
         if (!json.IsText()) return json;
-        return TryParseEnum<Primitive>(json.AsText()) ? Json::Object({{"primitive", json}}) : FieldsOfLine(json.AsText());
+        return TryParseEnum<Primitive>(json.AsText()) ? Json::Object({{"primitive", json}})
+                                                      : FieldsOfLine(json.AsText());
     });
 }
 
