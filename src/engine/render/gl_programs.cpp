@@ -112,12 +112,16 @@ out vec4 result;
 
 void main() {
     result = colour;
+#if GLYPHS || TEXTURED
+    vec2 size = vec2(textureSize(picture, 0));
+    vec2 texels = vec2(length(dFdx(uv) * size), length(dFdy(uv) * size));
+#endif
 #if GLYPHS
-    vec2 texels = vec2(length(dFdx(uv)), length(dFdy(uv))) * float(textureSize(picture, 0).x);
     float pixel = min((texels.x + texels.y) * 0.25 / SPREAD, 2.0 * edge);
     result *= clamp((texture(picture, uv).a - edge) / pixel + 0.5, 0.0, 1.0);
 #elif TEXTURED
-    result *= texture(picture, uv);
+    // The sharper axis picks the mipmap, or the squeezed strips of a nine-slice frame would blur.
+    result *= textureLod(picture, uv, clamp(log2(min(texels.x, texels.y) + 0.001) - 0.25, 0.0, 3.0));
 #endif
 #if GREYSCALE
     result.rgb = vec3(dot(result.rgb, vec3(0.299, 0.587, 0.114)));

@@ -83,6 +83,14 @@ TEST_F(DrawingTest, GreyscaleAndGradientMaterials) {
     EXPECT_THAT(screen.Draw().At(99, 99), Shows(blue));
 }
 
+TEST_F(DrawingTest, APictureSqueezedOneWayStaysSharpTheOther) {
+    const auto texture = Texture::Decode(
+        R"(<svg width="100" height="100"><rect x="48" width="4" height="100" fill="#00ff00"/></svg>)", "stripe");
+    DrawList list;
+    Fill(list, {0, 0, 100, 4}, Colour::White(), {texture});
+    EXPECT_THAT(screen.Draw().At(49, 2), Shows(green));
+}
+
 TEST_F(DrawingTest, NearerMeshesHideFartherOnesUnlessSeeThrough) {
     Flat("#0000ff80", R"("position": [2, 0, -2])");
     Flat("#00ff00", R"("position": [-2, 0, -2], "scale": [-1, 1, 1])");
@@ -94,6 +102,11 @@ TEST_F(DrawingTest, NearerMeshesHideFartherOnesUnlessSeeThrough) {
     EXPECT_THAT(picture.At(30, 50), Shows(green));
     EXPECT_THAT(picture.At(50, 50), Shows(red));
     EXPECT_THAT(picture.At(70, 50), Shows(Colour(0.5f, 0, 0.5f)));
+}
+
+TEST_F(DrawingTest, AnEdgeThroughAPixelCoversPartOfIt) {
+    Flat("#00ff00", R"("scale": [2.1, 2, 1])");
+    EXPECT_THAT(screen.Draw().At(60, 50), Shows(Colour(0, 0.5f, 0)));
 }
 
 TEST_F(DrawingTest, ThousandsOfPartsInManyColoursTakeOneDraw) {
@@ -149,6 +162,18 @@ TEST_F(DrawingTest, TextHasItsOutlineRoundIt) {
     EXPECT_THAT(picture.At(40, 50), Shows(blue));
     EXPECT_THAT(picture.At(66, 50), Shows(Colour::Black()));
     EXPECT_EQ(screen.Statistics().drawCalls, 1);
+}
+
+TEST_F(DrawingTest, TheSampleSceneUploadsNothingWhileItStandsStill) {
+    Mount("content");
+    Mount("tests/engine/render/sample");
+    LoadScene("Sample");
+    Run(1s);
+    screen.Draw();
+    EXPECT_GT(screen.Statistics().uploads, 0);
+    RunFrames();
+    screen.Draw();
+    EXPECT_EQ(screen.Statistics().uploads, 0);
 }
 
 TEST_F(DrawingTest, ADebugLineLastsOneFrame) {
