@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "base/uri.h"
+
 namespace Testing {
 
 using namespace Platform;
@@ -44,6 +46,10 @@ void FakeHttp::Pump() {
 HttpResponse FakeHttp::Answer(const HttpRequest& request) const {
     const auto known = responses.find(request.url);
     HttpResponse response = known != responses.end() ? known->second : HttpResponse{.statusCode = 404};
+    if (known == responses.end() && request.url.starts_with("file://")) {
+        std::ifstream file(Uri(request.url).LocalPath(), std::ios::binary);
+        if (file) response = {.body = std::string(std::istreambuf_iterator<char>(file), {})};
+    }
     if (!request.downloadPath.empty()) {
         const std::string body = std::exchange(response.body, "");
         if (response.Succeeded()) {
