@@ -84,9 +84,13 @@ Shared<GameObject> ContentReader::MakeObject(const Json& json, const Ref<GameObj
     const Json* name = json.Find("name");
     const Shared<GameObject> object = GameObject::CreateDetached(name ? name->AsText() : "Object");
     object->SetParent(parent, false);
-    if (parent) object->AddComponent(parent->GetTransform().GetType());
 
     steps.push_back(object->Name());
+    if (parent) {
+        // Read as if it had been written empty, so that the defaults of its shorthand apply.
+        static const Json nothing = Json::Object();
+        unfilled.push_back({object->AddComponent(parent->GetTransform().GetType()), &nothing, steps});
+    }
     unfilled.push_back({object, &json, steps});
     for (const auto& [key, value] : json.Members()) {
         if (IsComponentKey(key)) Attempt([&] { MakeComponent(*object, key, value); });

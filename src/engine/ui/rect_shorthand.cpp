@@ -66,8 +66,7 @@ Json ExpandRectShorthand(const Json& written) {
     Vector2 pivot = glm::mix(anchors.min, Vector2(0.5f), stretches);
     if (const Json chosen = fields.Take("pivot"); !chosen.IsNull()) pivot = ReadAnchors(chosen).min;
 
-    const Json* objectPosition = fields.Find("position");
-    Vector2 position = ReadOr(fields.Take("at"), Vector2(ReadOr(objectPosition ? *objectPosition : Json(), Vector3())));
+    Vector2 position = ReadOr(fields.Take("at"), Vector2());
     Vector2 size = ReadOr(fields.Take("size"), Vector2(100));
     const Padding margin = ReadOr(fields.Take("margin"), Padding());
     const Vector2 near(margin.left, margin.bottom);
