@@ -6,18 +6,14 @@
 #include "engine/ui/canvas.h"
 
 namespace Engine {
-namespace {
 
-/// A text alone is the colour or the sprite, and "fill" makes the image a filled one by that method.
-Json ExpandImage(const Json& written) {
+Json ExpandImageShorthand(const Json& written) {
     if (written.IsText()) return Json::Object({{Colour::TryParse(written.AsText()) ? "colour" : "sprite", written}});
     if (!written.Find("fill")) return written;
     Json fields = written;
     fields.Set("fillMethod", fields.Take("fill"));
     fields.Set("imageType", "Filled");
     return fields;
-}
-
 }
 
 REGISTER_TYPE(Engine::Image);
@@ -33,7 +29,7 @@ void Image::Describe(Reflect<Image>& type) {
     type.Field("fillClockwise", &Image::fillClockwise);
     type.Field("fillOrigin", &Image::fillOrigin);
     type.Field("pixelsPerUnitMultiplier", &Image::pixelsPerUnitMultiplier);
-    type.Shorthand(ExpandImage);
+    type.Shorthand(ExpandImageShorthand);
 }
 
 void Image::SetSprite(const Shared<Sprite>& value) {

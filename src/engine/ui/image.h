@@ -6,6 +6,9 @@
 
 namespace Engine {
 
+/// A text alone is the colour or the sprite, and "fill" makes the image a filled one by that method.
+Json ExpandImageShorthand(const Json& written);
+
 /// A sprite, drawn whole, sliced, tiled or partly filled. Without a sprite it is a plain rectangle.
 class Image : public Graphic, public ILayoutElement {
 public:

@@ -37,12 +37,10 @@ public:
     void OnCanvasHierarchyChanged() override;
 
 private:
-    /// True when it was initialised already.
-    bool CheckInitialised();
-    void Refit();
-    void FitText(const std::string& content);
-    bool Fits(const std::string& content, const Shared<Engine::Font>& font, int size);
-    int LargestFittingSize(const std::string& content, const Shared<Engine::Font>& font);
+    void RememberAuthoredFont();
+    void FitText();
+    bool Fits(const Shared<Engine::Font>& font, int size);
+    int LargestFittingSize(const Shared<Engine::Font>& font);
     Vector2 MeasureAsAuthored(float width);
     Engine::TextGenerator& Generator();
 
