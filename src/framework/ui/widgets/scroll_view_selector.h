@@ -2,12 +2,27 @@
 
 #include "framework/core/vantor_behaviour.h"
 #include "framework/ui/widgets/scroll_rect.h"
+#include "framework/ui/widgets/ui_locator.h"
 
 namespace Zelvoran::Ui {
 
-class IUiLocator;
-class ScrollViewLocator;
-class UiLocatorContainerPopulator;
+/// An authored locator, on a child of the content.
+class ScrollViewLocator : public VantorBehaviour, public IUiLocator {
+public:
+    static void Describe(Reflect<ScrollViewLocator>& type);
+
+    std::string Id() const override { return locatorId; }
+    Vector2 Position() const override;
+    bool Active() const override { return IsActiveAndEnabled(); }
+
+    const TypeInfo* RequiredTransform() const override;
+
+private:
+    std::string locatorId;
+    /// Whether it marks the point `pivot` of its rectangle, in place of the rectangle's own pivot.
+    bool overridePivot = false;
+    Vector2 pivot{0.5f, 0.5f};
+};
 
 /// Glides a scroll view until a named locator lies on the viewport's right or top edge.
 class ScrollViewSelector : public VantorBehaviour {
@@ -33,11 +48,11 @@ private:
     /// Without one, the scroll view's.
     Ref<Engine::RectTransform> content;
     std::vector<Ref<ScrollViewLocator>> locatorList;
-    std::vector<Ref<UiLocatorContainerPopulator>> locatorContainerList;
+    std::vector<Ref<IUiLocatorContainer>> locatorContainerList;
     /// The share of the distance that is left after a second.
     float smoothing = 0;
 
-    OrderedMap<std::string, Ref<IUiLocator>> locatorMap;
+    UiLocatorMap locatorMap;
     Ref<IUiLocator> currentLocator;
     bool cancelled = false;
     bool finished = false;

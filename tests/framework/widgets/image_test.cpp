@@ -1,0 +1,70 @@
+#include "engine/animation/animation_clip.h"
+#include "engine/render/material.h"
+#include "framework/ui/widgets/zelvoran_image.h"
+#include "framework/widgets/widget_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+class ImageTest : public WidgetTest {
+public:
+    ImageTest() {
+        Mount("content");
+        AddFile("disc.svg", R"(<svg width="64" height="64"><circle cx="32" cy="32" r="32" fill="#f80"/>
+                               <circle cx="32" cy="32" r="8" fill="#06c"/></svg>)");
+        AddFile("pill.json", R"({"type": "Sprite", "texture": "disc", "border": [20, 0, 20, 0]})");
+        AddFile("panel.json", R"({"type": "Sprite", "texture": "disc", "border": [20, 20, 20, 20]})");
+    }
+    Engine::MeshBuilder& MeshOf(const std::string& name) { return The<Engine::Graphic>(name).GetCanvasRenderer().mesh; }
+};
+
+TEST_F(ImageTest, OverridesLeaveTheAuthoredValues) {
+    Show(
+        R"({"name": "A", "ZelvoranImage": {"sprite": "panel", "alpha": 0.5, "spritePixelScale": 2, "fillCentre": false}})");
+    ZelvoranImage& image = The<ZelvoranImage>("A");
+    EXPECT_EQ(image.PixelsPerUnitMultiplier(), 0.5f);
+    image.SetOverrideColour(Colour{1, 0, 0, 1});
+    image.SetOverrideEmptySprite(true);
+    RunFrames();
+    EXPECT_EQ(image.GetColour(), (Colour{1, 0, 0, 0.5f}));
+    EXPECT_EQ(MeshOf("A").VertexCount(), 4);
+    image.SetOverrideColour({});
+    image.SetOverrideEmptySprite(false);
+    RunFrames();
+    EXPECT_EQ(image.GetColour(), (Colour{1, 1, 1, 0.5f}));
+    EXPECT_EQ(MeshOf("A").VertexCount(), 32);
+}
+
+TEST_F(ImageTest, AutomaticBordersScaleAndTouchesFollowWhatIsDrawn) {
+    Show(R"({"name": "A", "rect": {"anchor": "bottom-left", "size": [300, 32]},
+             "ZelvoranImage": {"sprite": "pill", "autoPixelsPerUnit": true, "alphaHitTestMinimumThreshold": 0.5}})");
+    EXPECT_EQ(The<ZelvoranImage>("A").PreferredWidth(), 20);
+    EXPECT_TRUE(Testing::UiObjectAt({150, 16}));
+    EXPECT_TRUE(Testing::UiObjectAt({298, 16}));
+    EXPECT_FALSE(Testing::UiObjectAt({298, 30}));
+    EXPECT_FALSE(Testing::UiObjectAt({2, 2}));
+}
+
+TEST_F(ImageTest, ASheetRunsDownItsRowsAndASkewKeepsOneSide) {
+    Show(R"({"name": "Sheet", "ZelvoranImageSheet": {"sprite": "disc", "gridWidth": 4, "gridHeight": 2}},
+            {"name": "Skew", "rect": {"size": [100, 50]}, "SkewImage": {"uniformSide": "SideOne", "skewAngle": 45}})");
+    Run(1.3s);
+    EXPECT_EQ(The<ZelvoranImage>("Sheet").GetUv(), Vector4(0.25f, 0, 0.5f, 0.5f));
+    EXPECT_TRUE(IsNear(MeshOf("Skew").Vertex(0).position, {50, -25, 0}));
+    EXPECT_TRUE(IsNear(MeshOf("Skew").Vertex(1).position, {-50, 25, 0}));
+}
+
+TEST_F(ImageTest, TheShippedMaterialsAndClipLoad) {
+    Show(R"({"name": "Red", "GradientImage": {"primaryTint": "#ff0000"}}, {"name": "White", "GradientImage": {}},
+            {"name": "Grey", "GreyscaleImage": "disc"})");
+    const auto materialOf = [this](const char* name) {
+        return The<Engine::Graphic>(name).GetCanvasRenderer().material;
+    };
+    EXPECT_EQ(materialOf("Red")->MainColour(), (Colour{1, 0, 0, 1}));
+    EXPECT_EQ(materialOf("White")->MainColour(), Colour::White());
+    EXPECT_EQ(materialOf("Grey")->GetShader(), Engine::Shader::Greyscale);
+    EXPECT_TRUE(Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>("Animation/animation_button_lightclick"));
+}
+
+}
+}

@@ -1,0 +1,106 @@
+#include "engine/input/screen.h"
+#include "engine/render/camera.h"
+#include "framework/ui/widgets/encapsulating_layout_element.h"
+#include "framework/ui/widgets/layout_elements.h"
+#include "framework/ui/widgets/layout_groups.h"
+#include "framework/ui/widgets/scaled_labels.h"
+#include "framework/ui/widgets/screen_fitting.h"
+#include "framework/ui/widgets/text_element.h"
+#include "framework/widgets/widget_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+TEST_F(WidgetTest, AnEncapsulatingElementEasesToItsLargestActiveChild) {
+    Show(R"({"name": "Box", "ContentSizeFitter": {"horizontal": "PreferredSize"}, "rect": {"size": 10},
+             "EncapsulatingLayoutElement": {"maximumWidth": 250, "smoothResizeDuration": 0.5}, "children": [
+               {"LayoutElement": {"width": 120}}, {"name": "Wide", "LayoutElement": {"width": 300}},
+               {"LayoutElement": {"width": 200, "ignoreLayout": true}}]})");
+    Run(1s);
+    EXPECT_EQ(RectOf("Box").GetRect().width, 250);
+    Object("Wide").SetActive(false);
+    RunFrames(3);
+    EXPECT_THAT(RectOf("Box").GetRect().width, ::testing::AllOf(::testing::Gt(120), ::testing::Lt(250)));
+    Run(0.6s);
+    EXPECT_EQ(RectOf("Box").GetRect().width, 120);
+}
+
+TEST_F(WidgetTest, AResizableElementOpensStepByStep) {
+    Show(R"({"name": "Drawer", "ResizableLayoutElement": {"height": 100}})");
+    ResizableLayoutElement& drawer = The<ResizableLayoutElement>("Drawer");
+    int arrivals = 0;
+    drawer.ElementHasResized.Add(&drawer, [&](float) { ++arrivals; });
+    drawer.SetDeltaTimeFunction([] { return 0.1f; });
+    drawer.Expand();
+    RunFrames();
+    EXPECT_FLOAT_EQ(drawer.PreferredHeight(), 30);
+    EXPECT_EQ(drawer.PreferredWidth(), -1);
+    RunFrames(9);
+    EXPECT_EQ(drawer.PreferredHeight(), 100);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(WidgetTest, ScaledWidgetsFollowTheirReference) {
+    const std::string scale = R"("referenceTransform": "Ruler", "targetSize": 100, )";
+    Show(R"({"name": "Ruler", "rect": {"size": 150}},
+            {"name": "Group", "ScaledZelvoranLayoutGroup": {)" +
+         scale + R"("scaleMode": "Width", "unscaledPadding": 3},
+             "children": [{"name": "Plain", "ScaledText": {)" +
+         scale + R"("mode": "Width", "targetFontSize": 30}}]},
+            {"name": "Rich", "ScaledGlyphra": {)" +
+         scale + R"("mode": "Height", "text": "a", "fit": [11, 20]}},
+            {"rect": {"size": 400}, "children": [
+              {"name": "Bar", "ProgressBarScaler": {"minimumScale": 0.2, "progress": 0.5}}]})");
+    EXPECT_EQ(The<Engine::LayoutGroup>("Group").GetPadding().left, 4);
+    EXPECT_EQ(The<ScaledText>("Plain").FontSize(), 45);
+    EXPECT_EQ(The<ScaledGlyphra>("Rich").AutoSizeMinimum(), 16);
+    EXPECT_FLOAT_EQ(RectOf("Bar").GetRect().width, 240);
+}
+
+TEST_F(WidgetTest, SpokesReachBothEndsOfAPartialArc) {
+    Show(R"({"rect": {"size": 200}, "RadialLayoutGroup": {"angle": 180},
+             "children": [{}, {"active": false}, {"name": "Middle"}, {"name": "Last"}]})");
+    EXPECT_TRUE(IsNear(RectOf("Middle").Up(), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(RectOf("Last").Up(), {0, -1, 0}));
+    EXPECT_EQ(RectOf("Last").GetRect(), (Rect{-50, 0, 100, 100}));
+}
+
+TEST_F(WidgetTest, TextIsFittedWithTheFirstFontThatIsTooLarge) {
+    Show(R"({"name": "Title", "rect": {"size": [900, 70]}, "TextElement": {"text": "Front desk", "fontSize": 20,
+             "bestFitMaximum": 70, "bestFitFontGroup": {"fontsBySize": [
+               {"nativeSize": 20}, {"nativeSize": 40}, {"nativeSize": 80}, {"nativeSize": 160}]}}})");
+    TextElement& title = The<TextElement>("Title");
+    const float preferred = title.PreferredWidth();
+    EXPECT_EQ(title.GetFont()->nativeSize, 80);
+    EXPECT_THAT(title.FontSize(), ::testing::AllOf(::testing::Gt(40), ::testing::Lt(70)));
+    RectOf("Title").SetSizeDelta({5, 5});
+    EXPECT_EQ(title.FontSize(), 9);
+    EXPECT_EQ(title.PreferredWidth(), preferred);
+}
+
+TEST_F(WidgetTest, ALabelMirrorsAnother) {
+    Show(
+        R"({"name": "Shadow", "ZelvoranGlyphra": {"mirrorText": "Title"}}, {"name": "Title", "ZelvoranGlyphra": "One"})");
+    EXPECT_EQ(The<ZelvoranGlyphra>("Shadow").Text(), "One");
+    The<ZelvoranGlyphra>("Title").SetText("Two");
+    EXPECT_EQ(The<ZelvoranGlyphra>("Shadow").Text(), "Two");
+}
+
+TEST_F(WidgetTest, FittersWorkInScreenPixelsOnAScaledCanvas) {
+    Engine::Screen::SetSize(960, 540);
+    Engine::Screen::SetSafeArea(Rect{60, 0, 900, 540});
+    canvas = Build(R"({"name": "Root", "rect": {}, "Canvas": {}, "ZelvoranCanvasScaler": "Auto1080p", "children": [
+        {"rect": {"size": 50}, "scale": 2, "children": [
+          {"name": "Safe", "FullScreenTransform": {"canvas": "../..", "useSafeArea": true}}]},
+        {"name": "Half", "rect": {"anchor": [0.5, 0, 1, 1]}, "Camera": {},
+         "CameraViewportFitter": {"rectTransform": ".", "canvas": "..", "targetCamera": "."}},
+        {"name": "Hand", "RectTransformFollower": {"rectTransform": ".", "followTransform": "Half"}}]})");
+    Run(4s);
+    EXPECT_EQ(canvas->GetComponent<Engine::Canvas>()->ScaleFactor(), 0.5f);
+    EXPECT_EQ(RectOf("Safe").ScreenBounds(), (Rect{60, 0, 900, 540}));
+    EXPECT_EQ(The<Engine::Camera>("Half").viewport, (Rect{0.5f, 0, 0.5f, 1}));
+    EXPECT_NEAR(RectOf("Hand").ScreenBounds().x, 480, 0.1);
+}
+
+}
+}

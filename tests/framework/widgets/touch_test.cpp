@@ -1,0 +1,205 @@
+#include "engine/ui/graphic.h"
+#include "framework/ui/widgets/anti_button.h"
+#include "framework/ui/widgets/scroll_view_page_snap.h"
+#include "framework/ui/widgets/scroll_view_selector.h"
+#include "framework/ui/widgets/zelvoran_button.h"
+#include "framework/widgets/widget_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ButtonTest : public WidgetTest {
+public:
+    ButtonTest() {
+        Show(R"({"name": "Buy", "rect": {"size": 200}, "ZelvoranImage": {}, "ZelvoranButton": {}, "AntiButton": {},
+                 "children": [{"name": "a_on"}, {"name": "a_off"}, {"name": "a_down"}]})");
+        button = The<ZelvoranButton>("Buy");
+        button->PressHasStarted.Add(button.Get(), [this](bool valid) { log += valid ? "S" : "s"; });
+        button->PressHasRepeated.Add(button.Get(), [this](bool valid) { log += valid ? "R" : "r"; });
+        button->PressHasEnded.Add(button.Get(), [this](bool valid) { log += valid ? "E" : "e"; });
+    }
+    std::string Look() const {
+        std::string shown;
+        for (const auto& child : Object("Buy").Children()) shown += child->ActiveSelf() ? child->Name() : "";
+        return shown;
+    }
+
+    Ref<ZelvoranButton> button;
+    std::string log;
+};
+
+TEST_F(ButtonTest, AHoldRepeatsEverFasterAndPausesOffTheButton) {
+    SetTimeScale(0);
+    finger.Tap(*button);
+    EXPECT_EQ(std::exchange(log, ""), "SE");
+    EXPECT_EQ(Look(), "a_on");
+
+    finger.Press(*button).Wait(1.2s);
+    EXPECT_EQ(log, "SRRRR");
+    EXPECT_EQ(Look(), "a_down");
+    finger.MoveTo({5, 5}).Wait(2s);
+    EXPECT_EQ(log, "SRRRR");
+    finger.MoveTo(*button).Wait(1s);
+    log.clear();
+    finger.Wait(1s);
+    EXPECT_NEAR(log.size(), 20, 1);
+    finger.MoveTo({5, 5}).Release();
+    EXPECT_EQ(log.back(), 'e');
+}
+
+TEST_F(ButtonTest, APressThatBeganLockedNeverCounts) {
+    button->SetInteractable(false);
+    EXPECT_EQ(Look(), "a_off");
+    finger.Press(*button);
+    button->SetInteractable(true);
+    finger.Wait(0.6s).Release();
+    EXPECT_EQ(log, "sre");
+}
+
+TEST_F(ButtonTest, EndsOnceWhenPausedOrHiddenAndWorksAfterwards) {
+    finger.Press(*button);
+    button->OnAppPause(true);
+    finger.Release().Press(*button);
+    Object("Buy").SetActive(false);
+    finger.Release();
+    Object("Buy").SetActive(true);
+    finger.Tap(*button);
+    EXPECT_EQ(log, "SESeSE");
+}
+
+TEST_F(ButtonTest, TheAntiButtonHearsOnlyWhatMisses) {
+    The<AntiButton>("Buy").onPressedDown.Add(button.Get(), [this] { log += "v"; });
+    The<AntiButton>("Buy").onPressedUp.Add(button.Get(), [this] { log += "^"; });
+    finger.Tap(*button);
+    finger.Tap({5, 5});
+    EXPECT_EQ(log, "SEv^");
+}
+
+TEST_F(ButtonTest, ABlockerLetsTouchesThroughItsHoles) {
+    Build(R"({"rect": {}, "NonDrawingGraphic": {"holeList": ["Hole"]},
+              "children": [{"name": "Hole", "rect": {"size": 50}}]})",
+          canvas);
+    const Vector2 centre = Testing::ScreenCentreOf(Object("Buy"));
+    finger.Tap(centre + 60.0f);
+    EXPECT_EQ(log, "");
+    finger.Tap(centre);
+    EXPECT_EQ(log, "SE");
+}
+
+class PagerTest : public WidgetTest {
+public:
+    void ShowPages(bool vertical) {
+        std::string pages;
+        for (const std::string name : {"0", "1", "2", "3"}) {
+            pages += (pages.empty() ? "" : ",") + (R"({"name": "Page)" + name) +
+                     R"(", "rect": {"size": 600, "pivot": "top-left"}, "ScrollViewPagePriority": {},
+                     "ScrollViewLocator": ")" +
+                     name + "\"}";
+        }
+        Show(R"({"name": "View", "rect": {"size": 600}, "ScrollViewPageSnap": {"scrollRect": "."},
+                 "ScrollViewSelector": {"scrollRect": ".", "locatorList": ["Page1", "Page2"], "smoothing": 0.01},
+                 "ScrollRect": )" +
+             std::string(vertical ? "{}" : R"({"horizontal": true, "vertical": false})") +
+             R"(, "children": [{"name": "Content", "rect": {"anchor": "top-left", "size": )" +
+             (vertical ? R"([600, 2400]}, "VerticalLayoutGroup")" : R"([2400, 500]}, "HorizontalLayoutGroup")") +
+             R"(: {}, "children": [)" + pages + R"(]}]},
+                {"name": "Dots", "ScrollViewPageDots": {"scrollView": "View", "dot": "Dot"},
+                 "children": [{"name": "Dot", "rect": {"size": 5, "at": [0, -500]}, "Image": {}}]})");
+        view = The<ScrollRect>("View");
+        snap = The<ScrollViewPageSnap>("View");
+    }
+    void RemoveSnap() {
+        Engine::DestroyNow(Object("Dots"));
+        Engine::DestroyNow(snap);
+    }
+    float SettledPage(int axis) {
+        Run(3s);
+        const float position = view->NormalisedPosition()[axis];
+        return 3 * (axis == 0 ? position : 1 - position);
+    }
+
+    Ref<ScrollRect> view;
+    Ref<ScrollViewPageSnap> snap;
+};
+
+TEST_F(PagerTest, SnapsToTheNearestPageOrPastItAfterAFlick) {
+    for (const int axis : {0, 1}) {
+        SCOPED_TRACE(axis);
+        ShowPages(axis == 1);
+        const Vector2 onwards = axis == 0 ? Vector2(-1, 0) : Vector2(0, 1);
+        EXPECT_NEAR(SettledPage(axis), 0, 0.001);
+        finger.Drag(*view, onwards * 200.0f);
+        EXPECT_NEAR(SettledPage(axis), 0, 0.001);
+        finger.Drag(*view, onwards * 450.0f);
+        EXPECT_NEAR(SettledPage(axis), 1, 0.001);
+        finger.Fling(*view, onwards * 200.0f);
+        EXPECT_NEAR(SettledPage(axis), 2, 0.001);
+        snap->SetActivePage(9);
+        Run(3s);
+        finger.Fling(*view, onwards * 200.0f);
+        EXPECT_NEAR(SettledPage(axis), 3, 0.001);
+        EXPECT_FALSE(snap->IsRegisteredForUpdate(UpdateType::Update));
+        Engine::DestroyNow(canvas);
+    }
+}
+
+TEST_F(PagerTest, DotsAndPriorityFollowThePages) {
+    ShowPages(false);
+    The<ScrollViewPagePriority>("Page2").priority = The<ScrollViewPagePriority>("Page3").priority = 2;
+    EXPECT_EQ(snap->PriorityPage(), 2);
+    EXPECT_EQ(The<ScrollViewPageDots>("Dots").DotCount(), 4);
+    snap->SetActivePage(3);
+    Engine::Destroy(Object("Page3"));
+    RunFrames(4);
+    EXPECT_EQ(The<ScrollViewPageDots>("Dots").DotCount(), 3);
+    EXPECT_EQ(Object("Dots").Children().back()->GetComponent<Engine::Graphic>()->GetColour(), Colour::White());
+}
+
+TEST_F(PagerTest, ReportsOverDraggingAndSpringsBackWhenLockedMidDrag) {
+    ShowPages(false);
+    std::vector<bool> held, dragging;
+    snap->draggingOverLimit.Add(snap.Get(), [&](Vector2 over, Vector2, bool isHeld) {
+        EXPECT_LT(over.x, 0);
+        held.push_back(isHeld);
+    });
+    finger.Drag(*view, {250, 0});
+    EXPECT_EQ(std::ranges::count(held, false), 1);
+    Run(3s);
+
+    RemoveSnap();
+    view->draggingChanged.Add(view.Get(), [&](bool value) { dragging.push_back(value); });
+    finger.Press(*view).MoveBy({250, 0}, 10);
+    view->SetInteractable(false);
+    finger.Release();
+    EXPECT_NEAR(SettledPage(0), 0, 0.001);
+    EXPECT_THAT(dragging, ElementsAre(true, false));
+}
+
+TEST_F(PagerTest, TheSelectorGlidesToALocatorUnlessInterrupted) {
+    ShowPages(true);
+    RemoveSnap();
+    ScrollViewSelector& selector = The<ScrollViewSelector>("View");
+    EXPECT_TRUE(selector.Select("2"));
+    EXPECT_NEAR(SettledPage(1), 2, 0.03);
+    EXPECT_TRUE(selector.Finished());
+
+    selector.Select("1");
+    EXPECT_TRUE(selector.Select("unknown"));
+    EXPECT_NEAR(SettledPage(1), 2, 0.03);
+    selector.Select("1");
+    finger.Drag(*view, {0, 100});
+    EXPECT_TRUE(selector.Cancelled());
+    EXPECT_FALSE(selector.Finished());
+}
+
+TEST_F(WidgetTest, AnAdaptiveScrollViewCentresWhatFits) {
+    Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {"horizontal": true, "adaptiveMode": "TopLeft"},
+             "children": [{"name": "Content", "rect": {"size": [300, 900]}}]})");
+    EXPECT_FALSE(The<ScrollRect>("View").Horizontal());
+    EXPECT_EQ(RectOf("Content").Pivot(), Vector2(0.5f, 1));
+}
+
+}
+}
