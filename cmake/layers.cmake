@@ -46,3 +46,6 @@ endfunction()
 # The only file that knows where the checkout is.
 configure_file(cmake/build_facts.cpp.in build_facts.cpp @ONLY)
 add_library(build_facts STATIC "${PROJECT_BINARY_DIR}/build_facts.cpp")
+
+add_library(sanitizer_defaults OBJECT cmake/sanitizer_defaults.cpp)
+target_sources(build_facts INTERFACE $<TARGET_OBJECTS:sanitizer_defaults>)
