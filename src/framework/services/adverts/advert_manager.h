@@ -1,0 +1,188 @@
+#pragma once
+
+#include "framework/core/manager.h"
+#include "framework/foundation/version_number.h"
+#include "framework/services/adverts/advert_platform.h"
+#include "framework/services/adverts/tracking_windows.h"
+
+namespace Zelvoran {
+class SaveGameManager;
+namespace Hierarchy {
+class SceneInitialiser;
+}
+}
+
+namespace Zelvoran::Utilities::Adverts {
+
+class ManagedSafeAction;
+
+/// Requests and shows adverts through one platform, once that is activated and consent has made the manager ready.
+/// Outcomes arrive on the main thread in a later frame. Bind every callback to its owner; any of them may be empty.
+class AdvertManager : public Manager {
+public:
+    using TrackingWindow = Adverts::TrackingWindow;
+
+    static constexpr int HoursInDay = TrackingWindowList::HoursInDay;
+    static constexpr int HoursInWeek = TrackingWindowList::HoursInWeek;
+
+    static void Describe(Reflect<AdvertManager>& type);
+
+    Event<AdType, bool /*available*/> AdvertHasBecomeAvailable;
+    Event<bool /*visible*/> BannerAdvertHasToggled;
+    Event<AdType> AdvertHasCompleted;
+    Event<bool /*visible*/> AdvertVisiblityHasChanged;
+    Event<float> BannerHeightHasChanged;
+    Event<Analytics::Tracking> TrackingStatusHasChanged;
+
+    void OnFrame() override;
+
+    /// False when adverts are unavailable, and then neither callback ever runs. `onComplete` waits until the manager
+    /// is ready, unless the activation has succeeded before this call.
+    bool Activate(Action<> onComplete, Action<> onFailed);
+    bool Available() const { return available; }
+    bool Activated() const { return activated; }
+    bool Failed() const { return failed; }
+    bool Ready() const { return ready; }
+    /// Each runs its action once: at once when the state has been reached, and never when it no longer can be.
+    void RegisterActivatedAction(Action<> action);
+    void RegisterFailedAction(Action<> action);
+    void RegisterReadyAction(Action<> action);
+
+    bool CanRequestAdvert(AdType type) const;
+    /// False, and no callback, when it cannot be requested. A banner is shown by requesting it.
+    bool RequestAdvert(AdType type, Action<> onComplete = {}, FailureAction onFailed = {});
+    bool RequestingAdvert(AdType type) const;
+    int RequestCount() const { return requestCount; }
+    bool HasAdvert(AdType type) const;
+    bool AdvertCapped(AdType type, const std::string& placement, Action<> onUncapped = {});
+
+    bool DisplayingAdvert(AdType type) const;
+    bool DisplayingConflictingAdvert(AdType type) const;
+    /// For interstitials and rewarded videos. When it gives true, exactly one of the first three callbacks follows.
+    bool DisplayAdvert(AdType type, Action<> completeAction, Action<> cancelledAction, FailureAction failedAction,
+                       RewardAction rewardGiven, const std::string& placement);
+
+    void HideBannerAdvert(bool hide);
+    bool BannerAdvertHidden() const { return bannerAdvertHidden; }
+    void SetBannerPosition(BannerPosition position);
+    float BannerHeight() const { return bannerHeight; }
+
+    /// These two throw until the activation has succeeded.
+    bool GdprApplicable() const;
+    bool CcpaApplicable() const;
+    /// These three throw before `Activate`, and wait for the activation. Consent makes the manager ready, given or not.
+    void UpdateConsent(bool ageConfirmed, bool consentGiven);
+    void UpdateCcpa(bool doNotSell);
+    void RequestConsent();
+
+    Analytics::Tracking TrackingStatus() const;
+    void SetTrackingStatus(Analytics::Tracking value);
+    /// No system that the game runs on asks the player before tracking.
+    bool UsingTransparencyTracking() const { return false; }
+    bool RequestTrackingOnLaunch() const { return false; }
+    bool RequestTracking(const Action<>& /*onComplete*/) { return false; }
+    virtual VersionNumber TransparencyTrackingVersion() const = 0;
+
+    /// The advertising identifier is asked for anew at every resume.
+    bool IdentifierReady() const { return identifierReady; }
+    bool IdentifierSupported() const { return identifierSupported; }
+    bool TrackingEnabled() const { return trackingEnabled; }
+    const std::string& Identifier() const { return identifier; }
+    /// The action runs at every answer until it is unregistered, and at once when there is one already.
+    EventToken RegisterIdentifierReadyAction(Action<> action);
+    void UnregisterIdentifierReadyAction(EventToken& token) { IdentifierReadyAction.Remove(token); }
+
+    int EpochHour() const;
+    /// Completed rewarded videos by day, 0 being the last 24 hours.
+    OrderedMap<int, int> DailyVideoRewardCount();
+    /// The times are epoch seconds, and count with their whole hours.
+    int GetVideoRewardCount(double startTime, double endTime);
+    /// In seconds; since 1970 when there has been none.
+    double TimeSinceVideoRewardComplete() const;
+    /// Counts a simulated advert.
+    void TrackDebugAdvert(AdType type);
+
+    const std::string& SdkKey() const { return ZelvoranAppLovinSdkKey; }
+
+protected:
+    void OnInitialise() override;
+    void OnDeactivate() override;
+    void OnShutdown() override;
+    void OnPause(bool paused) override;
+
+    /// Creates and initialises the platform, which then calls `onActivated`. None means that adverts are unavailable.
+    /// An override hides the public overload: add `using AdvertManager::Activate`.
+    virtual Shared<IAdvertPlatform> Activate(Action<bool> onActivated) = 0;
+    /// Undoes the subscriptions of `Activate`.
+    virtual void Deactivate(IAdvertPlatform& advertPlatform) = 0;
+    virtual bool AdvertBlocked(AdType /*type*/) const { return false; }
+
+    Ref<Hierarchy::SceneInitialiser> GetSceneInitialiser() const;
+    Ref<ExecutionManager> GetExecutionManager() const;
+    Ref<SaveGameManager> GetSaveGameManager() const;
+
+    /// A callback for any thread that queues `action` for the main one, where it is skipped if the manager is gone.
+    template <class... Values>
+    Action<Values...> SafeInvoke(std::type_identity_t<Action<Values...>> action) {
+        return [post = Poster(), action](Values... values) { post(std::bind_front(action, values...)); };
+    }
+    void ShowDebugger();
+
+    /// Setting one of these four saves the preferences and quits. The first three exclude each other.
+    bool DebugForceGdpr() const;
+    void SetDebugForceGdpr(bool value);
+    bool DebugForceNonGdpr() const;
+    void SetDebugForceNonGdpr(bool value);
+    bool DebugForceCcpa() const;
+    void SetDebugForceCcpa(bool value);
+    bool DebugForceAtt() const;
+    void SetDebugForceAtt(bool value);
+
+private:
+    Action<Action<>> Poster();
+    template <class... Values>
+    Action<Values...> MakeSafeAction(std::type_identity_t<Action<Values...>> action);
+
+    void BeginActivation(Action<> onComplete, Action<> onFailed);
+    void CompleteActivation(bool succeeded, const Action<>& onComplete, const Action<>& onFailed);
+    void ClearWaitingActions();
+    void BecomeReady();
+    void RequireAvailable(const std::string& caller) const;
+    void OnAvailabilityChanged(AdType type, bool isAvailable);
+    void OnBannerHeightChanged(float height);
+    void OnAdvertWatched(AdType type, const Action<>& completeAction);
+    void RefreshIdentifier();
+    TrackingWindowList& TrackingWindows();
+    void CountRewardedVideo();
+
+    std::string ZelvoranAppLovinSdkKey;
+
+    Shared<IAdvertPlatform> platform;
+    bool alreadyActivated = false;
+    bool available = false;
+    bool activated = false;
+    bool failed = false;
+    bool ready = false;
+    Event<bool> onActivateComplete;
+    Event<> ActivatedAction;
+    Event<> FailedAction;
+    Event<> ReadyAction;
+
+    OrderedSet<AdType> advertHasBecomeAvailableSet;
+    OrderedSet<AdType> displayingAdvertSet;
+    /// The safe actions that have not run yet. The platform and the execution queue own them.
+    std::vector<Ref<ManagedSafeAction>> deactivatableActionSet;
+    int requestCount = 0;
+    bool bannerAdvertHidden = false;
+    float bannerHeight = 50;
+
+    bool identifierReady = false;
+    bool identifierSupported = false;
+    bool trackingEnabled = false;
+    std::string identifier;
+    Event<> IdentifierReadyAction;
+
+    std::optional<TrackingWindowList> cachedTrackingWindowList;
+};
+
+}

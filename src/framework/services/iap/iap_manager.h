@@ -1,0 +1,163 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/core/manager.h"
+#include "framework/services/iap/iap_operation.h"
+
+namespace Zelvoran {
+class DebugManager;
+class SaveGameManager;
+namespace Hierarchy {
+class SceneInitialiser;
+}
+}
+
+namespace Zelvoran::Iap {
+
+class IapListener;
+
+/// In-app purchases, from the request to the store's confirmation. A subclass names the products and grants them.
+/// A transaction stays open, and is delivered again at the next launch, until it is confirmed.
+class IapManager : public Manager {
+public:
+    using Receipt = IapReceipt;
+    using Operation = IapOperation;
+    using Error = IapError;
+    using Listener = IapListener;
+
+    static constexpr const char* IapManagerNonConsumableKey = "IapManager_NonConsumable";
+    static constexpr const char* IapManagerRemovableNonConsumableKey = "IapManager_RemovableNonConsumable";
+    static constexpr const char* IapManagerAwaitingIapListKey = "IapManager_AwaitingIapList";
+
+    /// Whether a resume takes back the non-consumables for which the store no longer has a receipt.
+    bool AllowRemoval = true;
+
+    virtual bool Populated() const = 0;
+    /// Adds the products, and may hand them to the store with `Activate`.
+    virtual void Populate() = 0;
+    /// Tries a store again that has not initialised.
+    void Reactivate();
+    bool Initialised() const { return initialised; }
+    bool Unavailable() const { return unavailable; }
+    /// Initialised, with no replayed receipt waiting.
+    bool Ready() const;
+
+    /// Without a store, or for an unknown id, these give nothing, 0 or false.
+    std::vector<Shared<Product>> ProductList() const { return GetProductCollection().all; }
+    std::vector<std::string> ProductIdList() const;
+    std::string ProductCost(const std::string& id) const;
+    std::string GetProductCost(const std::string& id) const { return ProductCost(id); }
+    double ProductCostValue(const std::string& id) const;
+    std::string ProductTitle(const std::string& id) const;
+    std::string ProductDescription(const std::string& id) const;
+    bool ProductAvailable(const std::string& id) const;
+    bool IsProductAvailable(const std::string& id) const { return initialised && ProductAvailable(id); }
+    bool ProductHasReceipt(const std::string& id) const;
+    std::string ProductTransactionId(const std::string& id) const;
+    virtual bool HasPurchasedNonConsumable(const std::string& id) const { return GetNonConsumablePurchased(id); }
+
+    /// These give false, and make no callback, when the product cannot be bought, and throw while it is being bought.
+    /// Only `abortedAction` may be empty. After the last two it is the caller who confirms.
+    virtual bool PurchaseProductAndConfirm(const std::string& id, Operation::SuccessAction completionAction,
+                                           Operation::FailureAction failureAction,
+                                           Operation::AbortedAction abortedAction = {});
+    virtual bool PurchaseProduct(const std::string& id, Operation::SuccessAction completionAction,
+                                 Operation::FailureAction failureAction, Operation::AbortedAction abortedAction = {});
+    virtual bool PurchaseProduct(const std::string& id, const Operation::LegacyOperation& operation);
+    /// Completes the store's transaction and records the purchase.
+    virtual void ConfirmPurchase(const Shared<Receipt>& receipt);
+    /// Forgets a replayed receipt and leaves its transaction open.
+    virtual void SkipPurchase(const Shared<Receipt>& receipt) { replayedPurchaseSet.Remove(receipt); }
+    /// False, and no callback, when not initialised.
+    virtual bool RestorePurchases(Action<bool> onComplete);
+
+    /// Whether the store has taken a purchase of the product but not yet its payment.
+    bool IsAwaiting(const std::string& id) const;
+    /// Each first tells the action of the products that are awaiting, or have been removed. Bind it to its owner.
+    EventToken RegisterAwaitingIapAction(Action<const std::string& /*id*/, bool /*awaiting*/> action);
+    void UnregisterAwaitingIapAction(EventToken& token) { AwaitingIapAction.Remove(token); }
+    EventToken RegisterIapRemovedAction(Action<const std::string& /*id*/> action);
+    void UnregisterIapRemovedAction(EventToken& token) { IapRemovedAction.Remove(token); }
+
+    /// Between them they carry what is owned and what is awaiting over into the new saved game.
+    virtual void OnBeforeReplaceSaveGame();
+    virtual void OnAfterReplaceSaveGame();
+
+protected:
+    void OnInitialise() override;
+    void OnShutdown() override;
+    void OnPause(bool paused) override;
+
+    virtual Shared<Listener> CreateListener();
+    virtual void OnInitialisationSuccessful();
+    virtual void OnInitialisationFailure() { unavailable = true; }
+    virtual void ProductAwaiting(const Shared<Product>& product, bool awaiting);
+    /// The first step of every delivery.
+    virtual void ProcessingPurchase(const Shared<Product>& product);
+    /// A purchase that nobody was waiting for. An override calls the base, and sees to it being confirmed or skipped.
+    virtual void ReplayProcessReceipt(const Shared<Receipt>& receipt) { replayedPurchaseSet.Add(receipt); }
+    /// Grants a replayed consumable, once it is confirmed.
+    virtual void ProcessPendingConsumable(const std::string& id) = 0;
+
+    void AddProduct(const std::string& id, ProductType type);
+    /// Hands the catalogue to the store.
+    void Activate();
+    bool Activated() const { return Ready() || !configurationBuilder; }
+
+    const ProductCollection& GetProductCollection() const;
+    Shared<Product> GetProduct(const std::string& iapId) const { return GetProductCollection().WithId(iapId); }
+    std::optional<ProductMetadata> GetProductMetadata(const std::string& id) const;
+    /// Throws before the initialisation.
+    bool IsProductConsumable(const std::string& id) const;
+    bool GetNonConsumablePurchased(const std::string& id) const;
+
+    Ref<Hierarchy::SceneInitialiser> GetSceneInitialiser() const;
+    Ref<DebugManager> GetDebugManager() const;
+    Ref<SaveGameManager> GetSaveGameManager() const;
+
+    /// Grants a random consumable as if it had been replayed.
+    void DebugFakePendingConsumablePurchase();
+    static std::string DebugProductString(const Product& product);
+    static std::string DebugReceiptString(const Receipt& receipt);
+
+private:
+    friend class IapListener;
+
+    struct Retained {
+        std::vector<std::string> ownershipKeys;
+        OrderedSet<std::string> awaitingIds;
+    };
+
+    void BeginCatalogue();
+    ::Platform::Store::Catalogue& OpenCatalogue();
+    bool BeginPurchase(const std::string& id, Operation operation);
+    Routine AskStore(Shared<Product> product);
+    std::optional<Operation> AcquireOperation(const Shared<Product>& product);
+    Routine Restore(Action<bool> onComplete);
+    /// False when it changed nothing.
+    bool MarkAwaiting(const Shared<Product>& product, bool awaiting);
+    OrderedSet<std::string> StoredAwaitingIds() const;
+    void StoreAwaitingIds(OrderedSet<std::string> ids);
+    void CheckRemovedProducts();
+
+    Shared<Listener> listener;
+    /// There until it is handed to the store.
+    std::optional<::Platform::Store::Catalogue> configurationBuilder;
+    /// Empty until the store has initialised.
+    Ref<::Platform::Store> storeController;
+    Ref<SaveGameManager> watchedSaveGameManager;
+    OrderedMap<Shared<Product>, Operation> purchaseOperationMap;
+    OrderedSet<Shared<Receipt>> replayedPurchaseSet;
+    OrderedSet<Shared<Product>> awaitingProductSet;
+    OrderedSet<Shared<Product>> removedProductSet;
+    /// There only while the saved game is being replaced.
+    std::optional<Retained> retained;
+    Event<const std::string&, bool> AwaitingIapAction;
+    Event<const std::string&> IapRemovedAction;
+    bool restoring = false;
+    bool initialised = false;
+    bool unavailable = false;
+};
+
+}

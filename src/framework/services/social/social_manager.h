@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/core/manager.h"
+#include "framework/services/social/social_platform.h"
+
+namespace Zelvoran::Social {
+
+struct NotificationAuthenticatedSocialPlatform : BaseNotification {
+    NotificationAuthenticatedSocialPlatform(Shared<Social::SocialPlatform> platform, bool success)
+        : SocialPlatform(std::move(platform)), AuthenticationSuccess(success) {}
+
+    Shared<Social::SocialPlatform> SocialPlatform;
+    bool AuthenticationSuccess;
+};
+
+/// Starts the social platforms, passes the player's privacy choices on to them, and gathers the player's friends.
+class SocialManager : public Manager {
+public:
+    using Predicate = std::function<bool(const SocialPlatform&)>;
+
+    /// A second call replaces the platforms with new ones.
+    void Initialise(bool forceEnableTracking);
+    void UpdateGdpr(bool allowTracking);
+    void UpdateCcpa(bool doNotSell);
+    /// Signs the player in, and announces the outcome on the event bus.
+    void Authenticate(const Shared<SocialPlatform>& platform);
+
+    /// Calls back with false when any platform failed. One without a signed-in player does not fail.
+    void LoadAllFriends(Action<bool> callback);
+    bool AllFriendsLoaded() const { return allFriendsLoaded; }
+    /// Throws until they are loaded.
+    ZelvoranUserProfiles GetAllFriends() const;
+
+    std::vector<Shared<SocialPlatform>> GetMatchingSocialPlatforms(const Predicate& predicate) const;
+    Shared<SocialPlatform> GetFirstMatchingSocialPlatform(const Predicate& predicate) const;
+    /// Of exactly that class.
+    Shared<SocialPlatform> GetMatchingSocialPlatform(const std::type_info& type) const;
+
+protected:
+    /// The game's platforms, in the order in which they are started.
+    virtual std::vector<Shared<SocialPlatform>> CreatePlatforms();
+
+private:
+    std::vector<Shared<SocialPlatform>> socialPlatforms;
+    bool allFriendsLoaded = false;
+};
+
+}
