@@ -1,8 +1,9 @@
 #include "support/engine/finger.h"
 
+#include "engine/scene/runtime.h"
+#include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
-#include "support/engine/runtime_test.h"
 
 namespace Testing {
 
@@ -30,8 +31,6 @@ Finger::Aim::Aim(const GameObject& object) : point(ScreenCentreOf(object)) {
 }
 
 Finger::Aim::Aim(const Component& component) : Aim(component.GetGameObject()) {}
-
-Finger::Finger(RuntimeTest& test, int id) : Finger([&test] { test.RunFrames(); }, id) {}
 
 Finger& Finger::Press(Aim aim) {
     position = aim.point;

@@ -2,6 +2,7 @@
 
 #include "base/build_facts.h"
 #include "engine/scene/logger.h"
+#include "support/engine/finger.h"
 
 namespace Testing {
 
@@ -89,5 +90,8 @@ void RuntimeTest::AddContent(Action<Engine::ContentFiles&> add) {
     add(Engine::Slot<Engine::Content>().Files());
     content.push_back(std::move(add));
 }
+
+// Here, so that scripted play can use the finger without the test library.
+Finger::Finger(RuntimeTest& test, int id) : Finger([&test] { test.RunFrames(); }, id) {}
 
 }

@@ -1,0 +1,58 @@
+#include "game/ui/utilities/quennel_extensions.h"
+#include "game/ui/utilities/small_helpers.h"
+#include "support/engine/near.h"
+#include "support/engine/runtime_test.h"
+
+namespace Game {
+namespace {
+
+using namespace QuennelExtensions;
+using Testing::IsNear;
+using GameHelpersTest = Testing::RuntimeTest;
+
+TEST_F(GameHelpersTest, NumbersAtTheirEdges) {
+    EXPECT_EQ(RoundTo({2.5f, 3.5f, -2.5f}, 1), Vector3(2, 4, -2));
+    EXPECT_THROW(RoundTo({}, 0), ArgumentError);
+    EXPECT_EQ(ToLayer({0b1000000100}), 9);
+    EXPECT_EQ(ToLayer({}), -1);
+    EXPECT_EQ(ToLayer(Engine::LayerMask::Of(31)), -1);
+    EXPECT_EQ(Maths::RepeatInt(-1, 5), 4);
+    EXPECT_EQ(FirstUpper("élan"), "Élan");
+}
+
+TEST_F(GameHelpersTest, AParabolaArchesUpwardsOnEverySlope) {
+    EXPECT_TRUE(IsNear(Parabola::Sample({}, {10, 0, 0}, 2, 0.5f), {5, 2, 0}));
+    const float side = std::sqrt(2.0f);
+    EXPECT_TRUE(IsNear(Parabola::Sample({}, {10, 10, 0}, 2, 0.5f), {5 - side, 5 + side, 0}));
+    EXPECT_TRUE(IsNear(Parabola::Sample({}, {10, -10, 0}, 2, 0.5f), {5 + side, side - 5, 0}));
+}
+
+TEST_F(GameHelpersTest, ColoursSurviveTheWayThroughHueAndSaturation) {
+    for (const Colour colour :
+         {Colour(0.8f, 0.2f, 0.4f, 0.5f), Colour(0.1f, 2, 0.3f, 0.5f), Colour(0.2f, 0.4f, 1, 0.5f)}) {
+        const Colour same = ProcessColor(colour, colour, ColorMode::Hue);
+        EXPECT_TRUE(IsNear(Vector3(same.r, same.g, same.b), {colour.r, colour.g, colour.b}));
+        EXPECT_EQ(same.a, 0.5f);
+        EXPECT_EQ(SetVal(colour, 0), Colour::Black());
+    }
+}
+
+TEST_F(GameHelpersTest, DestroysChildrenButForTheExceptions) {
+    const auto root = Build(R"({"children": [{"name": "A"}, {"name": "B"}, {"name": "C", "active": false}]})");
+    DestroyActiveChildren(root->GetTransform(), {root->GetTransform().Child(1)});
+    RunFrames();
+    EXPECT_EQ(root->Children().size(), 2u);
+    DestroyChildren(root->GetTransform());
+    RunFrames();
+    EXPECT_TRUE(root->Children().empty());
+}
+
+TEST_F(GameHelpersTest, ATimerDropsWhatIsLeftOver) {
+    int calls = 0;
+    Timer timer({2, 2}, [&] { ++calls; });
+    for (int step = 0; step < 3; ++step) timer.UpdateTimer(1.5f);
+    EXPECT_EQ(calls, 1);
+}
+
+}
+}

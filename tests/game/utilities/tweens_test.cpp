@@ -1,0 +1,82 @@
+#include "game/ui/tweens/tweens.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/image.h"
+#include "game/ui/audio/music_controller.h"
+#include "game/ui/audio/sound_manager.h"
+#include "support/engine/runtime_test.h"
+
+namespace Game {
+namespace {
+
+using TweenTest = Testing::RuntimeTest;
+using MusicTest = Testing::RuntimeTest;
+
+TEST_F(TweenTest, WaitsOutItsDelayOnScaledTimeAndStaysAtTheEnd) {
+    const auto object = Build(R"({"Image": {}, "TweenColor": {"delay": 0.5, "curve": "linear"}})");
+    const auto image = object->GetComponent<Engine::Image>();
+    SetTimeScale(0);
+    Run(2s);
+    SetTimeScale(1);
+    Run(0.5s);
+    EXPECT_EQ(image->GetColour(), Colour::White());
+    Run(0.5s);
+    EXPECT_NEAR(image->GetColour().r, 0.5f, 0.04f);
+    Run(2s);
+    EXPECT_EQ(image->GetColour(), Colour::Black());
+}
+
+TEST_F(TweenTest, EachModeRunsItsCourse) {
+    struct Case {
+        std::string mode;
+        float x;
+        int finishes;
+    };
+    for (const Case& expected :
+         {Case{"Once", 10, 1}, {"Loop", 2.5f, 0}, {"PingPongOnce", 0, 1}, {"PingPongLoop", 7.5f, 1}}) {
+        const auto object = Build(R"({"TweenPosition": {"curve": "linear", "endPosition": [10, 0, 0], "playMode": ")" +
+                                  expected.mode + R"("}})");
+        int finishes = 0;
+        object->GetComponent<Tweener>()->OnFinished.Add(object.Get(), [&] { ++finishes; });
+        Run(3.3s);
+        EXPECT_NEAR(object->GetTransform().Position().x, expected.x, 0.5f) << expected.mode;
+        EXPECT_EQ(finishes, expected.finishes) << expected.mode;
+        Engine::DestroyNow(object);
+    }
+}
+
+TEST_F(TweenTest, AReverseRunEndsAtTheStart) {
+    const auto tween = Build(R"({"TweenRotate": {"endEulers": [0, 90, 0]}})")->GetComponent<Tweener>();
+    Run(1.1s);
+    tween->PlayReverse();
+    Run(1.1s);
+    EXPECT_EQ(tween->GetState(), Tweener::State::Off);
+    EXPECT_EQ(tween->Factor(), 0);
+}
+
+TEST_F(MusicTest, TheNewerOfTwoFadesHasTheLastWord) {
+    const auto root = Build(R"({"MusicController": {"backgroundSource": "Station", "deploymentSource": "Crime"},
+        "children": [{"name": "Station", "AudioSource": {}}, {"name": "Crime", "AudioSource": {}}]})");
+    const auto music = root->GetComponent<MusicController>();
+    const auto sources = root->GetComponentsInChildren<Engine::AudioSource>();
+    RunFrames();
+    EXPECT_EQ(sources[1]->Volume(), 0);
+
+    music->FadeBetweenSources(true);
+    Run(0.5s);
+    EXPECT_NEAR(sources[1]->Volume(), 0.5f, 0.04f);
+    music->FadeBetweenSources(false);
+    Run(1.1s);
+    EXPECT_EQ(sources[0]->Volume(), 1);
+    EXPECT_EQ(sources[1]->Volume(), 0);
+}
+
+TEST_F(MusicTest, ASecondSoundManagerRemovesItself) {
+    const Ref<SoundManager> first = Spawn<SoundManager>();
+    const Ref<SoundManager> second = Spawn<SoundManager>();
+    RunFrames();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(SoundManager::Instance(), first);
+}
+
+}
+}

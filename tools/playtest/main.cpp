@@ -1,0 +1,108 @@
+// Plays the game from a script; docs/playtest.md shows how.
+
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+
+#include "base/text.h"
+#include "player.h"
+#include "support/platform/temporary_folder.h"
+
+namespace Playtest {
+
+namespace {
+
+/// Keeps the errors that the game catches and carries on from, on whichever thread.
+class CaughtErrors {
+public:
+    void RequireNone() {
+        const std::scoped_lock lock(mutex);
+        if (count > 0) throw ScriptError(fmt::format("the game caught {} error(s):\n  {}", count, Join(first, "\n  ")));
+    }
+
+private:
+    static constexpr size_t mostShown = 10;
+
+    void Add(std::string_view where, std::exception_ptr error) {
+        const std::scoped_lock lock(mutex);
+        ++count;
+        const std::string text = fmt::format("{}: {}: {}", where, TypeNameOf(error), MessageOf(error));
+        if (first.size() < mostShown && !std::ranges::count(first, text)) first.push_back(text);
+    }
+
+    std::mutex mutex;
+    int64_t count = 0;
+    std::vector<std::string> first;
+    CaughtErrorListener listener{std::bind_front(&CaughtErrors::Add, this)};
+};
+
+int Play(const Desktop::Settings& settings, const std::string& name, std::istream& script) {
+    CaughtErrors caught;
+    std::string place = name + ": at the start";
+    try {
+        Simulation game(settings);
+        caught.RequireNone();
+        Player player(game, settings.seed);
+        int number = 0;
+        for (std::string line; std::getline(script, line);) {
+            place = fmt::format("{}:{}: {}", name, ++number, Trim(line));
+            player.Perform(Arguments(line));
+            std::fflush(stdout);
+            caught.RequireNone();
+        }
+        place = name + ": on quitting";
+        game.Quit();
+        caught.RequireNone();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", place, error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+template <class Value>
+Value Parsed(const std::string& text) {
+    const std::optional<Value> value = Value::Parse(text);
+    if (!value) throw CLI::ValidationError("\"" + text + "\" is not usable (see --help)");
+    return *value;
+}
+
+}
+
+}
+
+int main(int count, char** arguments) {
+    using namespace Desktop;
+    const Testing::TemporaryFolder temporary;
+    Settings settings;
+    settings.contentFolder = Settings::DefaultContentFolder();
+    settings.dataFolder = temporary.Path();
+    std::string script;
+
+    CLI::App app("Plays the game from a script, on a simulated clock.", "playtest");
+    app.add_option("--content", settings.contentFolder, "The game's content")->type_name("DIR");
+    app.add_option("--data-dir", settings.dataFolder, "Where the game is saved, instead of a temporary folder")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { settings.size = Playtest::Parsed<ScreenSize>(text); },
+           "The screen's size in pixels")
+        ->type_name("WxH");
+    app.add_option_function<std::string>(
+           "--locale", [&](const std::string& text) { settings.locale = Playtest::Parsed<Locale>(text); },
+           "Language and region")
+        ->type_name("ll-RR");
+    app.add_option("--seed", settings.seed, "Decides the game's luck and the monkey's moves")->type_name("N");
+    app.add_option("SCRIPT", script, "One command a line; - is the standard input")
+        ->required()
+        ->check(CLI::IsMember({"-"}) | CLI::ExistingFile);
+    CLI11_PARSE(app, count, arguments);
+
+    if (script == "-") return Playtest::Play(settings, "input", std::cin);
+    std::ifstream file(script);
+    if (file) return Playtest::Play(settings, script, file);
+    fmt::print(stderr, "playtest: {} cannot be read\n", script);
+    return EXIT_FAILURE;
+}

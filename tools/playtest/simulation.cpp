@@ -1,0 +1,55 @@
+#include "simulation.h"
+
+namespace Playtest {
+
+namespace {
+constexpr double frameSeconds = 1.0 / 30;
+}
+
+Simulation::Simulation(Desktop::Settings settings) : settings(std::move(settings)) { Start(); }
+
+void Simulation::RunFrame() {
+    Engine::Runtime& runtime = launch->GetRuntime();
+    if (runtime.IsQuitRequested()) throw GameHasQuit();
+    clock->Advance(frameSeconds);
+    runtime.RunFrame();
+}
+
+void Simulation::Wait(double seconds) {
+    for (auto frames = Saturate<int64_t>(Round(seconds / frameSeconds)); frames > 0; --frames) RunFrame();
+}
+
+void Simulation::Away(double seconds) {
+    launch->GetRuntime().SetPaused(true);
+    clock->Advance(seconds);
+    launch->GetRuntime().SetPaused(false);
+    RunFrame();
+}
+
+void Simulation::Relaunch(double seconds) {
+    Quit();
+    clock->Advance(seconds);
+    // Or every launch would make up the same identifiers.
+    ++settings.seed;
+    Start();
+}
+
+void Simulation::Quit() {
+    launch->Quit();
+    renderer.reset();
+    launch.reset();
+}
+
+void Simulation::Screenshot(const std::string& file) {
+    if (!context) context.emplace();
+    if (!renderer) renderer.emplace().SetDrawsEveryFrame(false);
+    Engine::GrabScreen().SavePng(file);
+}
+
+void Simulation::Start() {
+    launch.emplace(settings, clock, launcher);
+    launch->Start();
+    RunFrame();
+}
+
+}

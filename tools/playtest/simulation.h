@@ -1,0 +1,41 @@
+#pragma once
+
+#include "arguments.h"
+#include "desktop/launch.h"
+#include "desktop/launchers.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/offscreen_context.h"
+
+namespace Playtest {
+
+DECLARE_ERROR(GameHasQuit, ScriptError, "the game has quit");
+
+/// The real game on a clock that moves only when it is told to, through any number of launches.
+class Simulation {
+public:
+    explicit Simulation(Desktop::Settings settings);
+
+    /// Throws `GameHasQuit` once the game has asked to quit.
+    void RunFrame();
+    void Wait(double seconds);
+    /// Pauses the game for that long.
+    void Away(double seconds);
+    void Relaunch(double seconds);
+    void Quit();
+
+    /// The first one starts the renderer.
+    void Screenshot(const std::string& file);
+
+private:
+    void Start();
+
+    Desktop::Settings settings;
+    std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
+    std::shared_ptr<Desktop::RecordingLauncher> launcher = std::make_shared<Desktop::RecordingLauncher>();
+    // In this order, so that each outlives what is drawn with it.
+    std::optional<Engine::OffscreenContext> context;
+    std::optional<Desktop::Launch> launch;
+    std::optional<Engine::GlRenderer> renderer;
+};
+
+}
