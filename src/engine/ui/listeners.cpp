@@ -30,7 +30,8 @@ void CallListeners(const std::vector<Listener>& listeners, const Json& value) {
         if (!target) continue;
         const Json& argument = authored.IsNull() ? value : authored;
         const Ref<GameObject> object = target.As<GameObject>();
-        if (!(object ? object->SendMessage(method, argument) : target->CallMethod(method, argument))) {
+        const bool wasTaken = (object && object->SendMessage(method, argument)) || target->CallMethod(method, argument);
+        if (!wasTaken) {
             throw InvalidOperationError("\"" + target->Name() + "\" has no method called \"" + method + "\"");
         }
     }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "game/prelude.h"
+
+namespace Game {
+
+/// Tells a tap on the world from a drag, a long press and a touch on the UI. It follows the first finger only.
+class TapDetector {
+public:
+    /// Call it once a frame. Gives the place of a tap that has just ended.
+    std::optional<Vector2> Poll();
+
+private:
+    /// In scaled time: when the touch that may yet become a tap began.
+    std::optional<double> tapTime;
+};
+
+}

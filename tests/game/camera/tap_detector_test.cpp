@@ -1,0 +1,37 @@
+#include "game/world/tap_detector.h"
+
+#include "support/engine/finger.h"
+#include "support/engine/runtime_test.h"
+
+namespace Game {
+namespace {
+
+using TapDetectorTest = Testing::RuntimeTest;
+
+TEST_F(TapDetectorTest, OnlyAShortStillTouchThatBeganOnTheWorldIsATap) {
+    Build(R"({"Canvas": {}, "CanvasRaycaster": {}, "EventSystem": {},
+              "children": [{"name": "Button", "rect": {"size": 4}, "Image": {}}]})");
+    RunFrames();
+    TapDetector detector;
+    int taps = 0;
+    Testing::Finger finger([&] {
+        RunFrames();
+        taps += detector.Poll().has_value();
+    });
+    const Vector2 world(100, 100);
+
+    finger.Press(world).MoveBy({60, 0}, 10).Wait(0.1s).Release();
+    EXPECT_EQ(std::exchange(taps, 0), 1);
+
+    finger.Press(world).MoveBy({6.1f, 0}).Release();
+    finger.Hold(world, 0.31s);
+    finger.Press(world).Cancel();
+    finger.Press({540, 960}).MoveBy({20, 0}, 5).Release();
+    Engine::Slot<Engine::Input>().FeedMouseMove(world);
+    Engine::Slot<Engine::Input>().FeedWheel(0.1f);
+    finger.Wait(1s);
+    EXPECT_EQ(taps, 0);
+}
+
+}
+}
