@@ -225,7 +225,8 @@ void ContentReader::ReadInlineAsset(const ReferenceSlot& slot, const Json& json)
 
 void ContentReader::ReadAssetReference(const ReferenceSlot& slot, const std::string& path) {
     const size_t hash = path.find('#');
-    if (hash == 0 || (hash != path.npos && EqualsIgnoringCase(path.substr(0, hash), file.path))) {
+    // Only an asset can name itself: a scene may share its path with the asset that it shows.
+    if (hash == 0 || (hash != path.npos && mainAsset && EqualsIgnoringCase(path.substr(0, hash), file.path))) {
         localReferences.push_back({slot, path.substr(hash + 1), steps});
         return;
     }

@@ -1,15 +1,53 @@
 #include "framework/ui/binding/ui_render_texture_manager.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_raycaster.h"
 #include "framework/core/scenes/scene_initialiser.h"
 #include "framework/core/scenes/scene_manager.h"
+#include "framework/ui/binding/ui_render_texture.h"
 
 namespace Zelvoran::Ui {
 
 REGISTER_TYPE(UiRenderTextureManager);
+
+Ref<UiRenderTexture> UiRenderTextureManager::CreateRenderTexture(bool ui, bool persistDeactivate) {
+    const Shared<UiRenderTexture> target = CreateTargetObject(ui)->AddComponent<UiRenderTexture>();
+    if (ui) target->ConfigureForUi();
+    RegisterManagedBehaviour(target);
+    if (persistDeactivate) PersistManagedObject(target);
+    return target;
+}
+
+Ref<GameObject> UiRenderTextureManager::SetupRenderTexture(const UiRenderTexture& renderTexture) const {
+    const UiRenderTexture::Shot& shot = renderTexture.GetShot();
+    const Ref<GameObject> instance = Engine::Instantiate(
+        *shot.prefab,
+        {renderTexture.GetGameObject(), renderTexture.GetTransform().Position() + shot.offset, shot.rotation});
+    MoveToRenderLayer(*instance);
+    return instance;
+}
+
+void UiRenderTextureManager::Render(const UiRenderTexture& target) const {
+    const UiRenderTexture::Shot& shot = target.GetShot();
+    target.GetGameObject().SetActive(true);
+    renderCamera->nearClip = shot.near;
+    renderCamera->farClip = shot.far;
+    renderCamera->targetTexture = target.Texture();
+    renderCamera->orthographic = shot.orthographic;
+    renderCamera->orthographicSize = shot.orthographicSize;
+    renderCamera->fieldOfView = shot.fov;
+    if (target.Ui()) Engine::Canvas::UpdateAll();
+    renderCamera->Render();
+    target.GetGameObject().SetActive(false);
+}
+
+void UiRenderTextureManager::Release(UiRenderTexture& renderTexture) {
+    ReleaseManagedObject(&renderTexture);
+    if (ManagedCount() == 0) Finish();
+}
 
 void UiRenderTextureManager::Prepare() {
     const std::optional<int> layer = Engine::Layers::FromName(RenderLayerName);

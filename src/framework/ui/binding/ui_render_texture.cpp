@@ -1,0 +1,45 @@
+#include "framework/ui/binding/ui_render_texture.h"
+
+#include "engine/render/texture.h"
+
+namespace Zelvoran::Ui {
+
+void UiRenderTexture::Setup(int width, int height, const Shared<GameObject>& targetPrefab, Vector3 targetOffset,
+                            Quaternion targetRotation, float cameraNearClip, float cameraFarClip, float cameraFov) {
+    if (ui) throw InvalidOperationError("Cannot call Setup() on a UI render texture");
+    Prepare(width, height, {targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip, cameraFov});
+}
+
+void UiRenderTexture::SetupOrthographic(int width, int height, const Shared<GameObject>& targetPrefab,
+                                        Vector3 targetOffset, Quaternion targetRotation, float cameraNearClip,
+                                        float cameraFarClip, float cameraSize) {
+    if (ui) throw InvalidOperationError("Cannot call SetupOrthographic() on a UI render texture");
+    Prepare(width, height,
+            {targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip, shot.fov, true, cameraSize});
+}
+
+void UiRenderTexture::SetupUi(int width, int height, const Shared<GameObject>& uiPrefabTarget) {
+    if (!ui) throw InvalidOperationError("Cannot call SetupUi() on a non-UI render texture");
+    Prepare(width, height, {.prefab = uiPrefabTarget, .near = 50, .far = 150, .fov = 45});
+}
+
+Shared<Engine::RenderTexture> UiRenderTexture::RenderAndRelease() {
+    Render();
+    GetManager()->Release(*this);
+    return texture;
+}
+
+void UiRenderTexture::OnShutdown() {
+    Engine::Destroy(GetGameObject());
+    ManagedBehaviour::OnShutdown();
+}
+
+void UiRenderTexture::Prepare(int width, int height, Shot next) {
+    texture = Engine::CreateAsset<Engine::RenderTexture>(width, height, 16);
+    shot = std::move(next);
+    // At once, or a picture taken in this frame would show both copies.
+    Engine::DestroyNow(prefabInstance);
+    prefabInstance = GetManager()->SetupRenderTexture(*this);
+}
+
+}

@@ -1,0 +1,195 @@
+// The populators that turn touches and the back key into a button node's calls. Only content names them.
+
+#include "base/reflection.h"
+#include "base/text.h"
+#include "engine/animation/clip_player.h"
+#include "engine/content/content.h"
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "framework/ui/binding/rect_transform_extensions.h"
+#include "framework/ui/populators/ui_interactable_populator.h"
+#include "framework/ui/widgets/anti_button.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+using Engine::PointerEvent;
+
+/// Queues a frame's pointer events and replays them on the node in the late update. Its times are scaled ones.
+class UiButtonPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeButton>,
+                          public Engine::IPointerDownHandler,
+                          public Engine::IPointerUpHandler {
+public:
+    static void Describe(Reflect<UiButtonPopulator>& type) {
+        DescribeNode(type, "buttonData");
+        type.Field("multiTouchCancelsButtonInteraction", &UiButtonPopulator::multiTouchCancelsButtonInteraction);
+        type.Field("preventAccidentalSwipeTouch", &UiButtonPopulator::preventAccidentalSwipeTouch);
+        type.Field("accidentalSwipeMaxTime", &UiButtonPopulator::accidentalSwipeMaxTime);
+        type.Field("accidentalSwipeMinDistance", &UiButtonPopulator::accidentalSwipeMinDistance);
+        type.Field("holdDownDuration", &UiButtonPopulator::holdDownDuration);
+        type.Field("animationBehaviour", &UiButtonPopulator::animationBehaviour);
+    }
+
+    void OnPointerDown(const PointerEvent& event) override {
+        hasBeenTouchedDown = true;
+        cancelButtonInteractionsAfterTouchedDown = false;
+        timeOnTouchDown = Engine::Time::Now();
+        Queue(ClickState::PressedDown, event);
+    }
+    void OnPointerUp(const PointerEvent& event) override { Queue(ClickState::PressedUp, event); }
+    void OnPointerClick(const PointerEvent& event) override {
+        const bool isSwipe = Engine::Time::Now() - timeOnTouchDown < accidentalSwipeMaxTime &&
+                             glm::distance(event.position, event.pressPosition) > accidentalSwipeMinDistance;
+        if (!preventAccidentalSwipeTouch || !isSwipe) Queue(ClickState::Clicked, event);
+    }
+
+protected:
+    void Initialise() override { holdDuration = {data->holdDuration, holdDownDuration}; }
+
+    // The queue is taken first, so that a handler that throws or comes back here has nothing replayed twice.
+    void Feedback() override {
+        const std::vector<ClickState> states = std::exchange(clickStates, {});
+        const std::optional<PointerEvent> pointer = std::exchange(pointerData, std::nullopt);
+        if (!button->IsInteractable()) {
+            pressedTime.reset();
+        } else if (!AnswerBackKey() && data->backButtonMode != UiDataStorageNodeButton::BackButtonMode::BackOnly) {
+            for (const ClickState state : states) Replay(state, pointer ? &*pointer : nullptr);
+            TestHold();
+        }
+        FollowFingers();
+    }
+
+private:
+    enum class ClickState { PressedUp, PressedDown, Clicked };
+
+    void Queue(ClickState state, const PointerEvent& event) {
+        if (cancelButtonInteractionsAfterTouchedDown) return;
+        clickStates.push_back(state);
+        pointerData = event;
+    }
+
+    bool AnswerBackKey() {
+        if (data->backButtonMode == UiDataStorageNodeButton::BackButtonMode::None) return false;
+        const bool wentDown = Engine::Slot<Engine::Input>().KeyWentDown(Engine::Key::Escape);
+        const bool wentUp = Engine::Slot<Engine::Input>().KeyWentUp(Engine::Key::Escape);
+        if ((!wentDown && !wentUp) || !Accessible()) return false;
+        if (wentDown) data->OnPressedDown();
+        if (wentUp) {
+            data->OnPressedUp();
+            data->OnPressed();
+        }
+        return true;
+    }
+
+    /// Whether a touch on the button's centre would reach it.
+    bool Accessible() const {
+        const Rect area = RectTransformExtensions::GetScreenRectangle(*GetComponent<Engine::RectTransform>(),
+                                                                      GetComponentInParent<Engine::Canvas>());
+        const std::vector<Engine::UiHit> hits = Engine::EventSystem::Current()->RaycastAll(area.Centre());
+        return !hits.empty() &&
+               Engine::FindHandler<Engine::IPointerDownHandler>(hits.front().object) == &GetGameObject();
+    }
+
+    void Replay(ClickState state, const PointerEvent* pointer) {
+        pressedTime.reset();
+        if (state == ClickState::PressedDown) {
+            pressedTime = Engine::Time::Now();
+            wasHeld = false;
+            data->OnPressedDown(pointer);
+            if (data->UseClickAnimation() && !IsDestroyed()) StartAnimation();
+        } else if (state == ClickState::PressedUp) {
+            data->OnPressedUp(pointer);
+        } else if (!wasHeld) {
+            data->OnPressed(pointer);
+        }
+    }
+
+    void TestHold() {
+        const float duration = holdDuration.Value();
+        if (!pressedTime || duration <= 0 || Engine::Time::Now() - *pressedTime < duration) return;
+        pressedTime.reset();
+        wasHeld = true;
+        data->OnHeld();
+    }
+
+    void FollowFingers() {
+        if (!hasBeenTouchedDown) return;
+        const int fingers = Engine::Slot<Engine::Input>().TouchCount();
+        if (multiTouchCancelsButtonInteraction && fingers >= 2) {
+            cancelButtonInteractionsAfterTouchedDown = true;
+            pressedTime.reset();
+        }
+        if (fingers == 0) hasBeenTouchedDown = cancelButtonInteractionsAfterTouchedDown = false;
+    }
+
+    void StartAnimation() {
+        const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>(
+            "Animation/animation_button_" + ToLowerAscii(EnumName(data->animation.Value())));
+        if (!clip) return;
+        if (!animationBehaviour) {
+            animationBehaviour = GetGameObject().AddComponent<Engine::ClipPlayer>();
+            animationBehaviour->SetAutoPlay(false);
+        }
+        // A press in mid-animation starts from the first pose again.
+        if (animationBehaviour->IsPlaying()) {
+            animationBehaviour->Rewind();
+            animationBehaviour->Sample();
+        }
+        animationBehaviour->SetClip(clip);
+        animationBehaviour->Play();
+    }
+
+    bool multiTouchCancelsButtonInteraction = false;
+    bool preventAccidentalSwipeTouch = false;
+    float accidentalSwipeMaxTime = 0.25f;
+    float accidentalSwipeMinDistance = 10;
+    float holdDownDuration = 0;
+    Ref<Engine::ClipPlayer> animationBehaviour;
+
+    ElementValue<float> holdDuration;
+    /// They survive a disable, and are replayed on enabling.
+    std::vector<ClickState> clickStates;
+    /// Set while a press is being timed for a hold.
+    std::optional<double> pressedTime;
+    double timeOnTouchDown = 0;
+    bool hasBeenTouchedDown = false;
+    bool cancelButtonInteractionsAfterTouchedDown = false;
+    bool wasHeld = false;
+};
+
+/// Also reports the last drag of each frame.
+class UiButtonDraggablePopulator : public UiButtonPopulator, public Engine::IDragHandler {
+public:
+    void OnDrag(const PointerEvent& event) override { dragData = event; }
+    void Refresh() override {
+        UiButtonPopulator::Refresh();
+        const std::optional<PointerEvent> drag = std::exchange(dragData, std::nullopt);
+        if (drag && button->IsInteractable()) data.Cast<UiDataStorageNodeDraggableButton>()->OnDrag(*drag);
+    }
+
+private:
+    std::optional<PointerEvent> dragData;
+};
+
+class UiAntiButtonPopulator : public UiComponentPopulator<UiDataStorageNodeAntiButton, AntiButton> {
+public:
+    static void Describe(Reflect<UiAntiButtonPopulator>& type) { DescribeParts(type, "antiButtonData", "antiButton"); }
+
+    void Refresh() override {}
+
+private:
+    void Initialise() override {
+        target->onPressedDown.Add(data.Get(), &UiDataStorageNodeAntiButton::OnPressedDown);
+        target->onPressedUp.Add(data.Get(), &UiDataStorageNodeAntiButton::OnPressedUp);
+    }
+};
+
+REGISTER_TYPE(UiButtonPopulator);
+REGISTER_TYPE(UiButtonDraggablePopulator);
+REGISTER_TYPE(UiAntiButtonPopulator);
+
+}
+}

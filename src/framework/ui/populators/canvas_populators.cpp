@@ -1,0 +1,166 @@
+// The populators that switch, fade and sort whole pieces of a panel. Only content names them.
+
+#include <algorithm>
+
+#include "base/interpolation.h"
+#include "base/reflection.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/ui/binding/nodes/canvas_nodes.h"
+#include "framework/ui/binding/nodes/selector_nodes.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/populators/ui_populator.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+GameObject& TappedObject(const TouchedObjectInfo& tap) {
+    return *(tap.IsPressable() ? tap.relatedPressableObject : tap.touchedObject);
+}
+
+class UiCanvasPopulator : public UiComponentPopulator<UiDataStorageNodeCanvas, Engine::Canvas> {
+public:
+    static void Describe(Reflect<UiCanvasPopulator>& type) { DescribeParts(type, "canvasData", "canvas"); }
+
+    void Refresh() override {
+        target->GetGameObject().SetActive(!disabled.Value());
+        target->SetOverrideSorting(overrideSorting.Value());
+        target->SetSortingOrder(sortOrder.Value());
+    }
+
+private:
+    void Initialise() override {
+        disabled = {data->disabled, !target->Enabled()};
+        overrideSorting = {data->enableSorting, target->OverrideSorting()};
+        sortOrder = {data->sortOrder, target->SortingOrder()};
+    }
+    bool UseObservers() const override { return true; }
+    void RegisterObservers() override { RegisterForObservation(disabled, overrideSorting, sortOrder); }
+
+    ElementValue<bool> disabled, overrideSorting;
+    ElementValue<int> sortOrder;
+};
+
+/// Fades in a straight line on the UI clock, and tells the node whether a tap landed inside the group.
+class UiCanvasGroupPopulator : public UiComponentPopulator<UiDataStorageNodeCanvasGroup, Engine::CanvasGroup> {
+public:
+    static void Describe(Reflect<UiCanvasGroupPopulator>& type) {
+        DescribeParts(type, "canvasGroupData", "canvasGroup");
+        type.Field("allowTouchTraverse", &UiCanvasGroupPopulator::allowTouchTraverse);
+    }
+
+    void Refresh() override {
+        const float duration = alphaChangeDurationValue.Value();
+        const float step = duration > epsilon ? data->GetManager()->DeltaTime() / duration : infinity;
+        target->SetAlpha(MoveTowards(target->Alpha(), alphaValue.Value(), step));
+        target->SetInteractable(interactableValue.Value());
+        target->SetBlocksRaycasts(blocksRaycastsValue.Value());
+        target->SetIgnoreParentGroups(ignoreParentGroupsValue.Value());
+    }
+
+private:
+    void Initialise() override {
+        alphaValue = {data->alpha, target->Alpha()};
+        alphaChangeDurationValue = {data->alphaChangeDuration, 0};
+        interactableValue = {data->interactable, target->Interactable()};
+        blocksRaycastsValue = {data->blocksRaycasts, target->BlocksRaycasts()};
+        ignoreParentGroupsValue = {data->ignoreParentGroups, target->IgnoreParentGroups()};
+        data->processValidUiTapAction.Add(this, [this](const TouchedObjectInfo& tap, const Action<bool>& answer) {
+            answer(Contains(TappedObject(tap)));
+        });
+    }
+
+    bool Contains(const GameObject& touched) const {
+        if (&touched == &GetGameObject()) return true;
+        for (Ref<GameObject> above = touched.Parent(); above; above = above->Parent()) {
+            const auto group = above->GetComponent<UiCanvasGroupPopulator>();
+            if (group && !group->allowTouchTraverse) return false;
+            if (above == &GetGameObject()) return true;
+        }
+        return false;
+    }
+
+    bool allowTouchTraverse = true;
+    ElementValue<float> alphaValue, alphaChangeDurationValue;
+    ElementValue<bool> interactableValue, blocksRaycastsValue, ignoreParentGroupsValue;
+};
+
+class UiCanvasGroupCombinedPopulator : public UiPopulatorOf<UiDataStorageNodeCombinedCanvasGroup> {
+public:
+    static void Describe(Reflect<UiCanvasGroupCombinedPopulator>& type) {
+        DescribeNode(type, "canvasGroupCombinedData");
+        type.Field("combinedCanvasGroup", &UiCanvasGroupCombinedPopulator::combinedCanvasGroup).Required();
+    }
+
+    void Refresh() override {}
+
+private:
+    bool Setup() override { return !combinedCanvasGroup.empty() && UiPopulatorOf::Setup(); }
+    void Initialise() override {
+        data->validTapOnUiObjectEventForPopulator.Add(this, [this](const TouchedObjectInfo& tap) {
+            const auto holdsTap = [&](const auto& group) {
+                return TappedObject(tap).IsChildOf(group->GetGameObject());
+            };
+            data->OnValidUiTap(std::ranges::any_of(combinedCanvasGroup, holdsTap));
+        });
+    }
+
+    std::vector<Ref<Engine::CanvasGroup>> combinedCanvasGroup;
+};
+
+class UiSortingGroupPopulator : public UiComponentPopulator<UiDataStorageNodeSortingGroup, Engine::SortingGroup> {
+public:
+    static void Describe(Reflect<UiSortingGroupPopulator>& type) {
+        DescribeParts(type, "sortingGroupData", "sortingGroup");
+    }
+
+    void Refresh() override { target->SetSortingOrder(sortingOrder.Value()); }
+
+private:
+    void Initialise() override { sortingOrder = {data->sortingOrder, target->SortingOrder()}; }
+
+    ElementValue<int> sortingOrder;
+};
+
+/// Switches an object on and off. It never starts on an object that is authored inactive, so it belongs above its
+/// target.
+class UiEnablePopulator : public UiPopulatorOf<UiDataStorageNodeEnable> {
+public:
+    static void Describe(Reflect<UiEnablePopulator>& type) {
+        DescribeNode(type, "enableData");
+        type.Field("enableGameObject", &UiEnablePopulator::enableGameObject);
+    }
+
+    void OnAfterLoad() override {
+        if (!enableGameObject) enableGameObject = GetGameObject();
+    }
+    /// The template's copy may have been switched off by the template's own node, and must start all the same.
+    void Register(const Shared<UiDataStorageNode>& node) override {
+        UiPopulatorOf::Register(node);
+        GetGameObject().SetActive(true);
+    }
+    void Refresh() override { enableGameObject->SetActive(enabledSelf.Value()); }
+
+private:
+    bool Setup() override { return enableGameObject && UiPopulatorOf::Setup(); }
+    void Initialise() override { enabledSelf = {data->enabledSelf, enableGameObject->ActiveSelf()}; }
+    bool UseObservers() const override { return true; }
+    void RegisterObservers() override {
+        enabledSelf.Data().onSet.Add(this, [this](bool) { OnDataValueChanged(); });
+        enabledSelf.Data().onUnset.Add(this, [this] { OnDataValueChanged(); });
+        RegisterForObservation(enabledSelf);
+    }
+
+    Ref<GameObject> enableGameObject;
+    ElementValue<bool> enabledSelf;
+};
+
+REGISTER_TYPE(UiCanvasPopulator);
+REGISTER_TYPE(UiCanvasGroupPopulator);
+REGISTER_TYPE(UiCanvasGroupCombinedPopulator);
+REGISTER_TYPE(UiSortingGroupPopulator);
+REGISTER_TYPE(UiEnablePopulator);
+
+}
+}

@@ -1,0 +1,41 @@
+#include "framework/ui/populators/image_target.h"
+
+#include "base/reflection.h"
+#include "engine/ui/image.h"
+#include "framework/ui/widgets/zelvoran_image.h"
+
+namespace Zelvoran::Ui {
+
+void ImageTarget::Describe(Reflect<ImageTarget>& type) {
+    type.Field("image", &ImageTarget::image);
+    type.Field("zelvoranImage", &ImageTarget::zelvoranImage);
+}
+
+void ImageTarget::DefaultToImageOn(const GameObject& object) {
+    if (HasImage()) return;
+    image = object.GetComponent<Engine::Image>();
+    zelvoranImage = object.GetComponent<ZelvoranImage>();
+    if (!HasImage()) throw InvalidOperationError("the populator needs an image, on its object or by reference");
+}
+
+Engine::Graphic& ImageTarget::ImageGraphic() const {
+    return zelvoranImage ? static_cast<Engine::Graphic&>(*zelvoranImage) : *image;
+}
+
+Shared<Engine::Sprite> ImageTarget::ImageSprite() const {
+    return zelvoranImage ? zelvoranImage->GetSprite() : image->GetSprite();
+}
+
+Colour ImageTarget::ImageColor() const { return ImageGraphic().Graphic::GetColour(); }
+
+void ImageTarget::SetImageSprite(const Shared<Engine::Sprite>& sprite) const {
+    zelvoranImage ? zelvoranImage->SetSprite(sprite) : image->SetSprite(sprite);
+}
+
+float ImageTarget::FillAmount() const { return zelvoranImage ? zelvoranImage->FillAmount() : image->FillAmount(); }
+
+void ImageTarget::SetFillAmount(float amount) const {
+    zelvoranImage ? zelvoranImage->SetFillAmount(amount) : image->SetFillAmount(amount);
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/colour.h"
+#include "framework/prelude.h"
+
+namespace Engine {
+class Graphic;
+class Image;
+class Sprite;
+}
+
+namespace Zelvoran::Ui {
+
+class ZelvoranImage;
+
+/// The part of a populator that drives either kind of image, which have no common class. The framework's comes first.
+class ImageTarget {
+public:
+    static void Describe(Reflect<ImageTarget>& type);
+
+protected:
+    /// For `OnAfterLoad`: with neither authored, takes the one on `object`. Throws when there is none.
+    void DefaultToImageOn(const GameObject& object);
+    bool HasImage() const { return zelvoranImage || image; }
+
+    Engine::Graphic& ImageGraphic() const;
+    /// These two are the authored values, without overrides.
+    Shared<Engine::Sprite> ImageSprite() const;
+    Colour ImageColor() const;
+    void SetImageSprite(const Shared<Engine::Sprite>& sprite) const;
+    float FillAmount() const;
+    void SetFillAmount(float amount) const;
+
+    Ref<Engine::Image> image;
+    Ref<ZelvoranImage> zelvoranImage;
+};
+
+}

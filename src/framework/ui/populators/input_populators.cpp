@@ -1,0 +1,305 @@
+// The populators of the controls that enter a value. Only content names them.
+
+#include "base/interpolation.h"
+#include "base/reflection.h"
+#include "engine/input/on_screen_keyboard.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/fitters.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "framework/foundation/device/sharing.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/populators/onboarding_object_locator.h"
+#include "framework/ui/populators/ui_interactable_populator.h"
+#include "framework/ui/widgets/zelvoran_image.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+/// Slides a knob and stretches a fill on the UI clock. It always begins at off, so one that starts on slides in.
+class UiSwitchPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeSwitch> {
+public:
+    static void Describe(Reflect<UiSwitchPopulator>& type) {
+        DescribeNode(type, "switchData");
+        type.Field("slider", &UiSwitchPopulator::slider);
+        type.Field("fillFitter", &UiSwitchPopulator::fillFitter);
+        type.Field("sliderOffset", &UiSwitchPopulator::sliderOffset);
+        type.Field("fillRatio", &UiSwitchPopulator::fillRatio);
+        type.Field("slideDuration", &UiSwitchPopulator::slideDuration);
+    }
+
+    void Refresh() override {
+        UiInteractablePopulator::Refresh();
+        const float step = slideDuration > 0 ? data->GetManager()->DeltaTime() / slideDuration : 1;
+        sliderAlpha = Clamp01(sliderAlpha + (stateValue.Value() ? step : -step));
+        if (slider) slider->SetAnchoredPosition(sliderPosition + slider->SizeDelta() * sliderOffset * sliderAlpha);
+        if (fillFitter) fillFitter->SetAspectRatio(Lerp(fillAspectRatio, fillRatio, sliderAlpha));
+    }
+
+private:
+    void Initialise() override {
+        stateValue = {data->state, data->DefaultState()};
+        if (slider) sliderPosition = slider->AnchoredPosition();
+        if (fillFitter) fillAspectRatio = fillFitter->AspectRatio();
+    }
+
+    Ref<Engine::RectTransform> slider;
+    Ref<Engine::AspectRatioFitter> fillFitter;
+    /// The knob's travel, in its own sizes.
+    Vector2 sliderOffset;
+    float fillRatio = 1;
+    float slideDuration = 0.25f;
+
+    ElementValue<bool> stateValue;
+    Vector2 sliderPosition;
+    float fillAspectRatio = 0;
+    float sliderAlpha = 0;
+};
+
+/// Opens the on-screen keyboard on a click, and tells the node what was typed when it is done.
+class UiTextEntryButtonPopulatorBase : public UiInteractablePopulatorOf<UiDataStorageNodeTextEntryButton> {
+public:
+    static void Describe(Reflect<UiTextEntryButtonPopulatorBase>& type) {
+        DescribeNode(type, "buttonData");
+        type.Field("secure", &UiTextEntryButtonPopulatorBase::secure);
+        type.Field("alert", &UiTextEntryButtonPopulatorBase::alert);
+    }
+
+    void OnPointerClick(const Engine::PointerEvent& event) override {
+        UiInteractablePopulator::OnPointerClick(event);
+        if (keyboard || Engine::OnScreenKeyboard::AnyVisible() || !button->IsInteractable()) return;
+        Engine::KeyboardOptions options = Options();
+        options.text = currentText;
+        options.secure = secure;
+        options.alert = alert;
+        if (data->unsetText && data->unsetText->Assigned())
+            options.placeholder = data->unsetText->AssignedValue().Value();
+        keyboard = Engine::OnScreenKeyboard::Open(std::move(options));
+    }
+
+    void Refresh() override {
+        using Status = Engine::OnScreenKeyboard::Status;
+        UiInteractablePopulator::Refresh();
+        if (!keyboard || keyboard->GetStatus() == Status::Visible) return;
+        const auto closed = std::exchange(keyboard, nullptr);
+        if (closed->GetStatus() != Status::Done) return;
+        SetCurrentText(closed->Text());
+        data->OnChanged(currentText);
+    }
+
+protected:
+    /// The layout, autocorrection, line breaks and limit.
+    virtual Engine::KeyboardOptions Options() const = 0;
+    virtual void SetCurrentText(std::string text) { currentText = std::move(text); }
+
+private:
+    bool secure = false;
+    bool alert = false;
+    std::string currentText;
+    Shared<Engine::OnScreenKeyboard> keyboard;
+};
+
+class UiTextEntryButtonPopulator : public UiTextEntryButtonPopulatorBase {
+public:
+    static void Describe(Reflect<UiTextEntryButtonPopulator>& type) {
+        type.Field("autocorrection", &UiTextEntryButtonPopulator::autocorrection);
+        type.Field("multiline", &UiTextEntryButtonPopulator::multiline);
+        type.Field("characterLimit", &UiTextEntryButtonPopulator::characterLimit);
+        type.Field("keyboardType", &UiTextEntryButtonPopulator::keyboardType);
+    }
+
+private:
+    Engine::KeyboardOptions Options() const override {
+        return {.layout = keyboardType,
+                .autocorrect = autocorrection,
+                .multiline = multiline,
+                .characterLimit = characterLimit};
+    }
+
+    bool autocorrection = false;
+    bool multiline = false;
+    int characterLimit = 0;
+    Engine::KeyboardLayout keyboardType = Engine::KeyboardLayout::Default;
+};
+
+/// An address that is not valid is reported all the same; only the alert image tells.
+class UiEmailEntryButtonPopulator : public UiTextEntryButtonPopulatorBase {
+public:
+    static void Describe(Reflect<UiEmailEntryButtonPopulator>& type) {
+        type.Field("alertImage", &UiEmailEntryButtonPopulator::alertImage);
+    }
+
+private:
+    bool Setup() override {
+        if (alertImage) alertImage->SetEnabled(false);
+        return UiTextEntryButtonPopulatorBase::Setup();
+    }
+    Engine::KeyboardOptions Options() const override {
+        return {.layout = Engine::KeyboardLayout::EmailAddress, .autocorrect = false, .characterLimit = 254};
+    }
+    void SetCurrentText(std::string text) override {
+        const bool isValid = Helper::EmailHelper::ValidateAddress(text);
+        UiTextEntryButtonPopulatorBase::SetCurrentText(std::move(text));
+        if (alertImage) alertImage->SetEnabled(!isValid);
+    }
+
+    Ref<ZelvoranImage> alertImage;
+};
+
+class UiUrlButtonPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeUrlButton> {
+public:
+    static void Describe(Reflect<UiUrlButtonPopulator>& type) {
+        DescribeNode(type, "buttonData");
+        type.Field("text", &UiUrlButtonPopulator::text);
+    }
+
+    void OnAfterLoad() override {
+        UiInteractablePopulator::OnAfterLoad();
+        DefaultToOwn(text);
+    }
+    void Refresh() override {
+        UiInteractablePopulator::Refresh();
+        text->SetText(data->FormattedText());
+    }
+
+private:
+    Ref<Engine::RichLabel> text;
+};
+
+class UiTogglePopulator : public UiComponentPopulator<UiDataStorageNodeToggle, Engine::Toggle> {
+public:
+    static void Describe(Reflect<UiTogglePopulator>& type) {
+        DescribeParts(type, "toggleData", "toggle");
+        type.Field("toggleOnGameObject", &UiTogglePopulator::toggleOnGameObject);
+    }
+
+    void Refresh() override { target->SetIsOn(ticked.Value()); }
+
+private:
+    void Initialise() override {
+        ticked = {data->ticked, target->IsOn()};
+        Show(ticked.Value());
+        target->ValueChanged.Add(this, [this](bool value) {
+            Show(value);
+            data->OnTickedChanged(value);
+        });
+    }
+    void Show(bool value) const {
+        if (toggleOnGameObject) toggleOnGameObject->SetActive(value);
+    }
+
+    Ref<GameObject> toggleOnGameObject;
+    ElementValue<bool> ticked;
+};
+
+class UiToggleGroupPopulator : public UiComponentPopulator<UiDataStorageNodeToggleGroup, Engine::ToggleGroup> {
+public:
+    static void Describe(Reflect<UiToggleGroupPopulator>& type) {
+        DescribeParts(type, "toggleGroupData", "toggleGroup");
+    }
+
+    void Refresh() override { target->SetAllowSwitchOff(allowSwitchOff.Value()); }
+
+private:
+    void Initialise() override { allowSwitchOff = {data->allowSwitchOff, target->AllowSwitchOff()}; }
+
+    ElementValue<bool> allowSwitchOff;
+};
+
+/// The node's limits are applied once, at the start.
+class UiSliderPopulator : public UiComponentPopulator<UiDataStorageNodeSlider, Engine::Slider> {
+public:
+    static void Describe(Reflect<UiSliderPopulator>& type) { DescribeParts(type, "sliderData", "slider"); }
+
+    void Refresh() override { target->SetValue(sliderValue.Value()); }
+
+private:
+    void Initialise() override {
+        sliderValue = {data->value, target->Value()};
+        target->SetMinValue(data->minimumValue.ValueOr(target->MinValue()));
+        target->SetMaxValue(data->maximumValue.ValueOr(target->MaxValue()));
+        // Only now, as a limit that moves the slider would otherwise overwrite the node's value.
+        target->ValueChanged.Add(this, [this](float value) { data->OnSliderChanged(value); });
+    }
+
+    ElementValue<float> sliderValue;
+};
+
+/// The node sets the text when its value changes; what is typed reaches it through its events only.
+class UiInputPopulator : public UiComponentPopulator<UiDataStorageNodeInput, Engine::InputField> {
+public:
+    static void Describe(Reflect<UiInputPopulator>& type) { DescribeParts(type, "inputData", "inputField"); }
+
+    void Refresh() override {
+        target->SetContentType(ConvertContentType<Engine::InputField::ContentType>(contentType.Value()));
+        target->SetCharacterLimit(characterLimitValue.Value());
+        target->SetLineLimit(lineLimitValue.Value());
+        target->SetHideDeviceInput(hideInputValue.Value());
+        target->SetInteractable(canEdit.Value());
+        if (data->AcquireSelected()) target->Focus();
+    }
+
+private:
+    template <class To>
+    static To ConvertContentType(auto from) {
+        return ParseEnum<To>(EnumName(from));
+    }
+
+    void Initialise() override {
+        contentType = {data->contentType, ConvertContentType<InputContentType>(target->GetContentType())};
+        characterLimitValue = {data->characterLimitValue, target->CharacterLimit()};
+        lineLimitValue = {data->lineLimitValue, target->LineLimit()};
+        hideInputValue = {data->hideInputValue, target->HideDeviceInput()};
+        canEdit = {data->canEdit, target->Interactable()};
+
+        target->SetText(data->stringValue.ValueOr(target->Text()));
+        target->ValueChanged.Add(this, [this](const std::string& text) { data->OnChanged(text); });
+        target->EditEnded.Add(this, [this](const std::string& text) { data->OnComplete(text); });
+        data->stringValue.onChanged.Add(this,
+                                        [this](const std::string&, const std::string& text) { target->SetText(text); });
+    }
+    bool UseObservers() const override { return true; }
+    void RegisterObservers() override {
+        RegisterForObservation(contentType, characterLimitValue, lineLimitValue, hideInputValue, canEdit);
+    }
+
+    ElementValue<InputContentType> contentType;
+    ElementValue<int> characterLimitValue, lineLimitValue;
+    ElementValue<bool> hideInputValue, canEdit;
+};
+
+class UiOnboardingPopulator : public UiPopulatorOf<UiDataStorageNodeOnboarding>,
+                              public Onboarding::IOnboardingObjectLocator {
+public:
+    static void Describe(Reflect<UiOnboardingPopulator>& type) {
+        DescribeNode(type, "onboardingData");
+        type.Field("_selectedComponent", &UiOnboardingPopulator::selectedComponent);
+        type.Field("_id", &UiOnboardingPopulator::id);
+    }
+
+    std::string Id() const override { return data ? data->onboardingElementId.ValueOr(id) : id; }
+    /// `Id` reads the node itself.
+    void Refresh() override {}
+
+private:
+    Ref<Engine::Component> LinkedComponent() const override { return selectedComponent; }
+
+    Ref<Engine::Component> selectedComponent;
+    std::string id;
+};
+
+REGISTER_TYPE(UiSwitchPopulator);
+REGISTER_TYPE(UiTextEntryButtonPopulator);
+REGISTER_TYPE(UiEmailEntryButtonPopulator);
+REGISTER_TYPE(UiUrlButtonPopulator);
+REGISTER_TYPE(UiTogglePopulator);
+REGISTER_TYPE(UiToggleGroupPopulator);
+REGISTER_TYPE(UiSliderPopulator);
+REGISTER_TYPE(UiInputPopulator);
+REGISTER_TYPE(UiOnboardingPopulator);
+
+}
+}

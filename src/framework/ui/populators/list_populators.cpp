@@ -1,0 +1,129 @@
+#include "framework/ui/populators/list_populators.h"
+
+#include <algorithm>
+
+#include "base/reflection.h"
+
+namespace Zelvoran::Ui {
+
+REGISTER_TYPE(UiListOrderPopulator);
+REGISTER_TYPE(UiListPopulator);
+REGISTER_TYPE(UiCellPopulator);
+
+void UiListOrderPopulator::Describe(Reflect<UiListOrderPopulator>& type) { DescribeNode(type, "orderData"); }
+
+// The list puts its copies back in their own order whenever it changes, so these two call for a new sort.
+void UiListOrderPopulator::Add(const Shared<UiDataStorageNode>& node, UiPopulator& populator) {
+    map.Add(node, populator);
+    modified = true;
+}
+
+void UiListOrderPopulator::Remove(const Shared<UiDataStorageNode>& node) { modified |= map.Remove(node); }
+
+void UiListOrderPopulator::Refresh() {
+    modified |= data->AcquireModified();
+    if (modified) modified = !TryReorder();
+}
+
+// Fails, with nothing moved, in a frame in which the list's populator has not yet caught up with its node.
+bool UiListOrderPopulator::TryReorder() const {
+    std::vector<Ref<UiPopulator>> slots(map.size());
+    for (const auto& [node, populator] : map) {
+        const int position = data->GetIndex(node);
+        if (position < 0 || position >= std::ssize(slots)) return false;
+        slots[position] = populator;
+    }
+    for (int position = 0; position < std::ssize(slots); ++position)
+        slots[position]->GetGameObject().SetSiblingIndex(position);
+    return true;
+}
+
+void UiListPopulator::Describe(Reflect<UiListPopulator>& type) {
+    DescribeNode(type, "listData");
+    type.Field("element", &UiListPopulator::element).Required();
+    type.Field("order", &UiListPopulator::order);
+    type.Field("orderAfterElement", &UiListPopulator::orderAfterElement);
+}
+
+void UiListPopulator::Refresh() {
+    if (data->AcquireModifiedList()) UpdateMap(std::vector(data->Nodes()));
+    if (data->AcquireModifiedDisableMap()) UpdateDisableMap(OrderedSet(data->DisabledNodes()));
+}
+
+UiLocatorMap UiListPopulator::GetLocators() const {
+    UiLocatorMap locators;
+    for (const auto& [node, populator] : elementMap) {
+        const auto locator = populator.As<IUiLocator>();
+        if (locator && !locator->Id().empty()) locators.Set(locator->Id(), locator);
+    }
+    return locators;
+}
+
+void UiListPopulator::UpdateMap(const std::vector<Ref<UiDataStorageNode>>& list) {
+    GameObject& model = element->GetGameObject();
+    OrderedSet<Ref<UiDataStorageNode>> listed;
+    for (const Ref<UiDataStorageNode>& node : list) {
+        listed.Add(node);
+        if (elementMap.Contains(node)) continue;
+        const Ref<UiPopulator> copy = Engine::Instantiate(*element, {.parent = model.Parent()});
+        copy->Register(node);
+        // An enable populator switches its own object on when it is registered.
+        copy->GetGameObject().SetActive(false);
+        elementMap.Add(node, copy);
+        disabledElementMap.Add(node);
+        if (order) order->Add(node, *copy);
+    }
+    for (const Shared<UiDataStorageNode>& node : elementMap.Keys()) {
+        if (listed.Contains(node)) continue;
+        Engine::Destroy(elementMap.At(node)->GetGameObject());
+        elementMap.Remove(node);
+        disabledElementMap.Remove(node);
+        if (order) order->Remove(node);
+    }
+
+    int index = orderAfterElement ? model.SiblingIndex() + 1 : 0;
+    for (const Ref<UiDataStorageNode>& node : list) elementMap.At(node)->GetGameObject().SetSiblingIndex(index++);
+}
+
+void UiListPopulator::UpdateDisableMap(const OrderedSet<Ref<UiDataStorageNode>>& disabled) {
+    for (const auto& [node, populator] : elementMap) {
+        if (disabled.Contains(node) && disabledElementMap.Add(node)) populator->GetGameObject().SetActive(false);
+    }
+    for (const auto& [node, populator] : elementMap) {
+        if (!disabled.Contains(node) && disabledElementMap.Remove(node)) populator->GetGameObject().SetActive(true);
+    }
+}
+
+void UiCellPopulator::Describe(Reflect<UiCellPopulator>& type) {
+    DescribeNode(type, "cellData");
+    type.Field("cellElementList", &UiCellPopulator::cellElementList);
+}
+
+void UiCellPopulator::OnAfterLoad() {
+    if (!cellElementList) {
+        cellElementList = GetComponentsInChildren<UiPopulator>(true);
+        std::erase_if(*cellElementList, [this](const Ref<UiPopulator>& part) { return part == this || !part->Node(); });
+    }
+    for (const Ref<UiPopulator>& part : *cellElementList) {
+        if (!part->Node()) throw InvalidOperationError("the cell's part on '" + part->Name() + "' has no node");
+    }
+}
+
+void UiCellPopulator::Register(const Shared<UiDataStorageNode>& node) {
+    UiPopulatorOf::Register(node);
+    for (const Ref<UiPopulator>& part : cellElementList.value()) {
+        const auto own =
+            std::ranges::find_if(data->components, [&](const auto& each) { return each->Matches(*part->Node()); });
+        if (own != data->components.end()) part->Register(*own);
+    }
+}
+
+void UiCellPopulator::Dereference(const OrderedSet<Ref<UiPopulator>>& populatorSet) {
+    OrderedSet<Ref<UiPopulator>> remaining;
+    for (const Ref<UiPopulator>& part : cellElementList.value()) {
+        if (!populatorSet.Contains(part)) remaining.Add(part);
+    }
+    cellElementList = remaining.ToList();
+}
+
+}

@@ -1,0 +1,314 @@
+// The populators that place an object by its node and tell the node where it is. Only content names them.
+
+#include "base/curve.h"
+#include "base/reflection.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/binding/nodes/transform_nodes.h"
+#include "framework/ui/binding/rect_transform_extensions.h"
+#include "framework/ui/populators/ui_populator.h"
+#include "framework/ui/widgets/screen_fitting.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+using Engine::RectTransform;
+
+/// Throws for an object with a plain transform.
+RectTransform& RectOf(const Engine::Component& component) { return *component.GetComponent<RectTransform>(); }
+
+/// Moves the object from its own placement towards the node's, by the node's weight, and reports it under `id`.
+class UiBaseTransformPopulator : public UiPopulatorOf<UiDataStorageNodeTransform> {
+public:
+    static void Describe(Reflect<UiBaseTransformPopulator>& type) {
+        DescribeNode(type, "transformData");
+        type.Field("ignoreMovement", &UiBaseTransformPopulator::ignoreMovement);
+        type.Field("ignoreRotation", &UiBaseTransformPopulator::ignoreRotation);
+        type.Field("id", &UiBaseTransformPopulator::id);
+        type.Field("scaleCurve", &UiBaseTransformPopulator::scaleCurve);
+        type.Field("lateRefresh", &UiBaseTransformPopulator::lateRefresh);
+    }
+
+    void Refresh() override { RefreshTransform(true); }
+    UpdateState OnLateUpdate() override {
+        Refresh();
+        return UpdateState::Updating;
+    }
+    void OnDisable() override {
+        if (WasSetup() && CanMeasure()) Report(false);
+        UiPopulator::OnDisable();
+    }
+
+protected:
+    virtual Vector3 DefaultScreenPosition() const { return CurrentScreenPosition(); }
+    virtual Vector3 CurrentScreenPosition() const = 0;
+    virtual void SetCurrentScreenPosition(Vector3 position) = 0;
+    virtual Rect CurrentScreenRectangle() const { return {}; }
+    /// False once what it measures through has gone, as when the scene is being unloaded.
+    virtual bool CanMeasure() const { return true; }
+    bool UsesPosition() const { return !id.empty(); }
+
+    void Initialise() override {
+        screenPosition = {data->screenPosition, DefaultScreenPosition()};
+        rotation = {data->rotation, CurrentRotation()};
+    }
+    void OnAnimate() override {
+        screenPosition.UpdateDefault(DefaultScreenPosition());
+        rotation.UpdateDefault(CurrentRotation());
+    }
+    void Shutdown() override { data->UnregisterInstance(id); }
+    void RegisterForUpdate() override {
+        UiPopulator::RegisterForUpdate();
+        if (lateRefresh) UiPopulator::RegisterForUpdate(UpdateType::LateUpdate);
+    }
+    void UnregisterForUpdate() override {
+        UiPopulator::UnregisterForUpdate();
+        if (lateRefresh) UiPopulator::UnregisterForUpdate(UpdateType::LateUpdate);
+    }
+
+    void RefreshTransform(bool allowChanges) {
+        const float weight = data->screenPositionWeight;
+        if (allowChanges && !ignoreRotation) SetCurrentRotation(Lerp(rotation.Default, rotation.Value(), weight));
+        if (allowChanges && !ignoreMovement) {
+            SetCurrentScreenPosition(Lerp(screenPosition.Default, screenPosition.Value(), weight));
+            if (data->scaleCamera) ScaleByDistance(*data->scaleCamera);
+        }
+        Report(true);
+    }
+
+    bool ignoreMovement = false;
+
+private:
+    float CurrentRotation() const { return GetTransform().EulerAngles().z; }
+    void SetCurrentRotation(float degrees) {
+        const Vector3 angles = GetTransform().EulerAngles();
+        // Going through a quaternion rounds, which would count as a move in every frame.
+        if (std::abs(std::remainder(degrees - angles.z, 360)) > 1e-3f)
+            GetTransform().SetEulerAngles({angles.x, angles.y, degrees});
+    }
+
+    void ScaleByDistance(const Engine::Camera& camera) {
+        const Vector3 point = screenPosition.Value();
+        float nearness =
+            1 / glm::distance(camera.ScreenToWorldPoint(point), camera.ScreenToWorldPoint(point + data->scaleOffset));
+        if (!scaleCurve.Keys().empty()) nearness = scaleCurve.Evaluate(nearness);
+        const float scale = data->scaleMultiplier * nearness;
+        GetTransform().SetLocalScale(std::isnan(scale) ? Vector3(1) : Vector3(scale, scale, 1));
+    }
+
+    void Report(bool enabled) {
+        if (UsesPosition())
+            data->RegisterInstance(id, enabled, CurrentScreenPosition(), CurrentScreenRectangle(), CurrentRotation());
+    }
+
+    bool ignoreRotation = false;
+    std::string id;
+    Curve scaleCurve;
+    bool lateRefresh = true;
+    ElementValue<Vector3> screenPosition;
+    ElementValue<float> rotation;
+};
+
+/// For an object of the world, seen through a camera.
+class Ui3dTransformPopulator : public UiBaseTransformPopulator {
+public:
+    static void Describe(Reflect<Ui3dTransformPopulator>& type) {
+        type.Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera).Required();
+    }
+
+private:
+    bool Setup() override { return CanMeasure() && UiBaseTransformPopulator::Setup(); }
+    bool CanMeasure() const override { return static_cast<bool>(ui3dCamera); }
+    Vector3 CurrentScreenPosition() const override { return ui3dCamera->WorldToScreenPoint(GetTransform().Position()); }
+    void SetCurrentScreenPosition(Vector3 position) override {
+        GetTransform().SetPosition(ui3dCamera->ScreenToWorldPoint(position));
+    }
+
+    Ref<Engine::Camera> ui3dCamera;
+};
+
+class UiTransformPopulator : public UiBaseTransformPopulator {
+public:
+    static void Describe(Reflect<UiTransformPopulator>& type) {
+        type.Field("moveRectangle", &UiTransformPopulator::moveRectangle);
+        type.Field("canvas", &UiTransformPopulator::canvas);
+        type.Field("forceUpdateCanvases", &UiTransformPopulator::forceUpdateCanvases);
+    }
+
+    void Refresh() override {
+        if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
+        if (!ignoreMovement && moveRectangle)
+            RectTransformExtensions::SetScreenRectangle(RectOf(*this), canvas, screenRectangle.Value());
+        RefreshTransform(!moveRectangle);
+    }
+
+private:
+    bool Setup() override { return GetComponent<RectTransform>() && UiBaseTransformPopulator::Setup(); }
+    void Initialise() override {
+        UiBaseTransformPopulator::Initialise();
+        screenRectangle = {data->screenRectangle, RectOf(*this).GetRect()};
+    }
+    void OnAnimate() override {
+        UiBaseTransformPopulator::OnAnimate();
+        screenRectangle.UpdateDefault(RectOf(*this).GetRect());
+    }
+    Vector3 DefaultScreenPosition() const override {
+        Engine::Canvas::UpdateAll();
+        return CurrentScreenPosition();
+    }
+    Vector3 CurrentScreenPosition() const override {
+        return {RectTransformExtensions::GetScreenPosition(RectOf(*this), canvas), 0};
+    }
+    void SetCurrentScreenPosition(Vector3 position) override {
+        RectTransformExtensions::SetScreenPosition(RectOf(*this), canvas, position);
+    }
+    Rect CurrentScreenRectangle() const override {
+        return RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas);
+    }
+
+    bool moveRectangle = false;
+    Ref<Engine::Canvas> canvas;
+    bool forceUpdateCanvases = false;
+    ElementValue<Rect> screenRectangle;
+};
+
+/// Stretches the element over its parent, less the node's insets.
+class UiTransformInsetPopulator : public UiPopulatorOf<UiDataStorageNodeTransformInset> {
+public:
+    static void Describe(Reflect<UiTransformInsetPopulator>& type) { DescribeNode(type, "transformInsetData"); }
+
+    void Refresh() override {
+        RectTransform& rect = RectOf(*this);
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetOffsets(inset.Value()->OffsetMinimum(), inset.Value()->OffsetMaximum());
+    }
+
+private:
+    void Initialise() override { inset = {data->inset, MakeShared<RectTransformInset>(RectOf(*this))}; }
+
+    ElementValue<Shared<RectTransformInset>> inset;
+};
+
+class UiRectTransformPopulator : public UiPopulatorOf<UiDataStorageNodeRectTransform> {
+public:
+    static void Describe(Reflect<UiRectTransformPopulator>& type) {
+        DescribeNode(type, "rectTransformData");
+        type.Field("id", &UiRectTransformPopulator::id).Required();
+        type.Field("unregisterWhenDisabled", &UiRectTransformPopulator::unregisterWhenDisabled);
+    }
+
+    void Refresh() override {}
+    void OnEnable() override {
+        if (WasSetup() && unregisterWhenDisabled) Initialise();
+    }
+    void OnDisable() override {
+        if (WasSetup() && unregisterWhenDisabled) Shutdown();
+    }
+
+private:
+    bool Setup() override { return !id.empty() && UiPopulatorOf::Setup(); }
+    void Initialise() override { data->RegisterInstance(RectOf(*this), id); }
+    void Shutdown() override { data->UnregisterInstance(id); }
+    bool UseObservers() const override { return true; }
+
+    std::string id;
+    bool unregisterWhenDisabled = false;
+};
+
+class UiRectTransformFollowerPopulator
+    : public UiComponentPopulator<UiDataStorageNodeRectTransformFollower, RectTransformFollower> {
+public:
+    static void Describe(Reflect<UiRectTransformFollowerPopulator>& type) {
+        DescribeParts(type, "followerData", "follower");
+    }
+
+    void Refresh() override {
+        target->SetEnabled(data->HasRectangle());
+        if (data->HasRectangle()) target->rectangle = data->Rectangle();
+    }
+};
+
+/// Puts the object where the node says, and tells the node when the layout has put it elsewhere.
+template <class TNode>
+class UiPositionPopulatorOf : public UiPopulatorOf<TNode> {
+public:
+    void Refresh() override { this->GetTransform().SetPosition(screenPosition.Value()); }
+    void OnRectSizeChanged() override {
+        if (this->data) this->data->screenPosition.SetValue(this->GetTransform().Position());
+    }
+
+protected:
+    void Initialise() override {
+        auto& value = this->data->screenPosition;
+        value.SetValue(value.ValueOr(this->GetTransform().Position()));
+        screenPosition = {value, value.Value()};
+    }
+    bool UseObservers() const override { return true; }
+    void RegisterObservers() override { this->RegisterForObservation(screenPosition); }
+
+private:
+    ElementValue<Vector3> screenPosition;
+};
+
+class UiScreenPositionPopulator : public UiPositionPopulatorOf<UiDataStorageNodeScreenPosition> {
+public:
+    static void Describe(Reflect<UiScreenPositionPopulator>& type) { DescribeNode(type, "screenPositionData"); }
+};
+
+class UiScreenPositionAndRotationPopulator : public UiPositionPopulatorOf<UiDataStorageNodeScreenPositionAndRotation> {
+public:
+    static void Describe(Reflect<UiScreenPositionAndRotationPopulator>& type) {
+        DescribeNode(type, "screenPositionAndRotationData");
+    }
+
+    void Refresh() override {
+        UiPositionPopulatorOf::Refresh();
+        GetTransform().SetEulerAngles({0, 0, rotation.Value()});
+    }
+
+private:
+    void Initialise() override {
+        UiPositionPopulatorOf::Initialise();
+        data->rotation.SetValue(data->rotation.ValueOr(GetTransform().EulerAngles().z));
+        rotation = {data->rotation, data->rotation.Value()};
+    }
+    void RegisterObservers() override {
+        UiPositionPopulatorOf::RegisterObservers();
+        RegisterForObservation(rotation);
+    }
+
+    ElementValue<float> rotation;
+};
+
+/// Reports the element's rectangle when it starts, and each time it is enabled.
+class UiScreenRectanglePopulator : public UiPopulatorOf<UiDataStorageNodeScreenRectangle> {
+public:
+    static void Describe(Reflect<UiScreenRectanglePopulator>& type) {
+        DescribeNode(type, "screenRectangleData");
+        type.Field("canvas", &UiScreenRectanglePopulator::canvas);
+    }
+
+    void Refresh() override {
+        data->screenRectangle.SetValue(RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas));
+    }
+
+private:
+    bool UseObservers() const override { return true; }
+
+    Ref<Engine::Canvas> canvas;
+};
+
+REGISTER_TYPE(Ui3dTransformPopulator);
+REGISTER_TYPE(UiTransformPopulator);
+REGISTER_TYPE(UiTransformInsetPopulator);
+REGISTER_TYPE(UiRectTransformPopulator);
+REGISTER_TYPE(UiRectTransformFollowerPopulator);
+REGISTER_TYPE(UiScreenPositionPopulator);
+REGISTER_TYPE(UiScreenPositionAndRotationPopulator);
+REGISTER_TYPE(UiScreenRectanglePopulator);
+
+}
+}

@@ -1,0 +1,328 @@
+// The selector populators whose change takes time, and who tell the node how it goes. Only content names them.
+
+#include "base/interpolation.h"
+#include "base/reflection.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/populators/ui_animate_populator.h"
+#include "framework/ui/populators/ui_selector_populator.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+struct AlphaState : SelectorState {
+    static void Describe(Reflect<AlphaState>& type) { type.Field("alphaData", &AlphaState::alphaData); }
+    DataValue<float> alphaData;
+};
+
+/// Every fade takes `duration` on the UI clock, however far it goes.
+class UiSelectorPopulatorAlpha : public UiSelectorPopulatorOf<AlphaState> {
+public:
+    static void Describe(Reflect<UiSelectorPopulatorAlpha>& type) {
+        DescribeStates(type, "alphaData");
+        type.Field("canvasGroup", &UiSelectorPopulatorAlpha::canvasGroup);
+        type.Field("duration", &UiSelectorPopulatorAlpha::duration);
+        type.Field("disableRaycastAtZero", &UiSelectorPopulatorAlpha::disableRaycastAtZero);
+    }
+
+    void OnAfterLoad() override { DefaultToOwn(canvasGroup); }
+
+    void Refresh() override {
+        const std::string state = data->CurrentStateString();
+        const AlphaState* entry = CurrentEntry();
+        // The group clamps its alpha, and would never reach a target outside that range.
+        const float wanted = Clamp01(entry ? entry->alphaData.ValueOr(defaultAlpha) : defaultAlpha);
+        const bool hasChanged = std::exchange(targetAlpha, wanted) != wanted;
+        if (hasChanged) {
+            data->OnStateChangeStarted(state);
+            distance = std::abs(targetAlpha - canvasGroup->Alpha());
+        }
+        if (canvasGroup->Alpha() != targetAlpha) {
+            const float step =
+                duration > epsilon && distance > 0 ? distance / duration * data->GetManager()->DeltaTime() : 1;
+            canvasGroup->SetAlpha(MoveTowards(canvasGroup->Alpha(), targetAlpha, step));
+            if (disableRaycastAtZero) canvasGroup->SetBlocksRaycasts(canvasGroup->Alpha() > 0);
+        } else if (!hasChanged) {
+            return;
+        }
+        if (canvasGroup->Alpha() == targetAlpha) data->OnStateChangeEnded(state);
+    }
+
+private:
+    bool Setup() override { return canvasGroup && UiSelectorPopulator::Setup(); }
+    void Initialise() override { defaultAlpha = targetAlpha = canvasGroup->Alpha(); }
+
+    Ref<Engine::CanvasGroup> canvasGroup;
+    float duration = 0;
+    bool disableRaycastAtZero = false;
+    float defaultAlpha = 1;
+    float targetAlpha = 1;
+    float distance = 0;
+};
+
+struct ClipState : SelectorState {
+    static void Describe(Reflect<ClipState>& type) { type.Field("animation", &ClipState::animation).Required(); }
+    Shared<Engine::AnimationClip> animation;
+};
+
+/// Plays each state's clip, or hands it to a single-clip populator, whose node then does the timing.
+class UiSelectorPopulatorAnimation : public UiSelectorPopulatorOf<ClipState> {
+public:
+    static void Describe(Reflect<UiSelectorPopulatorAnimation>& type) {
+        DescribeStates(type, "animation");
+        type.Field("animationObject", &UiSelectorPopulatorAnimation::animationObject);
+        type.Field("animateSingleClip", &UiSelectorPopulatorAnimation::animateSingleClip);
+        type.Field("animateAtStartup", &UiSelectorPopulatorAnimation::animateAtStartup);
+    }
+
+    void OnAfterLoad() override {
+        if (!animateSingleClip) DefaultToOwn(animationObject);
+    }
+
+    void Refresh() override {
+        if (const ClipState* entry = CurrentEntry(); entry != currentState) {
+            const bool skip = !std::exchange(currentState, entry) && !animateAtStartup;
+            if (entry) Enter(*entry, skip);
+        }
+        if (playing && !animationObject->IsPlaying()) {
+            playing = false;
+            ReportComplete();
+        }
+    }
+
+private:
+    bool Setup() override { return (animationObject || animateSingleClip) && UiSelectorPopulator::Setup(); }
+
+    void Enter(const ClipState& entry, bool skip) {
+        data->OnStateStarted(entry.state);
+        if (animateSingleClip) {
+            animateSingleClip->SetClip(entry.animation);
+            // Each state that is entered adds its own report, however many are waiting.
+            const auto token = std::make_shared<EventToken>();
+            *token = animateSingleClip->AnimationDataStorageNode()->stateHasChangedEvent.Add(this, [this, token](bool) {
+                animateSingleClip->AnimationDataStorageNode()->stateHasChangedEvent.Remove(*token);
+                ReportComplete();
+            });
+        } else if (!skip) {
+            animationObject->SetClip(entry.animation);
+            animationObject->Play();
+            playing = true;
+        }
+    }
+    void ReportComplete() const {
+        if (currentState) data->OnStateComplete(currentState->state);
+    }
+
+    Ref<Engine::ClipPlayer> animationObject;
+    Ref<UiAnimatePopulatorSingleClip> animateSingleClip;
+    bool animateAtStartup = true;
+    /// Into `stateList`, which never changes after loading.
+    const ClipState* currentState = nullptr;
+    bool playing = false;
+};
+
+class UiSelectorPopulatorAnimator;
+
+/// On an animator's object, passes the clip events that call "Trigger" on to the selector populator that drives it.
+class SelectorAnimator : public Engine::Component {
+public:
+    static void Describe(Reflect<SelectorAnimator>& type) {
+        type.Field("animator", &SelectorAnimator::animator);
+        type.Method("Trigger", &SelectorAnimator::Trigger);
+    }
+
+    void OnAfterLoad() override {
+        if (!animator) animator = GetComponent<Engine::Animator>();
+    }
+    void Initialise(const Ref<UiSelectorPopulatorAnimator>& ownerSelector) { owner = ownerSelector; }
+    const Ref<Engine::Animator>& GetAnimator() const { return animator; }
+
+private:
+    void Trigger(const std::string& stateName);
+
+    Ref<Engine::Animator> animator;
+    Ref<UiSelectorPopulatorAnimator> owner;
+};
+
+struct AnimatorState : SelectorState {
+    static void Describe(Reflect<AnimatorState>& type) {
+        type.Field("selectorAnimator", &AnimatorState::selectorAnimator);
+    }
+    Ref<SelectorAnimator> selectorAnimator;
+};
+
+/// Sets a bool named like each current state. A change ends when every switched state's clip has sent its name.
+class UiSelectorPopulatorAnimator : public UiSelectorPopulatorOf<AnimatorState> {
+public:
+    static void Describe(Reflect<UiSelectorPopulatorAnimator>& type) {
+        DescribeStates(type, "selectorAnimator");
+        type.Field("defaultAnimator", &UiSelectorPopulatorAnimator::defaultAnimator);
+        type.Method("Trigger", &UiSelectorPopulatorAnimator::Trigger);
+    }
+
+    void OnAfterLoad() override {
+        const auto hasOwn = [](const AnimatorState& entry) { return static_cast<bool>(entry.selectorAnimator); };
+        if (!std::ranges::all_of(stateList, hasOwn)) DefaultToOwn(defaultAnimator);
+    }
+
+    void Refresh() override {
+        if (!TakeChange()) return;
+        OrderedSet<std::string> now;
+        for (const std::string& name : Split(*previousState, ",")) {
+            if (stateMap.Contains(name)) now.Add(name);
+        }
+        waitingStateSet.Clear();
+        for (const std::string& name : now) {
+            if (!previousStateSet.Contains(name)) waitingStateSet.Add(name);
+        }
+        for (const std::string& name : previousStateSet) {
+            if (!now.Contains(name)) waitingStateSet.Add(name);
+        }
+        for (const std::string& name : waitingStateSet) stateMap.At(name)->SetBool(name, now.Contains(name));
+        previousStateSet = now;
+        switchedStates = Join(waitingStateSet.ToList(), ",");
+        data->OnStateChangeStarted(switchedStates);
+    }
+
+    void Trigger(const std::string& stateName) {
+        if (waitingStateSet.Remove(stateName) && waitingStateSet.empty()) data->OnStateChangeEnded(switchedStates);
+    }
+
+private:
+    void Initialise() override {
+        for (const AnimatorState& entry : stateList) {
+            const SelectorAnimator* own = entry.selectorAnimator.Get();
+            if (own) entry.selectorAnimator->Initialise(this);
+            if (!entry.state.empty())
+                stateMap.Set(entry.state, own && own->GetAnimator() ? own->GetAnimator() : defaultAnimator);
+        }
+    }
+
+    Ref<Engine::Animator> defaultAnimator;
+    OrderedMap<std::string, Ref<Engine::Animator>> stateMap;
+    OrderedSet<std::string> previousStateSet;
+    OrderedSet<std::string> waitingStateSet;
+    std::string switchedStates;
+};
+
+void SelectorAnimator::Trigger(const std::string& stateName) {
+    if (owner) owner->Trigger(stateName);
+}
+
+struct AnimationTrigger {
+    static void Describe(Reflect<AnimationTrigger>& type) {
+        type.Field("parameter", &AnimationTrigger::parameter).Required();
+        type.Field("parameterState", &AnimationTrigger::parameterState);
+    }
+    std::string parameter;
+    bool parameterState = false;
+};
+
+struct BoolState : SelectorState {
+    static void Describe(Reflect<BoolState>& type) { type.Field("animatorTriggers", &BoolState::animatorTriggers); }
+    std::vector<AnimationTrigger> animatorTriggers;
+};
+
+/// Sets the bools that each state lists. It reports only the start.
+class UiSelectorPopulatorBoolAnimator : public UiSelectorPopulatorOf<BoolState> {
+public:
+    static void Describe(Reflect<UiSelectorPopulatorBoolAnimator>& type) {
+        DescribeStates(type, "animatorTriggers");
+        type.Field("animator", &UiSelectorPopulatorBoolAnimator::animator);
+    }
+
+    void OnAfterLoad() override { DefaultToOwn(animator); }
+    void Refresh() override {
+        const BoolState* entry = TakeChange() ? CurrentEntry() : nullptr;
+        if (!entry) return;
+        data->OnStateStarted(entry->state);
+        for (const AnimationTrigger& trigger : entry->animatorTriggers)
+            animator->SetBool(trigger.parameter, trigger.parameterState);
+    }
+
+private:
+    Ref<Engine::Animator> animator;
+};
+
+struct SlideState : SelectorState {
+    static void Describe(Reflect<SlideState>& type) { type.Field("transform", &SlideState::transform).Required(); }
+    Ref<Engine::RectTransform> transform;
+};
+
+/// Slides the new state's page in from `offset` while the old one leaves. Changes during a slide wait for its end.
+class UiSelectorPopulatorSlide : public UiSelectorPopulatorOf<SlideState> {
+public:
+    static void Describe(Reflect<UiSelectorPopulatorSlide>& type) {
+        DescribeStates(type, "transform");
+        type.Field("offset", &UiSelectorPopulatorSlide::offset);
+        type.Field("duration", &UiSelectorPopulatorSlide::duration);
+        type.Field("reverse", &UiSelectorPopulatorSlide::reverse);
+    }
+
+    void Refresh() override {
+        if (current == previous && !BeginSlide()) return;
+        timer += data->GetManager()->DeltaTime();
+        if (timer < duration) {
+            Place(previous, (reverse ? offset : -offset) * (timer / duration));
+            Place(current, offset * (1 - timer / duration));
+            return;
+        }
+        Place(current, {});
+        Place(previous, {});
+        if (previous) previous->GetGameObject().SetActive(false);
+        previous = current;
+        const std::string state = data->CurrentStateString();
+        data->OnStateComplete(state);
+        data->OnStateChangeEnded(state);
+    }
+
+private:
+    void Initialise() override {
+        for (const SlideState& entry : stateList) {
+            if (entry.state.empty() || !entry.transform) continue;
+            stateMap.Set(entry.state, entry.transform);
+            entry.transform->GetGameObject().SetActive(false);
+            origins.Set(entry.transform, entry.transform->AnchoredPosition());
+        }
+    }
+
+    bool BeginSlide() {
+        const std::string state = data->CurrentStateString();
+        current = stateMap.GetOr(state);
+        timer = 0;
+        if (current == previous) return false;
+        data->OnStateStarted(state);
+        data->OnStateChangeStarted(state);
+        if (current) current->GetGameObject().SetActive(true);
+        return true;
+    }
+
+    // By anchored position, so that a page still comes to rest in its place when the window was resized meanwhile.
+    void Place(const Ref<Engine::RectTransform>& page, Vector3 shift) const {
+        if (page) page->SetAnchoredPosition(origins.At(page) + Vector2(shift));
+    }
+
+    Vector3 offset;
+    float duration = 1;
+    bool reverse = false;
+
+    OrderedMap<std::string, Ref<Engine::RectTransform>> stateMap;
+    OrderedMap<Ref<Engine::RectTransform>, Vector2> origins;
+    /// Empty for a state without a page.
+    Ref<Engine::RectTransform> previous, current;
+    float timer = 0;
+};
+
+REGISTER_TYPE(UiSelectorPopulatorAlpha);
+REGISTER_TYPE(UiSelectorPopulatorAnimation);
+REGISTER_TYPE(SelectorAnimator);
+REGISTER_TYPE(UiSelectorPopulatorAnimator);
+REGISTER_TYPE(UiSelectorPopulatorBoolAnimator);
+REGISTER_TYPE(UiSelectorPopulatorSlide);
+
+}
+}

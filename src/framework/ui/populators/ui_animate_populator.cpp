@@ -1,0 +1,251 @@
+#include "framework/ui/populators/ui_animate_populator.h"
+
+#include "base/curve.h"
+#include "base/reflection.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+
+namespace Zelvoran::Ui {
+
+void UiAnimatePopulator::Describe(Reflect<UiAnimatePopulator>& type) {
+    DescribeNode(type, "animationData");
+    type.Field("allowDisableGameObjectOnState", &UiAnimatePopulator::allowDisableGameObjectOnState);
+    type.Field("disableGameObjectState", &UiAnimatePopulator::disableGameObjectState);
+}
+
+void UiAnimatePopulator::Refresh() {
+    const bool allowed = allowDisableGameObjectState.Value();
+    if (std::exchange(allowDisableGameObjectOnState, allowed) != allowed) UpdateGameObjectActiveStateFromData();
+}
+
+void UiAnimatePopulator::OnEnable() {
+    UiPopulator::OnEnable();
+    if (WasSetup()) Apply();
+}
+
+UpdateState UiAnimatePopulator::OnUpdate() {
+    const UpdateState state = UiPopulator::OnUpdate();
+    Apply();
+    return state;
+}
+
+void UiAnimatePopulator::StateHasChangedListener(bool inconsequential) {
+    if (!inconsequential) UpdateGameObjectActiveStateFromData();
+}
+
+bool UiAnimatePopulator::Setup() {
+    if (!CanAnimate() || !UiPopulatorOf::Setup()) return false;
+    Apply();
+    return true;
+}
+
+void UiAnimatePopulator::Initialise() {
+    allowDisableGameObjectState = {data->allowDisableGameObjectState, allowDisableGameObjectOnState};
+    data->stateHasChangedEvent.Add(this, &UiAnimatePopulator::StateHasChangedListener);
+}
+
+void UiAnimatePopulator::Apply() {
+    data->SetAnimationTimeValues(TotalAnimationTime());
+    RefreshAnimate();
+}
+
+void UiAnimatePopulator::UpdateGameObjectActiveStateFromData() {
+    if (allowDisableGameObjectOnState) GetGameObject().SetActive(data->AnimateState() != disableGameObjectState);
+}
+
+void UiAnimatePopulatorSingleClip::Describe(Reflect<UiAnimatePopulatorSingleClip>& type) {
+    type.Field("cachedAnimation", &UiAnimatePopulatorSingleClip::cachedAnimation);
+}
+
+void UiAnimatePopulatorSingleClip::AddClip(const Shared<Engine::AnimationClip>& clip, const std::string& name) {
+    cachedAnimation->AddClip(clip, name);
+}
+
+void UiAnimatePopulatorSingleClip::SetClip(const Shared<Engine::AnimationClip>& clip) {
+    cachedAnimation->SetClip(clip);
+    skipAnimationUpdate = false;
+    Apply();
+}
+
+const std::string& UiAnimatePopulatorSingleClip::ClipName() const { return cachedAnimation->Clip()->Name(); }
+
+void UiAnimatePopulatorSingleClip::OnAfterLoad() {
+    DefaultToOwn(cachedAnimation);
+    if (!CanAnimate()) throw InvalidOperationError("the clip player needs a default clip");
+}
+
+void UiAnimatePopulatorSingleClip::OnEnable() {
+    skipAnimationUpdate = false;
+    UiAnimatePopulator::OnEnable();
+    if (WasSetup()) UpdateGameObjectActiveStateFromData();
+}
+
+bool UiAnimatePopulatorSingleClip::CanAnimate() const { return cachedAnimation && cachedAnimation->Clip(); }
+
+float UiAnimatePopulatorSingleClip::TotalAnimationTime() const { return cachedAnimation->Clip()->Length(); }
+
+void UiAnimatePopulatorSingleClip::RefreshAnimate() {
+    if (cachedAnimation->IsPlaying()) cachedAnimation->Stop();
+    if (!skipAnimationUpdate) {
+        Engine::ClipState& state = cachedAnimation->State(ClipName());
+        state.enabled = true;
+        state.normalisedTime = data->NormalizedPlaybackTime();
+        state.weight = 1;
+        cachedAnimation->Sample();
+        // Or it would be blended into the next clip's samples.
+        state.enabled = false;
+    }
+    using State = UiDataStorageNodeAnimate::State;
+    skipAnimationUpdate |= data->AnimateState() == State::Start || data->AnimateState() == State::End;
+}
+
+void UiAnimatePopulatorSingleClip::StateHasChangedListener(bool inconsequential) {
+    skipAnimationUpdate = false;
+    UiAnimatePopulator::StateHasChangedListener(inconsequential);
+}
+
+namespace {
+
+/// Animates one number along a curve, whose last key gives the length.
+class UiAnimatePopulatorCurve : public UiAnimatePopulator {
+public:
+    static void Describe(Reflect<UiAnimatePopulatorCurve>& type) {
+        type.Field("curve", &UiAnimatePopulatorCurve::curve).Required();
+    }
+
+protected:
+    bool CanAnimate() const override { return !curve.IsEmpty(); }
+    float TotalAnimationTime() const override { return curve.EndTime(); }
+    float CurrentCurveValue() const { return curve.Evaluate(data->NormalizedPlaybackTime() * TotalAnimationTime()); }
+
+private:
+    Curve curve;
+};
+
+class UiAnimatePopulatorAlpha : public UiAnimatePopulatorCurve {
+public:
+    static void Describe(Reflect<UiAnimatePopulatorAlpha>& type) {
+        type.Field("canvasRenderer", &UiAnimatePopulatorAlpha::graphic);
+        type.Field("canvasGroup", &UiAnimatePopulatorAlpha::canvasGroup);
+    }
+
+    void OnAfterLoad() override {
+        if (!graphic && !canvasGroup) canvasGroup = GetComponent<Engine::CanvasGroup>();
+        if (!graphic && !canvasGroup) graphic = GetComponent<Engine::Graphic>();
+    }
+
+private:
+    void RefreshAnimate() override {
+        if (graphic) graphic->GetCanvasRenderer().SetAlpha(CurrentCurveValue());
+        if (canvasGroup) canvasGroup->SetAlpha(CurrentCurveValue());
+    }
+
+    Ref<Engine::Graphic> graphic;
+    Ref<Engine::CanvasGroup> canvasGroup;
+};
+
+/// From nothing at 0 to the authored size at 1.
+class UiAnimatePopulatorScale : public UiAnimatePopulatorCurve {
+    void Initialise() override {
+        UiAnimatePopulator::Initialise();
+        initialScale = GetTransform().LocalScale();
+    }
+    void RefreshAnimate() override { GetTransform().SetLocalScale(initialScale * Clamp01(CurrentCurveValue())); }
+
+    Vector3 initialScale;
+};
+
+/// Works on a copy of the graphic's material.
+class UiAnimatePopulatorShaderFloatProperty : public UiAnimatePopulatorCurve {
+public:
+    using Self = UiAnimatePopulatorShaderFloatProperty;
+    static void Describe(Reflect<Self>& type) {
+        type.Field("maskableGraphic", &Self::maskableGraphic);
+        type.Field("shaderPropertyName", &Self::shaderPropertyName).Required();
+    }
+
+    void OnAfterLoad() override { DefaultToOwn(maskableGraphic); }
+    void OnWake() override {
+        UiPopulator::OnWake();
+        maskableGraphic->SetMaterial(material = Engine::Instantiate(*maskableGraphic->GetMaterial()));
+    }
+    void OnDestroy() override {
+        Engine::Destroy(material);
+        UiPopulator::OnDestroy();
+    }
+
+private:
+    void RefreshAnimate() override { material->SetFloat(shaderPropertyName, CurrentCurveValue()); }
+
+    Ref<Engine::Graphic> maskableGraphic;
+    std::string shaderPropertyName;
+    Shared<Engine::Material> material;
+};
+
+class Ui3dAnimatePopulatorShaderFloatProperty : public UiAnimatePopulatorCurve {
+public:
+    using Self = Ui3dAnimatePopulatorShaderFloatProperty;
+    static void Describe(Reflect<Self>& type) {
+        type.Field("meshRenderer", &Self::meshRenderer);
+        type.Field("shaderPropertyName", &Self::shaderPropertyName).Required();
+    }
+
+    void OnAfterLoad() override { DefaultToOwn(meshRenderer); }
+
+private:
+    bool CanAnimate() const override { return meshRenderer && UiAnimatePopulatorCurve::CanAnimate(); }
+    void RefreshAnimate() override {
+        if (meshRenderer) meshRenderer->GetMaterial()->SetFloat(shaderPropertyName, CurrentCurveValue());
+    }
+
+    Ref<Engine::MeshRenderer> meshRenderer;
+    std::string shaderPropertyName;
+};
+
+/// Passes every assignment of the node's values on to an animator, and reports each time a state reaches its end.
+class UiAnimatorPopulator : public UiComponentPopulator<UiDataStorageNodeAnimator, Engine::Animator> {
+public:
+    static void Describe(Reflect<UiAnimatorPopulator>& type) { DescribeParts(type, "animatorData", "animator"); }
+
+    void Refresh() override {
+        const bool isAtEnd = target->NormalisedTime(data->layerToCheckValue.ValueOr(0)) >= 1;
+        if (!std::exchange(stateReachedEnd, isAtEnd) && isAtEnd) data->StateComplete();
+    }
+
+private:
+    void Initialise() override {
+        target->SetKeepsStateWhileDisabled(true);
+        Follow(data->triggerValue, [](Engine::Animator& animator, const auto& name) { animator.SetTrigger(name); });
+        Follow(data->stringBoolValue,
+               [](Engine::Animator& animator, const auto& pair) { animator.SetBool(pair.Key, pair.Value); });
+        Follow(data->stringFloatValue,
+               [](Engine::Animator& animator, const auto& pair) { animator.SetFloat(pair.Key, pair.Value); });
+        Follow(data->stringIntValue,
+               [](Engine::Animator& animator, const auto& pair) { animator.SetInteger(pair.Key, pair.Value); });
+        Follow(data->animatorSpeedValue, [](Engine::Animator& animator, float speed) { animator.SetSpeed(speed); });
+    }
+
+    template <class T, class Apply>
+    void Follow(DataValue<T>& value, Apply apply) {
+        if (value.Assigned()) apply(*target, value.Value());
+        value.onAssigned.Add(this, [this, apply](const T&, const T& assigned) {
+            if (target) apply(*target, assigned);
+        });
+    }
+
+    bool stateReachedEnd = false;
+};
+
+REGISTER_TYPE(UiAnimatePopulatorAlpha);
+REGISTER_TYPE(UiAnimatePopulatorScale);
+REGISTER_TYPE(UiAnimatePopulatorShaderFloatProperty);
+REGISTER_TYPE(Ui3dAnimatePopulatorShaderFloatProperty);
+REGISTER_TYPE(UiAnimatePopulatorSingleClip);
+REGISTER_TYPE(UiAnimatorPopulator);
+
+}
+}

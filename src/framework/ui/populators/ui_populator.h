@@ -1,0 +1,108 @@
+#pragma once
+
+#include "framework/core/vantor_behaviour.h"
+#include "framework/ui/binding/ui_data_storage_node.h"
+#include "framework/ui/populators/element_value.h"
+
+namespace Zelvoran::Ui {
+
+/// Keeps a component showing one data node: by refreshing every frame while enabled, or, for an observer, whenever an
+/// observed value changes, enabled or not. One that cannot be set up at its start switches itself off for good.
+class UiPopulator : public ExtendedSerialisationBehaviour {
+public:
+    virtual Shared<UiDataStorageNode> Node() const = 0;
+    /// Binds the populator of a new list entry, before it starts. Throws `InvalidCastError` for a node of another kind.
+    virtual void Register(const Shared<UiDataStorageNode>& node) = 0;
+    /// Writes every value, changed or not.
+    virtual void Refresh() = 0;
+    bool WasSetup() const { return wasSetup; }
+
+    void OnStart() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    UpdateState OnUpdate() override;
+
+protected:
+    using ExtendedSerialisationBehaviour::RegisterForUpdate;
+    using ExtendedSerialisationBehaviour::UnregisterForUpdate;
+
+    /// False, with nothing built, when something is missing. Handlers need no undoing: they end with the populator.
+    virtual bool Setup() = 0;
+    virtual void Shutdown() {}
+    /// Before each frame's refresh, while an animate node moves the node.
+    virtual void OnAnimate() {}
+    virtual bool UseObservers() const { return false; }
+    virtual void RegisterObservers() {}
+    virtual void RegisterForUpdate() { RegisterForUpdate(UpdateType::Update); }
+    virtual void UnregisterForUpdate() { UnregisterForUpdate(UpdateType::Update); }
+    virtual void OnDataValueChanged();
+
+    /// Only changes are heard: not a first write of zero, and an unset only while the value still reads as zero.
+    template <class... Values>
+    void RegisterForObservation(const ElementValue<Values>&... values) {
+        (values.Data().onChanged.Add(this, [this](const Values&, const Values&) { OnDataValueChanged(); }), ...);
+    }
+
+    /// For `OnAfterLoad`: a reference that content left out means the fitting component of this object.
+    template <class T>
+    void DefaultToOwn(Ref<T>& component) const {
+        if (!component) component = GetComponent<T>();
+        if (!component) ThrowMissing(typeid(T));
+    }
+    [[noreturn]] void ThrowMissing(const std::type_info& component) const;
+
+    /// Lets content write the populator as just the reference to its node.
+    static TypeInfo::Shorthand ShortFor(std::string nodeField);
+
+private:
+    /// Element values point into the node that they were built on, whatever is registered later.
+    Shared<UiDataStorageNode> setupNode;
+    bool wasSetup = false;
+};
+
+/// A populator of one kind of node.
+template <class TNode, class TBase = UiPopulator>
+class UiPopulatorOf : public TBase {
+public:
+    Shared<UiDataStorageNode> Node() const override { return data; }
+    void Register(const Shared<UiDataStorageNode>& node) override { data = node.template Cast<TNode>(); }
+
+protected:
+    /// For a kind's `Describe`, as each has its own name for the field.
+    template <class Kind>
+    static void DescribeNode(Reflect<Kind>& type, const char* nodeField) {
+        type.Field(nodeField, &UiPopulatorOf::data).Required();
+        type.Shorthand(TBase::ShortFor(nodeField));
+    }
+
+    bool Setup() override {
+        if (!data) return false;
+        Initialise();
+        return true;
+    }
+    /// Builds the element values and subscribes, once everything is known to be there.
+    virtual void Initialise() {}
+
+    Shared<TNode> data;
+};
+
+/// A populator that drives one component, by default the one on its own object.
+template <class TNode, class TTarget>
+class UiComponentPopulator : public UiPopulatorOf<TNode> {
+public:
+    void OnAfterLoad() override { this->DefaultToOwn(target); }
+
+protected:
+    template <class Kind>
+    static void DescribeParts(Reflect<Kind>& type, const char* nodeField, const char* targetField) {
+        UiComponentPopulator::DescribeNode(type, nodeField);
+        type.Field(targetField, &UiComponentPopulator::target);
+    }
+
+    bool Setup() override { return target && UiPopulatorOf<TNode>::Setup(); }
+
+    Ref<TTarget> target;
+};
+
+}

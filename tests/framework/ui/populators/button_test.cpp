@@ -1,0 +1,76 @@
+#include "engine/ui/graphic.h"
+#include "populator_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+class ButtonPopulatorTest : public PopulatorTest {
+public:
+    ButtonPopulatorTest() {
+        OpenNodes(R"({"type": "UiDataStorageNodeButton", "name": "close", "backButtonMode": "Back", "holdDuration": 1},
+                     {"type": "UiDataStorageNodeButton", "name": "cover"})",
+                  R"({"name": "Close", "rect": {"size": 400}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": {
+                         "buttonData": "ui/panel#close", "preventAccidentalSwipeTouch": true, "multiTouchCancelsButtonInteraction": true}},
+                     {"name": "Cover", "active": false, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": "ui/panel#cover"})");
+        close = Node<UiDataStorageNodeButton>("close");
+        Hear(close->pressedDownAction, "down");
+        Hear(close->pressedUpAction, "up");
+        Hear(close->pressedAction, "pressed");
+        Hear(close->heldAction, "held");
+        Hear(Node<UiDataStorageNodeButton>("cover")->pressedDownAction, "cover");
+    }
+
+    Shared<UiDataStorageNodeButton> close;
+};
+
+TEST_F(ButtonPopulatorTest, TellsTapsFromHoldsAndSwipes) {
+    finger.Tap(*View("Close"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "up", "pressed"));
+    finger.Hold(*View("Close"), 1.5s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "held", "up"));
+    finger.Fling(*View("Close"), {100, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "up"));
+    finger.Drag(*View("Close"), {100, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "up", "pressed")) << "a slow click counts however far it moved";
+}
+
+TEST_F(ButtonPopulatorTest, APressThatWasCancelledOrLockedNeverBecomesAHold) {
+    finger.Press(*View("Close"));
+    Testing::Finger(*this, 1).Tap({5, 5});
+    finger.Release().Wait(2s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+
+    finger.Press(*View("Close"));
+    close->pressEnabled.SetValue(false);
+    finger.Wait(0.1s).Release();
+    close->pressEnabled.SetValue(true);
+    finger.Wait(2s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down"));
+}
+
+TEST_F(ButtonPopulatorTest, TheBackKeyPressesItUnlessItIsCoveredAndNeverPressesTheCover) {
+    finger.PressKey(Engine::Key::Escape);
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "up", "pressed"));
+    View("Cover")->SetActive(true);
+    RunFrames(2);
+    finger.PressKey(Engine::Key::Escape);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(PopulatorTest, AnInvalidAddressIsFlaggedButStillReported) {
+    OpenNodes(R"({"type": "UiDataStorageNodeTextEntryButton", "name": "mail", "displayText": {}})",
+              R"({"name": "Mail", "rect": {"size": 400}, "Image": "#ffffff", "Button": {},
+                  "UiEmailEntryButtonPopulator": {"buttonData": "ui/panel#mail", "alertImage": "Alert"},
+                  "children": [{"name": "Alert", "ZelvoranImage": {}}]})");
+    Node<UiDataStorageNodeTextEntryButton>("mail")->changedActionWithValue.Add(
+        ui.Get(), [&](const std::string& text) { heard.push_back(text); });
+    for (const auto& [typed, alerts] : {std::pair("chief", true), {"@station.example", false}}) {
+        finger.Tap(*View("Mail"));
+        finger.Wait(0.1s).Type(typed).PressKey(Engine::Key::Return).Wait(0.1s);
+        EXPECT_EQ(The<Engine::Graphic>("Alert").Enabled(), alerts) << typed;
+    }
+    EXPECT_THAT(TakeHeard(), ElementsAre("chief", "chief@station.example"));
+}
+
+}
+}

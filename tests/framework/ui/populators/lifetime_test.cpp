@@ -1,0 +1,69 @@
+#include "engine/text/label.h"
+#include "framework/ui/populators/onboarding_object_locator.h"
+#include "framework/ui/populators/ui_animate_populator.h"
+#include "framework/ui/populators/ui_prefab_instance.h"
+#include "populator_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+TEST_F(PopulatorTest, ATypewriterRevealsEachTextOnce) {
+    ui->translations = {{"loc_one", "Halt"}, {"loc_two", "Move along"}};
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeText", "name": "line", "text": "loc_one"})",
+        R"({"name": "Line", "Label": {}, "UiTypewriteTextPopulator": {"textData": "ui/panel#line", "letterPause": 0.1}})");
+    const Engine::Label& label = The<Engine::Label>("Line");
+    Run(1s);
+    EXPECT_EQ(label.Text(), "Halt");
+    Node<UiDataStorageNodeText>("line")->text.SetValue({"loc_two"});
+    Run(0.45s);
+    EXPECT_TRUE(label.Text().starts_with("Mov") && !label.Text().starts_with("Move along")) << label.Text();
+    Run(1s);
+    EXPECT_EQ(label.Text(), "Move along");
+}
+
+TEST_F(PopulatorTest, ACopysRemovalIsReportedToTheNodeThatMadeIt) {
+    for (const std::string name : {"a", "b"})
+        AddFile(name + ".template.json", R"({"rect": {}, "UiPrefabInstance": {}})");
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "which"},
+                 {"type": "UiDataStorageNodePrefab", "name": "a", "prefab": "a"},
+                 {"type": "UiDataStorageNodePrefab", "name": "b", "prefab": "b"})",
+              R"({"name": "Slot", "UiSelectorPopulatorPrefab": {"selectorData": "ui/panel#which",
+                                                                "stateList": {"0": "ui/panel#a", "1": "ui/panel#b"}}})");
+    for (const std::string name : {"a", "b"}) {
+        Hear(Node<UiDataStorageNodePrefab>(name)->InstanceWasAdded, "+" + name);
+        Hear(Node<UiDataStorageNodePrefab>(name)->InstanceWasRemoved, "-" + name);
+    }
+    Node<UiDataStorageNodeSelectorIndex>("which")->index.SetValue(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("-a", "+b"));
+    Node<UiDataStorageNodeSelectorIndex>("which")->index.SetValue(2);
+    EXPECT_THAT(TakeHeard(), ElementsAre("-b"));
+    EXPECT_THAT(View("Slot")->GetComponentsInChildren<UiPrefabInstance>(), IsEmpty());
+}
+
+TEST_F(PopulatorTest, ARefusedOrDestroyedPopulatorNoLongerHearsItsNode) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeAnimate", "name": "fade"}, {"type": "UiDataStorageNodeAnimator", "name": "wave"})",
+        R"({"name": "Fade", "Image": "#ffffff", "UiAnimatePopulatorAlpha": {"animationData": "ui/panel#fade", "curve": [],
+                     "allowDisableGameObjectOnState": true, "disableGameObjectState": "End"}},
+                 {"name": "Wave", "Animator": {}, "UiAnimatorPopulator": "ui/panel#wave"})");
+    EXPECT_FALSE(The<UiPopulator>("Fade").WasSetup());
+    Node<UiDataStorageNodeAnimate>("fade")->SetAnimateState(UiDataStorageNodeAnimate::State::End);
+    EXPECT_TRUE(View("Fade")->ActiveSelf());
+
+    Engine::Destroy(View("Wave"));
+    RunFrames(2);
+    EXPECT_NO_THROW(Node<UiDataStorageNodeAnimator>("wave")->animatorSpeedValue.SetValue(2));
+}
+
+TEST_F(PopulatorTest, AnAuthoredOnboardingMarkerPrefersItsNodesId) {
+    OpenNodes(R"({"type": "UiDataStorageNodeOnboarding", "name": "step"})",
+              R"({"name": "Step", "UiOnboardingPopulator": {"onboardingData": "ui/panel#step", "_id": "authored"}})");
+    const auto& locator = The<Onboarding::IOnboardingObjectLocator>("Step");
+    EXPECT_EQ(locator.Id(), "authored");
+    Node<UiDataStorageNodeOnboarding>("step")->onboardingElementId.SetValue("hire");
+    EXPECT_EQ(locator.Id(), "hire");
+}
+
+}
+}
