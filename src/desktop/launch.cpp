@@ -2,9 +2,13 @@
 
 #include "desktop/curl_http.h"
 #include "desktop/desktop_device.h"
+#include "desktop/local_analytics.h"
+#include "desktop/local_social_login.h"
 #include "desktop/plugin_stand_ins.h"
 #include "desktop/recorded_notifications.h"
+#include "desktop/sandbox_store.h"
 #include "desktop/sqlite_preferences.h"
+#include "desktop/test_adverts.h"
 #include "engine/content/content.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scene.h"
@@ -32,6 +36,11 @@ Services AssembleServices(const Settings& settings, std::shared_ptr<Clock> clock
     services.Provide<AnalyticsDependencies>(std::make_shared<NoAnalyticsDependencies>());
     services.Provide<CrashReporter>(std::make_shared<CrashJournal>(folder, *clock));
     services.Provide<LocalNotifications>(std::make_shared<RecordedNotifications>(folder, *clock));
+    services.Provide<Analytics>(std::make_shared<LocalAnalytics>(folder, *clock));
+    services.Provide<Attribution>(std::make_shared<LocalAttribution>(folder, *clock));
+    services.Provide<AdvertNetwork>(std::make_shared<TestAdverts>(*clock, services.Get<Preferences>()));
+    services.Provide<Store>(std::make_shared<SandboxStore>(folder));
+    services.Provide<SocialLogin>(std::make_shared<LocalSocialLogin>());
     return services;
 }
 

@@ -45,7 +45,7 @@ public:
     EventValue(std::string text) : value(std::move(text)) {}
     EventValue(const char* text) : value(std::string(text)) {}
     template <DescribedEnum Enum>
-    EventValue(Enum member) : value(Member{&EnumInfoOf(member), static_cast<int64_t>(member)}) {}
+    EventValue(Enum member) : value(Member{&EnumInfoOf(member), static_cast<int64_t>(member), EnumName(member)}) {}
 
     /// None unless it was made from a member of exactly that enumeration.
     template <DescribedEnum Enum>
@@ -67,6 +67,7 @@ private:
 
         const EnumInfo* enumeration;
         int64_t number;
+        std::string name;
     };
 
     std::variant<std::monostate, int64_t, float, double, bool, std::string, Member> value;

@@ -44,8 +44,6 @@ protected:
     Ref<IapManager> manager;
 
 private:
-    void OnInitiatePurchaseComplete(const Shared<Product>& product);
-
     Shared<Product> initiatingPurchaseProduct;
     bool busy = true;
 };

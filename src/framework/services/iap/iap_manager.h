@@ -46,15 +46,17 @@ public:
     /// Without a store, or for an unknown id, these give nothing, 0 or false.
     std::vector<Shared<Product>> ProductList() const { return GetProductCollection().all; }
     std::vector<std::string> ProductIdList() const;
-    std::string ProductCost(const std::string& id) const;
+    std::string ProductCost(const std::string& id) const { return ProductOrBlank(id).metadata.localisedPriceString; }
     std::string GetProductCost(const std::string& id) const { return ProductCost(id); }
-    double ProductCostValue(const std::string& id) const;
-    std::string ProductTitle(const std::string& id) const;
-    std::string ProductDescription(const std::string& id) const;
-    bool ProductAvailable(const std::string& id) const;
+    double ProductCostValue(const std::string& id) const { return ProductOrBlank(id).metadata.localisedPrice; }
+    std::string ProductTitle(const std::string& id) const { return ProductOrBlank(id).metadata.localisedTitle; }
+    std::string ProductDescription(const std::string& id) const {
+        return ProductOrBlank(id).metadata.localisedDescription;
+    }
+    bool ProductAvailable(const std::string& id) const { return ProductOrBlank(id).availableToPurchase; }
     bool IsProductAvailable(const std::string& id) const { return initialised && ProductAvailable(id); }
-    bool ProductHasReceipt(const std::string& id) const;
-    std::string ProductTransactionId(const std::string& id) const;
+    bool ProductHasReceipt(const std::string& id) const { return ProductOrBlank(id).HasReceipt(); }
+    std::string ProductTransactionId(const std::string& id) const { return ProductOrBlank(id).transactionId; }
     virtual bool HasPurchasedNonConsumable(const std::string& id) const { return GetNonConsumablePurchased(id); }
 
     /// These give false, and make no callback, when the product cannot be bought, and throw while it is being bought.
@@ -129,6 +131,7 @@ private:
         OrderedSet<std::string> awaitingIds;
     };
 
+    Product ProductOrBlank(const std::string& id) const;
     void BeginCatalogue();
     ::Platform::Store::Catalogue& OpenCatalogue();
     bool BeginPurchase(const std::string& id, Operation operation);

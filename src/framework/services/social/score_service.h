@@ -86,4 +86,21 @@ public:
     virtual void LoadUsers(const std::vector<std::string>& userIds, Action<const UserProfiles&> callback) = 0;
 };
 
+/// Fills in the operations of `IScores` for a class that has none: each throws `TError`.
+template <class TBase, class TError>
+class WithoutScores : public TBase {
+public:
+    Shared<Achievement> CreateAchievement() final { throw TError(); }
+    void LoadAchievementDescriptions(Action<const std::vector<AchievementDescription>&>) final { throw TError(); }
+    void LoadAchievements(Action<const std::vector<Achievement>&>) final { throw TError(); }
+    void ReportProgress(const std::string&, double, Action<bool>) final { throw TError(); }
+    void ShowAchievementsUI() final { throw TError(); }
+    Shared<Leaderboard> CreateLeaderboard() final { throw TError(); }
+    bool GetLoading(const Shared<Leaderboard>&) final { throw TError(); }
+    void LoadScores(const Shared<Leaderboard>&, Action<bool>) final { throw TError(); }
+    void LoadScores(const std::string&, Action<const std::vector<Score>&>) final { throw TError(); }
+    void ReportScore(int64_t, const std::string&, Action<bool>) final { throw TError(); }
+    void ShowLeaderboardUI() final { throw TError(); }
+};
+
 }

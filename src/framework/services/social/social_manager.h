@@ -3,6 +3,18 @@
 #include "framework/core/manager.h"
 #include "framework/services/social/social_platform.h"
 
+namespace Zelvoran::LocalNotifications {
+
+struct NotificationLocalNotificationOpened : BaseNotification {
+    std::string title;
+};
+
+struct NotificationLocalNotificationScheduled : BaseNotification {
+    std::string title;
+};
+
+}
+
 namespace Zelvoran::Social {
 
 struct NotificationAuthenticatedSocialPlatform : BaseNotification {

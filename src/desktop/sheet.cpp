@@ -1,0 +1,27 @@
+#include "desktop/sheet.h"
+
+#include "engine/content/content.h"
+#include "engine/scene/runtime.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/button.h"
+
+namespace Desktop {
+
+Sheet::Sheet(const std::string& templateName)
+    : root(Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<Engine::GameObject>("desktop/" + templateName))) {
+    root->KeepAcrossScenes();
+}
+
+Sheet::~Sheet() {
+    if (root) Engine::Destroy(root);
+}
+
+void Sheet::SetText(const std::string& label, const std::string& text) const {
+    Part(label).GetComponent<Engine::RichLabel>()->SetText(text);
+}
+
+void Sheet::OnClick(const std::string& button, Base::Action<> action) {
+    Part(button).GetComponent<Engine::Button>()->Clicked.Add(this, std::move(action));
+}
+
+}

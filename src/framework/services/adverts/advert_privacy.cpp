@@ -1,0 +1,104 @@
+// The advert manager's consent, tracking status and advertising identifier.
+#include "framework/foundation/device/advertising_identifier.h"
+#include "framework/foundation/device/locale.h"
+#include "framework/foundation/saving/player_prefs_helper.h"
+#include "framework/services/adverts/advert_manager.h"
+#include "platform/preferences.h"
+
+namespace Zelvoran::Utilities::Adverts {
+namespace {
+
+constexpr const char* TrackingStatusKey = "AdvertManager_TrackingStatus";
+constexpr const char* ForceGdprKey = "AdvertManager_Debug_ForceGDPR";
+constexpr const char* ForceNonGdprKey = "AdvertManager_Debug_ForceNonGDPR";
+constexpr const char* ForceCcpaKey = "AdvertManager_Debug_ForceCCPA";
+constexpr const char* ForceAttKey = "AdvertManager_Debug_ForceATT";
+
+void StoreAndQuit(const char* key, bool value) {
+    Helper::PlayerPrefsHelper::SetBoolean(key, value);
+    Engine::Service<Platform::Preferences>().Commit();
+    Engine::Runtime::Current().RequestQuit();
+}
+
+void ForceRegion(const char* key, bool value) {
+    for (const char* region : {ForceGdprKey, ForceNonGdprKey, ForceCcpaKey})
+        Engine::Service<Platform::Preferences>().DeleteKey(region);
+    StoreAndQuit(key, value);
+}
+
+}
+
+bool AdvertManager::GdprApplicable() const {
+    if (!activated)
+        throw InvalidOperationError("AdvertManager is not activated - unable to obtain GdprApplicable status");
+    return platform->GdprApplicable().value_or(Locale::GdprRegion());
+}
+
+bool AdvertManager::CcpaApplicable() const { return !GdprApplicable() && Locale::CcpaRegion(); }
+
+void AdvertManager::RequireAvailable(const std::string& caller) const {
+    if (!available) throw InvalidOperationError(caller + " should not be called before Activate()");
+}
+
+void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
+    RequireAvailable("UpdateConsent");
+    RegisterActivatedAction([=, this] {
+        const bool mustAsk = GdprApplicable();
+        platform->SetGdprAgeConfirmed(ageConfirmed || !mustAsk);
+        platform->SetGdprConsentGiven(consentGiven || !mustAsk);
+        BecomeReady();
+    });
+}
+
+void AdvertManager::UpdateCcpa(bool doNotSell) {
+    RequireAvailable("UpdateCcpa");
+    RegisterActivatedAction([=, this] { platform->SetCcpaDoNotSell(doNotSell); });
+}
+
+void AdvertManager::RequestConsent() {
+    RequireAvailable("RequestConsent");
+    if (ready) throw InvalidOperationError("RequestConsent cannot be called after the manager is ready");
+    RegisterActivatedAction([this] { platform->RequestGdprConsent(Bind(this, &AdvertManager::BecomeReady)); });
+}
+
+Analytics::Tracking AdvertManager::TrackingStatus() const {
+    return Helper::PlayerPrefsHelper::GetEnumeration(TrackingStatusKey, Analytics::Tracking::Unknown);
+}
+
+void AdvertManager::SetTrackingStatus(Analytics::Tracking value) {
+    if (value == TrackingStatus()) return;
+    Helper::PlayerPrefsHelper::SetEnumeration(TrackingStatusKey, value);
+    TrackingStatusHasChanged(value);
+}
+
+void AdvertManager::RefreshIdentifier() {
+    identifierReady = false;
+    identifierSupported = true;
+    // The execution manager is looked up with the answer, as there is none yet while the managers initialise.
+    AdvertisingIdentifier::Request(Bind(this, [this](const std::string& id, bool tracking, const std::string&) {
+        Poster()([=, this] {
+            identifier = id;
+            trackingEnabled = tracking;
+            identifierReady = true;
+            IdentifierReadyAction();
+        });
+    }));
+}
+
+EventToken AdvertManager::RegisterIdentifierReadyAction(Action<> action) {
+    const EventToken token = IdentifierReadyAction.Add(this, action);
+    if (action && identifierReady) action();
+    return token;
+}
+
+bool AdvertManager::DebugForceGdpr() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceGdprKey); }
+bool AdvertManager::DebugForceNonGdpr() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceNonGdprKey); }
+bool AdvertManager::DebugForceCcpa() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceCcpaKey); }
+bool AdvertManager::DebugForceAtt() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceAttKey); }
+
+void AdvertManager::SetDebugForceGdpr(bool value) { ForceRegion(ForceGdprKey, value); }
+void AdvertManager::SetDebugForceNonGdpr(bool value) { ForceRegion(ForceNonGdprKey, value); }
+void AdvertManager::SetDebugForceCcpa(bool value) { ForceRegion(ForceCcpaKey, value); }
+void AdvertManager::SetDebugForceAtt(bool value) { StoreAndQuit(ForceAttKey, value); }
+
+}

@@ -1,0 +1,115 @@
+#include "framework/services/analytics/analytics_manager.h"
+
+#include "framework/core/execution/execution_manager.h"
+#include "framework/foundation/device/firebase_managers.h"
+#include "framework/services/analytics/firebase_analytics_controller.h"
+#include "platform/store.h"
+
+namespace Zelvoran::Analytics {
+
+void AnalyticsManager::OnInitialise() {
+    Manager::OnInitialise();
+    playerId = GetPlayerId();
+}
+
+void AnalyticsManager::OnRegister() {
+    Manager::OnRegister();
+    executionManager = GetInitialiser()->AcquireManager<ExecutionManager>();
+    firebaseManager = GetInitialiser()->AcquireManager<FirebaseManager>();
+}
+
+std::vector<Shared<IAnalyticsController>> AnalyticsManager::CreateControllers() {
+    return {MakeShared<FirebaseAnalyticsController>()};
+}
+
+void AnalyticsManager::Activate() {
+    if (activated) return;
+    initialised ? Send(&IAnalyticsController::Activate) : InitialiseControllers();
+    for (auto* cache : {&cachedEvents, &cachedTransactions, &cachedAdverts, &cachedAdvertRevenue}) SendCached(*cache);
+    activated = true;
+    std::exchange(HasActivated, {})();
+}
+
+void AnalyticsManager::InitialiseControllers() {
+    analyticsControllers = CreateControllers();
+    Send([this](IAnalyticsController& controller) { controller.SetupController(*this, SessionTimeout()); });
+    UpdatePlayerId(playerId);
+    Send(&IAnalyticsController::Activate);
+    initialised = true;
+    if (!experiement.empty()) SetExperiment(std::exchange(experiement, {}));
+    if (!segment.empty()) SetSegment(std::exchange(segment, {}));
+}
+
+void AnalyticsManager::Deactivate() {
+    if (!activated) return;
+    Send(&IAnalyticsController::Deactivate);
+    activated = false;
+}
+
+EventToken AnalyticsManager::RegisterActivatedAction(Action<> action) {
+    if (!activated) return HasActivated.Add(this, std::move(action));
+    if (action) action();
+    return {};
+}
+
+void AnalyticsManager::SetExperiment(const std::string& name) {
+    if (initialised) return Send([&](IAnalyticsController& controller) { controller.SetExperiment(name); });
+    experiement = name;
+}
+
+void AnalyticsManager::SetSegment(const std::string& name) {
+    if (initialised) return Send([&](IAnalyticsController& controller) { controller.SetSegment(name); });
+    segment = name;
+}
+
+void AnalyticsManager::UpdatePlayerId(const std::string& id) {
+    playerId = id;
+    Send([&](IAnalyticsController& controller) { controller.SetPlayerId(id); });
+}
+
+void AnalyticsManager::LogCustomEvent(const std::string& eventName, EventData eventData, bool addCommonParameters) {
+    if (addCommonParameters) AddCommonParameters(eventData);
+    SendOrCache(cachedEvents, [eventName, data = std::move(eventData)](IAnalyticsController& controller) {
+        controller.LogCustomEvent(eventName, data);
+    });
+}
+
+void AnalyticsManager::LogAdvert(AdvertType type, AdvertMode mode, const std::string& placement) {
+    SendOrCache(cachedAdverts, [=](IAnalyticsController& controller) {
+        controller.LogAdvert(type, mode, AdvertProvider(), placement);
+    });
+}
+
+void AnalyticsManager::LogAdvertRevenue(const RevenueData& revenueData) {
+    SendOrCache(cachedAdvertRevenue,
+                [=](IAnalyticsController& controller) { controller.LogAdvertRevenue(revenueData); });
+    AccumulateAdvertRevenue(revenueData.AdvertType, revenueData.Currency, revenueData.Revenue);
+}
+
+void AnalyticsManager::LogTransaction(const Shared<::Platform::Product>& product, const std::string& payload,
+                                      bool restoring) {
+    SendOrCache(cachedTransactions,
+                [=](IAnalyticsController& controller) { controller.LogTransaction(product, payload, restoring); });
+}
+
+void AnalyticsManager::LogTotalPlayTime(TotalPlayTime totalPlayTime) {
+    LogCustomEvent(TotalPlayTimeEventName, {{FirstParameterKey, totalPlayTime}}, true);
+}
+
+void AnalyticsManager::LogTutorialComplete() { LogCustomEvent(TutorialCompleteEventName, {}, true); }
+
+void AnalyticsManager::Send(const Call& call) {
+    for (const Shared<IAnalyticsController>& controller : analyticsControllers) call(*controller);
+}
+
+void AnalyticsManager::SendOrCache(std::vector<Call>& cache, Call call) {
+    activated ? Send(call) : cache.push_back(std::move(call));
+}
+
+// By index and on a copy of the call, since a controller may log something itself.
+void AnalyticsManager::SendCached(std::vector<Call>& cache) {
+    for (size_t index = 0; index < cache.size(); ++index) Send(Call(cache[index]));
+    cache.clear();
+}
+
+}

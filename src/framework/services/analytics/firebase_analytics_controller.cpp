@@ -1,0 +1,101 @@
+#include "framework/services/analytics/firebase_analytics_controller.h"
+
+#include "base/utf8.h"
+#include "framework/foundation/device/firebase_managers.h"
+#include "framework/services/analytics/analytics_manager.h"
+
+namespace Zelvoran::Analytics {
+
+using ::Platform::AnalyticsParameter;
+
+std::string FirebaseAnalyticsController::ConvertName(std::string_view name) {
+    std::u32string letters = ToCodePoints(name);
+    std::ranges::replace_if(
+        letters, [](char32_t letter) { return !IsLetter(letter) && !IsDigit(letter); }, U'_');
+    if (!letters.empty() && IsLetter(letters.front())) return FromCodePoints(letters);
+    return (letters.starts_with(U'_') ? "x" : "x_") + FromCodePoints(letters);
+}
+
+std::vector<AnalyticsParameter> FirebaseAnalyticsController::ConvertEventDataToFirebaseParameters(
+    const EventData& eventData) {
+    std::vector<AnalyticsParameter> parameters;
+    for (const auto& [name, value] : eventData) parameters.push_back(value.ToParameter(ConvertName(name)));
+    return parameters;
+}
+
+void FirebaseAnalyticsController::SetupController(AnalyticsManager& ownerManager, int) {
+    backlog.emplace();
+    ownerManager.GetFirebaseManager()->RegisterActivation(
+        Bind(this, [this](bool available) { available ? Enable() : Disable(); }));
+}
+
+void FirebaseAnalyticsController::Enable() {
+    const Backlog held = std::exchange(backlog, std::nullopt).value();
+    firebaseApp = Engine::Runtime::Current().GetServices().Find<::Platform::Analytics>();
+    if (!Ready()) return;
+    // Off as well as on: consent may have been withdrawn meanwhile.
+    SetActivated(activated);
+    if (!activateExperiment.empty()) SetExperiment(activateExperiment);
+    if (!activatePlayerId.empty()) SetPlayerId(activatePlayerId);
+    if (!activateSegment.empty()) SetSegment(activateSegment);
+    for (const Event& event : held.activateEventList) LogCustomEvent(event.Name, event.Data);
+    for (const RevenueData& revenue : held.activateRevenueList) LogAdvertRevenue(revenue);
+}
+
+void FirebaseAnalyticsController::SetActivated(bool value) {
+    activated = value;
+    if (Ready()) firebaseApp->SetCollectionEnabled(value);
+}
+
+void FirebaseAnalyticsController::SetPlayerId(const std::string& id) {
+    if (Ready()) return firebaseApp->SetUserId(id);
+    activatePlayerId = id;
+}
+
+void FirebaseAnalyticsController::SetExperiment(const std::string& experiment) {
+    if (Ready()) return firebaseApp->SetUserProperty("experiment", experiment);
+    activateExperiment = experiment;
+}
+
+void FirebaseAnalyticsController::SetSegment(const std::string& segment) {
+    if (Ready()) return firebaseApp->SetUserProperty("segment", segment);
+    activateSegment = segment;
+}
+
+void FirebaseAnalyticsController::LogAdvertRevenue(const RevenueData& revenueData) {
+    if (backlog) backlog->activateRevenueList.push_back(revenueData);
+    if (!Ready()) return;
+    const auto orAbsent = [](const std::optional<std::string>& text) {
+        return text ? *text : AnalyticsParameter::Value();
+    };
+    const std::vector<AnalyticsParameter> parameters{{"ad_platform", revenueData.AdvertPlatform},
+                                                     {"ad_source", orAbsent(revenueData.NetworkName)},
+                                                     {"ad_unit_name", orAbsent(revenueData.AdUnitName)},
+                                                     {"ad_format", orAbsent(revenueData.Type)},
+                                                     {"currency", revenueData.Currency},
+                                                     {"value", revenueData.Revenue}};
+    firebaseApp->LogEvent("ad_impression", parameters);
+    firebaseApp->LogEvent("zv_ad_impression", parameters);
+}
+
+void FirebaseAnalyticsController::LogCustomEvent(const std::string& eventName, const EventData& eventData) {
+    if (backlog) backlog->activateEventList.push_back({eventName, eventData});
+    if (!Ready()) return;
+    ExtractMonetisationEvent(eventName, eventData);
+    firebaseApp->LogEvent(ConvertName(eventName), ConvertEventDataToFirebaseParameters(eventData));
+}
+
+void FirebaseAnalyticsController::ExtractMonetisationEvent(const std::string& eventName, const EventData& eventData) {
+    const EventValue* first = eventData.Find(AnalyticsManager::FirstParameterKey);
+    if (eventName != AnalyticsManager::MonetisationEventName || !first) return;
+    std::vector<AnalyticsParameter> parameters;
+    const auto copy = [&](const char* key, const char* name) {
+        if (const EventValue* value = eventData.Find(key)) parameters.push_back({name, value->ToString()});
+    };
+    copy(AnalyticsManager::SecondParameterKey, "Data");
+    copy(AnalyticsManager::CurrencyParameterKey, "Currency");
+    copy(AnalyticsManager::ValueParameterKey, "Value");
+    firebaseApp->LogEvent(ConvertName(first->ToString()), parameters);
+}
+
+}

@@ -1,0 +1,117 @@
+#include "desktop/test_adverts.h"
+#include "framework/services/adverts/advert_manager.h"
+#include "framework/services/adverts/app_lovin_max_advert_platform.h"
+#include "service_test.h"
+
+namespace Zelvoran::Utilities::Adverts {
+namespace {
+
+using Outcome = Desktop::TestAdverts::Outcome;
+
+class Adverts : public AdvertManager {
+public:
+    using AdvertManager::Activate;
+    using AdvertManager::OnDeactivate;
+    VersionNumber TransparencyTrackingVersion() const override { return VersionNumber(); }
+
+private:
+    Shared<IAdvertPlatform> Activate(Action<bool> onActivated) override {
+        const auto created = MakeShared<AppLovinMaxAdvertPlatform>();
+        return created->Initialise(*this, "", "", "banner", "break", "video", onActivated) ? created : nullptr;
+    }
+    void Deactivate(IAdvertPlatform&) override {}
+};
+
+class AdvertTest : public ServiceTest {
+public:
+    AdvertTest() {
+        BootScene<ServiceSaves, Adverts>();
+        adverts = GetManager<Adverts>();
+        adverts->Activate(Note("ready"), Note("unavailable"));
+        EXPECT_THAT(TakeHeard(), IsEmpty()) << "it waits for consent";
+        adverts->UpdateConsent(false, false);
+        EXPECT_THAT(TakeHeard(), ElementsAre("ready"));
+    }
+
+    bool Play(AdType type) {
+        adverts->RequestAdvert(type, {}, Note("no advert"));
+        RunFrames(3);
+        const bool started =
+            adverts->DisplayAdvert(type, Note("complete"), Note("cancelled"), Note("failed"), Note("reward"), "test");
+        RunFrames(3);
+        return started;
+    }
+
+    Ref<Desktop::TestAdverts> network =
+        Provide<Platform::AdvertNetwork, Desktop::TestAdverts>(platform.clock, platform.preferences);
+    Ref<Adverts> adverts;
+};
+
+TEST_F(AdvertTest, EveryOutcomeReachesItsCallerOnce) {
+    const std::tuple<AdType, Outcome, std::vector<std::string>> cases[] = {
+        {AdType::VideoReward, Outcome::Watched, {"reward", "complete"}},
+        {AdType::VideoReward, Outcome::ClosedEarly, {"cancelled"}},
+        {AdType::VideoReward, Outcome::FailsToShow, {"failed"}},
+        {AdType::VideoReward, Outcome::NoFill, {"no advert"}},
+        {AdType::Interstitial, Outcome::ClosedEarly, {"complete"}}};
+    for (const auto& [type, outcome, expected] : cases) {
+        network->outcome = outcome;
+        Play(type);
+        EXPECT_EQ(TakeHeard(), expected);
+        EXPECT_FALSE(adverts->DisplayingAdvert(type));
+        EXPECT_EQ(adverts->RequestCount(), 0);
+    }
+    EXPECT_EQ(adverts->DailyVideoRewardCount().At(0), 1);
+}
+
+TEST_F(AdvertTest, ThePlacardRewardsOnlyAfterThreeRealSeconds) {
+    SetTimeScale(0);
+    Play(AdType::VideoReward);
+    EXPECT_FALSE(Play(AdType::Interstitial)) << "one at a time";
+    Click("Close");
+    EXPECT_THAT(TakeHeard(), ElementsAre("cancelled"));
+    Play(AdType::VideoReward);
+    Run(3s);
+    Click("Close");
+    EXPECT_THAT(TakeHeard(), ElementsAre("reward", "complete"));
+    EXPECT_FALSE(Engine::FindObject("Close"));
+}
+
+TEST_F(AdvertTest, AHandOverInMidDisplayDropsItsOutcomeButNotLaterOnes) {
+    Play(AdType::VideoReward);
+    adverts->OnDeactivate();
+    Click("Close");
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    network->outcome = Outcome::Watched;
+    Play(AdType::Interstitial);
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete"));
+}
+
+TEST_F(AdvertTest, ABannerHiddenWhileItLoadsStaysHidden) {
+    adverts->RequestAdvert(AdType::Banner);
+    adverts->HideBannerAdvert(true);
+    RunFrames(5);
+    EXPECT_FALSE(Engine::FindObject("Strip"));
+    adverts->HideBannerAdvert(false);
+    RunFrames(2);
+    EXPECT_TRUE(Engine::FindObject("Strip"));
+    EXPECT_THROW(adverts->SetBannerPosition(BannerPosition::Top), InvalidOperationError) << "there is one unit";
+}
+
+TEST_F(AdvertTest, ConsentCountsOnlyWhereItMustBeAsked) {
+    EXPECT_TRUE(network->HasUserConsent());
+    platform.device.country = "DE";
+    adverts->UpdateConsent(true, false);
+    EXPECT_FALSE(network->HasUserConsent());
+}
+
+TEST(TrackingWindows, StartAfreshFromADamagedTextAndKeepAWeek) {
+    TrackingWindowList windows("[{");
+    for (const int hour : {1000, 1001, 1001, 1168}) windows.Count(hour);
+    EXPECT_EQ(windows.ToJson(), R"([{"EpochHour":1168,"RewardedCount":1},{"EpochHour":1001,"RewardedCount":2}])");
+    EXPECT_EQ(TrackingWindowList(windows.ToJson()).CountBetween(1001, 1167), 2);
+    EXPECT_EQ(windows.CountsByDaysBefore(1168), (OrderedMap<int, int>{{0, 1}, {6, 2}}));
+}
+
+}
+}

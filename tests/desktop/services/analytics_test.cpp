@@ -1,0 +1,107 @@
+#include "base/text.h"
+#include "desktop/files.h"
+#include "desktop/local_analytics.h"
+#include "desktop/local_social_login.h"
+#include "framework/services/analytics/analytics_manager.h"
+#include "framework/services/social/social_manager.h"
+#include "service_test.h"
+
+namespace Zelvoran::Analytics {
+namespace {
+
+class Reporter : public AnalyticsManager {
+public:
+    double revenue = 0;
+
+private:
+    int SessionTimeout() const override { return 60; }
+    std::string GetPlayerId() override { return "chief"; }
+    void AddCommonParameters(EventData& eventData) override { eventData.Set("Session_Count", 2); }
+    void AccumulateAdvertRevenue(AdvertType, const std::string&, double amount) override { revenue += amount; }
+};
+
+class AnalyticsTest : public ServiceTest {
+public:
+    AnalyticsTest() { Provide<Platform::Analytics, Desktop::LocalAnalytics>(platform.folder.Path(), platform.clock); }
+
+    Reporter& Start() {
+        Boot<Reporter>();
+        return *GetManager<Reporter>();
+    }
+    std::vector<std::string> Written() {
+        RunFrames(5);
+        std::vector<std::string> events;
+        const auto file = std::filesystem::path(platform.folder.Path()) / "analytics.jsonl";
+        for (const std::string& line : Split(Desktop::ReadFile(file).value_or(""), "\n")) {
+            if (line.empty()) continue;
+            const Json entry = Json::Parse(line);
+            events.push_back(entry.At("event").AsText() + entry.At("parameters").ToString());
+        }
+        return events;
+    }
+};
+
+TEST_F(AnalyticsTest, WhatWasHeldBackIsSentByKindInTheSdksForm) {
+    Reporter& reporter = Start();
+    reporter.LogAdvertRevenue({AdvertType::Banner, "Mediator", "USD", 0.5});
+    reporter.LogCustomEvent("Monetisation", {{"First", "big sale!"}, {"Value", 3}}, true);
+    reporter.LogCustomEvent("2nd try", {{"_on", true}, {"é", AdvertMode::Reward}}, false);
+    EXPECT_THAT(Written(), IsEmpty());
+    reporter.Activate();
+    const std::string impression =
+        R"(ad_impression{"ad_platform":"Mediator","ad_source":null,"ad_unit_name":null,"ad_format":null,"currency":"USD","value":0.5})";
+    EXPECT_THAT(Written(), ElementsAre(R"(big_sale_{"Value":"3"})",
+                                       R"(Monetisation{"First":"big sale!","Value":3,"Session_Count":2})",
+                                       R"(x_2nd_try{"x_on":"True","é":"Reward"})", impression, "zv_" + impression));
+    EXPECT_EQ(reporter.revenue, 0.5);
+}
+
+TEST_F(AnalyticsTest, NothingIsWrittenOnceConsentIsWithdrawnEvenBeforeTheSdkWasReady) {
+    struct SlowCheck : Platform::AnalyticsDependencies {
+        void CheckAndFix(Action<Status> completion) override { answer = completion; }
+        Action<Status> answer;
+    };
+    const Ref<SlowCheck> check = Provide<Platform::AnalyticsDependencies, SlowCheck>();
+    platform.services.Get<Platform::Analytics>().SetCollectionEnabled(true);
+    Reporter& reporter = Start();
+    reporter.Activate();
+    reporter.LogTutorialComplete();
+    reporter.Deactivate();
+    check->answer(SlowCheck::Status::Available);
+    reporter.LogTotalPlayTime(TotalPlayTime::FiveMinutes);
+    EXPECT_THAT(Written(), IsEmpty());
+}
+
+TEST_F(ServiceTest, FriendsLoadWithNoPlatformSignedOutAndSignedIn) {
+    const auto login = Provide<Platform::SocialLogin, Desktop::LocalSocialLogin>();
+    Boot<Social::SocialManager>();
+    Social::SocialManager& social = *GetManager<Social::SocialManager>();
+    const auto friendNames = [&] {
+        social.LoadAllFriends([&](bool loaded) {
+            heard.push_back(loaded ? "loaded" : "failed");
+            for (const auto& profile : social.GetAllFriends()) heard.push_back(profile->Id() + profile->UserName());
+        });
+        return TakeHeard();
+    };
+    EXPECT_THROW(social.GetAllFriends(), InvalidOperationError);
+    EXPECT_THAT(friendNames(), ElementsAre("loaded"));
+    social.Initialise(false);
+    EXPECT_THAT(friendNames(), ElementsAre("loaded"));
+    EXPECT_TRUE(login->isTracking);
+    social.UpdateGdpr(false);
+    social.UpdateCcpa(true);
+    EXPECT_FALSE(login->isTracking);
+    EXPECT_THAT(login->processingOptions, ElementsAre("LDU"));
+
+    login->graph["/me"].dictionary = Json::Parse(R"({"id": "1", "name": "Chief"})");
+    const auto network = social.GetFirstMatchingSocialPlatform(&Social::SocialPlatform::CanPubliclyPost);
+    social.Authenticate(network);
+    RunFrames(3);
+    EXPECT_EQ(network->LocalUser()->UserName(), "Chief");
+    EXPECT_THAT(friendNames(), ElementsAre("failed"));
+    login->graph["/me/friends"].dictionary = Json::Parse(R"({"data": [{"id": 7, "name": "Pat"}]})");
+    EXPECT_THAT(friendNames(), ElementsAre("loaded", "7Pat"));
+}
+
+}
+}

@@ -1,0 +1,171 @@
+#include "desktop/files.h"
+#include "desktop/sandbox_store.h"
+#include "framework/services/iap/iap_manager.h"
+#include "service_test.h"
+
+namespace Zelvoran::Iap {
+namespace {
+
+using Outcome = Desktop::SandboxStore::Outcome;
+
+class Shop : public IapManager {
+public:
+    bool Populated() const override { return Activated(); }
+    void Populate() override {
+        AddProduct("coins", ProductType::Consumable);
+        AddProduct("pass", ProductType::NonConsumable);
+        AddProduct("unlisted", ProductType::Consumable);
+    }
+
+    std::vector<std::string> granted;
+
+private:
+    void ReplayProcessReceipt(const Shared<Receipt>& receipt) override {
+        IapManager::ReplayProcessReceipt(receipt);
+        if (receipt->Restored) granted.push_back("restored " + receipt->Iap());
+        ConfirmPurchase(receipt);
+    }
+    void ProcessPendingConsumable(const std::string& id) override { granted.push_back(id); }
+};
+
+/// Also lets a test spoil a receipt, or answer inside the call.
+class OddStore : public Desktop::SandboxStore {
+public:
+    using SandboxStore::SandboxStore;
+
+    void Initialise(Ref<Platform::StoreListener> newListener, Catalogue catalogue) override {
+        SandboxStore::Initialise(listener = newListener, std::move(catalogue));
+    }
+    void InitiatePurchase(const Shared<Platform::Product>& product) override {
+        SandboxStore::InitiatePurchase(product);
+        if (answersAtOnce) Pump();
+    }
+
+    Ref<Platform::StoreListener> listener;
+    bool answersAtOnce = false;
+};
+
+class PurchaseTest : public ServiceTest {
+public:
+    PurchaseTest() {
+        AddFile("desktop/store.json", R"({"type": "SandboxCatalogue", "products": {
+            "coins": {"title": "Bag of coins", "description": "Enough for a new kettle.", "price": 1.99}, "pass": {"title": "Pass", "price": 5}}})");
+        Start();
+    }
+
+    void Start(Outcome outcome = Outcome::UpToThePlayer) {
+        store = Provide<Platform::Store, OddStore>(platform.folder.Path());
+        store->outcome = outcome;
+        BootScene<ServiceSaves, Shop>();
+        shop = GetManager<Shop>();
+        shop->Reactivate();
+        EXPECT_FALSE(shop->Initialised()) << "not before the store says so";
+        RunFrames(2);
+    }
+    bool Buy(const std::string& id, Outcome outcome) {
+        store->outcome = outcome;
+        return shop->PurchaseProductAndConfirm(
+            id, Note("bought"),
+            [this](const auto&, PurchaseFailureReason reason) { heard.push_back(EnumName(reason)); },
+            [this](const auto&, bool awaiting) { heard.push_back(awaiting ? "awaiting" : "aborted"); });
+    }
+
+    Ref<OddStore> store;
+    Ref<Shop> shop;
+};
+
+TEST_F(PurchaseTest, EveryOutcomeReachesItsCallerOnce) {
+    for (const bool atOnce : {false, true}) {
+        store->answersAtOnce = atOnce;
+        for (const auto& [outcome, word] : {std::pair(Outcome::Paid, "bought"),
+                                            {Outcome::Cancelled, "UserCancelled"},
+                                            {Outcome::Declined, "PaymentDeclined"},
+                                            {Outcome::NeverAnswers, "aborted"}}) {
+            ASSERT_TRUE(Buy("coins", outcome));
+            EXPECT_THROW(Buy("coins", outcome), ArgumentError);
+            RunFrames(4);
+            LeaveAndReturn();
+            EXPECT_THAT(TakeHeard(), ElementsAre(word));
+        }
+    }
+    EXPECT_FALSE(Buy("unlisted", Outcome::Paid));
+    EXPECT_THAT(shop->granted, IsEmpty());
+
+    store->listener->OnPurchaseFailed(store->Products().WithId("coins"), PurchaseFailureReason::Unknown);
+    EXPECT_FALSE(shop->Unavailable()) << "a failure after an abort";
+}
+
+TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
+    EXPECT_EQ(shop->ProductCost("coins"), "$1.99");
+    for (const auto& [button, word] : {std::pair("Cancel", "UserCancelled"), {"Buy", "bought"}}) {
+        Buy("coins", Outcome::UpToThePlayer);
+        RunFrames(3);
+        Click(button);
+        EXPECT_THAT(TakeHeard(), ElementsAre(word));
+    }
+}
+
+TEST_F(PurchaseTest, AnUnconfirmedPaymentIsDeliveredAtTheNextLaunchOnce) {
+    Buy("pass", Outcome::Paid);
+    RunFrames(4);
+    shop->PurchaseProduct("coins", Note("paid"), Note("failed"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("bought", "paid"));
+    CrashAndRelaunch();
+    Start();
+    EXPECT_THAT(shop->granted, ElementsAre("coins", "restored pass"));
+    Relaunch();
+    Start();
+    EXPECT_THAT(shop->granted, ElementsAre("restored pass"));
+    LeaveAndReturn();
+    EXPECT_TRUE(shop->HasPurchasedNonConsumable("pass"));
+}
+
+TEST_F(PurchaseTest, APendingPaymentAwaitsAndArrivesAsAReplay) {
+    Buy("coins", Outcome::PaymentPending);
+    EXPECT_THAT(TakeHeard(), ElementsAre("awaiting"));
+    Relaunch();
+    Start();
+    EXPECT_TRUE(shop->IsAwaiting("coins"));
+    store->CompletePayment("coins");
+    RunFrames(2);
+    EXPECT_THAT(shop->granted, ElementsAre("coins"));
+    EXPECT_FALSE(shop->IsAwaiting("coins"));
+}
+
+TEST_F(PurchaseTest, AnUnreadableReceiptFailsAndLeavesTheTransactionOpen) {
+    Buy("coins", Outcome::NeverAnswers);
+    RunFrames(3);
+    const Shared<Product> coins = store->Products().WithId("coins");
+    coins->receipt = "{";
+    EXPECT_EQ(store->listener->ProcessPurchase(coins), Platform::StoreListener::Processing::Pending);
+    EXPECT_THAT(TakeHeard(), ElementsAre("Unknown"));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+    EXPECT_TRUE(Buy("coins", Outcome::Paid));
+}
+
+TEST_F(PurchaseTest, OwnershipOutlastsAReplacedSaveButNotARefund) {
+    Buy("pass", Outcome::Paid);
+    TakeHeard();
+    GetManager<ServiceSaves>()->Replace();
+    EXPECT_TRUE(shop->HasPurchasedNonConsumable("pass"));
+    shop->RegisterIapRemovedAction(Note("removed"));
+    store->Refund("pass");
+    LeaveAndReturn();
+    LeaveAndReturn();
+    EXPECT_THAT(TakeHeard(), ElementsAre("removed"));
+    EXPECT_FALSE(shop->HasPurchasedNonConsumable("pass"));
+}
+
+TEST_F(PurchaseTest, DamagedReceiptsMakeTheStoreUnavailableAndTakeNothingBack) {
+    Buy("pass", Outcome::Paid);
+    TakeHeard();
+    Desktop::ReplaceFile(std::filesystem::path(platform.folder.Path()) / "store_receipts.json", "{\"pa");
+    Relaunch();
+    Start();
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+    LeaveAndReturn();
+    EXPECT_TRUE(shop->Unavailable() && shop->HasPurchasedNonConsumable("pass"));
+}
+
+}
+}
