@@ -266,6 +266,7 @@ private:
     Routine WaitForAdvertsAndConsent();
     Routine StartGame(Shared<IScene> scene);
     void LoadOverlay(const Shared<IAssetHandle>& parentHandle);
+    void OnSalesLoaded(Shared<MetaDataStorageSale> table);
     void UpdateHiddenMenu();
 
     std::unique_ptr<BusyScreen> busyScreen;
@@ -274,6 +275,8 @@ private:
     std::unique_ptr<AdvertGate> adverts;
     std::unique_ptr<SaleCalendar> sales;
     Ref<OverlayPanel> overlayPanel;
+    /// In whole real seconds since start-up.
+    int saleUpdateTime = 0;
     float hiddenMenuEnableTimer = 0;
     float platformUpdateProgress = 0;
     bool loadingComplete = false;
