@@ -84,7 +84,7 @@ void SandboxStore::Sell(const Shared<Product>& product) {
                                                                 : PurchaseFailureReason::ExistingPurchasePending);
     }
     if (sheet) return Fail(product, PurchaseFailureReason::ExistingPurchasePending);
-    switch (outcome) {
+    switch (std::exchange(nextOutcome, std::nullopt).value_or(outcome)) {
         case Outcome::UpToThePlayer: return OpenSheet(product);
         case Outcome::Paid: return Pay(product, State::Paid);
         case Outcome::PaymentPending: return Pay(product, State::PaymentPending);

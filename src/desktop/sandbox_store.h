@@ -31,6 +31,8 @@ public:
     void Refund(const std::string& id) { Record(*products.WithId(id), std::nullopt); }
 
     Outcome outcome = Outcome::UpToThePlayer;
+    /// Takes the place of `outcome` for one purchase.
+    std::optional<Outcome> nextOutcome;
 
 private:
     using Product = Platform::Product;
@@ -58,5 +60,8 @@ private:
     Base::OrderedMap<std::string, Purchase> purchases;
     std::unique_ptr<Sheet> sheet;
 };
+
+DESCRIBE_ENUM(SandboxStore::Outcome, UpToThePlayer, Paid, PaymentPending, Cancelled, Declined, Unavailable,
+              NeverAnswers)
 
 }

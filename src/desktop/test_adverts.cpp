@@ -46,13 +46,14 @@ void TestAdverts::Show(Format format, const std::string& unitId, const std::stri
 }
 
 void TestAdverts::Begin(const Advert& advert) {
-    if (outcome == Outcome::NeverAnswers) return;
-    if (showing || outcome == Outcome::FailsToShow || outcome == Outcome::NoFill) {
+    const Outcome answer = std::exchange(nextOutcome, std::nullopt).value_or(outcome);
+    if (answer == Outcome::NeverAnswers) return;
+    if (showing || answer == Outcome::FailsToShow || answer == Outcome::NoFill) {
         return DisplayFailed(advert, "The advert cannot be shown");
     }
     Displayed(advert);
     RevenuePaid(advert);
-    if (outcome != Outcome::UpToThePlayer) return End(advert, outcome == Outcome::Watched);
+    if (answer != Outcome::UpToThePlayer) return End(advert, answer == Outcome::Watched);
     showing = Showing{advert, clock->SteadySeconds() + advertSeconds, std::make_unique<Sheet>("advert")};
     showing->placard->OnClick("Close", [this] { ClosePlacard(); });
 }

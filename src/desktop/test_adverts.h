@@ -42,6 +42,8 @@ public:
     float AdaptiveBannerHeight() const override { return 50; }
 
     Outcome outcome = Outcome::UpToThePlayer;
+    /// Takes the place of `outcome` for one show.
+    std::optional<Outcome> nextOutcome;
 
 private:
     struct Showing {
@@ -74,5 +76,7 @@ private:
     std::optional<Showing> showing;
     std::map<std::string, Banner> banners;
 };
+
+DESCRIBE_ENUM(TestAdverts::Outcome, UpToThePlayer, Watched, ClosedEarly, NoFill, FailsToShow, NeverAnswers)
 
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "desktop/sandbox_store.h"
+#include "desktop/test_adverts.h"
 #include "engine/input/screen.h"
 #include "saved_values.h"
 #include "screen_reader.h"
@@ -37,21 +39,14 @@ Player::Player(Simulation& game, uint64_t seed) : game(game), finger([&game] { g
 
 void Player::Perform(Arguments line) {
     static const std::map<std::string, void (Player::*)(Arguments&)> commands = {
-        {"wait", &Player::Wait},
-        {"away", &Player::Away},
-        {"relaunch", &Player::Relaunch},
-        {"tap", &Player::Tap},
-        {"hold", &Player::Hold},
-        {"drag", &Player::Drag},
-        {"wheel", &Player::Wheel},
-        {"back", &Player::Back},
-        {"type", &Player::Type},
-        {"expect", &Player::Expect},
-        {"expect-no", &Player::ExpectNo},
-        {"saved", &Player::Saved},
-        {"expect-saved", &Player::ExpectSaved},
-        {"screen", &Player::PrintScreen},
-        {"screenshot", &Player::Screenshot},
+        {"wait", &Player::Wait},          {"away", &Player::Away},
+        {"relaunch", &Player::Relaunch},  {"tap", &Player::Tap},
+        {"hold", &Player::Hold},          {"drag", &Player::Drag},
+        {"wheel", &Player::Wheel},        {"back", &Player::Back},
+        {"type", &Player::Type},          {"next", &Player::Next},
+        {"expect", &Player::Expect},      {"expect-no", &Player::ExpectNo},
+        {"saved", &Player::Saved},        {"expect-saved", &Player::ExpectSaved},
+        {"screen", &Player::PrintScreen}, {"screenshot", &Player::Screenshot},
         {"monkey", &Player::Monkey},
     };
     if (line.IsEmpty()) return;
@@ -62,6 +57,17 @@ void Player::Perform(Arguments line) {
 }
 
 void Player::Wait(Arguments& arguments) { game.Wait(arguments.Seconds()); }
+
+void Player::Next(Arguments& arguments) {
+    const auto script = [&]<class StandIn>(StandIn& standIn) {
+        standIn.nextOutcome = ParseEnum<typename StandIn::Outcome>(arguments.Word());
+    };
+    const std::string what = arguments.Word();
+    if (what == "advert")
+        return script(dynamic_cast<Desktop::TestAdverts&>(Engine::Service<Platform::AdvertNetwork>()));
+    if (what == "purchase") return script(dynamic_cast<Desktop::SandboxStore&>(Engine::Service<Platform::Store>()));
+    throw ScriptError("only an advert or a purchase can be scripted");
+}
 
 void Player::Away(Arguments& arguments) { game.Away(arguments.Seconds()); }
 

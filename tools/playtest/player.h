@@ -30,6 +30,7 @@ private:
     void ExpectSaved(Arguments& arguments);
     void PrintScreen(Arguments& arguments);
     void Screenshot(Arguments& arguments);
+    void Next(Arguments& arguments);
     void Monkey(Arguments& arguments);
 
     void MonkeyMove();

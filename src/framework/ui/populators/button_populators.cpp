@@ -163,6 +163,13 @@ private:
 /// Also reports the last drag of each frame.
 class UiButtonDraggablePopulator : public UiButtonPopulator, public Engine::IDragHandler {
 public:
+    void OnAfterLoad() override {
+        UiButtonPopulator::OnAfterLoad();
+        Register(data);
+    }
+    void Register(const Shared<UiDataStorageNode>& node) override {
+        data = node.Cast<UiDataStorageNodeDraggableButton>();
+    }
     void OnDrag(const PointerEvent& event) override { dragData = event; }
     void Refresh() override {
         UiButtonPopulator::Refresh();

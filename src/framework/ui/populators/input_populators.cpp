@@ -277,7 +277,7 @@ public:
     static void Describe(Reflect<UiOnboardingPopulator>& type) {
         DescribeNode(type, "onboardingData");
         type.Field("_selectedComponent", &UiOnboardingPopulator::selectedComponent);
-        type.Field("_id", &UiOnboardingPopulator::id);
+        type.Field("_id", &UiOnboardingPopulator::id).Required();
     }
 
     std::string Id() const override { return data ? data->onboardingElementId.ValueOr(id) : id; }

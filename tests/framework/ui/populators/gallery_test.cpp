@@ -15,6 +15,7 @@ public:
     GalleryTest() {
         Mount("tests/framework/ui/populators/gallery");
         ui->translations["loc_title"] = "Gallery: {coins} coins";
+        ui->translations["loc_terms"] = "Terms";
         OpenPanel("gallery");
         for (const char* name : {"Dogs", "Boats", "Cadets", "Fencing", "Archery", "Escorts"}) AddRow(name);
         Run(1s);
@@ -79,6 +80,7 @@ TEST_F(GalleryTest, ShowsItsNodesAndFollowsThem) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 
     finger.Tap(*View("Music"));
+    finger.Tap(*View("Sirens"));
     finger.Drag(*View("Pager"), {-320, 0});
     Run(2s);
     EXPECT_TRUE(lampIsRed(Shoot("after")));
@@ -89,6 +91,31 @@ TEST_F(GalleryTest, ShowsItsNodesAndFollowsThem) {
     EXPECT_TRUE(Node<UiDataStorageNodeSwitch>("music")->state.Value());
     EXPECT_EQ(Node<UiDataStorageNodeScrollViewPageSnap>("pager")->FirstInstancePage(), 1);
     EXPECT_NEAR(Node<UiDataStorageNodeTransform>("marker")->FirstInstanceRectangle().width, 150, 0.1f);
+}
+
+TEST_F(GalleryTest, SelectorsFollowTheStateAndEachTransitionReportsItsEnd) {
+    const auto tab = Node<UiDataStorageNodeSelectorIndex>("tab");
+    EXPECT_FALSE(View("Moon")->ActiveSelf());
+    Hear(tab->StateChangeHasEnded, "ended");
+    tab->index.SetValue(1);
+    Run(1s);
+    EXPECT_TRUE(View("Moon")->ActiveSelf());
+    EXPECT_EQ(The<Engine::RichLabel>("Shift").Text(), "Night");
+    EXPECT_EQ(TakeHeard().size(), 3u) << "the slide, the fade and the animator";
+}
+
+TEST_F(GalleryTest, ControlsReportToTheirNodes) {
+    Hear(Node<UiDataStorageNodeToggle>("sirens")->tickedAction, "ticked");
+    Hear(Node<UiDataStorageNodeUrlButton>("terms")->pressedAction, "terms");
+    Node<UiDataStorageNodeInput>("chief")->InputHasCompleted.Add(
+        ui.Get(), [&](const std::string& text) { heard.push_back(text); });
+    finger.Tap(*View("Sirens"));
+    finger.Tap(*View("Terms"));
+    finger.Tap(*View("Chief"));
+    finger.Type("sy").PressKey(Engine::Key::Return);
+    finger.Drag(*View("Handle"), {300, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre("ticked", "terms", "Patsy"));
+    EXPECT_EQ(Node<UiDataStorageNodeSlider>("volume")->value.Value(), 100);
 }
 
 TEST_F(GalleryTest, RebuildsNothingWhileNothingChanges) {

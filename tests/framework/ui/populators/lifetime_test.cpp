@@ -41,6 +41,21 @@ TEST_F(PopulatorTest, ACopysRemovalIsReportedToTheNodeThatMadeIt) {
     EXPECT_THAT(View("Slot")->GetComponentsInChildren<UiPrefabInstance>(), IsEmpty());
 }
 
+TEST_F(PopulatorTest, AnAnimationSelectorCompletesWhenItsClipEnds) {
+    AddFile("open.json", R"({"type": "AnimationClip", "tracks": {"scale": [[0, 0], [0.5, 2]]}})");
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "mode"})",
+              R"({"name": "Menu", "ClipPlayer": {"autoPlay": false},
+                  "UiSelectorPopulatorAnimation": {"selectorData": "ui/panel#mode", "stateList": {"1": "open"}}})");
+    const auto mode = Node<UiDataStorageNodeSelectorIndex>("mode");
+    Hear(mode->stateStartedAction, "started");
+    Hear(mode->stateCompleteAction, "complete");
+    mode->index.SetValue(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre("started"));
+    Run(1s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("complete"));
+    EXPECT_EQ(View("Menu")->GetTransform().LocalScale().x, 2);
+}
+
 TEST_F(PopulatorTest, ARefusedOrDestroyedPopulatorNoLongerHearsItsNode) {
     OpenNodes(
         R"({"type": "UiDataStorageNodeAnimate", "name": "fade"}, {"type": "UiDataStorageNodeAnimator", "name": "wave"})",
