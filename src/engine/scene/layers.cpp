@@ -7,9 +7,13 @@ namespace Engine {
 using namespace Base;
 
 std::optional<int> Layers::FromName(std::string_view name) {
-    constexpr std::pair<std::string_view, int> named[] = {
-        {"Default", standard},    {"UI", ui},         {"RenderTexture", renderTexture},
-        {"Character", character}, {"Ground", ground}, {"Tappable", tappable}};
+    constexpr std::pair<std::string_view, int> named[] = {{"Default", standard},
+                                                          {"UI", ui},
+                                                          {"RenderTexture", renderTexture},
+                                                          {"Character", character},
+                                                          {"World Exit", worldExit},
+                                                          {"Ground", ground},
+                                                          {"Tappable", tappable}};
     for (const auto& [known, layer] : named) {
         if (known == name) return layer;
     }

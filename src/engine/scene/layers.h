@@ -14,10 +14,11 @@ constexpr int standard = 0;
 constexpr int ui = 5;
 constexpr int renderTexture = 8;
 constexpr int character = 9;
-constexpr int ground = 10;
+constexpr int worldExit = 10;
+constexpr int ground = 11;
 constexpr int tappable = 14;
 
-/// "Default", "UI", "RenderTexture", "Character", "Ground" or "Tappable".
+/// "Default", "UI", "RenderTexture", "Character", "World Exit", "Ground" or "Tappable".
 std::optional<int> FromName(std::string_view name);
 /// From a name or a number; throws `FormatError` for anything else.
 int FromJson(const Base::Json& json);

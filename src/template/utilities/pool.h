@@ -1,0 +1,52 @@
+#pragma once
+
+#include "template/prelude.h"
+
+namespace Template {
+
+/// A component whose object the pool hands out and takes back.
+class IPooledObject {
+public:
+    virtual ~IPooledObject() = default;
+
+    /// Called with the object active and in place, also the first time.
+    virtual void Reuse(const GameObject& prefab) = 0;
+    /// Must deactivate the object.
+    virtual void Recycle() = 0;
+
+    /// The instance id of the template that it was made from.
+    int64_t PrefabKey = 0;
+};
+
+/// Keeps copies of templates for reuse, until the game ends. `T` is a component of the root that is an `IPooledObject`.
+class Pool {
+public:
+    /// The copy that has been parked longest, or else a new one.
+    template <class T>
+    static Ref<T> GetObject(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position = {},
+                            Quaternion rotation = {}) {
+        return Take(prefab, parent, position, rotation)->template GetComponent<T>();
+    }
+    /// Tops the parked copies up to that number.
+    static void Precache(const GameObject& prefab, int number);
+    /// Once for each time that it was handed out. Throws `KeyNotFoundError` for one that is not the pool's.
+    static void Recycle(IPooledObject& instance);
+
+private:
+    static Ref<GameObject> Take(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position,
+                                Quaternion rotation);
+};
+
+/// An effect that goes back to the pool when its longest particle system has played.
+class PooledParticleSystem : public Engine::Component, public IPooledObject {
+public:
+    void OnWake() override;
+    void Reuse(const GameObject& prefab) override;
+    void Recycle() override { GetGameObject().SetActive(false); }
+    void Disable() { Pool::Recycle(*this); }
+
+private:
+    float totalDuration = 0;
+};
+
+}
