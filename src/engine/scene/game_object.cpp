@@ -205,7 +205,8 @@ std::vector<Shared<GameObject>>* GameObject::Siblings() const {
 }
 
 void GameObject::SetSceneOfTree(const Ref<Scene>& newScene) {
-    if (std::exchange(scene, newScene) == newScene) return;
+    if (scene == newScene) return;
+    scene = newScene;
     for (const Shared<GameObject>& child : children) child->SetSceneOfTree(newScene);
 }
 
