@@ -21,6 +21,8 @@ public:
     void SetMode(Mode value);
     Ref<Camera> WorldCamera() const;
     void SetWorldCamera(const Ref<Camera>& value);
+    /// How far before its camera it stands.
+    void SetPlaneDistance(float value) { planeDistance = value; }
     /// The camera for conversions between its world and the screen: none on an overlay, and the main one for a canvas
     /// in the world that names none.
     Ref<Camera> EventCamera() const;

@@ -73,6 +73,8 @@ void UiRenderTextureManager::Prepare() {
     canvasObject->AddComponent<Engine::CanvasRaycaster>();
     renderCanvas->SetMode(Engine::Canvas::Mode::Camera);
     renderCanvas->SetWorldCamera(renderCamera);
+    // Midway between the clipping planes of a UI target.
+    renderCanvas->SetPlaneDistance(100);
 }
 
 Ref<GameObject> UiRenderTextureManager::CreateTargetObject(bool ui) {

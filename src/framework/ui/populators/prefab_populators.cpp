@@ -59,7 +59,10 @@ protected:
 private:
     void TakeParent() {
         parentReference = parent.Value();
-        parentTransform = parentReference.GetRectTransform();
+        // A node asset cannot point into a scene, so content can only name the child.
+        RectTransformChild place = parentReference;
+        if (!place.RootRectTransform) place.RootRectTransform = parent.Default.RootRectTransform;
+        parentTransform = place.GetRectTransform();
     }
 
     // A rectangle's local position depends on its parent's size; its anchored position is what was authored.

@@ -136,6 +136,7 @@ public:
         type.Field("forceUpdateCanvases", &UiTransformPopulator::forceUpdateCanvases);
     }
 
+    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
     void Refresh() override {
         if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
         if (!ignoreMovement && moveRectangle)
@@ -178,6 +179,7 @@ class UiTransformInsetPopulator : public UiPopulatorOf<UiDataStorageNodeTransfor
 public:
     static void Describe(Reflect<UiTransformInsetPopulator>& type) { DescribeNode(type, "transformInsetData"); }
 
+    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
     void Refresh() override {
         RectTransform& rect = RectOf(*this);
         rect.SetAnchorMin({0, 0});
@@ -200,6 +202,7 @@ public:
         type.Field("unregisterWhenDisabled", &UiRectTransformPopulator::unregisterWhenDisabled);
     }
 
+    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
     void Refresh() override {}
     void OnEnable() override {
         if (WasSetup() && unregisterWhenDisabled) Initialise();
@@ -237,7 +240,8 @@ class UiPositionPopulatorOf : public UiPopulatorOf<TNode> {
 public:
     void Refresh() override { this->GetTransform().SetPosition(screenPosition.Value()); }
     void OnRectSizeChanged() override {
-        if (this->data) this->data->screenPosition.SetValue(this->GetTransform().Position());
+        // The first layout may come before the start, and must not overwrite the position that the node already holds.
+        if (this->WasSetup()) this->data->screenPosition.SetValue(this->GetTransform().Position());
     }
 
 protected:
@@ -291,6 +295,7 @@ public:
         type.Field("canvas", &UiScreenRectanglePopulator::canvas);
     }
 
+    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
     void Refresh() override {
         data->screenRectangle.SetValue(RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas));
     }

@@ -43,8 +43,7 @@ void UiPopulator::OnDataValueChanged() {
 }
 
 void UiPopulator::ThrowMissing(const std::type_info& component) const {
-    throw InvalidOperationError(GetType().Name() + " needs a " + ShortNameOf(component) +
-                                ", on its object or by reference");
+    throw InvalidOperationError(GetType().Name() + " needs a " + ShortNameOf(component) + ", and its object has none");
 }
 
 TypeInfo::Shorthand UiPopulator::ShortFor(std::string nodeField) {

@@ -50,6 +50,11 @@ protected:
         if (!component) component = GetComponent<T>();
         if (!component) ThrowMissing(typeid(T));
     }
+    /// For `OnAfterLoad`, in a kind that works on a component of its own object and has no reference to it.
+    template <class T>
+    void RequireOwn() const {
+        if (!GetComponent<T>()) ThrowMissing(typeid(T));
+    }
     [[noreturn]] void ThrowMissing(const std::type_info& component) const;
 
     /// Lets content write the populator as just the reference to its node.

@@ -1,0 +1,55 @@
+#include "engine/render/texture.h"
+#include "framework/ui/binding/ui_render_texture.h"
+#include "support/engine/offscreen.h"
+#include "support/framework/framework_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+class RenderTextureTest : public Testing::FrameworkTest {
+public:
+    RenderTextureTest() {
+        AddFile("meshes/box.json", R"({"type": "Mesh", "parts": ["Box"]})");
+        BootScene<UiRenderTextureManager>();
+        manager = GetManager<UiRenderTextureManager>();
+    }
+
+    Testing::Offscreen screen;
+    Ref<UiRenderTextureManager> manager;
+};
+
+TEST_F(RenderTextureTest, EachPictureShowsOnlyItsOwnLatestTemplate) {
+    const Ref<UiRenderTexture> world = manager->CreateRenderTexture(false);
+    const Ref<UiRenderTexture> flat = manager->CreateRenderTexture(true);
+    world->Setup(32, 32, Build(R"({"MeshRenderer": "box #0000ff", "scale": 3})"), {0, 0, 3}, {}, 0.1f, 20, 60);
+    world->SetupOrthographic(32, 32, Build(R"({"children": [{"MeshRenderer": "box #ff0000"}]})"), {0, 0, 5}, {}, 0.1f,
+                             20, 1);
+    flat->SetupUi(32, 32, Build(R"({"rect": {"anchor": [0, 0, 0.5, 1]}, "Image": "#00ff00"})"));
+
+    const auto left = flat->RenderAndRelease();
+    const auto box = world->RenderAndRelease();
+    RunFrames(3);
+    EXPECT_EQ(left->ReadPixels().At(4, 16).g, 255);
+    EXPECT_EQ(left->ReadPixels().At(20, 16).a, 0);
+    EXPECT_GT(box->ReadPixels().At(16, 16).r, 40);
+    EXPECT_EQ(box->ReadPixels().At(2, 16).a, 0);
+}
+
+TEST_F(RenderTextureTest, RefusesTheWrongSetUpAndKeepsItsSceneUntilTheLastRelease) {
+    const Ref<UiRenderTexture> world = manager->CreateRenderTexture(false);
+    const Ref<UiRenderTexture> flat = manager->CreateRenderTexture(true);
+    EXPECT_THROW(world->SetupUi(8, 8, Build("{}")), InvalidOperationError);
+    EXPECT_THROW(flat->Setup(8, 8, Build("{}"), {}, {}, 1, 2, 60), InvalidOperationError);
+
+    const Ref<GameObject> camera = world->GetGameObject().Parent();
+    manager->Release(*world);
+    RunFrames(3);
+    EXPECT_TRUE(camera && !world);
+    manager->Release(*flat);
+    RunFrames(3);
+    EXPECT_FALSE(camera);
+    EXPECT_TRUE(manager->CreateRenderTexture(false));
+}
+
+}
+}

@@ -1,0 +1,118 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/ui/populators/list_populators.h"
+#include "populator_test.h"
+
+namespace Zelvoran::Ui {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::ThrowsMessage;
+
+TEST_F(PopulatorTest, LoadingNamesWhatAPopulatorLacks) {
+    AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
+        {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"}]})");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"UiCanvasGroupPopulator": "nodes#fade"})", "needs a CanvasGroup"},
+        {R"({"UiTransformPopulator": "nodes#place"})", "needs a RectTransform"},
+        {R"({"CanvasGroup": {}, "UiCanvasGroupPopulator": {}})", "canvasGroupData"},
+    };
+    for (const auto& [json, fault] : cases) {
+        EXPECT_THAT([&] { Build(json); }, ThrowsMessage<std::exception>(HasSubstr(fault)));
+    }
+}
+
+TEST_F(PopulatorTest, AnObserverSwitchesItsOwnObjectBackOn) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeEnable", "name": "badge"}, {"type": "UiDataStorageNodeCanvas", "name": "sheet"})",
+        R"({"name": "Badge", "UiEnablePopulator": "ui/panel#badge"},
+                 {"name": "Sheet", "Canvas": {"sortingOrder": 3}, "UiCanvasPopulator": "ui/panel#sheet"})");
+    auto& enabled = Node<UiDataStorageNodeEnable>("badge")->enabledSelf;
+    enabled.SetValue(false);
+    EXPECT_FALSE(View("Badge")->ActiveSelf()) << "a first false is no change, but counts";
+    enabled.Unset();
+    EXPECT_TRUE(View("Badge")->ActiveSelf());
+
+    const auto sheet = Node<UiDataStorageNodeCanvas>("sheet");
+    sheet->disabled.SetValue(true);
+    EXPECT_FALSE(View("Sheet")->ActiveSelf());
+    sheet->sortOrder.SetValue(5);
+    sheet->disabled.SetValue(false);
+    EXPECT_TRUE(View("Sheet")->ActiveSelf());
+    EXPECT_EQ(The<Engine::Canvas>("Sheet").SortingOrder(), 5);
+}
+
+TEST_F(PopulatorTest, APollingPopulatorRestsWhileDisabledAndFallsBackToWhatWasAuthored) {
+    OpenNodes(R"({"type": "UiDataStorageNodeCanvasGroup", "name": "fade"})",
+              R"({"name": "Fade", "CanvasGroup": {"alpha": 0.75}, "UiCanvasGroupPopulator": "ui/panel#fade"})");
+    const auto fade = Node<UiDataStorageNodeCanvasGroup>("fade");
+    const auto& group = The<Engine::CanvasGroup>("Fade");
+    View("Fade")->SetActive(false);
+    fade->alpha.SetValue(0.25f);
+    RunFrames(2);
+    EXPECT_EQ(group.Alpha(), 0.75f);
+    View("Fade")->SetActive(true);
+    EXPECT_EQ(group.Alpha(), 0.25f);
+
+    fade->alphaChangeDuration.SetValue(2);
+    fade->alpha.Unset();
+    Run(0.5s);
+    EXPECT_NEAR(group.Alpha(), 0.5f, 0.02f);
+    Run(1s);
+    EXPECT_EQ(group.Alpha(), 0.75f);
+}
+
+TEST_F(PopulatorTest, GroupsTellWhetherATapWasInsideThem) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeCanvasGroup", "name": "outer"}, {"type": "UiDataStorageNodeCanvasGroup", "name": "wall"},
+                 {"type": "UiDataStorageNodeCombinedCanvasGroup", "name": "any"})",
+        R"({"name": "Away", "rect": {"size": 50, "at": [100, 0]}, "Image": "#ffffff",
+                  "UiCanvasGroupCombinedPopulator": {"canvasGroupCombinedData": "ui/panel#any", "combinedCanvasGroup": ["Outer"]}},
+                 {"name": "Outer", "CanvasGroup": {}, "UiCanvasGroupPopulator": "ui/panel#outer", "children": [
+                   {"name": "Child", "rect": {"size": 50}, "Image": "#ffffff"},
+                   {"CanvasGroup": {}, "UiCanvasGroupPopulator": {"canvasGroupData": "ui/panel#wall", "allowTouchTraverse": false},
+                    "children": [{"name": "Walled", "rect": {"size": 50, "at": [-100, 0]}, "Image": "#ffffff"}]}]})");
+    Node<UiDataStorageNodeCanvasGroup>("outer")->validUiTapAction.Add(
+        ui.Get(), [&](bool inside, const TouchedObjectInfo&) { heard.push_back(inside ? "in" : "out"); });
+    Hear(Node<UiDataStorageNodeCombinedCanvasGroup>("any")->onCanvasGroupCombinedClicked, "any");
+    for (const char* name : {"Child", "Walled", "Away"}) finger.Tap(*View(name));
+    EXPECT_THAT(TakeHeard(), ElementsAre("in", "any", "out", "any", "out"));
+}
+
+TEST_F(PopulatorTest, EachEntryOfAListHasItsOwnTrimmedCopyAndLocator) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeList", "name": "rows", "element": {"name": "row", "components": [
+                   {"type": "UiDataStorageNodeEnable", "name": "star"}, {"type": "UiDataStorageNodeEnable", "name": "extra"}]}})",
+        R"({"name": "Rows", "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "orderAfterElement": true},
+                  "children": [
+                   {"name": "Row", "active": false, "UiCellPopulator": "ui/panel#row",
+                    "PrefabTrimmer": {"destroyObjectList": ["Extra"], "cellDereferenceList": ["."]},
+                    "children": [{"name": "Star", "UiEnablePopulator": "ui/panel#star"},
+                                 {"name": "Extra", "UiEnablePopulator": "ui/panel#extra"}]},
+                   {"name": "Footer"}]})");
+    const auto rows = Node<UiDataStorageNodeList>("rows");
+    const auto add = [&](const char* id) { return ui->CloneListElement<UiDataStorageNodeCell>(*panel, *rows, id); };
+    const auto first = add("first"), second = add("second"), unnamed = add("");
+    second->FirstComponent<UiDataStorageNodeEnable>()->enabledSelf.SetValue(false);
+    rows->DisableNode(*first);
+    RunFrames(3);
+
+    const auto copy = [&](int index) { return Ref<GameObject>(View("Rows")->Children().at(index + 1)); };
+    EXPECT_EQ(View("Footer")->SiblingIndex(), 4);
+    EXPECT_FALSE(copy(1)->FindDescendant("Star")->ActiveSelf());
+    EXPECT_TRUE(copy(2)->FindDescendant("Star")->ActiveSelf());
+    EXPECT_FALSE(copy(2)->FindDescendant("Extra"));
+    const UiLocatorMap locators = The<UiListPopulator>("Rows").GetLocators();
+    EXPECT_THAT(locators.Keys(), ElementsAre("first", "second"));
+    EXPECT_FALSE(locators.At("first")->Active());
+
+    const Ref<GameObject> kept = copy(0), dropped = copy(1);
+    rows->EnableNode(*first);
+    ui->RemoveListElement(*panel, *rows, *second);
+    RunFrames(3);
+    EXPECT_TRUE(kept->ActiveSelf());
+    EXPECT_FALSE(dropped);
+}
+
+}
+}
