@@ -31,6 +31,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     app.set_version_flag("--version", std::string("stationhouse ") + Base::BuildFacts::Version());
     app.add_option("--content", settings.contentFolder, "The game's content")->type_name("DIR");
     app.add_option("--data-dir", settings.dataFolder, "Where the game is saved")->type_name("DIR");
+    app.add_option("--cloud-dir", settings.cloudFolder, "A folder that stands in for cloud saves")->type_name("DIR");
     AddParsed(app, "--size", settings.size, "WxH", "The window's size in pixels");
     AddParsed(app, "--locale", settings.locale, "ll-RR", "Language and region, instead of the system's");
     app.add_option("--dpi", settings.dpi, "The screen's density, instead of a six-inch phone's")

@@ -2,6 +2,7 @@
 
 #include "desktop/curl_http.h"
 #include "desktop/desktop_device.h"
+#include "desktop/folder_cloud_saves.h"
 #include "desktop/local_analytics.h"
 #include "desktop/local_social_login.h"
 #include "desktop/plugin_stand_ins.h"
@@ -41,6 +42,7 @@ Services AssembleServices(const Settings& settings, std::shared_ptr<Clock> clock
     services.Provide<AdvertNetwork>(std::make_shared<TestAdverts>(*clock, services.Get<Preferences>()));
     services.Provide<Store>(std::make_shared<SandboxStore>(folder));
     services.Provide<SocialLogin>(std::make_shared<LocalSocialLogin>());
+    services.Provide<CloudSaves>(std::make_shared<FolderCloudSaves>(settings.cloudFolder));
     return services;
 }
 

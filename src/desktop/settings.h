@@ -31,6 +31,8 @@ struct Locale {
 struct Settings {
     std::filesystem::path contentFolder;
     std::filesystem::path dataFolder;
+    /// Without one there are no cloud saves.
+    std::optional<std::filesystem::path> cloudFolder;
     ScreenSize size;
     std::optional<float> dpi;
     Locale locale;

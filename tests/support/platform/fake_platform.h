@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/preferences.h"
+#include "support/platform/fake_cloud_saves.h"
 #include "support/platform/fake_device.h"
 #include "support/platform/fake_http.h"
 #include "support/platform/fake_services.h"
@@ -52,6 +53,7 @@ public:
     FakeAnalyticsDependencies& analyticsDependencies =
         Add<Platform::AnalyticsDependencies, FakeAnalyticsDependencies>();
     FakeCrashReporter& crashReporter = Add<Platform::CrashReporter, FakeCrashReporter>();
+    FakeCloudSaves& cloudSaves = Add<Platform::CloudSaves, FakeCloudSaves>();
     FakeLocalNotifications& notifications = Add<Platform::LocalNotifications, FakeLocalNotifications>();
 };
 

@@ -1,0 +1,79 @@
+#include "desktop/folder_cloud_saves.h"
+
+#include "base/text.h"
+#include "base/uri.h"
+#include "desktop/files.h"
+
+namespace Desktop {
+
+using namespace Base;
+
+namespace {
+
+constexpr const char* Extension = ".save";
+
+}
+
+template <class Result, class Work>
+void FolderCloudSaves::Answer(Action<Result> onComplete, Work work) {
+    Result result{};
+    CatchAndReport("Cloud folder", [&] { result = work(); });
+    later.Add([onComplete, result] { onComplete(result); });
+}
+
+void FolderCloudSaves::Authenticate(Action<bool> onComplete) {
+    Answer(onComplete, [this] {
+        if (folder) create_directories(*folder);
+        return authenticated = folder.has_value();
+    });
+}
+
+void FolderCloudSaves::Open(const std::string& fileName, Action<std::optional<SavedGame>> onComplete) {
+    Answer(onComplete, [&] { return SavedGame{fileName, Load(fileName).description}; });
+}
+
+void FolderCloudSaves::Read(const SavedGame& game, Action<std::optional<Bytes>> onComplete) {
+    Answer(onComplete, [&] { return BytesOf(Load(game.fileName).contents); });
+}
+
+void FolderCloudSaves::Commit(const SavedGame& game, Bytes bytes, Action<bool> onComplete) {
+    Answer(onComplete, [&] {
+        ReplaceFile(PathOf(game.fileName), Replace(game.description, "\n", " ") + "\n" + TextOf(bytes));
+        return true;
+    });
+}
+
+void FolderCloudSaves::List(Action<std::optional<std::vector<SavedGame>>> onComplete) {
+    Answer(onComplete, [this] {
+        std::vector<SavedGame> games;
+        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
+            if (entry.path().extension() != Extension) continue;
+            const std::string fileName = UnescapeUrl(entry.path().stem().string());
+            games.push_back({fileName, Load(fileName).description});
+        }
+        return games;
+    });
+}
+
+void FolderCloudSaves::Delete(const SavedGame& game) {
+    CatchAndReport("Cloud folder", [&] { remove(PathOf(game.fileName)); });
+}
+
+const std::filesystem::path& FolderCloudSaves::Folder() const {
+    if (!authenticated) throw InvalidOperationError("The player is not signed in to cloud saves");
+    return *folder;
+}
+
+std::filesystem::path FolderCloudSaves::PathOf(const std::string& fileName) const {
+    return Folder() / (EscapeUrl(fileName) + Extension);
+}
+
+FolderCloudSaves::File FolderCloudSaves::Load(const std::string& fileName) const {
+    const std::optional<std::string> text = ReadFile(PathOf(fileName));
+    if (!text) return {};
+    const size_t lineEnd = text->find('\n');
+    if (lineEnd == std::string::npos) throw FormatError("The saved game " + fileName + " is cut short");
+    return {text->substr(0, lineEnd), text->substr(lineEnd + 1)};
+}
+
+}

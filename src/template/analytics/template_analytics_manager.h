@@ -1,0 +1,223 @@
+#pragma once
+
+#include "base/format.h"
+#include "framework/foundation/device/install_referrer.h"
+#include "framework/services/analytics/analytics_manager.h"
+#include "template/analytics/advert_funnel.h"
+#include "template/game/game_enumerations.h"
+#include "template/store/store_product.h"
+
+namespace Base {
+class Uri;
+}
+
+namespace Zelvoran {
+class SaveGameManager;
+}
+
+namespace Zelvoran::Iap {
+struct IapReceipt;
+}
+
+namespace Template {
+
+class BaseTemplateInitialiser;
+
+/// Counts sessions and play time, and has one operation for every event that the template and its games report.
+/// The names of events and parameters are what the dashboards know them by.
+class TemplateAnalyticsManager : public Analytics::AnalyticsManager {
+public:
+    using EventData = Analytics::EventData;
+    /// The texts of a design event. They are numbered from "0", and empty ones are left out.
+    using Texts = std::vector<std::string>;
+
+    enum class Flow { Sink, Source };
+    enum class ResourceItemType {
+        Iap,
+        Earnings,
+        Offline,
+        LevelUp,
+        Upgrade,
+        Daily,
+        Monthly,
+        Unlock,
+        Event,
+        SeasonPass,
+        Customisation,
+        Achievement,
+        SpeedUp,
+        MiniGame,
+        Gift,
+        Advert,
+        Exchange,
+        Bank
+    };
+    enum class UpgradeType { Upgrade, Unlock, Epic };
+    enum class ContinueState { Offered, Claimed };
+    enum class PromotionState { Served, Clicked };
+    enum class ContinueReason { Interval, Score, IntervalAndScore };
+
+    static constexpr int MaximumSessionLogCount = 250;
+    static constexpr int MonetisationSessionLogCount = 10;
+    static constexpr size_t SafeExperimentValueLength = 10;
+    static constexpr int SecondsPerDay = 86400;
+    static constexpr float RewardedVideoDelay = 3;
+
+    /// Raised on a resume that begins a new session.
+    Event<> sessionEndedEvent;
+
+    /// A session is a launch, or a resume after more than a minute.
+    int SessionCount() const;
+    bool FirstSession() const { return SessionCount() == 1; }
+    int SessionGameCount() const { return sessionGameCount; }
+    int SecondsSinceFirstLaunch() const;
+    int DaysSinceFirstLaunch() const { return SecondsSinceFirstLaunch() / SecondsPerDay; }
+    /// These two bracket the last stretch in the foreground, not a session.
+    double SessionStartTime() const;
+    double SessionEndTime() const;
+    /// The number and the length of the earlier stretches that lasted over a second.
+    int MonetisationSessionCount() const;
+    double SessionTotalDuration() const;
+    /// Up to the last pause, and up to now.
+    double TotalPlayDuration() const;
+    double TotalOnlineSeconds() const;
+    int MonetisationInterstitialCount() const;
+    int MonetisationVideoRewardCount() const;
+    int MonetisationAchievementsClaimedCount() const;
+    std::string CurrentChapter() const;
+    void SetCurrentChapter(const std::string& chapter);
+    double GetUpgradeSeconds(UpgradeType upgradeType) const;
+    void SetUpgradeSeconds(UpgradeType upgradeType, double seconds);
+
+    /// By currency.
+    Shared<OrderedMap<std::string, double>> GetAdvertRevenue(AdvertType advertType) const;
+    /// The currency that has earned the most, and its total.
+    std::optional<std::pair<std::string, double>> GetPrimaryAdvertRevenue(AdvertType advertType) const;
+
+    /// Buckets such as "4da", "5k" and "2hours".
+    static std::string GetNumericId(double value);
+    static std::string GetDurationId(double duration);
+    static std::string LimitValueLength(const std::string& text);
+
+    /// For links from the attribution service.
+    void OnDeepLink(const std::string& deepLink);
+
+    void LogDesignEvent(const Texts& parameters) { LogDesignEvent(EventData(), parameters); }
+    void LogDesignEvent(float value, const Texts& parameters);
+    void LogDesignEvent(EventData data, const Texts& parameters);
+    void LogMonetisationEvent(const std::string& name);
+    void LogMonetisationEvent(const std::string& name, const std::string& value);
+    void LogMonetisationEvent(float value, const std::string& name, const std::string& currency);
+    void LogMonetisationEvent(float value, const std::string& name, const std::string& eventValue,
+                              const std::string& currency);
+    void LogResourceEvent(Flow flow, ResourceItemType itemType, const std::string& itemId, float amount,
+                          const std::string& currency);
+    void LogDebugEvent(const std::string& message);
+    void LogGameEvent(const std::string& eventKey, EventData eventData = {});
+
+    void LogFirstLaunch();
+    void LogInstallReferrer(const InstallReferrer::Result& result);
+    void LogDeepLink(const Uri& uri, bool first);
+    /// A short variant of letters and digits is also remembered for `AddSafeExperiementData`.
+    void LogExperiment(const std::string& name, const std::string& value);
+    void LogExperimentLegacy(const std::string& name, const std::string& value);
+    void AddSafeExperiementData(EventData& data) const;
+    void LogAchievementClaimed();
+
+    void LogAdvertRequested(AdType type);
+    void LogAdvertLoaded(AdType type);
+    void LogAdvertRequestFailed(AdType type, const std::string& message);
+    void LogAdvertStarted(AdType type, AdvertServedReason reason, const std::string& placement);
+    /// A display has ended, or was not possible.
+    void LogAdvertServed(AdType type, AdvertServedReason reason, AdvertServedStatus status,
+                         AdvertUnavailableReason unavailableReason, const std::string& message,
+                         const std::string& placement);
+    using AnalyticsManager::LogAdvertClicked;
+    void LogAdvertClicked(AdType type, const std::string& placement);
+    void LogAdvertRewardGiven(AdType type, const std::string& reward, double amount, const std::string& placement);
+    void LogRewardedAdvertButtonDelay(const std::string& placement, float delay);
+    void LogInterstitialBlocker(bool shown);
+    void LogAdvertLoadedVerbose(AdType type);
+    void LogAdvertRequestFailedVerbose(AdType type, const std::string& message);
+
+    using AnalyticsManager::LogTransaction;
+    void LogTransaction(const Zelvoran::Iap::IapReceipt& receipt);
+    void LogPurchase(const StoreProduct& product, int currencyRemaining,
+                     const OrderedMap<ProductClass, int>& remainingProductCountMap);
+    void LogStoreOpened(ProductClass productClass);
+    void LogOpportunityOffer(const std::string& placement);
+    void LogOpportunityAccepted(const std::string& placement, int time);
+    void LogBonusOffered(const std::string& bonusDescription);
+    void LogBonusAccepted(const std::string& bonusDescription);
+    void LogContinue(ContinueState state, ContinueReason reason);
+    void LogPromotion(PromotionState state, const std::string& name, const std::string& assetId);
+    void LogPaused(std::optional<float> timeInMenu = {});
+    void LogStreaksPage(int promotionCount, int gameCount, int streakDays);
+    void LogStartMinigame(float timeInMenu, const std::string& environment);
+    void LogProgressionStartGame(int level);
+    void LogProgressionStopGame(bool completed, int level, int score, const std::string& levelName);
+
+    /// Levels and worlds count from 0 here, and from 1 in the events.
+    void LogIdleUpgrade(const std::string& type, const std::string& areaId, const std::string& upgradeName, int level,
+                        double cost);
+    void LogIdleLevelUp(int level, double reward, double softCurrency, double hardCurrency);
+    void LogIdleWorldAvailable(int world);
+    void LogIdleSelectWorld(int world);
+    /// The time played since the last upgrade of that kind.
+    template <class TCurrency>
+    void LogUpgradeInterval(UpgradeType upgradeType, const TCurrency& currencyType) {
+        LogUpgradeIntervalAs(upgradeType, ToText(currencyType));
+    }
+
+    void LogRequest(DescribedEnum auto type) { LogDesignEvent({"Request", EnumName(type)}); }
+    void LogRequestIgnored(DescribedEnum auto type) { LogDesignEvent({"RequestIgnored", EnumName(type)}); }
+    void LogRequestDenied(DescribedEnum auto type) { LogDesignEvent({"RequestDenied", EnumName(type)}); }
+    void LogRequestDisabled(DescribedEnum auto type) { LogDesignEvent({"RequestDisabled", EnumName(type)}); }
+    void LogRequestAccepted(DescribedEnum auto type, std::optional<bool> enabled = {}) {
+        LogDesignEvent({"RequestAccepted", EnumName(type), enabled ? ToText(*enabled) : "unknown"});
+    }
+
+protected:
+    void OnInitialise() override;
+    void OnActivate(bool firstActivation) override;
+    void OnDeactivate() override;
+    void OnPause(bool paused) override;
+
+    std::vector<Shared<Analytics::IAnalyticsController>> CreateControllers() override;
+    int SessionTimeout() const override { return 60; }
+    std::string GetPlayerId() override;
+    void AddCommonParameters(EventData& eventData) override;
+    void AccumulateAdvertRevenue(AdvertType advertType, const std::string& currency, double amount) override;
+
+private:
+    Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
+    SaveGameManager& Saves() const;
+    /// Adds one to a saved count, and gives the result.
+    int Count(const char* key);
+    int CountShown(AdType type);
+    void EndStretch();
+    void BeginSession(double timeAway);
+    void LogMonetisationSession(float previousLength);
+    bool WithinFirstDay() const;
+    void LogAdvertServedVerbose(AdType type, AdvertServedStatus status, AdvertUnavailableReason unavailableReason,
+                                const std::string& message, const std::string& placement);
+    void LogAdvertServedMonetisationEvent(AdType type, const std::string& shortName);
+    void LogUpgradeIntervalAs(UpgradeType upgradeType, const std::string& currencyType);
+
+    AdvertFunnel funnel;
+    EventData safeExperimentMap;
+    double applicationPauseTime = 0;
+    int sessionGameCount = 0;
+    bool loggedAdvertsEnabledVerbose = false;
+    EventToken deepLinkToken;
+};
+
+DESCRIBE_ENUM(TemplateAnalyticsManager::Flow, Sink, Source)
+DESCRIBE_ENUM(TemplateAnalyticsManager::ResourceItemType, Iap, Earnings, Offline, LevelUp, Upgrade, Daily, Monthly,
+              Unlock, Event, SeasonPass, Customisation, Achievement, SpeedUp, MiniGame, Gift, Advert, Exchange, Bank)
+DESCRIBE_ENUM(TemplateAnalyticsManager::UpgradeType, Upgrade, Unlock, Epic)
+DESCRIBE_ENUM(TemplateAnalyticsManager::ContinueState, Offered, Claimed)
+DESCRIBE_ENUM(TemplateAnalyticsManager::PromotionState, Served, Clicked)
+DESCRIBE_ENUM(TemplateAnalyticsManager::ContinueReason, Interval, Score, IntervalAndScore)
+
+}

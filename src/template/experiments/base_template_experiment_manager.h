@@ -1,0 +1,78 @@
+#pragma once
+
+#include "framework/core/experiment_manager.h"
+#include "template/experiments/variable.h"
+
+namespace Template {
+
+class BaseTemplateInitialiser;
+class TemplateAnalyticsManager;
+struct TemplateExperimentDefaults;
+
+/// Owns the experiment variables, and makes those that tune the template's adverts.
+class BaseTemplateExperimentManager : public Experiments::ExperimentManager {
+public:
+    /// These exist from `Initialise` on. Times are in seconds.
+    Shared<BooleanVariable> AdvertsDisabled;
+    Shared<BooleanVariable> BannersEnabled;
+    Shared<BooleanVariable> InterstitialsEnabled;
+    Shared<BooleanVariable> RewardedVideosEnabled;
+    Shared<BooleanVariable> BypassRewardedVideos;
+    Shared<DoubleVariable> AdvertInterval;
+    Shared<DoubleVariable> AdvertBlockTime;
+    Shared<DoubleVariable> FirstSessionAdvertBlockTime;
+    Shared<WildcardVariable> InterstitalsDisabledSegment;
+    Shared<WildcardVariable> BannersDisabledSegment;
+    Shared<WildcardVariable> RewardedVideoDisabledSegment;
+    Shared<WildcardVariable> RewardedVideoBypassedSegment;
+
+    using ExperimentManager::Initialise;
+    /// Creates the template's variables, and then lets the game add its own.
+    void Initialise(const Action<>& createCustomVariables);
+
+    OrderedSet<std::string> ExperimentSet() const override;
+    /// These ignore an id without a variable. A variant that does not parse is logged all the same.
+    void SetExperimentVariant(const std::string& experiment, const std::string& variant) override;
+    void ClearExperimentVariant(const std::string& experiment) override;
+
+    /// These throw for a key that is too long or taken.
+    Shared<BooleanVariable> CreateBooleanVariable(const std::string& key, bool defaultValue, bool useStoredValue);
+    Shared<IntegerVariable> CreateIntegerVariable(const std::string& key, int defaultValue, bool useStoredValue);
+    Shared<DoubleVariable> CreateDoubleVariable(const std::string& key, double defaultValue, bool useStoredValue);
+    Shared<StringVariable> CreateStringVariable(const std::string& key, const std::string& defaultValue,
+                                                bool useStoredValue);
+    Shared<WildcardVariable> CreateWildcardVariable(const std::string& key, const std::string& defaultValue,
+                                                    bool useStoredValue);
+    Shared<Vector2Variable> CreateVector2Variable(const std::string& key, Vector2 defaultValue, bool useStoredValue);
+    Shared<VersionNumberVariable> CreateVersionNumberVariable(const std::string& key, const VersionNumber& defaultValue,
+                                                              bool useStoredValue);
+    template <DescribedEnum T>
+    Shared<EnumerationVariable<T>> CreateEnumerationVariable(const std::string& key, T defaultValue,
+                                                             bool useStoredValue) {
+        return Create<EnumerationVariable<T>>(key, defaultValue, useStoredValue);
+    }
+
+    Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
+    Ref<Analytics::AnalyticsManager> GetAnalyticsManager() const override;
+    Ref<TemplateAnalyticsManager> GetTemplateAnalyticsManager() const;
+    Ref<SaveGameManager> GetSaveGameManager() const;
+
+protected:
+    virtual void CreateVariables(const TemplateExperimentDefaults& defaults);
+
+private:
+    template <class TVariable, class T>
+    Shared<TVariable> Create(const std::string& key, const T& defaultValue, bool useStoredValue) {
+        const auto variable = MakeShared<TVariable>(GetSaveGameManager(), key, defaultValue);
+        if (useStoredValue) variable->UseStoredValue();
+        variableMap.Add(key, variable);
+        return variable;
+    }
+
+    OrderedMap<std::string, Shared<IVariable>> variableMap;
+};
+
+/// The experiment manager of games that have no cohorts.
+class StandaloneExperimentManager : public BaseTemplateExperimentManager {};
+
+}

@@ -1,0 +1,103 @@
+#include "template/experiments/variable.h"
+
+#include <algorithm>
+#include <array>
+
+#include "base/parse.h"
+#include "base/utf8.h"
+#include "framework/foundation/saving/save_game_manager.h"
+
+namespace Template {
+
+IVariable::IVariable(Ref<SaveGameManager> saveGameManager, std::string experimentId)
+    : saveGameManager(std::move(saveGameManager)), id(std::move(experimentId)) {
+    if (CountUtf16Units(id) > MaximumIdLength) {
+        throw InvalidOperationError(
+            Concat("Experiment ID: ", id, ": is too long. Maximum id length is ", MaximumIdLength));
+    }
+}
+
+bool IVariable::Set(const std::string& stringValue) {
+    const Outcome outcome = SetValue(stringValue);
+    if (outcome == Outcome::Refused) return false;
+    saveGameManager->SetString(PlayerPreferencesKey(), stringValue);
+    if (outcome == Outcome::Changed) ValueHasChanged();
+    return true;
+}
+
+void IVariable::Clear() {
+    saveGameManager->DeleteKey(PlayerPreferencesKey());
+    if (SetDefault() == Outcome::Changed) ValueHasChanged();
+}
+
+std::string IVariable::StoredValueString() const { return saveGameManager->GetString(PlayerPreferencesKey()); }
+
+void IVariable::UseStoredValue() {
+    if (HasStoredValue()) SetValue(StoredValueString());
+}
+
+template <>
+std::optional<bool> ParseVariant(const std::string& text) {
+    const auto matches = [&](const char* word) { return EqualsIgnoringCase(text, word); };
+    if (std::ranges::any_of(std::array{"true", "1", "yes", "on"}, matches)) return true;
+    if (std::ranges::any_of(std::array{"false", "0", "no", "off"}, matches)) return false;
+    return std::nullopt;
+}
+
+template <>
+std::optional<int> ParseVariant(const std::string& text) {
+    return TryParseInt(text);
+}
+
+template <>
+std::optional<double> ParseVariant(const std::string& text) {
+    return TryParseDouble(text);
+}
+
+template <>
+std::optional<std::string> ParseVariant(const std::string& text) {
+    return text;
+}
+
+template <>
+std::optional<Vector2> ParseVariant(const std::string& text) {
+    const std::vector<std::string> parts = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<float> x = TryParseFloat(parts[0]);
+    const std::optional<float> y = TryParseFloat(parts[1]);
+    return x && y ? std::optional(Vector2(*x, *y)) : std::nullopt;
+}
+
+template <>
+std::optional<VersionNumber> ParseVariant(const std::string& text) {
+    return text.empty() ? std::nullopt : VersionNumber::TryParse(text);
+}
+
+bool WildcardVariable::Compare(const std::string& text) const {
+    if (Value().empty()) return false;
+    const std::u32string pattern = ToCodePoints(Value());
+    const std::u32string subject = ToCodePoints(text);
+
+    // On a mismatch only the latest star needs to take one more character; earlier ones never have to.
+    std::optional<size_t> afterStar;
+    size_t starEnd = 0;
+    size_t inPattern = 0;
+    for (size_t inSubject = 0; inSubject < subject.size();) {
+        const bool more = inPattern < pattern.size();
+        if (more && pattern[inPattern] == '*') {
+            afterStar = ++inPattern;
+            starEnd = inSubject;
+        } else if (more && (pattern[inPattern] == '?' || pattern[inPattern] == subject[inSubject])) {
+            ++inPattern;
+            ++inSubject;
+        } else if (afterStar) {
+            inPattern = *afterStar;
+            inSubject = ++starEnd;
+        } else {
+            return false;
+        }
+    }
+    return pattern.find_first_not_of(U'*', inPattern) == pattern.npos;
+}
+
+}

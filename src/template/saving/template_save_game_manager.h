@@ -1,0 +1,115 @@
+#pragma once
+
+#include "framework/foundation/saving/save_game_manager.h"
+#include "template/saving/save_game.h"
+
+namespace Template {
+
+class ICloudPlatform;
+
+/// Keeps the whole game in memory, and stores it as one JSON text in the preferences and in the cloud. In the
+/// foreground only a pause or `Save` stores it; while paused every change does.
+class TemplateSaveGameManager : public SaveGameManager {
+public:
+    using Game = SaveGame;
+    using IPlatform = ICloudPlatform;
+
+    static constexpr const char* ContentsKey = "TemplateSaveGameManager_Contents";
+    static constexpr const char* PlatformStoredKey = "TemplateSaveGameManager_PlatformStored";
+    static constexpr const char* ExportHeader = "---DiagnosticStart---";
+    static constexpr const char* ExportFooter = "---DiagnosticEnd---";
+
+    /// Also true for a plain preference, which no read returns.
+    bool HasKey(const std::string& key) override;
+    void DeleteAll() override;
+    void DeleteKey(const std::string& key) override;
+    void Save() override;
+
+    /// False when the stored game was damaged, so that there is none to change. Throws for none.
+    bool Set(const std::string& key, SavedValue value);
+    void SetString(const std::string& key, const std::string& value) override;
+    void SetBoolean(const std::string& key, bool value) override;
+    void SetInt(const std::string& key, int value) override;
+    void SetFloat(const std::string& key, float value) override;
+    void SetDouble(const std::string& key, double value) override;
+    void SetLong(const std::string& key, int64_t value) override;
+
+    /// Reads are strict: a value of another kind gives the default. See `SaveGame`.
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") override;
+    bool GetBoolean(const std::string& key, bool defaultValue = false) override;
+    int GetInt(const std::string& key, int defaultValue = 0) override;
+    float GetFloat(const std::string& key, float defaultValue = 0) override;
+    double GetDouble(const std::string& key, double defaultValue = 0) override;
+    int64_t GetLong(const std::string& key, int64_t defaultValue = 0) override;
+
+    /// The text in the preferences, whatever is in memory.
+    static bool HasDirectContents();
+    static std::string DirectContents();
+
+    /// Signs in to the cloud, once.
+    void InitialisePlatform();
+    bool PlatformInitialised() const { return platformInitialised; }
+    /// Whether this device has ever written the cloud copy.
+    bool PlatformStored() { return SaveGameManager::GetBoolean(PlatformStoredKey); }
+    void SetPlatformStored(bool value) { SaveGameManager::SetBoolean(PlatformStoredKey, value); }
+
+    /// Offers a game, which then waits for `ReplaceGame` or `RejectGame`.
+    void LoadedSaveGame(Shared<Game> game);
+    /// Holds offers back while set.
+    void SetDelayLoad(bool value);
+    /// An offer that is already waiting goes to the action at once. Bind it to its owner.
+    void RegisterGameLoadedAction(Action<Shared<Game>> action);
+    /// Goes on with that game, and restarts the template.
+    void ReplaceGame(Shared<Game> game);
+    /// Goes on with the device's game, which overwrites the cloud copy.
+    void RejectGame(const Shared<Game>& game);
+
+    /// The body of a crash report, with the stored game, however damaged.
+    static std::string Export(std::exception_ptr exception, const std::string& marker);
+    static std::string Export(const Json& dictionary, const std::string& comment);
+    /// The game in memory beside the stored one.
+    std::string Export(std::string comment) const;
+
+    /// In characters; -1 without a game.
+    int DebugSize() const;
+    bool AdvancedAvailable() const { return bool(currentGame); }
+    std::vector<std::string> AdvancedKeys() const;
+    /// Deletes the keys that the pattern stands for (see `ExpandKey`).
+    void AdvancedDelete(const std::string& expandableKey);
+    void DebugFakeLoad();
+    /// Offers the shipped file "editorsavegame.json".
+    void DebugLoadEditorSave();
+    bool DebugGameWaiting() const { return bool(loadedGame); }
+    void DebugRejectGame();
+    void DebugReplaceGame();
+    void DebugDeleteSave();
+
+protected:
+    void OnInitialise() override;
+    void OnDeactivate() override;
+    void OnShutdown() override;
+    void OnPause(bool paused) override;
+
+    void SetCollection(const std::string& key, const CollectionType& type, const std::any& value) override;
+    std::any GetCollection(const std::string& key, const CollectionType& type, std::any defaultValue) override;
+
+private:
+    void Load(bool firstSession);
+    /// The game that older versions kept in single preferences, which it leaves in place.
+    static Shared<Game> RecoverSaveGame();
+    void Store();
+    void CheckPaused();
+    void LoadedSaveGameComplete();
+
+    /// Empty for good when the stored text is damaged, so that nothing overwrites it.
+    Shared<Game> currentGame;
+    Shared<Game> loadedGame;
+    Event<Shared<Game>> gameLoadedAction;
+    bool currentlyPaused = false;
+    bool delayLoad = false;
+    bool loadDelayed = false;
+    bool platformInitialised = false;
+    Shared<IPlatform> platform;
+};
+
+}
