@@ -9,6 +9,7 @@
 #include "desktop/recorded_notifications.h"
 #include "desktop/sandbox_store.h"
 #include "desktop/sqlite_preferences.h"
+#include "desktop/store_front_stand_ins.h"
 #include "desktop/test_adverts.h"
 #include "engine/content/content.h"
 #include "engine/input/screen.h"
@@ -43,6 +44,9 @@ Services AssembleServices(const Settings& settings, std::shared_ptr<Clock> clock
     services.Provide<Store>(std::make_shared<SandboxStore>(folder));
     services.Provide<SocialLogin>(std::make_shared<LocalSocialLogin>());
     services.Provide<CloudSaves>(std::make_shared<FolderCloudSaves>(settings.cloudFolder));
+    services.Provide<ReviewService>(std::make_shared<SilentReview>());
+    services.Provide<UpdateService>(std::make_shared<NoUpdates>());
+    services.Provide<WebViewPlugin>(std::make_shared<BrowserWebView>(*launcher));
     return services;
 }
 

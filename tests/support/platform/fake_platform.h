@@ -8,6 +8,7 @@
 #include "support/platform/fake_device.h"
 #include "support/platform/fake_http.h"
 #include "support/platform/fake_services.h"
+#include "support/platform/fake_store_front.h"
 #include "support/platform/temporary_folder.h"
 
 namespace Testing {
@@ -47,6 +48,9 @@ public:
     FakeApplication& application = Add<Platform::Application, FakeApplication>(folder.Path());
     FakeLauncher& launcher = Add<Platform::Launcher, FakeLauncher>();
     FakeHttp& http = Add<Platform::Http, FakeHttp>();
+    FakeReview& review = Add<Platform::ReviewService, FakeReview>();
+    FakeUpdates& updates = Add<Platform::UpdateService, FakeUpdates>();
+    FakeWebView& webView = Add<Platform::WebViewPlugin, FakeWebView>();
     FakeInstallReferrer& installReferrer = Add<Platform::InstallReferrerPlugin, FakeInstallReferrer>();
     FakeAdvertisingIdentifier& advertisingIdentifier =
         Add<Platform::AdvertisingIdentifierPlugin, FakeAdvertisingIdentifier>();

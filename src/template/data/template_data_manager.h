@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/content/data/base_data_manager.h"
+#include "template/prelude.h"
+
+namespace Template {
+
+/// Translates through the game's texts and then the template's, in the player's language if both have it.
+class TemplateDataManager : public BaseDataManager {
+public:
+    /// Always throws: the template has no remote data.
+    void LoadRemoteData(Action<> onCompleteCallback) override;
+    std::string Language() const override { return activeLanguage; }
+    std::string LanguageCode() const override { return activeLanguageCode; }
+    std::string ConvertLocalisationText(const std::string& key) const override;
+
+    /// Call it after the player's choice has been given to `Locale`.
+    void LanguageChanged() { UpdateLanguage(); }
+    const OrderedSet<std::string>& SupportedLanguages() const { return supportedLanguages; }
+    /// Each language's name for itself.
+    const OrderedMap<std::string, std::string>& LanguageNameMap() const { return languageNameMap; }
+
+protected:
+    void OnInitialise() override;
+
+private:
+    void UpdateLanguage();
+
+    Shared<LocalisationDataStorage> templateLocalisationData;
+    Shared<LocalisationDataStorage> gameLocalisationData;
+    std::string activeLanguage;
+    std::string activeLanguageCode;
+    OrderedSet<std::string> supportedLanguages;
+    OrderedMap<std::string, std::string> languageNameMap;
+};
+
+}

@@ -1,0 +1,75 @@
+#include "template/startup/logo_splash.h"
+
+#include "base/reflection.h"
+#include "base/text.h"
+#include "engine/text/text_graphic.h"
+#include "engine/ui/button.h"
+#include "framework/foundation/device/device_helper.h"
+#include "framework/foundation/device/locale.h"
+
+namespace Template {
+
+REGISTER_TYPE(LogoSplash);
+REGISTER_TYPE(PlatformSplashSelector);
+
+void LogoSplash::Translation::Describe(Reflect<Translation>& type) {
+    type.Field("language", &Translation::language);
+    type.Field("text", &Translation::text);
+}
+
+void LogoSplash::Describe(Reflect<LogoSplash>& type) {
+    type.Field("loadingText", &LogoSplash::loadingText);
+    type.Field("versionText", &LogoSplash::versionText);
+    type.Field("loadingTextLocalisation", &LogoSplash::loadingTextLocalisation);
+    type.Field("bootError", &LogoSplash::bootError).Required();
+    type.Field("bootErrorButton", &LogoSplash::bootErrorButton);
+    type.Field("bootErrorText", &LogoSplash::bootErrorText);
+    type.Field("bootErrorButtonText", &LogoSplash::bootErrorButtonText);
+    type.Field("bootErrorLocalisation", &LogoSplash::bootErrorLocalisation);
+    type.Field("bootErrorButtonLocalisation", &LogoSplash::bootErrorButtonLocalisation);
+}
+
+void LogoSplash::OnWake() {
+    Translate(loadingText, loadingTextLocalisation);
+    bootError->SetActive(false);
+}
+
+void LogoSplash::SetVersionText(const std::string& text) {
+    if (versionText) versionText->SetText(text);
+}
+
+void LogoSplash::BootError(Action<> onButtonPressed) {
+    bootError->SetActive(true);
+    Translate(bootErrorText, bootErrorLocalisation);
+    if (!bootErrorButton) return;
+    Translate(bootErrorButtonText, bootErrorButtonLocalisation);
+    bootErrorButton->Clicked.Add(this, std::move(onButtonPressed));
+    bootErrorButton->GetGameObject().SetActive(bootErrorButton->Clicked.HasHandlers());
+}
+
+void LogoSplash::Translate(const Ref<Engine::TextGraphic>& label, const std::vector<Translation>& translations) {
+    if (!label) return;
+    for (const Translation& translation : translations) {
+        if (ToLowerAscii(translation.language) == Locale::Language()) return label->SetText(translation.text);
+    }
+}
+
+void PlatformSplashSelector::PlatformSplashObjectLink::Describe(Reflect<PlatformSplashObjectLink>& type) {
+    type.Field("runtimePlatform", &PlatformSplashObjectLink::runtimePlatform);
+    type.Field("splashObject", &PlatformSplashObjectLink::splashObject).Required();
+}
+
+void PlatformSplashSelector::Describe(Reflect<PlatformSplashSelector>& type) {
+    type.Field("platformSplashObjectLinks", &PlatformSplashSelector::platformSplashObjectLinks);
+    type.Field("defaultSplashObject", &PlatformSplashSelector::defaultSplashObject).Required();
+}
+
+void PlatformSplashSelector::OnWake() {
+    VantorBehaviour::OnWake();
+    for (const PlatformSplashObjectLink& link : platformSplashObjectLinks) {
+        const bool matches = link.runtimePlatform == Helper::DeviceHelper::Platform();
+        (matches ? defaultSplashObject : link.splashObject)->SetActive(false);
+    }
+}
+
+}
