@@ -1,0 +1,70 @@
+#include "template/adverts/template_advert_manager.h"
+
+#include "framework/services/adverts/app_lovin_max_advert_platform.h"
+#include "template/analytics/template_analytics_manager.h"
+#include "template/experiments/base_template_experiment_manager.h"
+#include "template/startup/base_template_initialiser.h"
+#include "template/startup/runtime_configuration.h"
+#include "template/store/template_iap_manager.h"
+
+REGISTER_TYPE(Template::TemplateAdvertManager);
+
+namespace Template {
+
+using namespace Utilities::Adverts;
+
+Ref<BaseTemplateInitialiser> TemplateAdvertManager::GetTemplateInitialiser() const {
+    return GetInitialiser().As<BaseTemplateInitialiser>();
+}
+
+void TemplateAdvertManager::OnInitialise() {
+    AppTransparencyTrackingVersion = GetTemplateInitialiser()->BaseExperimentManager()->CreateVersionNumberVariable(
+        "att_ver", VersionNumber("14.5"), true);
+    AdvertManager::OnInitialise();
+}
+
+Shared<IAdvertPlatform> TemplateAdvertManager::Activate(Action<bool> onActivated) {
+    const BaseTemplateInitialiser& owner = *GetTemplateInitialiser();
+    const AdvertConfiguration& ids = owner.GetRuntimeConfiguration()->advertConfiguration;
+    const Shared<IAdvertPlatform> advertPlatform = MakeShared<AppLovinMaxAdvertPlatform>();
+
+    for (const std::string& segment : ids.noInterstitialSegmentList) noInterstitialSegmentSet.Add(segment);
+    const Shared<TemplateConfiguration> templateConfiguration = TemplateConfiguration::GetInstance();
+    for (const std::string& device : templateConfiguration->adMobTestDevices) {
+        advertPlatform->AddTestDevice(AdTestDeviceType::AdMob, device);
+    }
+    const TemplateIapManager& purchases = *owner.GetIapManager();
+    advertPlatform->SetSegment(purchases.HasPurchases(), purchases.TotalPurchases(), owner.Segment());
+    advertPlatform->SetUserId(owner.DeviceId());
+    if (!advertPlatform->Initialise(*this, ids.advertisingIdAndroid, ids.advertisingSecretAndroid, ids.bannerIdAndroid,
+                                    ids.interstitialIdAndroid, ids.rewardedIdAndroid, std::move(onActivated))) {
+        return nullptr;
+    }
+
+    clickedToken = advertPlatform->ClickedEvent.Add(
+        this, SafeInvoke<AdType, const std::string&>(Bind(this, &TemplateAdvertManager::OnAdvertClicked)));
+    revenueToken = advertPlatform->RevenueEvent.Add(
+        this, SafeInvoke<const Analytics::RevenueData&>(Bind(this, &TemplateAdvertManager::OnRevenue)));
+    return advertPlatform;
+}
+
+void TemplateAdvertManager::Deactivate(IAdvertPlatform& advertPlatform) {
+    advertPlatform.ClickedEvent.Remove(clickedToken);
+    advertPlatform.RevenueEvent.Remove(revenueToken);
+}
+
+bool TemplateAdvertManager::AdvertBlocked(AdType type) const {
+    if (type != AdType::Banner && type != AdType::Interstitial) return false;
+    const Ref<BaseTemplateInitialiser> owner = GetTemplateInitialiser();
+    return owner && noInterstitialSegmentSet.Contains(owner->Segment());
+}
+
+void TemplateAdvertManager::OnAdvertClicked(AdType type, const std::string& placement) {
+    if (const auto owner = GetTemplateInitialiser()) owner->GetAnalyticsManager()->LogAdvertClicked(type, placement);
+}
+
+void TemplateAdvertManager::OnRevenue(const Analytics::RevenueData& revenueData) {
+    if (const auto owner = GetTemplateInitialiser()) owner->GetAnalyticsManager()->LogAdvertRevenue(revenueData);
+}
+
+}

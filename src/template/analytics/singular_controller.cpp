@@ -1,0 +1,72 @@
+#include "template/analytics/singular_controller.h"
+
+#include "base/text.h"
+#include "base/uri.h"
+#include "platform/store.h"
+#include "template/analytics/template_analytics_manager.h"
+#include "template/startup/runtime_configuration.h"
+
+namespace Template {
+
+using Analytics::AnalyticsManager;
+
+void SingularController::SetupController(AnalyticsManager& ownerManager, int sessionTimeout) {
+    manager = dynamic_cast<TemplateAnalyticsManager*>(&ownerManager);
+    const Shared<RuntimeConfiguration> configuration = RuntimeConfiguration::GetInstance();
+    settings = {configuration->singular.apiKey, configuration->singular.apiSecret, sessionTimeout};
+    sdk = &Engine::Service<Platform::Attribution>();
+}
+
+void SingularController::SetPlayerId(const std::string& id) {
+    if (activated) return sdk->SetCustomUserId(id);
+    pendingPlayerId = id;
+}
+
+void SingularController::Activate() {
+    if (activated) return sdk->ResumeAllTracking();
+    sdk->Initialise(settings);
+    if (const auto id = std::exchange(pendingPlayerId, {})) sdk->SetCustomUserId(*id);
+    sdk->TrackingOptIn();
+    sdk->ResumeAllTracking();
+    sdk->DeferredDeepLinkReceived.Add(this, &SingularController::OnDeferredDeepLink);
+    sdk->LinkResolved.Add(this, &SingularController::OnSingularLinkResolved);
+    activated = true;
+}
+
+void SingularController::LogCustomEvent(const std::string& eventName, const Analytics::EventData& eventData) {
+    const Analytics::EventValue* first = eventData.Find(AnalyticsManager::FirstParameterKey);
+    if (eventName == AnalyticsManager::MonetisationEventName && first) {
+        std::vector<Platform::AnalyticsParameter> attributes;
+        if (const Analytics::EventValue* second = eventData.Find(AnalyticsManager::SecondParameterKey)) {
+            attributes.push_back(second->ToParameter("Data"));
+        }
+        sdk->LogEvent(first->ToString(), attributes);
+    } else if (eventName == AnalyticsManager::TotalPlayTimeEventName && first) {
+        if (const auto time = first->As<Analytics::TotalPlayTime>()) sdk->LogEvent("Played" + EnumName(*time));
+    } else if (eventName == AnalyticsManager::TutorialCompleteEventName) {
+        sdk->LogEvent(eventName);
+    }
+}
+
+void SingularController::LogTransaction(const Shared<Platform::Product>& product, const std::string&, bool restored) {
+    if (!product) return;
+    sdk->ReportPurchase(*product, restored);
+    if (!EqualsIgnoringCase(product->metadata.isoCurrencyCode, "USD")) return;
+    sdk->LogEvent(product->metadata.localisedPrice < 5 ? "LT_5_USD" : "GTE_5_USD");
+}
+
+void SingularController::OnDeferredDeepLink(const std::string& deepLink) {
+    if (manager && !deepLink.empty()) manager->OnDeepLink(deepLink);
+}
+
+void SingularController::OnSingularLinkResolved(const Platform::Attribution::Link& link) {
+    std::optional<Uri> uri = Uri::TryParse(link.deepLink);
+    if (!uri) return;
+    if (!link.passthrough.empty()) {
+        const std::string before = uri->Query().size() > 1 ? uri->Query() + "&" : "";
+        uri->SetQuery(before + LinkParameterPrefix + "=" + EscapeUrl(link.passthrough));
+    }
+    OnDeferredDeepLink(uri->AbsoluteUri());
+}
+
+}

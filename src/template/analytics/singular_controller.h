@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/services/analytics/analytics_controller.h"
+#include "template/prelude.h"
+
+namespace Template {
+
+class TemplateAnalyticsManager;
+
+/// Tells the attribution service the few events that say what a player is worth, and brings its links into the game.
+class SingularController : public Analytics::IAnalyticsController {
+public:
+    /// The query parameter that carries a link's passthrough text.
+    static constexpr const char* LinkParameterPrefix = "_p";
+
+    void SetupController(Analytics::AnalyticsManager& ownerManager, int sessionTimeout) override;
+    void SetPlayerId(const std::string& id) override;
+    void SetExperiment(const std::string&) override {}
+    void SetSegment(const std::string&) override {}
+    void Activate() override;
+    void Deactivate() override { sdk->StopAllTracking(); }
+
+    void LogAdvertRevenue(const Analytics::RevenueData& revenueData) override { sdk->ReportAdvertRevenue(revenueData); }
+    void LogAdvert(Analytics::AdvertType, Analytics::AdvertMode, const std::string&, const std::string&) override {}
+    void LogCustomEvent(const std::string& eventName, const Analytics::EventData& eventData) override;
+    void LogTransaction(const Shared<::Platform::Product>& product, const std::string& payload, bool restored) override;
+
+private:
+    void OnDeferredDeepLink(const std::string& deepLink);
+    void OnSingularLinkResolved(const ::Platform::Attribution::Link& link);
+
+    Ref<::Platform::Attribution> sdk;
+    ::Platform::Attribution::Settings settings;
+    Ref<TemplateAnalyticsManager> manager;
+    /// Waits for the service's initialisation.
+    std::optional<std::string> pendingPlayerId;
+    /// Stays set after `Deactivate`.
+    bool activated = false;
+};
+
+}

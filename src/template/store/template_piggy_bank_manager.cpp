@@ -1,0 +1,46 @@
+#include "template/store/template_piggy_bank_manager.h"
+
+#include "base/reflection.h"
+#include "framework/foundation/saving/save_game_manager.h"
+#include "template/data/template_tables.h"
+#include "template/startup/base_template_initialiser.h"
+
+REGISTER_TYPE(Template::MetaDataStorageIdlePiggyBank);
+REGISTER_TYPE(Template::TemplatePiggyBankManager);
+
+namespace Template {
+
+void MetaDataStorageIdlePiggyBank::Describe(Reflect<MetaDataStorageIdlePiggyBank>& type) {
+    using Row = MetaDataStorageIdlePiggyBank;
+    type.Field("initialPiggyBankCurrency", &Row::initialPiggyBankCurrency);
+    type.Field("piggyBankCap", &Row::piggyBankCap);
+    type.Field("areaUnlocked", &Row::areaUnlocked);
+    type.Field("scUpgrade", &Row::scUpgrade);
+    type.Field("hcUpgrade", &Row::hcUpgrade);
+    type.Field("adWatched", &Row::adWatched);
+}
+
+void TemplatePiggyBankManager::OnInitialise() {
+    BaseManager::OnInitialise();
+    const Ref<BaseTemplateInitialiser> owner = GetInitialiser().Cast<BaseTemplateInitialiser>();
+    saveGameManager = owner->GetSaveGameManager();
+    piggyBankData = owner->TemplateMetaData()->GetSingleDataStorage<MetaDataStorageIdlePiggyBank>();
+}
+
+double TemplatePiggyBankManager::PiggyBank() {
+    if (!piggyBank) piggyBank = saveGameManager->GetDouble(PiggyBankKey, GetStartingAmount());
+    return *piggyBank;
+}
+
+void TemplatePiggyBankManager::SetPiggyBank(double value) {
+    const double previous = PiggyBank();
+    if (value == previous) return;
+    const double cap = piggyBankData->piggyBankCap;
+    piggyBank = std::min(value, cap);
+    if (value > cap) PiggyBankFull(value - cap);
+    if (*piggyBank == previous) return;
+    PiggyBankHasChanged(previous, *piggyBank);
+    saveGameManager->SetDouble(PiggyBankKey, *piggyBank);
+}
+
+}
