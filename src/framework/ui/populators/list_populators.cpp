@@ -12,13 +12,17 @@ REGISTER_TYPE(UiCellPopulator);
 
 void UiListOrderPopulator::Describe(Reflect<UiListOrderPopulator>& type) { DescribeNode(type, "orderData"); }
 
-// The list puts its copies back in their own order whenever it changes, so these two call for a new sort.
 void UiListOrderPopulator::Add(const Shared<UiDataStorageNode>& node, UiPopulator& populator) {
     map.Add(node, populator);
     modified = true;
 }
 
 void UiListOrderPopulator::Remove(const Shared<UiDataStorageNode>& node) { modified |= map.Remove(node); }
+
+void UiListOrderPopulator::RestoreOrder() {
+    modified = true;
+    if (WasSetup() && IsActiveAndEnabled()) Refresh();
+}
 
 void UiListOrderPopulator::Refresh() {
     modified |= data->AcquireModified();
@@ -83,6 +87,7 @@ void UiListPopulator::UpdateMap(const std::vector<Ref<UiDataStorageNode>>& list)
 
     int index = orderAfterElement ? model.SiblingIndex() + 1 : 0;
     for (const Ref<UiDataStorageNode>& node : list) elementMap.At(node)->GetGameObject().SetSiblingIndex(index++);
+    if (order) order->RestoreOrder();
 }
 
 void UiListPopulator::UpdateDisableMap(const OrderedSet<Ref<UiDataStorageNode>>& disabled) {

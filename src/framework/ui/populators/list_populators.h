@@ -13,6 +13,8 @@ public:
 
     void Add(const Shared<UiDataStorageNode>& node, UiPopulator& populator);
     void Remove(const Shared<UiDataStorageNode>& node);
+    /// For a list that has just put its copies back in its own order: sorts them again before they are drawn.
+    void RestoreOrder();
     void Refresh() override;
 
 private:

@@ -124,11 +124,10 @@ public:
     void Refresh() override {
         UiPrefabPopulatorOf::Refresh();
         std::erase(particleSystemList, nullptr);
-        if (isActive && !activeValue.Value()) {
-            Stop();
-        } else if (isActive) {
-            isActive = std::ranges::any_of(particleSystemList, [](const auto& system) { return system->IsPlaying(); });
-        } else if (activeValue.Value() && prefabInstance) {
+        if (isActive && !activeValue.Value()) Stop();
+        if (std::ranges::none_of(particleSystemList, [](const auto& system) { return system->IsPlaying(); }))
+            isActive = false;
+        if (!isActive && activeValue.Value() && prefabInstance) {
             Attach();
             for (const auto& system : particleSystemList) system->Play();
             isActive = true;

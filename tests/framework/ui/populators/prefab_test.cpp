@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "engine/text/rich_label.h"
+#include "framework/ui/populators/ui_populator.h"
 #include "framework/ui/populators/ui_prefab_instance.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 #include "populator_test.h"
@@ -84,6 +85,10 @@ TEST_F(PopulatorTest, AnEffectPlaysOnceForATriggerRepeatsWhileHeldAndGoesWithIts
     sparks->active.SetValue(true);
     Run(1s);
     EXPECT_TRUE(plays());
+    system->Stop();
+    ASSERT_TRUE(RunUntil(1s, [&] { return !system->IsPlaying(); }));
+    The<UiPopulator>("Source").Refresh();
+    EXPECT_TRUE(system->IsPlaying()) << "the refresh that finds it over starts it again";
 
     Engine::Destroy(View("Source"));
     RunFrames(2);
