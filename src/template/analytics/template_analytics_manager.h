@@ -4,6 +4,7 @@
 #include "framework/foundation/device/install_referrer.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "template/analytics/advert_funnel.h"
+#include "template/analytics/resource_types.h"
 #include "template/game/game_enumerations.h"
 #include "template/store/store_product.h"
 
@@ -31,27 +32,8 @@ public:
     /// The texts of a design event. They are numbered from "0", and empty ones are left out.
     using Texts = std::vector<std::string>;
 
-    enum class Flow { Sink, Source };
-    enum class ResourceItemType {
-        Iap,
-        Earnings,
-        Offline,
-        LevelUp,
-        Upgrade,
-        Daily,
-        Monthly,
-        Unlock,
-        Event,
-        SeasonPass,
-        Customisation,
-        Achievement,
-        SpeedUp,
-        MiniGame,
-        Gift,
-        Advert,
-        Exchange,
-        Bank
-    };
+    using Flow = Template::Flow;
+    using ResourceItemType = Template::ResourceItemType;
     enum class UpgradeType { Upgrade, Unlock, Epic };
     enum class ContinueState { Offered, Claimed };
     enum class PromotionState { Served, Clicked };
@@ -212,9 +194,6 @@ private:
     EventToken deepLinkToken;
 };
 
-DESCRIBE_ENUM(TemplateAnalyticsManager::Flow, Sink, Source)
-DESCRIBE_ENUM(TemplateAnalyticsManager::ResourceItemType, Iap, Earnings, Offline, LevelUp, Upgrade, Daily, Monthly,
-              Unlock, Event, SeasonPass, Customisation, Achievement, SpeedUp, MiniGame, Gift, Advert, Exchange, Bank)
 DESCRIBE_ENUM(TemplateAnalyticsManager::UpgradeType, Upgrade, Unlock, Epic)
 DESCRIBE_ENUM(TemplateAnalyticsManager::ContinueState, Offered, Claimed)
 DESCRIBE_ENUM(TemplateAnalyticsManager::PromotionState, Served, Clicked)

@@ -1,0 +1,176 @@
+#include "template/idle/economy/upgrade_levels.h"
+
+#include <algorithm>
+
+#include "base/maths.h"
+#include "framework/foundation/saving/save_game_manager.h"
+#include "template/data/area_rows.h"
+#include "template/idle/economy/economy.h"
+
+namespace Template {
+
+int UpgradeLevels::GetUpgradeLevel(AreaId areaId, const std::string& upgradeId, int world, int /*zone*/) const {
+    const int maximum = economy.catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
+    const int initial = economy.catalogue.GetUpgradeDefaultLevel(areaId, upgradeId);
+    const auto levelIn = [&](int savedWorld) {
+        const std::string& key = economy.keys.GetUpgradeLevelKey(upgradeId, areaId, savedWorld);
+        return std::min(economy.Saves().GetInt(key, initial), maximum);
+    };
+    const int level = levelIn(world);
+    return economy.catalogue.IsHardCurrencyUpgrade(areaId, upgradeId, level) ? levelIn(0) : level;
+}
+
+int UpgradeLevels::GetUpgradeLevel(AreaId areaId, const std::string& upgradeId) const {
+    return GetUpgradeLevel(areaId, upgradeId, economy.worlds.World());
+}
+
+const UpgradeLevels::Level& UpgradeLevels::Current(AreaId areaId, const std::string& upgradeId) const {
+    return economy.catalogue.Level(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId));
+}
+
+const UpgradeLevels::Level& UpgradeLevels::AtMost(AreaId areaId, const std::string& upgradeId, int level) const {
+    const int maximum = economy.catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
+    return economy.catalogue.Level(areaId, upgradeId, std::min(level, maximum));
+}
+
+const UpgradeLevels::Level& UpgradeLevels::Next(AreaId areaId, const std::string& upgradeId) const {
+    return AtMost(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId) + 1);
+}
+
+double UpgradeLevels::Sum(AreaId areaId, double Level::*column) const {
+    double sum = 0;
+    for (const std::string& upgradeId : economy.catalogue.GetAreaUpgrades(areaId))
+        sum += Current(areaId, upgradeId).*column;
+    return sum;
+}
+
+Price UpgradeLevels::GetUpgradeCost(AreaId areaId, const std::string& upgradeId, int world, int /*zone*/) const {
+    const UpgradeCatalogue& catalogue = economy.catalogue;
+    const Level& level = catalogue.Level(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, world));
+    const double cost = level.cost * catalogue.GetAreaCostModifier(catalogue.GetUpgradeType(areaId, upgradeId), areaId);
+    if (level.isHardCurrencyCost) return {cost, false};
+    return {cost * (1 - economy.elite.GetEliteModifierOfType(EliteUpgradeType::Elite_UpgradeCosts)), true};
+}
+
+Price UpgradeLevels::GetUpgradeCost(AreaId areaId, const std::string& upgradeId) const {
+    return GetUpgradeCost(areaId, upgradeId, economy.worlds.World());
+}
+
+bool UpgradeLevels::HasUpgradeBeenBuilt(AreaId areaId, const std::string& upgradeId) const {
+    return GetUpgradeLevel(areaId, upgradeId) > 0;
+}
+
+int UpgradeLevels::GetUpgradeVisualLevel(AreaId areaId, const std::string& upgradeId) const {
+    switch (economy.catalogue.GetUpgradeType(areaId, upgradeId)) {
+        case UpgradeType::AreaCapacity: return Saturate(GetUpgradeCapacity(areaId, upgradeId));
+        case UpgradeType::Value: return GetMilestonesCompleted(areaId, upgradeId);
+        default: return GetUpgradeLevel(areaId, upgradeId);
+    }
+}
+
+int UpgradeLevels::GetMilestonesCompleted(AreaId areaId, const std::string& upgradeId) const {
+    return economy.catalogue.GetMilestonesCompletedAtLevel(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId));
+}
+
+int UpgradeLevels::GetNextMilestoneLevel(AreaId areaId, const std::string& upgradeId) const {
+    const Rows<Level>& levels = economy.catalogue.Levels(areaId, upgradeId);
+    const int current = GetUpgradeLevel(areaId, upgradeId);
+    for (int level = current + 1; level < std::ssize(levels); ++level) {
+        if (levels[level]->isMilestone) return level;
+    }
+    return current;
+}
+
+int UpgradeLevels::GetPreviousMilestoneLevel(AreaId areaId, const std::string& upgradeId) const {
+    const Rows<Level>& levels = economy.catalogue.Levels(areaId, upgradeId);
+    int level = GetUpgradeLevel(areaId, upgradeId);
+    while (level > 0 && !levels.at(level)->isMilestone) --level;
+    return level;
+}
+
+double UpgradeLevels::GetUpgradeProductValue(AreaId areaId, const std::string& upgradeId) const {
+    return economy.host.MoneyMultiplier() * Current(areaId, upgradeId).totalValue;
+}
+
+double UpgradeLevels::GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const {
+    return Current(areaId, upgradeId).totalAmount;
+}
+
+double UpgradeLevels::GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
+    return Current(areaId, upgradeId).totalRate;
+}
+
+double UpgradeLevels::GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
+    return economy.catalogue.GetSpecificUpgradeProcessingRateAtLevel(areaId, upgradeId,
+                                                                     GetUpgradeLevel(areaId, upgradeId));
+}
+
+double UpgradeLevels::GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const {
+    return economy.host.MoneyMultiplier() * Next(areaId, upgradeId).valueGain;
+}
+
+double UpgradeLevels::GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const {
+    const Level& milestone = AtMost(areaId, upgradeId, GetNextMilestoneLevel(areaId, upgradeId));
+    return economy.catalogue.Areas().At(areaId)->valueModifier * economy.host.MoneyMultiplier() * milestone.valueGain;
+}
+
+double UpgradeLevels::GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const {
+    return Next(areaId, upgradeId).amountGain;
+}
+
+double UpgradeLevels::GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const {
+    return Next(areaId, upgradeId).rateGain;
+}
+
+double UpgradeLevels::GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
+    return 1 + AtMost(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, 0)).multiplierGain;
+}
+
+double UpgradeLevels::GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
+    return 1 + AtMost(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, 0) + 1).multiplierGain;
+}
+
+double UpgradeLevels::GetAreaProductValue(AreaId areaId) const {
+    const MetaDataStorageIdleAreasList& area = *economy.catalogue.Areas().At(areaId);
+    const double elite = 1 + economy.elite.GetEliteModifierOfType(EliteUpgradeType::Elite_IdleEarnings);
+    const double value = Sum(areaId, &Level::totalValue) * area.valueModifier + area.baseValue;
+    return economy.host.MoneyMultiplier() * GetAreaMultiplier(areaId) * elite * value;
+}
+
+double UpgradeLevels::GetAreaMultiplier(AreaId areaId) const { return 1 + Sum(areaId, &Level::totalMultiplier); }
+
+double UpgradeLevels::GetAreaCapacity(AreaId areaId) const {
+    const double capacity = economy.catalogue.Areas().At(areaId)->baseCapacity + Sum(areaId, &Level::totalAmount);
+    if (areaId != AreaId::Area_Helipad_01) return capacity;
+    return capacity + economy.elite.GetEliteModifierOfType(EliteUpgradeType::Elite_HeliCapacity);
+}
+
+double UpgradeLevels::GetAreaProcessingRate(AreaId areaId) const {
+    return economy.catalogue.Areas().At(areaId)->baseRate + Sum(areaId, &Level::totalRate);
+}
+
+double UpgradeLevels::GetAreaQueueSize(AreaId areaId) const {
+    return economy.catalogue.Areas().At(areaId)->baseMisc + Sum(areaId, &Level::totalMisc);
+}
+
+float UpgradeLevels::GetAreaUpgradeCompletionPercentage(AreaId areaId) const {
+    int reached = 0;
+    int possible = 0;
+    for (const std::string& upgradeId : economy.catalogue.GetAreaUpgrades(areaId)) {
+        reached += GetUpgradeLevel(areaId, upgradeId);
+        possible += economy.catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
+    }
+    return possible == 0 ? 0 : static_cast<float>(reached) / static_cast<float>(possible);
+}
+
+int UpgradeLevels::GetNumberOfUpgradesBuilt(AreaId areaId) const {
+    const auto isBuilt = [&](const std::string& upgradeId) { return HasUpgradeBeenBuilt(areaId, upgradeId); };
+    return static_cast<int>(std::ranges::count_if(economy.catalogue.GetAreaUpgrades(areaId), isBuilt));
+}
+
+int UpgradeLevels::GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const {
+    const bool exists = std::ranges::count(economy.catalogue.GetAreaUpgrades(areaId), genericId) > 0;
+    return exists ? GetUpgradeLevel(areaId, genericId) : 0;
+}
+
+}

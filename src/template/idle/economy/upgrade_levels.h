@@ -1,0 +1,53 @@
+#pragma once
+
+#include "template/idle/economy/economy_part.h"
+
+namespace Template {
+
+/// The levels that the player has reached, and the prices and production figures that follow from them.
+class UpgradeLevels : public EconomyPart {
+public:
+    using EconomyPart::EconomyPart;
+
+    /// A level that is paid in hard currency is shared by all worlds, and every level by all zones.
+    int GetUpgradeLevel(AreaId areaId, const std::string& upgradeId, int world, int zone = 0) const;
+    int GetUpgradeLevel(AreaId areaId, const std::string& upgradeId) const;
+    Price GetUpgradeCost(AreaId areaId, const std::string& upgradeId, int world, int zone = 0) const;
+    Price GetUpgradeCost(AreaId areaId, const std::string& upgradeId) const;
+    bool HasUpgradeBeenBuilt(AreaId areaId, const std::string& upgradeId) const;
+    int GetUpgradeVisualLevel(AreaId areaId, const std::string& upgradeId) const;
+    int GetMilestonesCompleted(AreaId areaId, const std::string& upgradeId) const;
+    int GetNextMilestoneLevel(AreaId areaId, const std::string& upgradeId) const;
+    int GetPreviousMilestoneLevel(AreaId areaId, const std::string& upgradeId) const;
+    double GetUpgradeProductValue(AreaId areaId, const std::string& upgradeId) const;
+    double GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const;
+    double GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const;
+    double GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const;
+    double GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const;
+
+    double GetAreaProductValue(AreaId areaId) const;
+    double GetAreaMultiplier(AreaId areaId) const;
+    double GetAreaCapacity(AreaId areaId) const;
+    double GetAreaProcessingRate(AreaId areaId) const;
+    double GetAreaQueueSize(AreaId areaId) const;
+    /// From 0 to 1.
+    float GetAreaUpgradeCompletionPercentage(AreaId areaId) const;
+    int GetNumberOfUpgradesBuilt(AreaId areaId) const;
+    /// Despite its name it compares upgrade ids; the achievement table relies on that.
+    int GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const;
+
+private:
+    using Level = MetaDataStorageIdleAreaUpgrades;
+
+    const Level& Current(AreaId areaId, const std::string& upgradeId) const;
+    const Level& AtMost(AreaId areaId, const std::string& upgradeId, int level) const;
+    const Level& Next(AreaId areaId, const std::string& upgradeId) const;
+    double Sum(AreaId areaId, double Level::*column) const;
+};
+
+}

@@ -1,0 +1,233 @@
+#include "template/idle/economy/wallet.h"
+
+#include "base/format.h"
+#include "base/maths.h"
+#include "framework/foundation/saving/save_game_manager.h"
+#include "template/idle/economy/economy.h"
+#include "template/idle/idle_hud.h"
+#include "template/idle/world_interfaces.h"
+
+namespace Template {
+
+namespace {
+
+constexpr const char* hardCurrencyPatchedKey = "HardCurrencyPatched_1.5.0";
+constexpr const char* maximumDailyCurrencyKey = "IdleGameManager_MaximumDailyCurrency";
+constexpr const char* maximumDailyHardCurrencyKey = "IdleGameManager_MaximumDailyHardCurrency";
+
+bool IsNegligible(double delta) { return !(std::abs(delta) > epsilon); }
+
+int EarnEffectCoins(double amount) { return Clamp(Saturate(amount), 1, 5); }
+
+}
+
+std::string Wallet::Key(const char* name, int world) const {
+    return Concat("IdleGameManager_", name, economy.keys.GetKeySuffix(world));
+}
+
+std::string Wallet::Key(const char* name) const { return Key(name, economy.worlds.World()); }
+
+double Wallet::Read(std::optional<double>& cache, const std::string& key) const {
+    if (!cache) cache = economy.Saves().GetDouble(key);
+    return *cache;
+}
+
+void Wallet::Write(std::optional<double>& cache, const std::string& key, double value) {
+    if (std::exchange(cache, value) != value) economy.Saves().SetDouble(key, value);
+}
+
+void Wallet::ForgetWorld() {
+    currency.reset();
+    deferredCurrency.reset();
+}
+
+double Wallet::Currency() const {
+    if (!currency) {
+        const double initial = economy.worlds.GetStartingCurrency(economy.worlds.World());
+        currency = economy.Saves().GetDouble(Key("SoftCurrency"), initial);
+    }
+    return *currency;
+}
+
+void Wallet::SetCurrency(double value) {
+    if (currency != value) {
+        const double previous = currency.value_or(value);
+        if (value < 0) {
+            economy.analytics.LogDebugEvent(
+                Concat("Currency went negative. Current currency = ", value, " Previous currency =  ", previous));
+        }
+        const double balance = std::max(value, 0.0);
+        Write(currency, Key("SoftCurrency"), balance);
+        economy.events.CurrencyHasChanged(previous, balance);
+        SetMaximumDailyCurrency(std::max(MaximumDailyCurrency(), value));
+    }
+    RefreshBadges();
+}
+
+void Wallet::RefreshBadges() const {
+    const Ref<IIdleHud> hud = economy.host.Hud();
+    const Ref<IBuildingsController> buildings = economy.host.Buildings();
+    if (hud && buildings) hud->UpdateManagementBadges(buildings->GetNumberOfAreasThatCanBeUnlocked());
+}
+
+double Wallet::HardCurrency() const {
+    if (!hardCurrency) {
+        hardCurrency = economy.Saves().GetDouble(Key("HardCurrency", 0), economy.worlds.GetStartingHardCurrency(0));
+        if (!economy.Saves().GetBoolean(hardCurrencyPatchedKey)) MergeHardCurrency();
+    }
+    return *hardCurrency;
+}
+
+// Older saves kept hard currency for each world.
+void Wallet::MergeHardCurrency() const {
+    SaveGameManager& saves = economy.Saves();
+    const int worldCount = economy.worlds.WorldCount();
+    for (int world = 1; world < worldCount; ++world) {
+        *hardCurrency += saves.GetDouble(Key("HardCurrency", world));
+        saves.SetDouble(Key("HardCurrency", world), 0);
+    }
+    if (worldCount > 1) saves.SetDouble(Key("HardCurrency", 0), *hardCurrency);
+    saves.SetBoolean(hardCurrencyPatchedKey, true);
+}
+
+void Wallet::SetHardCurrency(double value) {
+    if (hardCurrency == value) return;
+    const double previous = hardCurrency.value_or(value);
+    Write(hardCurrency, Key("HardCurrency", 0), value);
+    economy.events.HardCurrencyHasChanged(previous, value);
+    SetMaximumDailyHardCurrency(std::max(MaximumDailyHardCurrency(), value));
+}
+
+double Wallet::Tokens() const { return Read(tokens, Key("Tokens", 0)); }
+
+void Wallet::SetTokens(double value) {
+    if (tokens == value) return;
+    const double previous = tokens.value_or(value);
+    Write(tokens, Key("Tokens", 0), value);
+    economy.events.TokensHasChanged(previous, value);
+}
+
+void Wallet::ChangeSoftCurrency(double delta, ResourceItemType type, const std::string& id,
+                                CurrencyAwardEffect effect) {
+    if (IsNegligible(delta)) return;
+    SetCurrency(Currency() + delta);
+    economy.counters.ShowSoftChange(delta, effect);
+    delta > 0 ? LogCurrencySource(type, id, delta) : LogCurrencySink(type, id, -delta);
+}
+
+void Wallet::ChangeHardCurrency(double delta, ResourceItemType type, const std::string& id,
+                                CurrencyAwardEffect effect) {
+    if (IsNegligible(delta)) return;
+    SetHardCurrency(HardCurrency() + delta);
+    economy.counters.ShowHardChange(delta, effect);
+    delta > 0 ? LogHardCurrencySource(type, id, delta) : LogHardCurrencySink(type, id, -delta);
+}
+
+void Wallet::ChangeTokens(double delta, ResourceItemType type, const std::string& id, CurrencyAwardEffect) {
+    if (IsNegligible(delta)) return;
+    SetTokens(Tokens() + delta);
+    delta > 0 ? LogTokensSource(type, id, delta) : LogTokensSink(type, id, -delta);
+}
+
+void Wallet::ChangeProEventTournamentEntries(double delta, ResourceItemType type, const std::string& id,
+                                             CurrencyAwardEffect) {
+    if (IsNegligible(delta)) return;
+    economy.events.EventEntriesIncremented();
+    delta > 0 ? LogTokensSource(type, id, delta) : LogTokensSink(type, id, -delta);
+}
+
+void Wallet::AwardUICurrency(double amount, ResourceItemType type, const std::string& id, Vector3 earnEffectPosition) {
+    if (!(amount > epsilon)) return;
+    ChangeSoftCurrency(amount, type, id);
+    economy.events.ShowSoftCurrencyUIEarnEffect(EarnEffectCoins(amount), earnEffectPosition);
+}
+
+void Wallet::AwardUIHardCurrency(double amount, ResourceItemType type, const std::string& id,
+                                 Vector3 earnEffectPosition) {
+    if (!(amount > epsilon)) return;
+    ChangeHardCurrency(amount, type, id);
+    economy.events.ShowHardCurrencyUIEarnEffect(EarnEffectCoins(amount), earnEffectPosition);
+}
+
+void Wallet::RequireFunds(const Price& price, std::string_view action, const std::string& id) const {
+    const double balance = BalanceFor(price);
+    if (price.amount > balance) {
+        throw InvalidOperationError(
+            Concat("Insufficient currency to ", action, ": ", id, ": have: ", balance, ": require: ", price.amount));
+    }
+}
+
+void Wallet::Pay(const Price& price, ResourceItemType type, const std::string& id) {
+    price.isSoftCurrency ? ChangeSoftCurrency(-price.amount, type, id) : ChangeHardCurrency(-price.amount, type, id);
+}
+
+double Wallet::DeferredCurrency() const { return Read(deferredCurrency, Key("DeferredSoftCurrency")); }
+
+void Wallet::SetDeferredCurrency(double value) { Write(deferredCurrency, Key("DeferredSoftCurrency"), value); }
+
+double Wallet::DeferredHardCurrency() const { return Read(deferredHardCurrency, Key("DeferredHardCurrency")); }
+
+void Wallet::SetDeferredHardCurrency(double value) { Write(deferredHardCurrency, Key("DeferredHardCurrency"), value); }
+
+double Wallet::DeferredTokens() const { return Read(deferredTokens, Key("DeferredTokens", 0)); }
+
+void Wallet::SetDeferredTokens(double value) { Write(deferredTokens, Key("DeferredTokens", 0), value); }
+
+// Each is cleared before it is paid: a listener that throws must not leave it to be paid again.
+void Wallet::ApplyDeferredCurrencies() {
+    const double soft = DeferredCurrency();
+    SetDeferredCurrency(0);
+    ChangeSoftCurrency(soft, ResourceItemType::Offline, "");
+    const double hard = DeferredHardCurrency();
+    SetDeferredHardCurrency(0);
+    ChangeHardCurrency(hard, ResourceItemType::Offline, "");
+}
+
+void Wallet::LogCurrencySource(ResourceItemType type, const std::string& id, double amount) const {
+    economy.analytics.LogResourceEvent(Flow::Source, type, id, static_cast<float>(amount), "SoftCurrency");
+}
+
+void Wallet::LogCurrencySink(ResourceItemType type, const std::string& id, double cost) const {
+    economy.production.LogAccumulatedProduct();
+    economy.analytics.LogResourceEvent(Flow::Sink, type, id, static_cast<float>(cost), "SoftCurrency");
+}
+
+void Wallet::LogHardCurrencySource(ResourceItemType type, const std::string& id, double amount) const {
+    economy.analytics.LogResourceEvent(Flow::Source, type, id, static_cast<float>(amount), "HardCurrency");
+}
+
+void Wallet::LogHardCurrencySink(ResourceItemType type, const std::string& id, double cost) const {
+    economy.analytics.LogResourceEvent(Flow::Sink, type, id, static_cast<float>(cost), "HardCurrency");
+}
+
+void Wallet::LogTokensSource(ResourceItemType type, const std::string& id, double amount) const {
+    economy.analytics.LogResourceEvent(Flow::Source, type, id, static_cast<float>(amount), "Tokens");
+}
+
+void Wallet::LogTokensSink(ResourceItemType type, const std::string& id, double cost) const {
+    economy.analytics.LogResourceEvent(Flow::Sink, type, id, static_cast<float>(cost), "Tokens");
+}
+
+double Wallet::MaximumDailyCurrency() const { return economy.Saves().GetDouble(maximumDailyCurrencyKey, Currency()); }
+
+void Wallet::SetMaximumDailyCurrency(double value) { economy.Saves().SetDouble(maximumDailyCurrencyKey, value); }
+
+double Wallet::MaximumDailyHardCurrency() const {
+    return economy.Saves().GetDouble(maximumDailyHardCurrencyKey, HardCurrency());
+}
+
+void Wallet::SetMaximumDailyHardCurrency(double value) {
+    economy.Saves().SetDouble(maximumDailyHardCurrencyKey, value);
+}
+
+void Wallet::LogMaximumCurrency() {
+    const int sessionDay = economy.sessions.SessionDay();
+    if (sessionDay <= 0) return;
+    const std::string days = ToText(sessionDay - economy.sessions.FirstLaunchDay());
+    economy.analytics.LogDesignEvent(static_cast<float>(MaximumDailyCurrency()), {"MaxCurrency", days});
+    economy.analytics.LogDesignEvent(static_cast<float>(MaximumDailyHardCurrency()), {"MaxHardCurrency", days});
+    SetMaximumDailyCurrency(Currency());
+    SetMaximumDailyHardCurrency(HardCurrency());
+}
+
+}
