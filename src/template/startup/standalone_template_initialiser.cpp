@@ -1,0 +1,14 @@
+#include "template/startup/standalone_template_initialiser.h"
+
+#include "template/experiments/base_template_experiment_manager.h"
+#include "template/game/base_template_game_manager.h"
+
+namespace Template {
+
+void StandaloneTemplateInitialiser::OnInitialise() {
+    experimentManager = AcquireManager<StandaloneExperimentManager>();
+    BaseTemplateInitialiser::OnInitialise();
+    gameManager = AcquireManager<BaseTemplateGameManager>(GameManagerType());
+}
+
+}

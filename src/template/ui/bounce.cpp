@@ -1,0 +1,113 @@
+#include "template/ui/bounce.h"
+
+#include "base/text.h"
+#include "engine/animation/clip_player.h"
+#include "engine/content/content.h"
+#include "engine/scene/time.h"
+#include "framework/ui/binding/data_value_definitions.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/populators/ui_populator.h"
+
+template class Zelvoran::Ui::DataValue<Template::BounceAnimation>;
+template class Zelvoran::Ui::UiDataStorageNodeValue<Template::BounceAnimation>;
+
+namespace Template {
+
+/// Plays a bounce node's clip on its own object, by the UI's clock.
+class UiBouncePopulator : public Ui::UiPopulatorOf<UiDataStorageNodeBounce> {
+public:
+    static void Describe(Reflect<UiBouncePopulator>& type) { DescribeNode(type, "bounceData"); }
+
+    void Refresh() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void Initialise() override;
+
+private:
+    static std::string ClipName(BounceAnimation animation) {
+        return "animation_bounce_" + ToLowerAscii(EnumName(animation));
+    }
+    void StartAnimation(BounceAnimation animation);
+    void StopAnimation();
+
+    Ref<Engine::ClipPlayer> animationBehaviour;
+    std::optional<BounceAnimation> currentAnimation;
+    int seenRestartCount = 0;
+    bool startedPlaying = false;
+    bool wasPlaying = false;
+};
+
+REGISTER_TYPE(UiDataStorageNodeBounceAnimationValue);
+REGISTER_TYPE(UiDataStorageNodeBounce);
+REGISTER_TYPE(UiBouncePopulator);
+
+void UiDataStorageNodeBounce::Describe(Reflect<UiDataStorageNodeBounce>& type) {
+    type.Field("animation", &UiDataStorageNodeBounce::animation);
+}
+
+void UiDataStorageNodeBounce::Trigger() {
+    const int64_t frame = Engine::Time::FrameCount();
+    if (std::exchange(restartFrame, frame) != frame) ++restartCount;
+}
+
+void UiDataStorageNodeBounce::RemapReferences(const ReferenceMap& referenceMap) {
+    UiDataStorageNode::RemapReferences(referenceMap);
+    animation.RemapReference(referenceMap);
+}
+
+void UiBouncePopulator::Initialise() {
+    animationBehaviour = GetGameObject().AddComponent<Engine::ClipPlayer>();
+    animationBehaviour->SetAutoPlay(false);
+    for (const BounceAnimation animation : EnumValues<BounceAnimation>()) {
+        const std::string name = ClipName(animation);
+        if (const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>("Animation/" + name))
+            animationBehaviour->AddClip(clip, name);
+    }
+}
+
+void UiBouncePopulator::Refresh() {
+    const bool restart = std::exchange(seenRestartCount, data->RestartCount()) != data->RestartCount();
+    if (!data->animation.Assigned()) {
+        currentAnimation.reset();
+        StopAnimation();
+    } else if (restart || currentAnimation != data->animation.Value()) {
+        currentAnimation = data->animation.Value();
+        StartAnimation(*currentAnimation);
+    }
+
+    if (startedPlaying && !animationBehaviour->IsPlaying()) {
+        startedPlaying = false;
+        data->OnFinished();
+    }
+    if (animationBehaviour->IsPlaying() && Engine::Time::Delta() > epsilon && data->GetManager()) {
+        animationBehaviour->State(ClipName(*currentAnimation)).speed =
+            data->GetManager()->DeltaTime() / Engine::Time::Delta();
+    }
+}
+
+void UiBouncePopulator::StartAnimation(BounceAnimation animation) {
+    if (!animationBehaviour->HasClip(ClipName(animation))) return StopAnimation();
+    animationBehaviour->Play(ClipName(animation));
+    startedPlaying = true;
+}
+
+void UiBouncePopulator::StopAnimation() {
+    if (!animationBehaviour->IsPlaying()) return;
+    animationBehaviour->Rewind();
+    animationBehaviour->Sample();
+    animationBehaviour->Stop();
+}
+
+void UiBouncePopulator::OnEnable() {
+    if (wasPlaying && currentAnimation) StartAnimation(*currentAnimation);
+    UiPopulatorOf::OnEnable();
+}
+
+void UiBouncePopulator::OnDisable() {
+    UiPopulatorOf::OnDisable();
+    wasPlaying = animationBehaviour && animationBehaviour->IsPlaying();
+}
+
+}

@@ -1,0 +1,81 @@
+#include "template/ui/template_nodes.h"
+
+#include "framework/foundation/device/application_helper.h"
+#include "framework/ui/binding/ui_data_storage.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "template/startup/idle_template_initialiser.h"
+#include "template/store/template_iap_manager.h"
+
+namespace Template {
+
+/// Nodes that hold settings rather than a panel's elements.
+class UiConfigurationDataStorageAsset : public Ui::UiDataStorageAsset {};
+
+class UiConfigurationDataStorage : public Ui::UiDataStorage {
+public:
+    const TypeInfo& AssetType() const override { return TypeOf<UiConfigurationDataStorageAsset>(); }
+};
+
+REGISTER_TYPE(UiConfigurationDataStorageAsset);
+REGISTER_TYPE(UiConfigurationDataStorage);
+REGISTER_TYPE(UiDataStorageNodeSelectorBannerSetting);
+REGISTER_TYPE(UiDataStorageNodeSelectorDebugMenuMode);
+REGISTER_TYPE(UiDataStorageNodeNamedSpriteValue);
+REGISTER_TYPE(UiDataStorageNodeIdleVersionText);
+REGISTER_TYPE(UiDataStorageNodeIapText);
+
+void UiDataStorageNodeNamedSpriteValue::Describe(Reflect<UiDataStorageNodeNamedSpriteValue>& type) {
+    type.Field("spriteName", &UiDataStorageNodeNamedSpriteValue::spriteName);
+}
+
+std::string UiDataStorageNodeIdleVersionText::Suffix() const {
+    const auto initialiser = GetManager()->GetInitialiser().As<IdleTemplateInitialiser>();
+    return initialiser ? initialiser->CurrentExperiment()->Hash() : "";
+}
+
+void UiDataStorageNodeIapText::Describe(Reflect<UiDataStorageNodeIapText>& type) {
+    type.Field("type", &UiDataStorageNodeIapText::type);
+    type.Field("prefixApplicationIdentifier", &UiDataStorageNodeIapText::prefixApplicationIdentifier);
+    type.Field("iap", &UiDataStorageNodeIapText::iap);
+}
+
+Ref<TemplateIapManager> UiDataStorageNodeIapText::GetIapManager() const {
+    return GetManager()->GetInitialiser()->GetManager<TemplateIapManager>();
+}
+
+void UiDataStorageNodeIapText::OnInitialise(const Ref<UiDataStorageNode>& original) {
+    UiDataStorageNodeRawText::OnInitialise(original);
+    TakeText();
+    if (!GetIapManager()->Initialised()) GetIapManager()->OnInitialised.Add(this, &UiDataStorageNodeIapText::TakeText);
+}
+
+void UiDataStorageNodeIapText::TakeText() {
+    // The store may answer after the panel has closed.
+    if (GetManager()) currentText = Text();
+}
+
+std::string UiDataStorageNodeIapText::Iap() const {
+    return prefixApplicationIdentifier ? Helper::ApplicationHelper::BundleIdentifier() + "." + iap : iap;
+}
+
+void UiDataStorageNodeIapText::SetIap(std::string id, bool prefixed) {
+    iap = std::move(id);
+    prefixApplicationIdentifier = prefixed;
+    TakeText();
+}
+
+std::string UiDataStorageNodeIapText::Text() const {
+    if (iap.empty()) return {};
+    switch (type) {
+        case Type::Price: return GetIapManager()->LocalisedPrice(Iap());
+        case Type::Title: return GetIapManager()->LocalisedTitle(Iap());
+        case Type::Description: return GetIapManager()->LocalisedDescription(Iap());
+    }
+    return {};
+}
+
+std::string UiDataStorageNodeIapText::FormatText(const std::string& originalText) {
+    return UiDataStorageNodeRawText::FormatText(Assigned() ? currentText : originalText);
+}
+
+}
