@@ -79,6 +79,7 @@ public:
     /// Buckets such as "4da", "5k" and "2hours".
     static std::string GetNumericId(double value);
     static std::string GetDurationId(double duration);
+    int SessionTimeout() const override { return 60; }
     static std::string LimitValueLength(const std::string& text);
 
     /// For links from the attribution service.
@@ -166,7 +167,6 @@ protected:
     void OnPause(bool paused) override;
 
     std::vector<Shared<Analytics::IAnalyticsController>> CreateControllers() override;
-    int SessionTimeout() const override { return 60; }
     std::string GetPlayerId() override;
     void AddCommonParameters(EventData& eventData) override;
     void AccumulateAdvertRevenue(AdvertType advertType, const std::string& currency, double amount) override;

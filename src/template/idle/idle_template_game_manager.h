@@ -19,6 +19,7 @@ class IIdleHud;
 class IdleTemplateInitialiser;
 class ManagerHost;
 class PlayerSettings;
+class TokenSet;
 class WorldScenes;
 
 /// The idle game's manager: it runs the lifecycle, and is the front for the economy, the session and the world's scene.
@@ -44,7 +45,6 @@ public:
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
     void OnAppQuit() override;
-    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
     UpdateState OnUpdate() override;
     bool SetupSceneComplete() const { return setupSceneComplete; }
     /// Pays for the time away. It runs at the end of the set-up and at every resume.
@@ -612,6 +612,8 @@ protected:
 private:
     void SetupData();
     void AddUpgradeTable(AreaId areaId, AreaClass areaClass, const Rows<MetaDataStorageIdleAreaUpgrades>& table);
+    void SetupControllers(const IScene& scene);
+    void SetupCounters();
     void RecordFirstBoot();
     void SaveWorld() const;
     void Offline();
@@ -621,6 +623,7 @@ private:
     std::unique_ptr<Economy> economy;
     std::unique_ptr<WorldScenes> scenes;
     std::unique_ptr<PlayerSettings> settings;
+    std::unique_ptr<TokenSet> screenCovers;
     Ref<IIdleHud> hud;
     Ref<IGameMenuController> gameMenuController;
     Ref<IAdsController> adsController;
