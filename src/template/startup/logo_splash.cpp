@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/text/text_graphic.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "framework/foundation/device/device_helper.h"
 #include "framework/foundation/device/locale.h"
 
@@ -45,6 +46,10 @@ void LogoSplash::BootError(Action<> onButtonPressed) {
     Translate(bootErrorButtonText, bootErrorButtonLocalisation);
     bootErrorButton->Clicked.Add(this, std::move(onButtonPressed));
     bootErrorButton->GetGameObject().SetActive(bootErrorButton->Clicked.HasHandlers());
+    // Start-up may never get as far as the UI manager, which brings the event system.
+    CallLater(0.1f, [this] {
+        if (!Engine::EventSystem::Current()) GetGameObject().AddComponent<Engine::EventSystem>();
+    });
 }
 
 void LogoSplash::Translate(const Ref<Engine::TextGraphic>& label, const std::vector<Translation>& translations) {

@@ -1,0 +1,114 @@
+#include "game_manager_test.h"
+
+#include "base/uri.h"
+
+namespace Template {
+namespace {
+
+using ::testing::ElementsAre;
+
+class ConsentTest : public GameManagerTest {
+public:
+    void LaunchInGermany() {
+        platform.device.language = "de";
+        platform.device.country = "DE";
+        Launch();
+        Run(1s);
+    }
+    void Type(const std::string& field, const std::string& text) {
+        Tap("Access", field);
+        Testing::Finger(*this).Type(text).PressKey(Engine::Key::Return);
+        RunFrames(3);
+    }
+};
+
+TEST_F(ConsentTest, StartUpWaitsForTheChoicesAndRemembersThem) {
+    LaunchInGermany();
+    EXPECT_FALSE(Finishes());
+    EXPECT_FALSE(platform.crashReporter.isCollecting);
+    EXPECT_EQ(TextOf("Welcome", "Accept"), "Accept all");
+    Tap("Welcome", "Choose");
+    Tap("Confirm", "Ads");
+    SetTimeScale(0);
+    Tap("Confirm", "Save");
+    ASSERT_TRUE(Finishes());
+    EXPECT_TRUE(platform.crashReporter.isCollecting);
+
+    CrashAndRelaunch();
+    platform.crashReporter.isCollecting = false;
+    Start();
+    EXPECT_TRUE(game->AcceptedGdprAnalytics());
+    EXPECT_FALSE(game->AcceptedGdprAds());
+    EXPECT_FALSE(network.HasUserConsent());
+    EXPECT_TRUE(platform.crashReporter.isCollecting);
+
+    EXPECT_TRUE(game->ShowGdprSettings());
+    Run(0.5s);
+    Tap("Settings", "Analytics");
+    Tap("Settings", "Ads");
+    Tap("Settings", "Save");
+    Run(0.5s);
+    EXPECT_FALSE(game->ShowingGdpr());
+    EXPECT_TRUE(network.HasUserConsent());
+    EXPECT_FALSE(platform.crashReporter.isCollecting);
+}
+
+TEST_F(ConsentTest, AcceptingNeedsTheAgeAlsoAfterARelaunch) {
+    LaunchInGermany();
+    Tap("Welcome", "Age");
+    Relaunch();
+    LaunchInGermany();
+    Tap("Welcome", "Accept");
+    EXPECT_FALSE(game->CompletedGdpr());
+    Tap("Welcome", "Age");
+    Tap("Welcome", "Accept");
+    EXPECT_TRUE(Finishes());
+    EXPECT_TRUE(network.HasUserConsent());
+}
+
+TEST_F(ConsentTest, LimitedTrackingRefusesPersonalisedAdverts) {
+    platform.advertisingIdentifier.script = {{"OnLimited", "0000"}};
+    LaunchInGermany();
+    Tap("Welcome", "Accept");
+    EXPECT_TRUE(Finishes());
+    EXPECT_FALSE(network.HasUserConsent());
+}
+
+TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
+    platform.advertisingIdentifier.script = {{"OnAvailable", "id-7"}};
+    LaunchInGermany();
+    Tap("Welcome", "Choose");
+    Tap("Confirm", "Details");
+    Tap("Settings", "More");
+    EXPECT_EQ(TextOf("Information", "Identifier"), "id-7");
+    Tap("Information", "Forget");
+    EXPECT_EQ(TextOf("Access", "Title"), "Delete my data");
+    Type("Name", "Ada");
+    Type("Email", "ada");
+    Tap("Access", "Send");
+    EXPECT_TRUE(platform.launcher.openedUrls.empty());
+    Type("Email", "@example.org");
+    Tap("Access", "Send");
+    ASSERT_EQ(platform.launcher.openedUrls.size(), 1u);
+    EXPECT_EQ(
+        UnescapeUrl(platform.launcher.openedUrls[0]),
+        "mailto:data@example.org?subject=Delete my data [id-7]&body=mode: Delete\nname: Ada\nemail: ada@example.org\n"
+        "advertising_identifier: [id-7]\nplatform: Android\ngame: Stationhouse");
+    Tap("Information", "Back");
+    EXPECT_TRUE(Shown("Consent", "Settings"));
+}
+
+TEST_F(ConsentTest, InTheUnitedStatesTheSaleOfDataCanBeRefused) {
+    Start();
+    EXPECT_FALSE(game->ShowGdprSettings(Note("loaded")));
+    Run(0.5s);
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded"));
+    Tap("Ccpa", "AllowSale");
+    EXPECT_FALSE(network.DoNotSell());
+    Tap("Ccpa", "Save");
+    EXPECT_TRUE(network.DoNotSell());
+    EXPECT_TRUE(game->CcpaDoNotSell());
+}
+
+}
+}
