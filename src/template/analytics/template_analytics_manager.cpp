@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "base/text.h"
+#include "base/uri.h"
 #include "base/utf8.h"
 #include "engine/scene/time.h"
+#include "framework/foundation/device/device_helper.h"
 #include "framework/foundation/saving/save_game_manager.h"
+#include "framework/services/iap/iap_operation.h"
 #include "template/analytics/singular_controller.h"
 #include "template/startup/base_template_initialiser.h"
 
@@ -47,6 +51,54 @@ std::string InUnits(double value, std::initializer_list<Unit> units, const char*
         if (whole >= unit.from) return Concat(sign, whole / unit.size, unit.suffix);
     }
     return Concat(sign, whole, plainSuffix);
+}
+
+constexpr std::array VideoTriggerCounts{1, 5, 10, 20, 25, 50, 100};
+constexpr int InterstitialTriggerCount = 20;
+
+std::string GetAdvertTypeKey(AdType type) {
+    switch (type) {
+        case AdType::Interstitial: return "interstitial";
+        case AdType::OfferWall: return "offerwall";
+        case AdType::VideoReward: return "rewarded";
+        case AdType::Banner: return "banner";
+    }
+    throw NotImplementedError(EnumName(type));
+}
+
+std::string GetAdvertStatusKey(AdvertServedStatus status, AdvertUnavailableReason reason) {
+    switch (status) {
+        case AdvertServedStatus::Error: return "failed";
+        case AdvertServedStatus::Cancelled: return "closed";
+        case AdvertServedStatus::Default:
+            if (reason == AdvertUnavailableReason::None) return "shown";
+            return reason == AdvertUnavailableReason::Unavailable ? "not_loaded" : ToLowerAscii(EnumName(reason));
+    }
+    throw NotImplementedError(EnumName(status));
+}
+
+/// Only the two full-screen kinds have one.
+std::optional<std::string> GetVideoAdvertShortName(AdType type) {
+    if (type == AdType::VideoReward) return "RV";
+    if (type == AdType::Interstitial) return "FS";
+    return std::nullopt;
+}
+
+std::string EventName(AdType type, const std::string& step) { return "zv_ad_" + GetAdvertTypeKey(type) + "_" + step; }
+
+std::optional<Analytics::AdvertType> ToAdvertType(AdType type) {
+    return TryParseEnum<Analytics::AdvertType>(EnumName(type));
+}
+
+void AddUnlessEmpty(Analytics::EventData& data, const char* key, const std::string& text) {
+    if (!text.empty()) data.Set(key, text);
+}
+
+/// The member's name. Throws for a number that no member has.
+template <DescribedEnum Enum>
+std::string KnownName(Enum member) {
+    if (!std::ranges::count(EnumValues<Enum>(), member)) throw NotImplementedError(EnumName(member));
+    return EnumName(member);
 }
 
 }
@@ -239,6 +291,324 @@ std::string TemplateAnalyticsManager::GetDurationId(double duration) {
 
 std::string TemplateAnalyticsManager::LimitValueLength(const std::string& text) {
     return std::string(FirstCodePoints(text, 100));
+}
+
+void TemplateAnalyticsManager::LogAdvertRequested(AdType type) {
+    LogGameEvent(EventName(type, "requested"));
+    funnel.Requested(type);
+}
+
+void TemplateAnalyticsManager::LogAdvertLoaded(AdType type) { LogAdvertLoadedVerbose(type); }
+
+void TemplateAnalyticsManager::LogAdvertLoadedVerbose(AdType type) {
+    EventData data;
+    funnel.Loaded(type);
+    funnel.GetAdvertRequestDuration(type, data, false);
+    LogGameEvent(EventName(type, "loaded"), data);
+
+    const Analytics::EventValue* timeTaken = data.Find("time_taken");
+    const auto shortName = GetVideoAdvertShortName(type);
+    if (timeTaken && shortName) LogDesignEvent({*shortName + "_Loaded", timeTaken->ToString()});
+}
+
+void TemplateAnalyticsManager::LogAdvertRequestFailed(AdType type, const std::string& message) {
+    LogAdvertRequestFailedVerbose(type, message);
+}
+
+void TemplateAnalyticsManager::LogAdvertRequestFailedVerbose(AdType type, const std::string& message) {
+    EventData data;
+    AddUnlessEmpty(data, "message", message);
+    funnel.Failed(type);
+    funnel.GetAdvertRequestDuration(type, data, false);
+    LogGameEvent(EventName(type, "request_failed"), data);
+    if (const auto shortName = GetVideoAdvertShortName(type)) LogDebugEvent(*shortName + " request error: " + message);
+}
+
+void TemplateAnalyticsManager::LogAdvertStarted(AdType type, AdvertServedReason, const std::string& placement) {
+    EventData data;
+    funnel.GetAdvertRequestDuration(type, data, false);
+    AddUnlessEmpty(data, "placement", placement);
+    LogGameEvent(EventName(type, "started"), data);
+}
+
+void TemplateAnalyticsManager::LogAdvertServed(AdType type, AdvertServedReason reason, AdvertServedStatus status,
+                                               AdvertUnavailableReason unavailableReason, const std::string& message,
+                                               const std::string& placement) {
+    const bool failed = status == AdvertServedStatus::Error;
+    if (const auto advertType = ToAdvertType(type)) {
+        LogAdvert(*advertType, failed ? AdvertMode::Failure : AdvertMode::Shown, placement);
+    }
+    LogAdvertServedVerbose(type, status, unavailableReason, message, placement);
+
+    const auto shortName = GetVideoAdvertShortName(type);
+    if (!shortName) return;
+    if (status == AdvertServedStatus::Default && unavailableReason == AdvertUnavailableReason::None) {
+        LogDesignEvent({*shortName, EnumName(reason), placement});
+        LogAdvertServedMonetisationEvent(type, *shortName);
+    }
+    if (failed) LogDebugEvent(*shortName + " display error: " + message);
+}
+
+void TemplateAnalyticsManager::LogAdvertServedVerbose(AdType type, AdvertServedStatus status,
+                                                      AdvertUnavailableReason unavailableReason,
+                                                      const std::string& message, const std::string& placement) {
+    const bool shown = unavailableReason == AdvertUnavailableReason::None;
+    const bool wanted = shown || unavailableReason == AdvertUnavailableReason::Unavailable;
+    if (status == AdvertServedStatus::Default && wanted && !std::exchange(loggedAdvertsEnabledVerbose, true)) {
+        LogGameEvent("ads_enabled", {{"parameter", "1"}});
+    }
+
+    EventData data;
+    funnel.GetAdvertRequestDuration(type, data, shown);
+    AddUnlessEmpty(data, "message", message);
+    AddUnlessEmpty(data, "placement", placement);
+    LogGameEvent(EventName(type, GetAdvertStatusKey(status, unavailableReason)), data);
+    if (type != AdType::Banner) LogGameEvent("zv_full_screen_ad_served");
+}
+
+void TemplateAnalyticsManager::LogAdvertServedMonetisationEvent(AdType type, const std::string& shortName) {
+    LogMonetisationEvent(shortName);
+    const int count = CountShown(type);
+    if (type == AdType::VideoReward ? std::ranges::count(VideoTriggerCounts, count) > 0
+                                    : count == InterstitialTriggerCount) {
+        const std::string milestone = Concat(shortName, "_x", count);
+        if (const auto revenue = GetPrimaryAdvertRevenue(ToAdvertType(type).value())) {
+            LogMonetisationEvent(float(revenue->second), milestone, revenue->first);
+        } else {
+            LogMonetisationEvent(milestone);
+        }
+    }
+    if (WithinFirstDay()) LogMonetisationEvent(shortName + "_24");
+}
+
+void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& placement) {
+    if (const auto advertType = ToAdvertType(type)) LogAdvertClicked(*advertType, placement);
+    LogGameEvent(EventName(type, "clicked"));
+
+    const auto shortName = GetVideoAdvertShortName(type);
+    if (!shortName) return;
+    LogDesignEvent({*shortName + "_Clicked"});
+    LogMonetisationEvent(*shortName + "_Clicked");
+    if (WithinFirstDay()) LogMonetisationEvent(*shortName + "_24_Clicked");
+}
+
+void TemplateAnalyticsManager::LogAdvertRewardGiven(AdType type, const std::string& reward, double amount,
+                                                    const std::string& placement) {
+    if (type == AdType::VideoReward) LogAdvertReward(placement);
+    EventData data;
+    AddUnlessEmpty(data, "reward", reward);
+    data.Set("amount", amount);
+    LogGameEvent(EventName(type, "reward"), data);
+}
+
+void TemplateAnalyticsManager::LogRewardedAdvertButtonDelay(const std::string& placement, float delay) {
+    if (delay > RewardedVideoDelay) LogDesignEvent(delay, {"RV_Delayed", placement});
+}
+
+void TemplateAnalyticsManager::LogInterstitialBlocker(bool shown) {
+    LogGameEvent(EventName(AdType::Interstitial, shown ? "blocker_shown" : "blocker_closed"));
+}
+
+void TemplateAnalyticsManager::LogGameEvent(const std::string& eventKey, EventData eventData) {
+    LogCustomEvent(eventKey, std::move(eventData), true);
+}
+
+void TemplateAnalyticsManager::LogDesignEvent(float value, const Texts& parameters) {
+    LogDesignEvent(EventData{{ValueParameterKey, value}}, parameters);
+}
+
+void TemplateAnalyticsManager::LogDesignEvent(EventData data, const Texts& parameters) {
+    int index = 0;
+    for (const std::string& parameter : parameters) {
+        if (!parameter.empty()) data.Set(ToText(index++), parameter);
+    }
+    LogCustomEvent(DesignEventName, std::move(data), false);
+}
+
+void TemplateAnalyticsManager::LogMonetisationEvent(const std::string& name) {
+    LogGameEvent(MonetisationEventName, {{FirstParameterKey, name}});
+}
+
+void TemplateAnalyticsManager::LogMonetisationEvent(const std::string& name, const std::string& value) {
+    LogGameEvent(MonetisationEventName, {{FirstParameterKey, name}, {SecondParameterKey, value}});
+}
+
+void TemplateAnalyticsManager::LogMonetisationEvent(float value, const std::string& name, const std::string& currency) {
+    LogGameEvent(MonetisationEventName,
+                 {{ValueParameterKey, value}, {FirstParameterKey, name}, {CurrencyParameterKey, currency}});
+}
+
+void TemplateAnalyticsManager::LogMonetisationEvent(float value, const std::string& name, const std::string& eventValue,
+                                                    const std::string& currency) {
+    LogGameEvent(MonetisationEventName, {{ValueParameterKey, value},
+                                         {FirstParameterKey, name},
+                                         {SecondParameterKey, eventValue},
+                                         {CurrencyParameterKey, currency}});
+}
+
+void TemplateAnalyticsManager::LogResourceEvent(Flow flow, ResourceItemType itemType, const std::string& itemId,
+                                                float amount, const std::string& currency) {
+    LogGameEvent(ResourceEventName, {{FlowTypeParameterKey, flow},
+                                     {ItemTypeParameterKey, itemType},
+                                     {ItemIdParameterKey, itemId},
+                                     {AmountParameterKey, amount},
+                                     {CurrencyParameterKey, currency}});
+}
+
+void TemplateAnalyticsManager::LogDebugEvent(const std::string& message) {
+    LogGameEvent(DebugEventName, {{ValueParameterKey, message}});
+}
+
+void TemplateAnalyticsManager::LogFirstLaunch() {
+    EventData data;
+    for (const auto& [name, fact] : Helper::DeviceHelper::Data()) {
+        data.Set(name, std::visit([](const auto& value) { return Analytics::EventValue(value); }, fact));
+    }
+    LogGameEvent("First_Launch", std::move(data));
+}
+
+void TemplateAnalyticsManager::LogInstallReferrer(const InstallReferrer::Result& result) {
+    EventData data{{"URL", LimitValueLength(result.ReferrerUrl)},
+                   {"ClickTime", result.ReferrerClickTime},
+                   {"InstallTime", result.AppInstallTime},
+                   {"InstantExperienceLaunched", result.InstantExperienceLaunched}};
+    // The link's own parameters come from outside, and must not displace the facts.
+    for (const auto& [key, value] : result.ParameterMap) data.TryAdd(key, LimitValueLength(value));
+    if (result.Facebook && result.Facebook->Source) {
+        data.Set("FB_data", LimitValueLength(result.Facebook->Source->Data));
+        data.Set("FB_nonce", LimitValueLength(result.Facebook->Source->Nonce));
+    }
+    if (result.Facebook && result.Facebook->Decoded) {
+        const InstallReferrer::Result::FacebookData::DecodedData& decoded = *result.Facebook->Decoded;
+        data.Set("FB_AdId", decoded.AdId);
+        data.Set("FB_AdObjectiveName", decoded.AdObjectiveName);
+        data.Set("FB_AdGroupId", decoded.AdGroupId);
+        data.Set("FB_AdGroupName", decoded.AdGroupName);
+        data.Set("FB_CampaignId", decoded.CampaignId);
+        data.Set("FB_CampaignName", decoded.CampaignName);
+        data.Set("FB_CampaignGroupId", decoded.CampaignGroupId);
+        data.Set("FB_CampaignGroupName", decoded.CampaignGroupName);
+        data.Set("FB_AccountId", decoded.AccountId);
+    }
+    LogGameEvent("InstallReferrer", std::move(data));
+}
+
+void TemplateAnalyticsManager::LogDeepLink(const Uri& uri, bool first) {
+    LogGameEvent("Deep_Link", {{"URL", uri.AbsoluteUri()}, {FirstParameterKey, first}});
+    LogDesignEvent({"DeepLink", uri.AbsoluteUri(), ToText(first)});
+}
+
+void TemplateAnalyticsManager::LogExperiment(const std::string& name, const std::string& value) {
+    const auto isPlain = [](char32_t character) { return IsLetter(character) || IsDigit(character); };
+    if (CountUtf16Units(value) <= SafeExperimentValueLength && std::ranges::all_of(ToCodePoints(value), isPlain)) {
+        safeExperimentMap.Set(name, value);
+    }
+    LogGameEvent(name + "_" + value);
+}
+
+void TemplateAnalyticsManager::LogExperimentLegacy(const std::string& name, const std::string& value) {
+    LogGameEvent(name + "_Experiment_" + value);
+}
+
+void TemplateAnalyticsManager::AddSafeExperiementData(EventData& data) const {
+    for (const auto& [name, variant] : safeExperimentMap) data.Set(name, variant);
+}
+
+void TemplateAnalyticsManager::LogTransaction(const Zelvoran::Iap::IapReceipt& receipt) {
+    LogTransaction(receipt.Product, receipt.Payload, receipt.Restored);
+}
+
+void TemplateAnalyticsManager::LogPurchase(const StoreProduct& product, int currencyRemaining,
+                                           const OrderedMap<ProductClass, int>& remainingProductCountMap) {
+    EventData data{{"Product", product.Id}, {"Product_Class", product.Class}, {"Coins", currencyRemaining}};
+    for (const auto& [productClass, count] : remainingProductCountMap)
+        data.Set(EnumName(productClass) + "_Products_Left", count);
+    LogGameEvent("Purchase", std::move(data));
+}
+
+void TemplateAnalyticsManager::LogStoreOpened(ProductClass productClass) {
+    LogGameEvent("Store_Opened", {{"Product_Class", productClass}});
+}
+
+void TemplateAnalyticsManager::LogOpportunityOffer(const std::string& placement) {
+    LogGameEvent("OpportunityOffered", {{"Placement", placement}});
+}
+
+void TemplateAnalyticsManager::LogOpportunityAccepted(const std::string& placement, int time) {
+    LogGameEvent("OpportunityAccepted", {{"Placement", placement}, {"TimeTaken", time}});
+}
+
+void TemplateAnalyticsManager::LogBonusOffered(const std::string& bonusDescription) {
+    LogGameEvent("Bonus_Offered", {{"Bonus_Description", bonusDescription}});
+}
+
+void TemplateAnalyticsManager::LogBonusAccepted(const std::string& bonusDescription) {
+    LogGameEvent("Bonus_Accepted", {{"Bonus_Description", bonusDescription}});
+}
+
+void TemplateAnalyticsManager::LogContinue(ContinueState state, ContinueReason reason) {
+    LogGameEvent("Continue_" + KnownName(state), {{"Continue_Reason", reason}});
+}
+
+void TemplateAnalyticsManager::LogPromotion(PromotionState state, const std::string& name, const std::string& assetId) {
+    LogGameEvent("Promotion_" + KnownName(state), {{"Promotion_Game", name}, {"Asset_Id", assetId}});
+}
+
+void TemplateAnalyticsManager::LogPaused(std::optional<float> timeInMenu) {
+    EventData data;
+    if (timeInMenu) data.Set("Time_In_Menu", *timeInMenu);
+    LogGameEvent("Game_Background", std::move(data));
+}
+
+void TemplateAnalyticsManager::LogStreaksPage(int promotionCount, int gameCount, int streakDays) {
+    LogGameEvent("Streaks_Page",
+                 {{"Promo_Games", promotionCount}, {"Played_Games", gameCount}, {"Streak_Days", streakDays}});
+}
+
+void TemplateAnalyticsManager::LogStartMinigame(float timeInMenu, const std::string& environment) {
+    EventData data{{"Time_In_Menu", timeInMenu}};
+    if (!environment.empty()) data.Set("Env_Level", environment);
+    AddSafeExperiementData(data);
+    LogGameEvent("Start_MiniGame", std::move(data));
+    ++sessionGameCount;
+}
+
+void TemplateAnalyticsManager::LogProgressionStartGame(int level) {
+    LogCustomEvent(
+        ProgressionEventName,
+        {{StatusParameterKey, "Start"}, {FirstParameterKey, "game"}, {LevelParameterKey, ToText(level, "D4")}}, false);
+}
+
+void TemplateAnalyticsManager::LogProgressionStopGame(bool completed, int level, int score,
+                                                      const std::string& levelName) {
+    EventData data{{StatusParameterKey, completed ? "Complete" : "Fail"},
+                   {FirstParameterKey, "game"},
+                   {LevelParameterKey, ToText(level, "D4")}};
+    if (!levelName.empty()) data.Set(SecondParameterKey, levelName);
+    data.Set(ScoreParameterKey, score);
+    LogCustomEvent(ProgressionEventName, std::move(data), false);
+}
+
+void TemplateAnalyticsManager::LogIdleUpgrade(const std::string& type, const std::string& /*areaId*/,
+                                              const std::string& upgradeName, int level, double cost) {
+    LogDesignEvent(float(cost), {type, upgradeName, ToText(level + 1)});
+}
+
+void TemplateAnalyticsManager::LogIdleLevelUp(int level, double reward, double softCurrency, double hardCurrency) {
+    const std::string reached = ToText(level + 1);
+    LogDesignEvent(float(reward), {"LevelUp", reached});
+    LogDesignEvent(float(softCurrency), {"LevelUpSoft", reached});
+    LogDesignEvent(float(hardCurrency), {"LevelUpHard", reached});
+}
+
+void TemplateAnalyticsManager::LogIdleWorldAvailable(int world) { LogDesignEvent({"World", ToText(world + 1)}); }
+
+void TemplateAnalyticsManager::LogIdleSelectWorld(int world) { LogDesignEvent({"SelectWorld", ToText(world + 1)}); }
+
+void TemplateAnalyticsManager::LogUpgradeIntervalAs(UpgradeType upgradeType, const std::string& currencyType) {
+    const double now = TotalOnlineSeconds();
+    LogDesignEvent(float(now - GetUpgradeSeconds(upgradeType)), {"UpgradeInterval", currencyType});
+    SetUpgradeSeconds(upgradeType, now);
 }
 
 }

@@ -1,0 +1,161 @@
+#include "managers_test.h"
+#include "template/adverts/template_advert_manager.h"
+#include "template/experiments/base_template_experiment_manager.h"
+
+namespace Template {
+namespace {
+
+using ::testing::StartsWith;
+using AnalyticsTest = ManagersTest;
+
+TEST_F(AnalyticsTest, OnlyALongAbsenceBeginsASession) {
+    Start();
+    EXPECT_THAT(events->Take(),
+                AllOf(Contains(StartsWith("First_Launch")), Contains("Design Value=0 x_0=Session x_1=1")));
+    platform.clock.Advance(300);
+    Away(30s);
+    EXPECT_TRUE(analytics->FirstSession());
+    EXPECT_THAT(attribution->Take(), Contains("PlayedFiveMinutes"));
+    Away(61s);
+    EXPECT_THAT(events->Take(), Contains("Design Value=61 x_0=Session x_1=2"));
+    EXPECT_NEAR(analytics->TotalOnlineSeconds(), 300, 3);
+
+    // Nine stretches of 65 seconds over ten are 58.5.
+    for (int stretch = 0; stretch < 11; ++stretch) {
+        platform.clock.Advance(65);
+        Away(61s);
+    }
+    EXPECT_THAT(attribution->Take(), ElementsAre("avgsession_45"));
+
+    StartAgain();
+    EXPECT_EQ(analytics->SessionCount(), 14);
+    EXPECT_THAT(events->Take(), Not(Contains(StartsWith("First_Launch"))));
+}
+
+TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
+    const auto serve = [&](AdvertServedStatus status) {
+        events->Take();
+        analytics->LogAdvertServed(AdType::VideoReward, AdvertServedReason::Boost, status,
+                                   AdvertUnavailableReason::None, "", "roof");
+        return events->Take();
+    };
+    Start();
+    analytics->LogAdvertRevenue({Analytics::AdvertType::VideoReward, "test", "EUR", 0.01});
+    analytics->LogAdvertRevenue({Analytics::AdvertType::VideoReward, "test", "USD", 0.02});
+    analytics->LogAdvertRequested(AdType::VideoReward);
+    analytics->LogAdvertRequestFailed(AdType::VideoReward, "empty");
+    platform.clock.Advance(2.0005);
+    analytics->LogAdvertRequested(AdType::VideoReward);
+    analytics->LogAdvertLoaded(AdType::VideoReward);
+    EXPECT_THAT(
+        events->Take(),
+        ::testing::IsSupersetOf(
+            {"zv_ad_rewarded_request_failed message=empty time_taken=0 warning=Advert request failed Session_Count=1",
+             "zv_ad_rewarded_loaded time_taken=2000 Session_Count=1", "Design x_0=RV_Loaded x_1=2000"}));
+
+    EXPECT_THAT(serve(AdvertServedStatus::Default),
+                ::testing::IsSupersetOf({"ads_enabled parameter=1 Session_Count=1",
+                                         "zv_ad_rewarded_shown time_taken=2000 placement=roof Session_Count=1",
+                                         "zv_full_screen_ad_served Session_Count=1", "Design x_0=RV x_1=Boost x_2=roof",
+                                         "Monetisation First=RV Session_Count=1",
+                                         "Monetisation Value=0.02 First=RV_x1 Currency=USD Session_Count=1",
+                                         "Monetisation First=RV_24 Session_Count=1"}));
+    EXPECT_THAT(serve(AdvertServedStatus::Cancelled),
+                AllOf(Contains(StartsWith("zv_ad_rewarded_closed warning=Advert was not requested ")),
+                      Not(Contains(StartsWith("Monetisation")))));
+    platform.clock.Advance(86400);
+    attribution->Take();
+    EXPECT_THAT(serve(AdvertServedStatus::Default), Not(Contains(StartsWith("ads_enabled"))));
+    EXPECT_THAT(attribution->Take(), ElementsAre("RV"));
+}
+
+TEST_F(AnalyticsTest, ABlockedSegmentStillGetsRewardedVideosWhoseRevenueIsCounted) {
+    Start();
+    TemplateAdvertManager& adverts = *initialiser->GetAdvertManager();
+    EXPECT_FALSE(adverts.CanRequestAdvert(AdType::Interstitial));
+    adverts.RequestAdvert(AdType::VideoReward);
+    ASSERT_TRUE(RunUntil(3s, [&] { return adverts.HasAdvert(AdType::VideoReward); }));
+    network->outcome = Desktop::TestAdverts::Outcome::Watched;
+    adverts.DisplayAdvert(AdType::VideoReward, {}, {}, {}, {}, "roof");
+    EXPECT_TRUE(RunUntil(
+        5s, [&] { return analytics->GetPrimaryAdvertRevenue(Analytics::AdvertType::VideoReward).has_value(); }));
+}
+
+TEST_F(AnalyticsTest, AnAttributionLinksPassthroughCannotAddParameters) {
+    Start();
+    events->Take();
+    attribution->LinkResolved({"no link", "x"});
+    attribution->LinkResolved({"test://open/gift?a=1#top", "b&c=#d"});
+    EXPECT_THAT(events->Take(),
+                ElementsAre(StartsWith("Deep_Link URL=test://open/gift?a=1&_p=b%26c%3D%23d#top First=True"),
+                            StartsWith("Design x_0=DeepLink")));
+}
+
+TEST(AnalyticsBucketTest, BucketsChangeAtTheirEdges) {
+    const std::pair<double, const char*> numbers[] = {{9.9, "9"},       {-42, "-4da"}, {100, "1h"},
+                                                      {999999, "999k"}, {1e6, "1M"},   {1e300, "2147M"}};
+    for (const auto& [value, id] : numbers) EXPECT_EQ(TemplateAnalyticsManager::GetNumericId(value), id);
+    const std::pair<double, const char*> durations[] = {
+        {60, "60seconds"}, {61, "1minutes"}, {3600, "60minutes"}, {86400, "24hours"}, {604801, "1weeks"}};
+    for (const auto& [value, id] : durations) EXPECT_EQ(TemplateAnalyticsManager::GetDurationId(value), id);
+}
+
+using ExperimentTest = ManagersTest;
+
+TEST_F(ExperimentTest, AVariantLastsAcrossLaunchesUntilItIsCleared) {
+    Start();
+    Ref<BaseTemplateExperimentManager> experiments = initialiser->BaseExperimentManager();
+    experiments->AdvertsDisabled->ValueHasChanged.Add(experiments.Get(), Note("changed"));
+    events->Take();
+    experiments->SetExperimentVariant("ads_disab", "YES");
+    experiments->SetExperimentVariant("ads_disab", "on");
+    experiments->SetExperimentVariant("ad_interval", "a_b");
+    experiments->SetExperimentVariant("unknown", "1");
+    analytics->LogStartMinigame(1, "");
+    EXPECT_THAT(heard, ElementsAre("changed"));
+    EXPECT_THAT(events->Take(),
+                ElementsAre(StartsWith("ads_disab_YES"), StartsWith("ads_disab_on"), StartsWith("ad_interval_a_b"),
+                            "Start_MiniGame Time_In_Menu=1 ads_disab=on Session_Count=1"));
+
+    StartAgain();
+    experiments = initialiser->BaseExperimentManager();
+    EXPECT_TRUE(experiments->AdvertsDisabled->Value());
+    EXPECT_EQ(experiments->AdvertInterval->Value(), 120);
+    experiments->ClearExperimentVariant("ads_disab");
+    EXPECT_FALSE(experiments->AdvertsDisabled->Value());
+    EXPECT_FALSE(saves->HasKey("StoredExperimentsads_disab"));
+}
+
+TEST_F(ExperimentTest, EachKindReadsItsOwnTexts) {
+    Start();
+    BaseTemplateExperimentManager& experiments = *initialiser->BaseExperimentManager();
+    const auto point = experiments.CreateVector2Variable("twelve_chars", {}, true);
+    EXPECT_TRUE(point->Set("(1.5, 2)"));
+    EXPECT_FALSE(point->Set("1,2,3"));
+    EXPECT_EQ(point->Value(), Vector2(1.5f, 2));
+    const auto kind = experiments.CreateEnumerationVariable("kind", ProductClass::Basic, true);
+    EXPECT_TRUE(kind->Set("PREMIUM"));
+    EXPECT_FALSE(kind->Set("7"));
+    EXPECT_EQ(kind->StringValue(), "Premium");
+    EXPECT_THROW(experiments.CreateIntegerVariable("thirteen_char", 0, true), InvalidOperationError);
+    EXPECT_THROW(experiments.CreateIntegerVariable("att_ver", 0, true), ArgumentError);
+
+    const auto segment = experiments.CreateWildcardVariable("segment", "pay*", true);
+    const std::tuple<const char*, const char*, bool> cases[] = {{"", "", false},
+                                                                {"*", "", true},
+                                                                {"tier?", "tier1", true},
+                                                                {"tier?", "tier10", false},
+                                                                {"seg_*", "xseg_a", false},
+                                                                {"a.c", "abc", false},
+                                                                {"*ab*c", "aaabxcc", true},
+                                                                {"us", "US", false}};
+    for (const auto& [pattern, text, matches] : cases) {
+        segment->Set(pattern);
+        EXPECT_EQ(segment->Compare(text), matches) << pattern << " " << text;
+    }
+    segment->Clear();
+    EXPECT_TRUE(segment->Compare("paying"));
+}
+
+}
+}

@@ -1,0 +1,63 @@
+#include "template/saving/save_game.h"
+
+#include "base/date_time.h"
+#include "support/engine/runtime_test.h"
+#include "template/saving/key_pattern.h"
+
+namespace Template {
+namespace {
+
+using SaveGameTest = Testing::RuntimeTest;
+
+TEST_F(SaveGameTest, ReadsAreStrictAndTextWidensNumbers) {
+    SaveGame game;
+    game.Set("int", 7);
+    game.Set("float", 0.5f);
+    game.Set("huge", int64_t(1) << 40);
+    EXPECT_EQ(game.GetLong("int", -1), -1);
+    EXPECT_EQ(game.GetDouble("float", -1), -1);
+    EXPECT_EQ(game.GetInt("huge", 0), INT32_MAX);
+
+    const Shared<SaveGame> reloaded = SaveGame::FromText(game.Contents());
+    EXPECT_EQ(reloaded->GetLong("int", -1), 7);
+    EXPECT_EQ(reloaded->GetDouble("float", -1), 0.5);
+    EXPECT_EQ(reloaded->GetDouble("int", -1), -1);
+}
+
+TEST_F(SaveGameTest, AStoredNullIsAnErrorExceptForIntAndFloat) {
+    const Shared<SaveGame> game = SaveGame::FromText(R"({"k": null})");
+    EXPECT_EQ(game->GetInt("k", 4), 4);
+    EXPECT_THAT([&] { game->GetLong("k", 0); }, ::testing::ThrowsMessage<InvalidOperationError>(
+                                                    "Get: k: Type: Int64: is assigned to null which is not supported"));
+    EXPECT_THAT([&] { game->GetCollection("k", CollectionType::Of<OrderedMap<int, int>>(), {}); },
+                ::testing::ThrowsMessage<InvalidOperationError>(::testing::HasSubstr("Dictionary`2")));
+}
+
+TEST_F(SaveGameTest, DamageAnywhereSpoilsTheWholeText) {
+    for (const char* text :
+         {R"({"a": 1, "b")", "[1]", R"({"a": 1, "b": {"$type": "Process"}})", R"({"a": {"$type": 3}})",
+          R"({"a": {"$type": "List<Int32>"}})", R"({"a": {"$type": "List<Int32>", "$values": ["x"]}})"}) {
+        const Shared<SaveGame> game = SaveGame::FromText(text);
+        EXPECT_TRUE(game->DeserialiseException) << text;
+        EXPECT_TRUE(game->Database.empty()) << text;
+    }
+    EXPECT_FALSE(SaveGame::FromText("")->DeserialiseException);
+    EXPECT_EQ(SaveGame::FromText("", DateTime(2024, 6, 7, 9, 5))->Name, "Friday, 07 June 2024 09:05");
+}
+
+TEST(KeyPatternTest, ExpandsRangesBeforeSets) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {{"Cash", {"Cash"}},
+                                                                      {R"(L["00"9- 10]!)", {"L09!", "L10!"}},
+                                                                      {"{X,Y}[1-2]", {"X1", "Y1", "X2", "Y2"}},
+                                                                      {"S{a,,b}", {"Sa", "S", "Sb"}},
+                                                                      {"[2147483647-2147483647]", {"2147483647"}},
+                                                                      {"[3-1]", {}},
+                                                                      {"[1]-2", {}},
+                                                                      {"[-1-2]", {}},
+                                                                      {"[a-2]", {}},
+                                                                      {"{a", {}}};
+    for (const auto& [pattern, keys] : cases) EXPECT_EQ(ExpandKey(pattern), keys) << pattern;
+}
+
+}
+}
