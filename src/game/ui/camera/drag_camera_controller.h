@@ -2,6 +2,7 @@
 
 #include "engine/scene/layers.h"
 #include "game/ui/camera/touch_gesture.h"
+#include "template/idle/world_interfaces.h"
 
 namespace Engine {
 class BoxCollider;
@@ -17,7 +18,7 @@ enum class TypeOfInputAllowed { None, Drag, Zoom, All };
 DESCRIBE_ENUM(TypeOfInputAllowed, None, Drag, Zoom, All)
 
 /// Lets the player drag, fling and pinch the view, by moving the follow point of the virtual camera on its object.
-class DragCameraController : public Engine::Component {
+class DragCameraController : public Engine::Component, public IDragCameraController {
 public:
     static void Describe(Reflect<DragCameraController>& type);
 
@@ -38,11 +39,11 @@ public:
     void OnLateFrame() override;
 
     bool InputEnabled() const { return inputEnabled; }
-    void SetInputEnabled(bool value);
+    void SetInputEnabled(bool value) override;
     void SetAllowedInput(TypeOfInputAllowed newType) { currentlyAllowedInput = newType; }
 
     /// The width of the shot in world units. Only a pinch keeps it within the limits.
-    float ZoomLevel() const;
+    float ZoomLevel() const override;
     void SetZoomWidth(float width);
     /// Also slows the zoom down, until `ResetZoomDamping`.
     void SetZoomLevel(float zoomLevel);
@@ -51,7 +52,8 @@ public:
     /// Chooses the zoom limits: those for a perspective, or those for an orthographic view.
     void SetProjectionMode(bool projection);
     void SetOrthographic(bool ortho);
-    void SetExperimentValues(float maxFov, float nearClip, float farClip, Vector3 followOffset, Vector3 followDamping);
+    void SetExperimentValues(float maxFov, float nearClip, float farClip, Vector3 followOffset,
+                             Vector3 followDamping) override;
 
     void SetVCamFollow(const Ref<Transform>& follow);
     Transform& MainTransform() const;
@@ -63,7 +65,7 @@ public:
     /// Pans there first. Ignored during a pan.
     void FollowTransform(const Ref<Transform>& newFollow, float duration, bool overwrite);
     /// In unscaled time, with the input off. A negative zoom keeps the present one. Ignored during a pan.
-    void PanToTarget(const Transform& target, float duration, float zoomValue, Action<> onComplete);
+    void PanToTarget(const Transform& target, float duration, float zoomValue, Action<> onComplete) override;
     void StopFollowing();
 
 private:

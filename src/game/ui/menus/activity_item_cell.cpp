@@ -1,0 +1,109 @@
+#include "game/ui/menus/activity_item_cell.h"
+
+#include "base/reflection.h"
+#include "engine/animation/animator.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/widgets/zelvoran_button.h"
+#include "template/idle/idle_template_game_manager.h"
+
+namespace Game {
+
+using Ui::UiManager;
+
+REGISTER_TYPE(Game::ActivityItemCell);
+REGISTER_TYPE(Game::PoliceManagementCell);
+REGISTER_TYPE(Game::EliteUpgradeCell);
+
+std::string PriceText(const IdleTemplateGameManager& gameManager, double amount, bool isSoftCurrency) {
+    return (isSoftCurrency ? gameManager.GetWorldCurrencyPrefix(0) : gameManager.GetWorldHardCurrencyPrefix(0)) +
+           UiManager::ShortValue(amount, "0");
+}
+
+void ActivityItemCell::Describe(Reflect<ActivityItemCell>& type) {
+    type.Field("itemImage", &ActivityItemCell::itemImage).Required();
+    type.Field("itemNameText", &ActivityItemCell::itemNameText).Required();
+    type.Field("itemLevel", &ActivityItemCell::itemLevel);
+    type.Field("costText", &ActivityItemCell::costText).Required();
+    type.Field("itemDescriptionText", &ActivityItemCell::itemDescriptionText);
+    type.Field("maxText", &ActivityItemCell::maxText);
+    type.Field("buyButton", &ActivityItemCell::buyButton).Required();
+    type.Field("stateAnimator", &ActivityItemCell::stateAnimator);
+    type.Field("canHoldBuy", &ActivityItemCell::canHoldBuy);
+    type.Method("BuyPressed", &ActivityItemCell::BuyPressed);
+}
+
+void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+                             const std::string& id, AreaId areaId, UpgradeType upgradeType) {
+    currentAreaId = areaId;
+    if (upgradeType == UpgradeType::AreaUnlock)
+        return Bind(idleGameManager, itemSprite, id, EnumName(areaId), "activities");
+    Bind(idleGameManager, itemSprite, id, idleGameManager.GetGenericObjectId(areaId, id), "objects");
+}
+
+void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+                            const std::string& id, const std::string& textId, const std::string& sheet) {
+    gameManager = idleGameManager;
+    itemId = id;
+    itemImage->SetSprite(itemSprite);
+    itemNameText->SetText(gameManager->Localise(textId + "_title", sheet));
+    if (itemDescriptionText) itemDescriptionText->SetText(gameManager->Localise(textId + "_description", sheet));
+    if (maxText) maxText->SetText(gameManager->Localise("max", "idle"));
+
+    const auto buyIf = [this](bool valid) {
+        if (valid) BuyPressed();
+    };
+    if (canHoldBuy) {
+        buyButton->PressHasStarted.Add(this, buyIf);
+        buyButton->PressHasRepeated.Add(this, buyIf);
+    } else {
+        buyButton->PressHasEnded.Add(this, buyIf);
+    }
+}
+
+void ActivityItemCell::UpdateCell(int level, double cost, State newState, bool isSoftCurrency) {
+    if (itemLevel) itemLevel->SetText("Lvl " + std::to_string(level));
+    ShowPrice(cost, newState, isSoftCurrency);
+}
+
+void ActivityItemCell::ShowPrice(double cost, State newState, bool isSoftCurrency) {
+    costText->SetText(PriceText(*gameManager, cost, isSoftCurrency));
+    if (stateAnimator) stateAnimator->SetInteger("State", static_cast<int>(newState));
+    buyButton->SetInteractable(newState == State::Unlocked || newState == State::Upgrade);
+}
+
+void PoliceManagementCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+                                 const std::string& id, AreaId areaId, UpgradeType upgradeType) {
+    ActivityItemCell::Setup(idleGameManager, itemSprite, id, areaId, upgradeType);
+    const bool isStartingArea = areaId == AreaId::Area_Helipad_01 || areaId == AreaId::Area_FrontDesk_01;
+    if (isStartingArea && upgradeType == UpgradeType::AreaUnlock) GetGameObject().SetActive(false);
+}
+
+void EliteUpgradeCell::Describe(Reflect<EliteUpgradeCell>& type) {
+    type.Field("upgradeGainAmountText", &EliteUpgradeCell::upgradeGainAmountText).Required();
+    type.Field("upgradeCompletionSlider", &EliteUpgradeCell::upgradeCompletionSlider).Required();
+}
+
+void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+                             const std::string& id) {
+    Bind(idleGameManager, itemSprite, id, id, "objects");
+}
+
+void EliteUpgradeCell::UpdateCell(double currentModifier, double nextLevelModifierGain, double cost,
+                                  bool isSoftCurrency, int currentLevel, int maxLevel) {
+    const EliteUpgradeType type = gameManager->GetTypeFromId(UpgradeId());
+    if (type == EliteUpgradeType::Elite_HeliCapacity) {
+        itemLevel->SetText("+" + UiManager::ShortValue(currentModifier, "0"));
+        upgradeGainAmountText->SetText("+" + UiManager::ShortValue(nextLevelModifierGain, "0"));
+    } else {
+        const bool lowers = type == EliteUpgradeType::Elite_UpgradeCosts;
+        itemLevel->SetText("x" + UiManager::ShortValue(lowers ? 1 - currentModifier : 1 + currentModifier, "0.00"));
+        upgradeGainAmountText->SetText((lowers ? "-" : "+") + UiManager::ShortValue(nextLevelModifierGain, "0.00"));
+    }
+    upgradeCompletionSlider->SetValue(maxLevel > 0 ? static_cast<float>(currentLevel) / maxLevel : 1);
+    ShowPrice(cost, currentLevel == maxLevel ? State::MaxedOut : State::Upgrade, isSoftCurrency);
+}
+
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "game/world/forward.h"
+#include "template/data/idle_enumerations.h"
+
+namespace Engine {
+class Image;
+class RichLabel;
+class Slider;
+class Sprite;
+}
+namespace Zelvoran::Ui {
+class ZelvoranButton;
+}
+
+namespace Game {
+
+/// One thing to buy, with its button. It buys on the press and at every repeat, or else once on the release.
+class ActivityItemCell : public Engine::Component {
+public:
+    /// The values of the animator's "State".
+    enum class State { Locked, Unlocked, Upgrade, MaxedOut, CannotAfford };
+
+    static void Describe(Reflect<ActivityItemCell>& type);
+
+    Event<const std::string& /*upgradeId*/, AreaId> buyPressed;
+
+    virtual void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+                       const std::string& id, AreaId areaId, UpgradeType upgradeType);
+    void UpdateCell(int level, double cost, State newState, bool isSoftCurrency);
+    void BuyPressed() { buyPressed(itemId, currentAreaId); }
+
+    const std::string& UpgradeId() const { return itemId; }
+    Ui::ZelvoranButton& BuyButton() const { return *buyButton; }
+
+protected:
+    /// The texts are `textId` with "_title" and with "_description".
+    void Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, const std::string& id,
+              const std::string& textId, const std::string& sheet);
+    void ShowPrice(double cost, State newState, bool isSoftCurrency);
+
+    Ref<IdleTemplateGameManager> gameManager;
+    Ref<Engine::RichLabel> itemLevel;
+
+private:
+    Ref<Engine::Image> itemImage;
+    Ref<Engine::RichLabel> itemNameText, itemDescriptionText, costText, maxText;
+    Ref<Ui::ZelvoranButton> buyButton;
+    Ref<Engine::Animator> stateAnimator;
+    bool canHoldBuy = true;
+
+    std::string itemId;
+    AreaId currentAreaId = AreaId::Area_Null;
+};
+
+class ManagementCell : public ActivityItemCell {};
+
+/// Hides itself for the two areas that every station starts with.
+class PoliceManagementCell : public ManagementCell {
+public:
+    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+               const std::string& id, AreaId areaId, UpgradeType upgradeType) override;
+};
+
+/// An upgrade of the whole station. Its button works whether or not the player can pay.
+class EliteUpgradeCell : public ActivityItemCell {
+public:
+    static void Describe(Reflect<EliteUpgradeCell>& type);
+
+    using ActivityItemCell::Setup;
+    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+               const std::string& id);
+    void UpdateCell(double currentModifier, double nextLevelModifierGain, double cost, bool isSoftCurrency,
+                    int currentLevel, int maxLevel);
+
+private:
+    Ref<Engine::RichLabel> upgradeGainAmountText;
+    Ref<Engine::Slider> upgradeCompletionSlider;
+};
+
+/// An amount in the short form, after the first world's sign for its currency.
+std::string PriceText(const IdleTemplateGameManager& gameManager, double amount, bool isSoftCurrency = true);
+
+}

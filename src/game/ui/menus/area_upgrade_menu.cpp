@@ -1,0 +1,231 @@
+// The menu of one area's upgrades. Only content names its classes.
+#include "base/number_format.h"
+#include "base/reflection.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/scene/time.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "game/ui/menus/activity_item_cell.h"
+#include "game/ui/menus/game_menu.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_ui_data.h"
+#include "template/idle/idle_template_game_manager.h"
+
+namespace Game {
+namespace {
+
+using State = ActivityItemCell::State;
+
+/// One of the area's totals.
+struct UpgradeInfo {
+    static void Describe(Reflect<UpgradeInfo>& type) {
+        type.Field("upgradeType", &UpgradeInfo::upgradeType);
+        type.Field("upgradeText", &UpgradeInfo::upgradeText).Required();
+    }
+
+    UpgradeType upgradeType{};
+    Ref<Engine::RichLabel> upgradeText;
+};
+
+struct PercentageCompleteUi {
+    static void Describe(Reflect<PercentageCompleteUi>& type) {
+        type.Field("percentageCompleteImage", &PercentageCompleteUi::percentageCompleteImage);
+        type.Field("percentageCompleteText", &PercentageCompleteUi::percentageCompleteText);
+    }
+
+    void SetPercentage(float share) const {
+        if (percentageCompleteImage) percentageCompleteImage->SetFillAmount(share);
+        if (percentageCompleteText) percentageCompleteText->SetText(FormatNumber(share * 100, "00") + "%");
+    }
+
+    Ref<Engine::Image> percentageCompleteImage;
+    Ref<Engine::RichLabel> percentageCompleteText;
+};
+
+/// Shows the building that was current when it came up, and makes its cells anew each time.
+class AreaUpgradeMenu : public BaseActivityMenu {
+public:
+    static void Describe(Reflect<AreaUpgradeMenu>& type) {
+        type.Field("upgradeInfos", &AreaUpgradeMenu::upgradeInfos);
+        type.Field("percentageCompleteUi", &AreaUpgradeMenu::percentageCompleteUi);
+    }
+
+    void OnMenuEnabled() override {
+        BaseActivityMenu::OnMenuEnabled();
+        building = gameManager->CurrentBuilding().Cast<Building>();
+        currentAreaId = building->GetAreaId();
+        titleText->SetText(Title());
+        SetupActivityCells();
+        UpdateCells();
+        UpdateAreaInfo();
+        UseUiCamera(true);
+    }
+    void OnMenuLeaving() override {
+        BaseActivityMenu::OnMenuLeaving();
+        UseUiCamera(false);
+    }
+
+protected:
+    virtual void UpdateAreaInfo() {
+        percentageCompleteUi.SetPercentage(building->PercentageOfCompletedUpgrades());
+        for (const UpgradeInfo& info : upgradeInfos) {
+            if (const auto total = TotalOf(info.upgradeType)) info.upgradeText->SetText(*total);
+        }
+    }
+    std::string Title() const { return Localise(EnumName(currentAreaId) + "_title", "activities"); }
+    int LevelOf(const std::string& upgradeId) const { return gameManager->GetUpgradeLevel(currentAreaId, upgradeId); }
+
+    Ref<Building> building;
+    AreaId currentAreaId = AreaId::Area_Null;
+
+private:
+    void SetupActivityCells() {
+        for (const Ref<ActivityItemCell>& cell : std::exchange(activityItemCells, {}))
+            Engine::DestroyNow(cell->GetGameObject());
+        for (const std::string& id : building->Upgrades()) {
+            const UpgradeType type = gameManager->GetUpgradeType(currentAreaId, id);
+            AddCell().Setup(*gameManager,
+                            UiData().GetSpriteForUpgradeType(type, gameManager->GetAreaClass(currentAreaId)), id,
+                            currentAreaId, type);
+        }
+    }
+
+    void UpdateCells() override {
+        for (const Ref<ActivityItemCell>& cell : activityItemCells) {
+            const std::string& id = cell->UpgradeId();
+            const auto [cost, isSoft] = gameManager->GetUpgradeCost(currentAreaId, id);
+            cell->UpdateCell(LevelOf(id), cost, StateOf(id, isSoft), isSoft);
+        }
+    }
+
+    State StateOf(const std::string& id, bool isSoftCurrency) const {
+        if (LevelOf(id) >= gameManager->GetMaximumUpgradeLevel(currentAreaId, id)) return State::MaxedOut;
+        if (!gameManager->CanAffordUpgrade(currentAreaId, id)) return State::CannotAfford;
+        return isSoftCurrency && !gameManager->HasUpgradeBeenBuilt(currentAreaId, id) ? State::Unlocked
+                                                                                      : State::Upgrade;
+    }
+
+    std::optional<std::string> TotalOf(UpgradeType type) const {
+        switch (type) {
+            case UpgradeType::AreaCapacity: return FormatNumber(building->ActualProcessingCapacity());
+            case UpgradeType::Rate: return FormatNumber(building->ProcessingRate());
+            case UpgradeType::QueueCapacity: return FormatNumber(building->QueueCapacity());
+            case UpgradeType::Value: return PriceText(*gameManager, building->ProductValue());
+            case UpgradeType::ValueMult: return "x" + Ui::UiManager::ShortValue(building->HCMultiplier(), "0.00");
+            default: return std::nullopt;
+        }
+    }
+
+    // The button is what stops a hold at the maximum level, so the cells must be refreshed at once.
+    void BuyUpgradePressed(const std::string& upgradeId, AreaId) override {
+        if (!gameManager->CanAffordUpgrade(currentAreaId, upgradeId)) return;
+        gameManager->Upgrade(upgradeId, currentAreaId, false);
+        FeelPurchase();
+        UpdateCells();
+        UpdateAreaInfo();
+    }
+
+    void UseUiCamera(bool use) const {
+        if (building && building->UiCamera()) building->UiCamera()->GetGameObject().SetActive(use);
+    }
+
+    std::vector<UpgradeInfo> upgradeInfos;
+    PercentageCompleteUi percentageCompleteUi;
+};
+
+struct ProgressBarForID {
+    static void Describe(Reflect<ProgressBarForID>& type) {
+        type.Field("progressBar", &ProgressBarForID::progressBar).Required();
+        type.Field("AreaId", &ProgressBarForID::areaId);
+    }
+
+    Ref<GameObject> progressBar;
+    AreaId areaId{};
+};
+
+struct ReceptionistUpgradesWithIds {
+    static void Describe(Reflect<ReceptionistUpgradesWithIds>& type) {
+        type.Field("upgradeId", &ReceptionistUpgradesWithIds::upgradeId);
+        type.Field("receptionistText", &ReceptionistUpgradesWithIds::receptionistText).Required();
+    }
+
+    std::string upgradeId;
+    Ref<Engine::RichLabel> receptionistText;
+};
+
+/// Adds the way to the next milestone, the area's picture and the waits of the front desk.
+class OstrelAreaMenu : public AreaUpgradeMenu {
+public:
+    static void Describe(Reflect<OstrelAreaMenu>& type) {
+        type.Field("valueMilestoneSlider", &OstrelAreaMenu::valueMilestoneSlider).Required();
+        type.Field("nextMilestoneBonusText", &OstrelAreaMenu::nextMilestoneBonusText).Required();
+        type.Field("levelText", &OstrelAreaMenu::levelText).Required();
+        type.Field("nextLevelText", &OstrelAreaMenu::nextLevelText).Required();
+        type.Field("areaImages", &OstrelAreaMenu::areaImages);
+        type.Field("titleTexts", &OstrelAreaMenu::titleTexts);
+        type.Field("progressBarsWithIds", &OstrelAreaMenu::progressBarsWithIds);
+        type.Field("receptionistUpgrades", &OstrelAreaMenu::receptionistUpgrades);
+        type.Field("ratePrefix", &OstrelAreaMenu::ratePrefix);
+    }
+
+private:
+    void UpdateAreaInfo() override {
+        AreaUpgradeMenu::UpdateAreaInfo();
+        for (const ProgressBarForID& bar : progressBarsWithIds) bar.progressBar->SetActive(bar.areaId == currentAreaId);
+        for (const auto& label : titleTexts) label->SetText(Title());
+        for (const auto& image : areaImages) image->SetSprite(UiData().GetDataForArea(currentAreaId).areaSprite);
+        for (const std::string& id : building->Upgrades()) {
+            const UpgradeType type = gameManager->GetUpgradeType(currentAreaId, id);
+            if (type == UpgradeType::Value) ShowMilestone(id);
+            if (type == UpgradeType::CapacityAndRate) ShowWait(id);
+        }
+    }
+
+    void ShowMilestone(const std::string& id) {
+        const int completed = gameManager->GetMilestonesCompleted(currentAreaId, id);
+        levelText->SetText("Level " + std::to_string(completed + 1));
+        nextLevelText->SetText("Level " + std::to_string(completed + 2));
+        nextMilestoneBonusText->SetText("+ " + gameManager->GetWorldCurrencyPrefix(0) +
+                                        FormatNumber(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id)));
+        const int next = gameManager->GetNextMilestoneLevel(currentAreaId, id);
+        const int previous = gameManager->GetPreviousMilestoneLevel(currentAreaId, id);
+        sliderFill.Stop();
+        sliderFill = StartRoutine(
+            SliderFill(next == previous ? 1 : static_cast<float>(LevelOf(id) - previous) / (next - previous)));
+    }
+
+    void ShowWait(const std::string& id) const {
+        const bool isOpen = gameManager->GetUpgradeLevel(currentAreaId, id, 0, 0) >= 1;
+        const auto wait = static_cast<float>(gameManager->GetSpecifcUpgradeProcessingRate(currentAreaId, id));
+        for (const ReceptionistUpgradesWithIds& entry : receptionistUpgrades) {
+            if (entry.upgradeId == id) entry.receptionistText->SetText(isOpen ? ratePrefix + FormatNumber(wait) : "");
+        }
+    }
+
+    Routine SliderFill(float sliderTargetValue) {
+        constexpr float seconds = 0.1f;
+        const float start = valueMilestoneSlider->Value();
+        for (float elapsed = 0; elapsed < seconds;) {
+            elapsed += Engine::Time::Delta();
+            valueMilestoneSlider->SetValue(Lerp(start, sliderTargetValue, elapsed / seconds));
+            co_await NextFrame();
+        }
+    }
+
+    Ref<Engine::Slider> valueMilestoneSlider;
+    Ref<Engine::RichLabel> nextMilestoneBonusText, levelText, nextLevelText;
+    std::vector<Ref<Engine::Image>> areaImages;
+    std::vector<Ref<Engine::RichLabel>> titleTexts;
+    std::vector<ProgressBarForID> progressBarsWithIds;
+    std::vector<ReceptionistUpgradesWithIds> receptionistUpgrades;
+    std::string ratePrefix;
+    RoutineHandle sliderFill;
+};
+
+REGISTER_TYPE(AreaUpgradeMenu);
+REGISTER_TYPE(OstrelAreaMenu);
+
+}
+}

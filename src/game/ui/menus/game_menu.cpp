@@ -1,0 +1,64 @@
+#include "game/ui/menus/game_menu.h"
+
+#include "base/reflection.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/button.h"
+#include "framework/foundation/device/haptic_feedback.h"
+#include "game/ui/menus/activity_item_cell.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/buildings_ui_data.h"
+#include "template/idle/idle_template_game_manager.h"
+
+namespace Game {
+
+void GameMenu::Describe(Reflect<GameMenu>& type) {
+    type.Field("cellsParent", &GameMenu::cellsParent).Required();
+    type.Field("titleText", &GameMenu::titleText).Required();
+    type.Field("closeButton", &GameMenu::closeButton).Required();
+}
+
+void GameMenu::Setup(IdleTemplateGameManager& idleGameManager) {
+    gameManager = idleGameManager;
+    closeButton->Clicked.Add(this, &GameMenu::Close);
+    GetGameObject().SetActive(true);
+}
+
+void GameMenu::OnMenuEnabled() {
+    refresh = StartRoutine(UpdatePanel());
+    gameManager->SetInputEnabled(false);
+}
+
+Routine GameMenu::UpdatePanel() {
+    co_await NextFrame();
+    while (true) {
+        UpdateCells();
+        co_await RealSeconds(1);
+    }
+}
+
+void GameMenu::Close() { gameManager->GetGameMenuController()->CloseMenu(); }
+
+std::string GameMenu::Localise(const std::string& localeID, const std::string& sheet) const {
+    return gameManager->Localise(localeID, sheet);
+}
+
+BuildingsController& GameMenu::Buildings() const {
+    return *gameManager->GetBuildingsController().Cast<BuildingsController>();
+}
+
+const BuildingsUiData& GameMenu::UiData() const { return *Buildings().GetBuildingsUiData(); }
+
+void BaseActivityMenu::Describe(Reflect<BaseActivityMenu>& type) {
+    type.Field("baseActivityCell", &BaseActivityMenu::baseActivityCell).Required();
+}
+
+ActivityItemCell& BaseActivityMenu::AddCell() {
+    ActivityItemCell& cell =
+        *activityItemCells.emplace_back(Engine::Instantiate(*baseActivityCell, {.parent = cellsParent}));
+    cell.buyPressed.Add(this, &BaseActivityMenu::BuyUpgradePressed);
+    return cell;
+}
+
+void BaseActivityMenu::FeelPurchase() { HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light); }
+
+}

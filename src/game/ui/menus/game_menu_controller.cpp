@@ -1,0 +1,120 @@
+#include "game/ui/menus/game_menu_controller.h"
+
+#include "base/reflection.h"
+#include "engine/scene/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/ui/menus/game_menu.h"
+#include "template/idle/idle_template_game_manager.h"
+
+namespace Game {
+namespace {
+
+void PlaceAt(const Ref<GameMenu>& menu, float y) {
+    if (!menu) return;
+    Engine::RectTransform& rect = *menu->GetComponent<Engine::RectTransform>();
+    rect.SetAnchoredPosition({rect.AnchoredPosition().x, y});
+}
+
+}
+
+REGISTER_TYPE(Game::GameMenuController);
+
+void GameMenuController::MenuEntry::Describe(Reflect<MenuEntry>& type) {
+    type.Field("key", &MenuEntry::key).Required();
+    type.Field("menuPrefab", &MenuEntry::menuPrefab).Required();
+}
+
+void GameMenuController::Describe(Reflect<GameMenuController>& type) {
+    type.Field("root", &GameMenuController::root).Required();
+    type.Field("transitionDuration", &GameMenuController::transitionDuration);
+    type.Field("slideInCurve", &GameMenuController::slideInCurve).Required();
+    type.Field("slideOutCurve", &GameMenuController::slideOutCurve).Required();
+    type.Field("menuPrefabs", &GameMenuController::menuPrefabs);
+    type.Field("bottomNotchImage", &GameMenuController::bottomNotchImage);
+    type.Field("bannerSpacer", &GameMenuController::bannerSpacer).Required();
+}
+
+void GameMenuController::Setup(IdleTemplateGameManager& idleGameManager) {
+    gameManager = idleGameManager;
+    bannerSpacer->SetActive(gameManager->BannerVisible());
+    gameManager->BannerVisibilityHasChanged.Add(this, [this](bool visible) { bannerSpacer->SetActive(visible); });
+    if (bottomNotchImage) bottomNotchImage->SetEnabled(false);
+}
+
+Ref<GameMenu> GameMenuController::OpenMenu(const std::string& menuId) {
+    if (animating) return nullptr;
+    const Ref<GameMenu> menu = InstanceOf(menuId);
+    if (menu == currentMenu) return menu;
+    menu ? Transition(menu, std::exchange(currentMenu, menu)) : CloseMenu();
+    return menu;
+}
+
+Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId) {
+    if (const Ref<GameMenu> cached = menuInstances.GetOr(menuId)) return cached;
+    const Shared<GameMenu> prefab = GetMenuPrefab(menuId);
+    if (!prefab) return nullptr;
+    const Ref<GameMenu> menu = Engine::Instantiate(*prefab, {.parent = root});
+    menu->GetComponent<Engine::RectTransform>()->Fill();
+    menu->Setup(*gameManager);
+    return menuInstances.Set(menuId, menu);
+}
+
+void GameMenuController::CloseMenu() {
+    if (animating) return;
+    Transition(nullptr, std::exchange(currentMenu, nullptr));
+    gameManager->SetInputEnabled(true);
+}
+
+Routine GameMenuController::Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut) {
+    const float below = -GetComponent<Engine::RectTransform>()->GetRect().height;
+    if (slideOut) slideOut->OnMenuLeaving();
+    if (slideIn) {
+        slideIn->GetGameObject().SetActive(true);
+        slideIn->OnMenuEnabled();
+    }
+    animating = true;
+    for (float time = 0; time < transitionDuration; time += Engine::Time::UnscaledDelta()) {
+        PlaceAt(slideIn, Lerp(below, 0.0f, slideInCurve.Evaluate(time / transitionDuration)));
+        PlaceAt(slideOut, Lerp(0.0f, below, slideOutCurve.Evaluate(time / transitionDuration)));
+        co_await EndOfFrame();
+    }
+    PlaceAt(slideIn, 0);
+    PlaceAt(slideOut, below);
+    if (slideOut) {
+        slideOut->GetGameObject().SetActive(false);
+        slideOut->OnMenuDisabled();
+    }
+    if (slideIn) slideIn->OnMenuAppeared();
+    if (bottomNotchImage) bottomNotchImage->SetEnabled(static_cast<bool>(slideIn));
+    animating = false;
+    TransitionDoneAction(slideIn, slideOut);
+}
+
+Routine GameMenuController::OpenWhenStill(std::string menuId) {
+    while (animating) co_await NextFrame();
+    OpenMenu(menuId);
+}
+
+void GameMenuController::ForceCloseMenu() {
+    if (const Ref<GameMenu> menu = std::exchange(currentMenu, nullptr)) menu->GetGameObject().SetActive(false);
+}
+
+void GameMenuController::DestroyMenu(const std::string& menuId) {
+    const Ref<GameMenu> menu = menuInstances.GetOr(menuId);
+    if (!menu || menu == currentMenu) return;
+    menu->Shutdown();
+    menuInstances.Remove(menuId);
+    Engine::Destroy(menu->GetGameObject());
+}
+
+Shared<GameMenu> GameMenuController::GetMenuPrefab(const std::string& key) const {
+    const auto found = std::ranges::find(menuPrefabs, key, &MenuEntry::key);
+    return found == menuPrefabs.end() ? nullptr : found->menuPrefab;
+}
+
+bool GameMenuController::IsMenuOfTypeOpen(const std::type_info& type) const {
+    return currentMenu && typeid(*currentMenu) == type;
+}
+
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/curve.h"
+#include "game/prelude.h"
+#include "template/idle/world_interfaces.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Game {
+
+class GameMenu;
+
+/// Makes each menu when it is first asked for, and slides it up from the bottom of the canvas on its object.
+/// A request to open or close during a slide is dropped.
+class GameMenuController : public Engine::Component, public IGameMenuController {
+public:
+    static void Describe(Reflect<GameMenuController>& type);
+
+    void Setup(IdleTemplateGameManager& idleGameManager) override;
+    /// An id without a template closes the current menu.
+    Ref<GameMenu> OpenMenu(const std::string& menuId);
+    void OpenMenuAfterClose(const std::string& menuId) { StartRoutine(OpenWhenStill(menuId)); }
+    void ShowMenu(const std::string& menuId) override { OpenMenu(menuId); }
+    void ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton&) override { OpenMenu(menuId); }
+    void CloseMenu() override;
+    /// Either may be empty. The current menu stays what it is.
+    void Transition(const Ref<GameMenu>& slideIn, const Ref<GameMenu>& slideOut) {
+        StartRoutine(Slide(slideIn, slideOut));
+    }
+    /// Without a slide or a hook, and the game's input stays off.
+    void ForceCloseMenu();
+    /// Unless it is the current one.
+    void DestroyMenu(const std::string& menuId);
+
+    Shared<GameMenu> GetMenuPrefab(const std::string& key) const;
+    /// The one that is open or opening.
+    const Ref<GameMenu>& CurrentMenu() const { return currentMenu; }
+    bool Animating() const { return animating; }
+    bool MenuOpen() const { return static_cast<bool>(currentMenu); }
+    bool MenuFullyOpened() const { return MenuOpen() && !animating; }
+    bool MenuFullyClosed() const { return !MenuOpen() && !animating; }
+    bool IsMenuOpen(const std::string& menuId) const {
+        return MenuOpen() && menuInstances.GetOr(menuId) == currentMenu;
+    }
+    bool IsMenuOfTypeOpen(const std::type_info& type) const;
+
+private:
+    struct MenuEntry {
+        static void Describe(Reflect<MenuEntry>& type);
+
+        std::string key;
+        Shared<GameMenu> menuPrefab;
+    };
+
+    Ref<GameMenu> InstanceOf(const std::string& menuId);
+    Routine Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut);
+    Routine OpenWhenStill(std::string menuId);
+
+    Ref<GameObject> root;
+    float transitionDuration = 0.3f;
+    Curve slideInCurve, slideOutCurve;
+    std::vector<MenuEntry> menuPrefabs;
+    Ref<Engine::Image> bottomNotchImage;
+    Ref<GameObject> bannerSpacer;
+
+    Ref<IdleTemplateGameManager> gameManager;
+    OrderedMap<std::string, Ref<GameMenu>> menuInstances;
+    Ref<GameMenu> currentMenu;
+    bool animating = false;
+};
+
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "game/world/forward.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Game {
+
+/// A ring over a character that shows how far its wait or training has come. It is seen while active and visible.
+class ProgressMeter : public Engine::Component {
+public:
+    static void Describe(Reflect<ProgressMeter>& type);
+    /// Shows or hides every ring at once.
+    static void ToggleProgressHolder(bool toggle);
+
+    void OnWake() override;
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    void OnInitialise(IdleGameManager& manager);
+    /// Turns to face the way the camera does.
+    void RefreshRotation();
+
+    float Progress() const;
+    /// Also makes the meter active.
+    void SetProgress(float value);
+    void SetParentTransform(const Ref<Transform>& value);
+    bool Active() const { return active; }
+    void SetActive(bool value);
+    bool Visible() const { return visible; }
+    void SetVisible(bool value);
+    void ToggleWaitingObject(bool toggle);
+
+    float extraOffset = 0;
+
+private:
+    Ref<GameObject> background;
+    Ref<Engine::Image> progressImage;
+    Ref<GameObject> waitingObject;
+
+    Ref<Transform> parentTransform;
+    float height = 0;
+    bool active = true;
+    bool visible = true;
+};
+
+/// Holds every meter, and initialises each as it arrives.
+class ProgressMeterParent : public Engine::Component {
+public:
+    void OnInitialise(IdleGameManager& idleGameManager);
+    void OnChildrenChanged() override;
+
+private:
+    Ref<IdleGameManager> manager;
+    OrderedSet<Ref<ProgressMeter>> progressMeterSet;
+};
+
+/// The meters of one queue or activity: those in use, and hidden ones kept for the next time.
+class ProgressMeters {
+public:
+    /// Puts an empty meter over the character.
+    void Attach(const Character& character, const BuildingsController& controller);
+    void Show(float progress) const;
+    void ToggleWaitingObjects(bool toggle) const;
+    void ReleaseAll();
+
+private:
+    Ref<ProgressMeter> GetProgressMeter(const BuildingsController& controller);
+
+    std::vector<Ref<ProgressMeter>> progressMeters;
+    std::vector<Ref<ProgressMeter>> progressMetersPool;
+};
+
+}

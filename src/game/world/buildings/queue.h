@@ -1,0 +1,125 @@
+#pragma once
+
+#include "base/json.h"
+#include "game/world/buildings/progress_meter.h"
+#include "game/world/navigation/navigation_target.h"
+
+namespace Game {
+
+/// A line of characters, with its head at the object and its tail along the forward axis or a path. The head is let go
+/// once it has waited and every wait-done test agrees. The component is enabled only while someone is in it or coming.
+class Queue : public Engine::Component {
+public:
+    /// May replace the character, for the steps that follow the tests.
+    using WaitDoneDelegate = std::function<bool(Queue&, Ref<Character>&)>;
+
+    static constexpr const char* charactersKey = "Characters";
+    static constexpr float ingressTime = 0.5f;
+
+    static void Describe(Reflect<Queue>& type);
+    /// How many characters a record of a queue or an activity holds.
+    static int PeopleInActivityAtStart(const Json& inputData);
+    static Json RecordsOf(const std::vector<Ref<Character>>& characters);
+
+    Event<Queue&, Character&> QueueJoined;
+    /// The queue was full when the character came near.
+    Event<Queue&, Character&> QueueNotJoined;
+    Event<Building&, Queue&, Character&> FinishedWaiting;
+
+    void OnWake() override { SetEnabled(false); }
+    void OnLateFrame() override;
+
+    virtual void SetUp(Building& myBuilding);
+    void AddWaitDoneDelegate(WaitDoneDelegate test) { onWaitDone.push_back(std::move(test)); }
+    void Reset();
+    void Pause(bool pause) { paused = pause; }
+
+    /// Sends the character to the tail; it joins when it comes near.
+    virtual void Enqueue(Character& character);
+    virtual void Dequeue();
+    virtual void RemoveCharacterFromQueue(const Character& character);
+    /// Those still walking first, then the queue from its head.
+    std::vector<Ref<Character>> ForceRemove();
+    const Ref<Character>& Peek() const { return characters.at(0); }
+
+    virtual int Size() const { return numSpaces; }
+    virtual void SetSize(int value);
+    int Spaces() const { return numSpaces - static_cast<int>(characters.size()); }
+    int PotentialSpaces() const { return Spaces() - static_cast<int>(tmpCharacters.size()); }
+    bool HasSpace() const { return Spaces() > 0; }
+    bool IsEmpty() const { return characters.empty(); }
+    /// Whether nobody who has joined is within the queue's length of their place.
+    bool NobodyInRange() const;
+    float WaitTime() const { return waitTime; }
+    void SetWaitTime(float value) { waitTime = value; }
+    float OfflineInterval() const { return waitTime + ingressTime; }
+
+    virtual Vector3 GetPosition(int queueIndex) const { return slots.at(queueIndex).position; }
+    virtual Quaternion GetRotation(int queueIndex) const { return slots.at(queueIndex).rotation; }
+    const NavigationTarget& GetEntryPosition() const { return slots.at(slots.size() - 1); }
+    const NavigationTarget& GetNavigationTarget() const { return navigationTarget; }
+    const Ref<Building>& GetBuilding() const { return building; }
+    const Ref<Activity>& LinkedActivity() const { return linkedActivity; }
+    /// Gives a queue without a path a short straight one.
+    void SetPath();
+
+    const std::string& QueueIDKey() const { return Name(); }
+    Json GetSaveData() const;
+    virtual void AddSaveData(Json& saveData) const { saveData.Set(charactersKey, RecordsOf(characters)); }
+    /// This kind starts empty whatever was saved.
+    virtual void Load(const Json&) {}
+
+protected:
+    virtual void PrecachePositions();
+    virtual void UpdatePositions();
+    bool IsDeserted() const { return characters.empty() && tmpCharacters.empty(); }
+
+    /// The places, head first.
+    std::vector<NavigationTarget> slots;
+
+private:
+    void EnqueueInternal(Character& character);
+    void BringCharacterHere(size_t place) const;
+    void RestartSecondaryUpdate();
+    void UpdateHead();
+    void ReleaseHead();
+    void AdmitWalkers();
+
+    bool showProgressRing = false;
+    float waitTime = 1;
+    int numSpaces = 100;
+    float spacing = 1.5f;
+    Ref<Engine::BezierPath> path;
+    Ref<Activity> linkedActivity;
+
+    Ref<Building> building;
+    NavigationTarget navigationTarget;
+    std::vector<Ref<Character>> characters;
+    /// Those on their way, who have not joined yet.
+    std::vector<Ref<Character>> tmpCharacters;
+    std::vector<WaitDoneDelegate> onWaitDone;
+    ProgressMeters meters;
+    Quaternion entryRotation;
+    float time = 0;
+    float updateTime = 0;
+    float targetUpdateTime = 0;
+    bool progressRingCreated = false;
+    bool paused = false;
+};
+
+/// A loose crowd round the object: each new group of arrivals gets new places, and keeps them.
+class QueueWithRandomPositions : public Queue {
+public:
+    static void Describe(Reflect<QueueWithRandomPositions>& type);
+
+    void Enqueue(Character& character) override;
+
+protected:
+    void PrecachePositions() override;
+    void UpdatePositions() override {}
+
+private:
+    float randomRadius = 4;
+};
+
+}

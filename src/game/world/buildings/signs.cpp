@@ -1,0 +1,78 @@
+#include "game/world/buildings/signs.h"
+
+#include "base/reflection.h"
+#include "engine/animation/animator.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text_graphic.h"
+#include "engine/text/world_label.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "template/data/template_data_manager.h"
+#include "template/idle/idle_template_game_manager.h"
+#include "template/startup/idle_template_initialiser.h"
+
+namespace Game {
+
+REGISTER_TYPE(Game::Sign);
+REGISTER_TYPE(Game::NameSign);
+REGISTER_TYPE(Game::Management);
+REGISTER_TYPE(Game::SecondBuildingHelper);
+
+void Sign::OnStart() {
+    const auto initialiser = Engine::FindComponent<IdleTemplateInitialiser>();
+    const auto label = GetComponentInChildren<Engine::WorldLabel>();
+    if (set || !initialiser || !label) return;
+
+    key = label->Text();
+    const auto translate = [this, initialiser] {
+        if (!refreshed) Show(initialiser->GetDataManager()->ConvertLocalisationText(key));
+    };
+    translate();
+    Engine::FindComponent<IdleTemplateGameManager>()->LanguageHasChanged.Add(this, translate);
+    set = true;
+}
+
+void Sign::Refresh(const Building& building) {
+    const std::string name = building.GetLocalisedName();
+    if (name.empty()) return;
+    Show(name);
+    set = refreshed = true;
+}
+
+void Sign::Show(const std::string& text) const {
+    const auto label = GetComponentInChildren<Engine::WorldLabel>();
+    label->SetRichText(false);
+    label->SetParsesEscapes(false);
+    label->SetKerning(false);
+    label->SetText(text);
+}
+
+void NameSign::ShowName(const std::string& name) const {
+    for (const auto& label : GetComponentsInChildren<Engine::TextGraphic>()) label->SetText(name);
+}
+
+void Management::Describe(Reflect<Management>& type) { type.Field("arrow", &Management::arrow).Required(); }
+
+Routine Management::StartSteps() {
+    Ref<BuildingsController> controller;
+    while (true) {
+        co_await Seconds(1);
+        if (!controller) controller = Engine::FindComponent<BuildingsController>();
+        if (controller && controller->GameManager()) arrow->SetActive(controller->CanUnlockAnything());
+    }
+}
+
+void SecondBuildingHelper::Describe(Reflect<SecondBuildingHelper>& type) {
+    type.Field("areaForBuildingToBeUnlocked", &SecondBuildingHelper::areaForBuildingToBeUnlocked);
+    type.Field("roofAnimator", &SecondBuildingHelper::roofAnimator).Required();
+}
+
+void SecondBuildingHelper::Initalise(IdleTemplateGameManager& gameManager) {
+    const std::string area = EnumName(areaForBuildingToBeUnlocked);
+    gameManager.AreaHasUnlocked.Add(this, [this, area](const std::string& unlocked) {
+        if (unlocked == area) roofAnimator->SetTrigger("unlock_building_b");
+    });
+    if (gameManager.GetAreaUnlocked(area)) roofAnimator->SetBool("unlocked", true);
+}
+
+}

@@ -1,0 +1,121 @@
+#include "game/world/idle_game_manager.h"
+
+#include "base/reflection.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "game/ui/audio/music_controller.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/buildings/entrance.h"
+#include "game/world/buildings/helipad.h"
+#include "game/world/buildings/progress_meter.h"
+#include "game/world/buildings/signs.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/character_money_collect.h"
+#include "template/data/area_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/ui/template_ui_manager.h"
+
+REGISTER_TYPE(Game::IdleGameManager);
+
+namespace Game {
+
+void IdleGameManager::OnFrame() {
+    IdleTemplateGameManager::OnFrame();
+    if (!InputEnabled()) return;
+    if (const std::optional<Vector2> position = tapDetector.Poll()) Tap(*position);
+}
+
+void IdleGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
+    IdleTemplateGameManager::OnLoadSceneAssets(parentHandle);
+    const auto setUpHud = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
+    GetUiManager()->Load<MainMenuPanel>("uiscene_idle", {this, setUpHud}, parentHandle);
+    LoadSplitScene(0, parentHandle, {});
+}
+
+int IdleGameManager::CurrentSoldiers() const { return Character::NumberOfActiveCharacters(); }
+
+void IdleGameManager::ShutdownCharacters() { Character::Shutdown(); }
+
+void IdleGameManager::RefreshCharacterSpeeds() {
+    for (const Ref<Character>& character : Character::AllCharacters()) character->SetAgentSpeedMultiplier(1);
+}
+
+void IdleGameManager::RefreshData() {
+    IdleTemplateGameManager::RefreshData();
+    if (characterDrop) characterDrop->RefreshData();
+}
+
+void IdleGameManager::SetShowProgress(bool value) {
+    showProgress = value;
+    ProgressMeter::ToggleProgressHolder(value);
+}
+
+const Ref<Entrance>& IdleGameManager::GetEntrance() {
+    if (!entrance) entrance = Engine::FindComponent<Entrance>();
+    return entrance;
+}
+
+void IdleGameManager::Tap(Vector2 position) {
+    const Engine::LayerMask tappable = Engine::LayerMask::Of(Engine::Layers::tappable);
+    const auto hit = Engine::Physics::Raycast(MainCam()->ScreenPointToRay(position), infinity, tappable);
+    if (!hit) return;
+
+    const Ref<Building> building = hit->collider->GetComponentInParent<Building>();
+    if (!building) {
+        OpenPanel(hit->collider->Name());
+    } else if (building->BuildState() == BuildingState::Built) {
+        OpenPanel(building->GetAreaId());
+    } else {
+        OpenPanel("Management");
+    }
+}
+
+void IdleGameManager::DebugForceEnableNotificationsDialog() {
+    ShowEnableNotificationsRequest("offline_suggestion_title", "offline_suggestion_body", "enable_button");
+}
+
+void IdleGameManager::UnlockAllAreas() { GetBuildingsController().Cast<BuildingsController>()->DebugUnlockAllAreas(); }
+
+void IdleGameManager::UpgradeAllAreas() {
+    GetBuildingsController().Cast<BuildingsController>()->DebugUpgradeAllAreas();
+}
+
+void IdleGameManager::SetupScene(const Shared<IScene>& scene) {
+    IdleTemplateGameManager::SetupScene(scene);
+    for (const auto& root : scene->RootGameObjectList()) {
+        if (!characterDrop) characterDrop = root->GetComponent<CharachterDrop>();
+        if (!progressMeterParent) progressMeterParent = root->GetComponent<ProgressMeterParent>();
+    }
+    ProductHasProcessed.Add(this, &IdleGameManager::ShowPayment);
+}
+
+void IdleGameManager::OnLoadComplete() {
+    IdleTemplateGameManager::OnLoadComplete();
+    progressMeterParent->OnInitialise(*this);
+    musicController = Engine::FindComponent<MusicController>();
+    if (const auto roof = Engine::FindComponent<SecondBuildingHelper>()) roof->Initalise(*this);
+}
+
+void IdleGameManager::SetupAreas() {
+    IdleTemplateGameManager::SetupAreas();
+    for (const auto& area : GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleAreasList>()) {
+        if (area->areaId == AreaId::Area_FrontDesk_01) {
+            AddUpgrade<MetaDataStorageIdleFrontDeskUpgrades>(area->areaId, area->areaClass);
+        } else if (area->areaId == AreaId::Area_Helipad_01) {
+            AddUpgrade<MetaDataStorageIdleHelipadUpgrades>(area->areaId, area->areaClass);
+        } else {
+            AddUpgrade<MetaDataStorageIdlePoliceUpgrades>(area->areaId, area->areaClass);
+        }
+    }
+}
+
+// An error here would come between the payment and the end of the activity, which would then pay again and again.
+void IdleGameManager::ShowPayment(int, double value, const Ref<Engine::Object>& payer, AreaId) {
+    const Ref<Character> character = payer.As<Character>();
+    if (!character || !character->MoneyCollect()) return;
+    character->MoneyCollect()->CollectMoney(Ui::UiManager::ShortValue(value, "0"));
+}
+
+}

@@ -1,0 +1,123 @@
+#include "template/idle/hud/offline_dialog.h"
+
+#include "framework/ui/binding/all_nodes.h"
+#include "template/idle/deferred_change.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/idle_template_game_manager.h"
+
+namespace Template {
+namespace {
+
+constexpr int secondsPerMinute = 60;
+constexpr int secondsPerHour = 3600;
+constexpr int secondsPerDay = 86400;
+constexpr int hoursWithoutCampaign = 2;
+
+}
+
+OfflineDialog::OfflineDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
+    : panel(panel), gameManager(gameManager), nodes(panel.PanelData) {
+    gameManager.OfflineHasEnded.Add(this, &OfflineDialog::OnOnline);
+    gameManager.OfflineEarningsAvailabilityHasChanged.Add(
+        this, [this](bool available) { nodes->offlineReward.multiplierButton->pressEnabled.SetValue(available); });
+    gameManager.CampaignAvailabilityHasChanged.Add(
+        this, [this](bool available) { nodes->campaignButton->pressEnabled.SetValue(available); });
+    nodes->offlineReward.collectButton->pressedAction.Add(this, &OfflineDialog::Collect);
+    nodes->offlineReward.multiplierButton->pressedAction.Add(this, &OfflineDialog::WatchAdvert);
+    nodes->campaignButton->pressedAction.Add(this, [this] {
+        this->gameManager->CampaignAdvert(Bind(this, [this](bool watched) {
+            if (watched) UpdateCampaign();
+        }));
+    });
+}
+
+std::string OfflineDialog::FormatTimeOffline(int displayDuration) {
+    const int days = displayDuration / secondsPerDay;
+    const int hours = displayDuration / secondsPerHour;
+    const int minutes = displayDuration / secondsPerMinute;
+    if (hours > 24) return std::to_string(days) + "d ";
+    if (minutes > 60) return std::to_string(hours) + "h ";
+    if (displayDuration > 60) return std::to_string(minutes) + "m ";
+    return std::to_string(displayDuration) + "s";
+}
+
+void OfflineDialog::ShowCampaign() {
+    panel->SetCurrentMenuState(MenuState::Campaign);
+    UpdateCampaign();
+}
+
+void OfflineDialog::OnOnline(int, const Shared<DeferredCurrencyChange>& reward, int realDuration, int maximumDuration) {
+    nodes->timeOfflineText->text.SetValue(FormatTimeOffline(realDuration));
+    fullOfflineDuration = realDuration;
+    UpdateCampaign();
+    const MenuState state = panel->CurrentMenuState();
+    if (displayingOfflineAdvert || state == MenuState::OfflineRewards1 || state == MenuState::OfflineRewards2) return;
+
+    missedEarnings = realDuration > maximumDuration + OfflineNotificationSuggestionTime;
+    ShowReward(MenuState::OfflineRewards1, reward);
+    nodes->offlineReward.multiplierButton->pressEnabled.SetValue(gameManager->OfflineEarningsAdvertAvailable());
+    nodes->offlineMultiplierText->SetNumber(gameManager->OfflineAdvertMultiplier());
+    gameManager->RegisterOfflineEarningsAdvertButton();
+}
+
+void OfflineDialog::ShowReward(MenuState page, const Shared<DeferredCurrencyChange>& reward) {
+    shownReward = reward;
+    nodes->offlineReward.rewardText->SetNumber(reward->LinkedAmount());
+    panel->SetCurrentMenuState(page);
+}
+
+void OfflineDialog::UpdateCampaign() {
+    const int count = gameManager->CampaignCount();
+    const std::array hours = {std::pair(nodes->oneHourOfflineEarningText, nodes->oneHourOfflineAnimator),
+                              std::pair(nodes->twoHourOfflineEarningText, nodes->twoHourOfflineAnimator),
+                              std::pair(nodes->threeHourOfflineEarningText, nodes->threeHourOfflineAnimator),
+                              std::pair(nodes->fourHourOfflineEarningText, nodes->fourHourOfflineAnimator),
+                              std::pair(nodes->fiveHourOfflineEarningText, nodes->fiveHourOfflineAnimator),
+                              std::pair(nodes->sixHourOfflineEarningText, nodes->sixHourOfflineAnimator)};
+    for (int hour = 1; hour <= std::ssize(hours); ++hour) {
+        const auto& [text, animator] = hours[hour - 1];
+        const double earnings = gameManager->GetOfflineReward(hour * secondsPerHour, true);
+        text->text.SetValue(gameManager->GetWorldCurrencyPrefix(0) + Ui::UiManager::ShortValue(earnings, "0"));
+        // Not reached 1, reached but not covered 2, covered 0.
+        const int state = fullOfflineDuration < hour * secondsPerHour ? 1 : count < hour - hoursWithoutCampaign ? 2 : 0;
+        animator->stringIntValue.SetValue({"State", state});
+    }
+    const bool canBuyMore = count < IdleTemplateGameManager::MaximumCampaignCount;
+    nodes->campaignTimeCount->SetCount(count);
+    nodes->campaignAdvertEnable->enabledSelf.SetValue(canBuyMore);
+    nodes->campaignButton->pressEnabled.SetValue(gameManager->CampaignAdvertAvailable());
+    if (canBuyMore) gameManager->RegisterCampaignAdvertButton();
+
+    // A campaign hour, or a second absence, makes a new reward.
+    const Shared<DeferredCurrencyChange>& newest = gameManager->NewOfflineReward();
+    if (shownReward && newest && panel->CurrentMenuState() == MenuState::OfflineRewards1)
+        ShowReward(MenuState::OfflineRewards1, newest);
+}
+
+void OfflineDialog::Collect() {
+    if (!shownReward) return;
+    std::exchange(shownReward, nullptr)->Release(CurrencyAwardEffect::Burst);
+    panel->DelayedActionBlocked(nodes->offlineReward.collectEffectDelay->AssignedValue(),
+                                Bind(this, &OfflineDialog::Close));
+}
+
+// Closed first, since an advert that cannot be shown completes inside the request.
+void OfflineDialog::WatchAdvert() {
+    if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
+    displayingOfflineAdvert = true;
+    Close();
+    gameManager->OfflineRewardAdvert(std::exchange(shownReward, nullptr),
+                                     Bind(this, [this](bool, const Shared<DeferredCurrencyChange>& finalReward) {
+                                         ShowReward(MenuState::OfflineRewards2, finalReward);
+                                         displayingOfflineAdvert = false;
+                                     }));
+}
+
+void OfflineDialog::Close() {
+    panel->CloseAll();
+    if (std::exchange(missedEarnings, false)) {
+        gameManager->RequestEnableNotifications("offline_suggestion_title", "offline_suggestion_body", "enable_button");
+    }
+}
+
+}

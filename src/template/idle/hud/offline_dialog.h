@@ -1,0 +1,42 @@
+#pragma once
+
+#include "template/ui/idle_main_menu_data.h"
+
+namespace Template {
+
+class DeferredCurrencyChange;
+class IdleTemplateGameManager;
+class MainMenuPanel;
+
+/// The dialog that pays for the time away, and the campaign's, which buys more of that time.
+/// Its buttons are bound once; what they do follows from the menu state.
+class OfflineDialog : public Tracked {
+public:
+    static constexpr int OfflineNotificationSuggestionTime = 3600;
+
+    OfflineDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
+
+    /// The largest unit only, such as "3d " or "45s". Exactly one day, hour or minute is given in the next smaller
+    /// unit.
+    static std::string FormatTimeOffline(int displayDuration);
+    void ShowCampaign();
+
+private:
+    void OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration, int maximumDuration);
+    void ShowReward(MenuState page, const Shared<DeferredCurrencyChange>& reward);
+    void UpdateCampaign();
+    void Collect();
+    void WatchAdvert();
+    void Close();
+
+    Ref<MainMenuPanel> panel;
+    Ref<IdleTemplateGameManager> gameManager;
+    Shared<UiDataPanelIdleMainMenu> nodes;
+    /// Empty once collected. A reward that is never collected is paid at the next launch.
+    Shared<DeferredCurrencyChange> shownReward;
+    int fullOfflineDuration = 0;
+    bool missedEarnings = false;
+    bool displayingOfflineAdvert = false;
+};
+
+}

@@ -1,0 +1,140 @@
+#include "desktop/launch.h"
+#include "desktop/launchers.h"
+#include "engine/content/content.h"
+#include "engine/scene/scene.h"
+#include "game/world/actions/action_data_graph.h"
+#include "game/world/buildings/activity.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/character.h"
+#include "game/world/idle_game_manager.h"
+#include "platform/clock.h"
+#include "support/platform/temporary_folder.h"
+#include "template/idle/hud/offline_dialog.h"
+
+namespace Game {
+namespace {
+
+/// The whole game, with its own content, on a simulated clock. Any caught error fails the test.
+class StationTest : public ::testing::Test {
+public:
+    StationTest() { Start(); }
+
+    void Start() {
+        launch.emplace(
+            Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
+            clock, std::make_shared<Desktop::RecordingLauncher>());
+        launch->Start();
+        Run(6);
+        game = Engine::FindComponent<IdleGameManager>();
+        station = Engine::FindComponent<BuildingsController>();
+    }
+    void Relaunch() {
+        launch->Quit();
+        launch.reset();
+        Start();
+    }
+    void Run(double seconds) {
+        constexpr double step = 0.05;
+        for (double time = 0; time < seconds && !HasFailure(); time += step) {
+            clock->Advance(step);
+            launch->GetRuntime().RunFrame();
+        }
+    }
+    Building& Area(AreaId area) const { return *station->GetBuildingById(area); }
+
+    CaughtErrorListener listener{
+        [](std::string_view where, std::exception_ptr error) { ADD_FAILURE() << where << ": " << MessageOf(error); }};
+    Testing::TemporaryFolder folder;
+    std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
+    std::optional<Desktop::Launch> launch;
+    Ref<IdleGameManager> game;
+    Ref<BuildingsController> station;
+};
+
+TEST_F(StationTest, InAnHourNobodyIsStuckIncomeIsSteadyAndNothingPilesUp) {
+    std::vector<double> incomes;
+    std::vector<size_t> objects;
+    for (int period = 0; period < 6; ++period) {
+        const std::vector<Ref<Character>> present = Character::AllCharacters();
+        const double before = game->Currency();
+        Run(600);
+        EXPECT_TRUE(
+            std::ranges::none_of(present, [](const Ref<Character>& recruit) { return static_cast<bool>(recruit); }));
+        incomes.push_back(game->Currency() - before);
+        objects.push_back(Engine::FindComponents<Transform>().size());
+    }
+    EXPECT_GT(incomes[1], 300);
+    EXPECT_NEAR(incomes.back(), incomes[1], incomes[1] * 0.1);
+    EXPECT_LT(objects.back(), objects.front() + 60);
+}
+
+TEST_F(StationTest, EveryAreaOfAFullStationIsReachedAndPays) {
+    game->UnlockAllAreas();
+    game->UpgradeAllAreas();
+    OrderedSet<AreaId> paid;
+    game->ProductHasProcessed.Add(game.Get(),
+                                  [&](int, double, const Ref<Engine::Object>&, AreaId area) { paid.Add(area); });
+    Run(30);
+    const std::vector<Ref<Character>> first = Character::AllCharacters();
+    Run(420);
+    EXPECT_EQ(std::ssize(paid), station->BuildingsCount() - 1) << "all but the helipad";
+    EXPECT_TRUE(std::ranges::none_of(first, [](const Ref<Character>& recruit) { return static_cast<bool>(recruit); }));
+}
+
+TEST_F(StationTest, BuildingsFollowUnlocksAndUpgradesAndComeBackTheSame) {
+    EXPECT_EQ(Area(AreaId::Area_CQC_01).TotalActivities(), 0);
+    game->SetCurrency(1e4);
+    game->UnlockArea("Area_CQC_01");
+    game->Upgrade("lanes", AreaId::Area_CQC_01, false);
+    game->Upgrade("queue", AreaId::Area_CQC_01, false);
+    for (int launches = 0; launches < 2; ++launches, Relaunch()) {
+        EXPECT_EQ(Area(AreaId::Area_CQC_01).ActualProcessingCapacity(), 2);
+        EXPECT_EQ(Area(AreaId::Area_CQC_01).Queues().front()->Size(), 4);
+        EXPECT_EQ(Area(AreaId::Area_Dogs_01).BuildState(), BuildingState::Locked);
+    }
+}
+
+// Each test leads on only by the port that it should take, so the last step is reached only if all of them ran right.
+TEST_F(StationTest, AGraphCountsTimesBranchesAndMoves) {
+    Engine::Slot<Engine::Content>().Files().Add("drill.json", R"({"type": "ActionDataGraph", "steps": [
+        "CancelActivity", "ClearProps", {"do": "ChangeOutfit", "outfitType": "Default"}, {"do": "ChangeAgentMask", "areaMask": -1},
+        {"do": "SetBlendValue", "blendId": "IdleBlend", "blendValue": 1},
+        {"label": "lap", "do": "ChangeCounter", "id": "laps", "counterType": "Character", "operation": "Increment", "value": 1},
+        "DepleteEnergy",
+        {"do": "HasEnergy", "True": "lap", "False": "tired"},
+        {"label": "tired", "do": "CheckCounter", "id": "laps", "type": "Character", "check": "Equals", "value": 10, "True": "rest", "False": "lost"},
+        {"label": "rest", "do": "ReplenishEnergy"},
+        {"do": "ChangeTimer", "id": "rest", "operation": "Start"}, {"do": "Wait", "seconds": 1},
+        {"do": "CheckTimer", "id": "rest", "check": "GreaterThan", "value": 0.9, "True": "luck", "False": "lost"},
+        {"label": "luck", "do": "Random", "percentage": 100, "True": "mount", "False": "lost"},
+        {"label": "mount", "do": "Teleport", "teleportLocation": "Start"},
+        "ResetParent", {"do": "Navigation", "enable": true, "speedMultiplier": 2}, "ReachRandomDestination",
+        {"do": "ChangeCounter", "id": "drilled", "counterType": "Global", "operation": "Set", "value": 1},
+        {"do": "ExitWorld", "selectionCriteria": "Id", "id": "gate", "Next": null},
+        {"label": "lost", "do": "EndGraph"}]})");
+    while (Character::AllCharacters().empty() && !HasFailure()) Run(0.05);
+    const Ref<Character> recruit = Character::AllCharacters().front();
+    const auto drill = Engine::Slot<Engine::Content>().Load<ActionDataGraph>("drill");
+    Building& course = Area(AreaId::Area_ObstacleCourse_01);
+    recruit->InterruptActions(drill, course, course.Activities().back());
+    Run(40);
+    EXPECT_EQ(RuntimeActionGraph::GlobalCounters().GetOr("drilled"), 1);
+    EXPECT_FALSE(recruit);
+}
+
+TEST(OfflineDialog, ShowsTheLargestUnitOfTheTimeAway) {
+    for (const auto& [seconds, text] : {std::pair(0, "0s"),
+                                        {60, "60s"},
+                                        {61, "1m "},
+                                        {3659, "60m "},
+                                        {3660, "1h "},
+                                        {89999, "24h "},
+                                        {90000, "1d "},
+                                        {3 * 86400, "3d "}}) {
+        EXPECT_EQ(OfflineDialog::FormatTimeOffline(seconds), text);
+    }
+}
+
+}
+}
