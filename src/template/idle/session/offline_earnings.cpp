@@ -54,7 +54,8 @@ void OfflineEarnings::Online() {
 
 // The player cannot set the steady clock, so the wall clock counts only after a reboot.
 int OfflineEarnings::TimeAway(double time, double uptime) const {
-    const int steady = WholeSeconds(uptime - OfflineUptime());
+    // Its readings are whole milliseconds, and their difference must not fall just short of a second.
+    const int steady = WholeSeconds(Round((uptime - OfflineUptime()) * 1000) / 1000);
     return steady > 0 ? steady : WholeSeconds(time - OfflineTime());
 }
 

@@ -1,0 +1,265 @@
+#include "economy_fixture.h"
+
+REGISTER_TYPE(Template::PreferenceSaves);
+
+namespace Template {
+
+using testing::ElementsAre;
+
+void EconomyTest::SetUp() {
+    AddFile(
+        "levels.csv",
+        R"(itemId,upgradeType,isActiveLevel,isDefaultState,isMilestone,isHardCurrencyCost,cost,totalValue,totalAmount,totalMultiplier
+pay,Value,true,,true,,100,0,,
+pay,Value,true,,,,200,4,,
+pay,Value,false,,,,1,99,,
+pay,Value,true,,true,,400,10,,
+seats,CapacityAndRate,true,,,,10,,0,
+seats,CapacityAndRate,true,true,,,20,,2,
+boost,ValueMult,true,,,true,20,,,0
+boost,ValueMult,true,,,true,30,,,0.5
+)");
+    AddFile("tables.json", R"({"type": "MetaDataStorageIdleAsset", "sheets": {
+"MetaDataStorageIdleGlobals": [{"minimumOfflineTime": 120, "maximumOfflineTime": 7200, "offlineAdvertMultiplier": 3,
+    "estimatedEarningsMultiplier": 0.5, "welcomeBackEarningsModifier": 0.8}],
+"MetaDataStorageIdleWorld": [{"initialCurrency": 1000, "initialHardCurrency": 50}, {"initialCurrency": 7}],
+"MetaDataStorageIdleZone": [{}, {"cost": 100}],
+"MetaDataStorageIdleAreasList": [
+    {"areaId": "Area_FrontDesk_01", "defaultUnlock": true, "trackEarnings": true, "baseValue": 5, "valueModifier": 2,
+     "baseCapacity": 1, "valueCostModifier": 1.5, "maxValueLevel": 2.7, "maxHcMultiplierLevel": 1,
+     "hcMutltiplierCostModifier": 2},
+    {"areaId": "Area_Helipad_01", "cost": 600, "baseCapacity": 4},
+    {"areaId": "Area_Dogs_01", "cost": 5000, "trackEarnings": true},
+    {"areaId": "Area_Sniper_01"}],
+"MetaDataStorageIdlePoliceUpgrades": "levels",
+"MetaDataStorageIdleEliteUpgrades": [
+    {"itemId": "cheap", "upgradeType": "Elite_UpgradeCosts", "isActiveLevel": true, "cost": 100},
+    {"itemId": "cheap", "upgradeType": "Elite_UpgradeCosts", "isActiveLevel": true, "totalModifier": 0.25},
+    {"itemId": "heli", "upgradeType": "Elite_HeliCapacity", "isActiveLevel": true, "totalModifier": 3},
+    {"itemId": "idle", "upgradeType": "Elite_IdleEarnings", "isActiveLevel": true, "totalModifier": 0.25},
+    {"itemId": "away", "upgradeType": "Elite_OfflineEarnings", "isActiveLevel": true, "totalModifier": 0.5}],
+"MetaDataStorageIdleHardCurrencyItem": [
+    {"id": "boots", "type1Id": "walkspeed", "type2Upgrade": "ProcessingRate",
+     "levelList": [{"cost": 50, "multiplier": 1}, {"multiplier": 2, "offset": 1}]},
+    {"id": "tools", "type1Id": "hidden", "type1Upgrade": "ProcessingRate",
+     "levelList": [{"cost": 51, "multiplier": 1.5, "offset": 2}, {}]}],
+"MetaDataStorageIdleSpecialOffer": [
+    {"id": "a", "oneOff": true, "delay": 600, "duration": 100, "currency": 5, "hardCurrency": 6, "unlockArea": "Area_Sniper_01"},
+    {"id": "b", "delay": 10, "duration": 100}, {"id": "c", "delay": 10, "duration": 100}]}})");
+    Start();
+}
+
+void EconomyTest::Start() {
+    Boot<PreferenceSaves>();
+    tables = Build(R"({"MetaDataStorageIdle": {"asset": "tables"}})")->GetComponent<DataStorage>();
+    economy.emplace(*this, *this, events);
+    economy->catalogue.LoadAreas();
+    economy->catalogue.AddArea(desk, AreaClass::Area_Entrance,
+                               tables->GetDataStorage<MetaDataStorageIdleAreaUpgrades>());
+    economy->elite.Load(tables->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
+    economy->sessions.SetFirstLaunchDay(economy->sessions.FirstLaunchDay());
+    economy->offers.SetSpecialOfferEndTime(economy->offers.SpecialOfferEndTime());
+    events.SpecialOfferHasBeenPurchased.Add(&economy->offers, &SpecialOffers::OnSpecialOfferPurchased);
+    economy->wallet.ApplyDeferredCurrencies();
+    economy->offline.Online();
+}
+
+void EconomyTest::Pause() {
+    economy->offline.Offline();
+    economy->campaign.StoreOfflineTime();
+}
+
+void EconomyTest::Restart(Duration away) {
+    Pause();
+    Saves().Save();
+    economy.reset();
+    Relaunch(away);
+    Start();
+}
+
+TEST_F(EconomyTest, KeysKeepTheirSavedSpelling) {
+    const EconomyKeys& keys = economy->keys;
+    EXPECT_EQ(keys.GetUpgradeLevelKey("desk", desk, 0, 3), "IdleGameManager_Area_FrontDesk_01_desk_0_0");
+    EXPECT_EQ(keys.GetEliteUpgradeLevelKey("speed"), "IdleGameManager_speed_0_0");
+    EXPECT_EQ(keys.GetZoneUnlockedKey(2, 0), "IdleGameManager_IdleGameManager_ZoneUnlocked_2_0");
+    EXPECT_EQ(keys.GetAreaUnlockedKey(helipad, 0), "IdleGameManager_IdleGameManager_AreaUnlocked__Area_Helipad_01_0");
+
+    economy->tables.Globals()->useWorldId = true;
+    economy->worlds.GetWorld(1)->id = "city";
+    EXPECT_EQ(keys.GetWorldKey("X", 1), "IdleGameManager_Xcity");
+    EXPECT_EQ(keys.GetWorldKey("X", 2), "IdleGameManager_X_2");
+}
+
+TEST_F(EconomyTest, PricesAndFiguresFollowTheLevels) {
+    const UpgradeLevels& upgrades = economy->upgrades;
+    EXPECT_EQ(upgrades.GetUpgradeLevel(desk, "seats"), 1);
+    EXPECT_EQ(upgrades.GetUpgradeCost(desk, "pay").amount, 150);
+
+    economy->progression.Upgrade("pay", desk, false);
+    economy->progression.Upgrade("boost", desk, true);
+    economy->elite.UpgradeElite("cheap");
+    moneyMultiplier = 2;
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_SoftCurrency_0"), 750);
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_HardCurrency_0"), 10);
+    EXPECT_EQ(upgrades.GetUpgradeCost(desk, "pay").amount, 200 * 1.5 * 0.75);
+    EXPECT_EQ(upgrades.GetUpgradeCost(desk, "boost").amount, 60);
+    EXPECT_EQ(upgrades.GetAreaProductValue(desk), 2 * 1.5 * 1.25 * (4 * 2 + 5));
+    EXPECT_EQ(upgrades.GetAreaCapacity(desk), 3);
+    EXPECT_EQ(upgrades.GetAreaCapacity(helipad), 7);
+    EXPECT_EQ(upgrades.GetNextMilestoneLevel(desk, "pay"), 2);
+    EXPECT_EQ(upgrades.GetUpgradeVisualLevel(desk, "pay"), 1);
+    EXPECT_EQ(upgrades.GetAreaUpgradeCompletionPercentage(desk), 0.75f);
+    EXPECT_EQ(upgrades.GetAreaUpgradeCompletionPercentage(helipad), 0);
+
+    Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", 25);
+    EXPECT_EQ(upgrades.GetUpgradeProductValue(desk, "pay"), 20);
+}
+
+TEST_F(EconomyTest, WorldsShareOnlyWhatIsPaidInHardCurrency) {
+    economy->progression.Upgrade("pay", desk, false);
+    economy->progression.Upgrade("boost", desk, true);
+    economy->worlds.SelectWorld(1);
+    EXPECT_EQ(Soft(), 7);
+    EXPECT_EQ(Hard(), 10);
+    EXPECT_EQ(economy->upgrades.GetUpgradeLevel(desk, "pay"), 0);
+    EXPECT_EQ(economy->upgrades.GetUpgradeLevel(desk, "boost"), 1);
+}
+
+TEST_F(EconomyTest, HardCurrencyOfOldSavesIsMergedOnce) {
+    Saves().SetDouble("IdleGameManager_HardCurrency_0", 10);
+    Saves().SetDouble("IdleGameManager_HardCurrency_1", 5);
+    EXPECT_EQ(Hard(), 15);
+    Restart(0s);
+    EXPECT_EQ(Hard(), 15);
+}
+
+TEST_F(EconomyTest, RefusedPurchasesChangeNothing) {
+    Progression& shop = economy->progression;
+    const auto& items = economy->tables.HardCurrencyItemList();
+    economy->items.UpgradeHardCurrencyItem(*items[0]);
+    economy->wallet.SetCurrency(99);
+    const auto saved = platform.preferences.values;
+    log.clear();
+
+    const std::pair<Action<>, std::string> refusals[] = {
+        {[&] { shop.Upgrade("pay", desk, false); }, "Insufficient currency to upgrade: pay: have: 99: require: 150"},
+        {[&] { shop.Upgrade("seats", desk, false); }, "maximum level"},
+        {[&] { shop.UpgradeWithSoftAndHardCurrency("pay", desk, 1); }, "have: 0: require: 1"},
+        {[&] { shop.UpgradeWithSoftAndHardCurrency("boost", desk, 0); }, "have: 0: require: 40"},
+        {[&] { shop.UnlockArea("Area_FrontDesk_01"); }, "Area Area_FrontDesk_01 is already unlocked"},
+        {[&] { shop.UnlockArea("Area_Helipad_01"); }, "Insufficient currency to unlock area"},
+        {[&] { shop.UnlockArea("Area_Sniper_01"); }, "special offer"},
+        {[&] { shop.UnlockAreaWithHardAndSoftCurrency("Area_Helipad_01", 1); }, "Insufficient currency"},
+        {[&] { economy->elite.UpgradeElite("cheap"); }, "Insufficient currency"},
+        {[&] { economy->elite.UpgradeElite("heli"); }, "maximum level"},
+        {[&] { economy->worlds.UnlockZone(1); }, "Insufficient currency to unlock zone: 1"},
+        {[&] { economy->items.UpgradeHardCurrencyItem(*items[0]); }, "maximum level"},
+        {[&] { economy->items.UpgradeHardCurrencyItem(*items[1]); }, "Cannot afford this upgrade"}};
+    for (const auto& [purchase, message] : refusals) {
+        EXPECT_THAT(purchase, testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr(message)));
+    }
+    EXPECT_TRUE(platform.preferences.values == saved);
+    EXPECT_THAT(log, ElementsAre());
+}
+
+TEST_F(EconomyTest, AreasUnlockInOrder) {
+    Progression& shop = economy->progression;
+    events.AreaHasUnlocked.Add(this, [&](const std::string& area) { log.push_back("event " + area); });
+    EXPECT_EQ(shop.CanUnlockArea("Area_Dogs_01", true), AreaUnlockState::PreviousLocked);
+    economy->wallet.SetCurrency(600);
+    shop.UnlockArea("Area_Helipad_01");
+    EXPECT_EQ(Soft(), 0);
+    EXPECT_EQ(log.back(), "event Area_Helipad_01");
+    EXPECT_EQ(shop.CanUnlockArea("Area_Dogs_01", false), AreaUnlockState::CanUnlock);
+
+    EXPECT_EQ(shop.GetNextBuilding(world.buildings[1])->GetAreaId(), desk);
+    EXPECT_EQ(shop.GetPreviousBuilding(world.buildings[0])->GetAreaId(), helipad);
+    EXPECT_THROW(shop.GetNextBuilding(world.buildings[2]), Error);
+}
+
+TEST_F(EconomyTest, ProductsArePaidAtOnceAndReportedBeforeTheNextSink) {
+    economy->production.ProcessProduct(desk, 3, {});
+    economy->production.ProcessProduct(dogs, 1, {});
+    EXPECT_EQ(Soft(), 1037.5);
+    economy->progression.Upgrade("pay", desk, false);
+    EXPECT_THAT(
+        log, ElementsAre("Source Earnings Area_FrontDesk_01 37.5 SoftCurrency", "Source Earnings 4 37.5 SoftCurrency",
+                         "Sink Upgrade Area_FrontDesk_01 150 SoftCurrency", "Sink Upgrade pay 150 SoftCurrency",
+                         "upgrade pay 1", "interstitial"));
+
+    economy->production.SetOfflineEarnings120sMovingAverage(1.5);
+    economy->production.AdvanceEarningsWindow(120);
+    economy->production.AdvanceEarningsWindow(0);
+    EXPECT_EQ(economy->production.OfflineEarnings120sMovingAverage(), (11 * 1.5 + 37.5) / 12);
+}
+
+TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
+    economy->wallet.ChangeSoftCurrency(1e-46, ResourceItemType::Gift, "");
+    EXPECT_THAT(log, ElementsAre());
+    economy->wallet.ChangeSoftCurrency(-2000, ResourceItemType::Gift, "");
+    economy->wallet.ChangeHardCurrency(-60, ResourceItemType::Gift, "");
+    EXPECT_EQ(Soft(), 0);
+    EXPECT_EQ(Hard(), -10);
+}
+
+TEST_F(EconomyTest, DeferredAwardsArePaidOnceOnReleaseOrAtTheNextLaunch) {
+    const auto reward = MakeShared<DeferredCurrencyChange>(economy->wallet, 100);
+    const auto bonus = MakeShared<DeferredCurrencyChange>(reward, 200);
+    MakeShared<DeferredHardCurrencyChange>(economy->wallet, 5);
+    EXPECT_EQ(bonus->LinkedAmount(), 300);
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_DeferredSoftCurrency_0"), 300);
+
+    bonus->Release(CurrencyAwardEffect::Burst);
+    reward->Release(CurrencyAwardEffect::None);
+    EXPECT_EQ(Soft(), 1300);
+    EXPECT_EQ(Hard(), 50);
+    Restart(0s);
+    Restart(0s);
+    EXPECT_EQ(Soft(), 1300);
+    EXPECT_EQ(Hard(), 55);
+}
+
+TEST_F(EconomyTest, ItemsCombineOneOfEachSide) {
+    HardCurrencyItems& items = economy->items;
+    items.UpgradeHardCurrencyItem(*economy->tables.HardCurrencyItemList()[0]);
+    EXPECT_EQ(Saves().GetInt("IdleGameManager_HardCurrencyItemLevel_boots"), 1);
+    EXPECT_EQ(items.GetHardCurrencyMultiplier("walkspeed"), 2);
+    EXPECT_EQ(items.GetHardCurrencyMultiplier("hidden"), 1);
+    EXPECT_EQ(items.GetHardCurrencyMultiplier(IdleUpgrade::ProcessingRate), 3);
+    EXPECT_EQ(items.GetHardCurrencyOffset(IdleUpgrade::ProcessingRate), 3);
+    EXPECT_EQ(items.GetCostModifier(IdleUpgrade::Input3Modifier), IdleModifier::Input3ModifierCost);
+    EXPECT_THROW(items.GetCostModifier(IdleUpgrade::RaidHQCapacity), NotImplementedError);
+}
+
+TEST_F(EconomyTest, OffersRotateAcrossLaunches) {
+    events.SpecialOfferHasStarted.Add(this, [&](const auto& offer) { log.push_back("+" + offer->id); });
+    events.SpecialOfferHasEnded.Add(this, [&](const auto& offer) { log.push_back("-" + offer->id); });
+    const auto checkAfter = [&](Duration time) {
+        Pass(time);
+        economy->offers.CheckSpecialOffer();
+    };
+    checkAfter(600s);
+    storeInitialised = false;
+    checkAfter(1s);
+    EXPECT_THAT(log, ElementsAre());
+
+    storeInitialised = true;
+    checkAfter(0s);
+    checkAfter(1s);
+    Restart(0s);
+    checkAfter(1s);
+    for (int check = 0; check < 7; ++check) checkAfter(102s);
+    EXPECT_THAT(log, ElementsAre("+a", "+a", "-a", "+b", "-b", "+c", "-c", "+b", "-b"));
+}
+
+TEST_F(EconomyTest, ABoughtOfferIsGrantedAndItsAreaStaysUnlocked) {
+    economy->offers.SpecialOfferPurchased(economy->offers.SpecialOfferList().front());
+    EXPECT_EQ(log.back(), "unlock Area_Sniper_01");
+    Restart(0s);
+    EXPECT_EQ(Soft(), 1005);
+    EXPECT_EQ(Hard(), 56);
+    EXPECT_EQ(economy->offers.CurrentSpecialOfferId(), "b");
+    EXPECT_TRUE(economy->progression.GetAreaUnlocked(AreaId::Area_Sniper_01));
+}
+
+}

@@ -1,0 +1,197 @@
+#include "economy_fixture.h"
+#include "framework/ui/binding/nodes/animate_nodes.h"
+#include "framework/ui/binding/nodes/number_nodes.h"
+#include "template/idle/timer_text.h"
+
+namespace Template {
+
+using testing::ElementsAre;
+
+namespace {
+
+/// The desk's 5 a second, times the estimate's 0.5, the welcome's 0.8 and the elite upgrade's 1.5.
+constexpr double perSecondAway = 3;
+
+struct FakeHud : Tracked, IIdleHud {
+    FakeHud() { counter->animateCountDataStorage = Engine::CreateAsset<Ui::UiDataStorageNodeAnimate>(); }
+
+    Ui::UiDataStorageNodeNumberCountText& Counter(CurrencyType) const override { return *counter; }
+    std::vector<Ref<GameObject>> CanvasObjects() const override { return {}; }
+    void UpdateManagementBadges(int) override {}
+    void SetSettingsButtonEnabled(bool) override {}
+    void SetButtonsActive(bool) override {}
+    bool DisplayingMenu() const override { return false; }
+    bool ShowCampaign() override { return Open("campaign"); }
+    bool ShowSurveyDialog() override { return Open("survey"); }
+    bool ShowSpecialEventDialog() override { return Open("event"); }
+    bool ShowJoinDiscord() override { return Open("discord"); }
+    bool ShowReviewDialog() override { return Open("review"); }
+    bool ShowPopup(const std::string& title, const Shared<GameObject>&, Action<>) override { return Open(title); }
+
+    bool Open(const std::string& dialog) {
+        opened.push_back(dialog);
+        return true;
+    }
+
+    Shared<Ui::UiDataStorageNodeNumberCountText> counter = Engine::CreateAsset<Ui::UiDataStorageNodeNumberCountText>();
+    std::vector<std::string> opened;
+};
+
+struct FakeBurst : Engine::Component, ICollectBurst {
+    Currency CurrencyType() const override { return currency; }
+    void Burst(double, Action<double, bool> onParticleHit) override { hit = onParticleHit; }
+
+    Currency currency = Currency::Soft;
+    Action<double, bool> hit;
+};
+
+}
+}
+
+REGISTER_TYPE(Template::FakeBurst);
+
+namespace Template {
+
+class SessionTest : public EconomyTest {
+public:
+    void Away(Duration time) {
+        Pause();
+        Pass(time);
+        economy->offline.Online();
+    }
+    double Offered() const { return economy->offline.NewOfflineReward()->Amount(); }
+};
+
+TEST_F(SessionTest, AShortAbsenceIsPaidAtOnceAndALongOneOfferedUpToTheCap) {
+    events.OfflineHasEnded.Add(this, [&](int paid, const auto&, int away, int cap) {
+        log.push_back(Concat(paid, " of ", away, " up to ", cap));
+    });
+    Away(60s);
+    EXPECT_DOUBLE_EQ(Soft(), 1000 + 60 * perSecondAway);
+    EXPECT_EQ(economy->sessions.DailySessionCount(), 0);
+
+    economy->campaign.CampaignAdvert({});
+    Away(20000s);
+    EXPECT_THAT(log, testing::Contains("10800 of 20000 up to 10800"));
+    EXPECT_DOUBLE_EQ(Offered(), 10800 * perSecondAway);
+    EXPECT_DOUBLE_EQ(Soft(), 1000 + 60 * perSecondAway);
+    EXPECT_EQ(economy->sessions.DailySessionCount(), 1);
+}
+
+TEST_F(SessionTest, AnOpenRewardSurvivesTheVideoThatMultipliesIt) {
+    Away(1000s);
+    showingVideo = true;
+    Away(200s);
+    EXPECT_DOUBLE_EQ(Offered(), 1000 * perSecondAway);
+
+    economy->offline.OfflineRewardAdvert(economy->offline.NewOfflineReward(),
+                                         [](bool, const auto& reward) { reward->Release(CurrencyAwardEffect::None); });
+    EXPECT_DOUBLE_EQ(Soft(), 1000 + (200 + 3 * 1000) * perSecondAway);
+}
+
+TEST_F(SessionTest, TimeAwayIsPaidOnceAcrossLaunches) {
+    Restart(1000s);
+    EXPECT_DOUBLE_EQ(Offered(), 1000 * perSecondAway);
+    Restart(0s);
+    Restart(0s);
+    EXPECT_DOUBLE_EQ(Soft(), 1000 + 1000 * perSecondAway);
+}
+
+TEST_F(SessionTest, TheWallClockCountsOnlyAfterAReboot) {
+    const double rebooted = 1e9;
+    const struct {
+        double wall, steady;
+        int away;
+    } cases[] = {{-5000, 300, 300}, {5000, 300, 300}, {5000, -rebooted, 5000}, {-5000, -rebooted, 0}};
+    for (const auto& [wall, steady, away] : cases) {
+        const double before = economy->wallet.DeferredCurrency();
+        Saves().SetDouble("IdleGameManager_OfflineRealTime", RealEpochSeconds() - wall - 0.5);
+        Saves().SetDouble("IdleGameManager_OfflineUptime", economy->offline.Uptime() - steady - 0.5);
+        economy->offline.Online();
+        EXPECT_NEAR(economy->wallet.DeferredCurrency() - before, away * perSecondAway, 1e-6);
+    }
+}
+
+TEST_F(SessionTest, TheCampaignGrowsByTheHourUpToFour) {
+    Campaign& campaign = economy->campaign;
+    hasVideo = false;
+    campaign.CampaignAdvert([&](bool watched) { log.push_back(ToText(watched)); });
+    EXPECT_THAT(log, ElementsAre("False"));
+    EXPECT_EQ(campaign.CampaignCount(), 0);
+
+    hasVideo = true;
+    for (int video = 0; video < 5; ++video) campaign.CampaignAdvert({});
+    Pass(3h + 30min);
+    EXPECT_EQ(campaign.CampaignCount(), 1);
+    campaign.SetCampaignEndTime(RealEpochSeconds() + 1e12);
+    EXPECT_EQ(campaign.CampaignCount(), 4);
+}
+
+TEST_F(SessionTest, SpinsRefillEachDay) {
+    economy->spins.SetDailySpinCount(1);
+    EXPECT_EQ(economy->spins.DailySpinCount(), 1);
+    Pass(24h);
+    EXPECT_EQ(economy->spins.DailySpinCount(), 3);
+    noAds = true;
+    EXPECT_EQ(economy->spins.DailySpinCount(), 0);
+}
+
+TEST_F(SessionTest, ACappedPlacementIsAnnouncedWhenItsCapEnds) {
+    events.CampaignAvailabilityHasChanged.Add(this, [&](bool on) { log.push_back(Concat("campaign ", on)); });
+    events.SpinAvailabilityHasChanged.Add(this, [&](bool on) { log.push_back(Concat("spin ", on)); });
+    cappedPlacement = "ad_campaign";
+    economy->placements.AnnounceAvailability(true);
+    uncap();
+    EXPECT_THAT(log, ElementsAre("spin True", "campaign True"));
+}
+
+TEST_F(SessionTest, PromptsTakeTurnsAtRoundBalances) {
+    FakeHud display;
+    hud = display;
+    PromptChain& prompts = economy->prompts;
+    prompts.ShowDialog();
+    Away(72h);
+    prompts.OnCurrencyChangedReview(10501, 10999);
+    prompts.OnCurrencyChangedReview(10, 9000);
+    EXPECT_THAT(display.opened, ElementsAre());
+
+    prompts.OnCurrencyChangedReview(10400, 10600);
+    prompts.OnCurrencyChangedReview(9990, 10010);
+    prompts.ShowDialog();
+    prompts.ShowDialog();
+    EXPECT_THAT(display.opened, ElementsAre("survey", "discord", "review"));
+}
+
+TEST_F(SessionTest, TheCounterRisesCoinByCoinButNeverPastTheBalance) {
+    FakeHud display;
+    hud = display;
+    const Ref<GameObject> canvas = GameObject::Create("canvas");
+    const Ref<FakeBurst> coins = Spawn<FakeBurst>("coins", canvas);
+    EXPECT_THROW(economy->counters.FindBursts({canvas}), InvalidOperationError);
+    Spawn<FakeBurst>("gems", canvas)->currency = BurstCurrency::Hard;
+    economy->counters.FindBursts({canvas});
+    economy->counters.MatchBalances();
+
+    economy->wallet.ChangeSoftCurrency(100, ResourceItemType::Gift, "", CurrencyAwardEffect::Burst);
+    coins->hit(12.5, false);
+    EXPECT_EQ(display.counter->TargetValue(), 1012);
+    economy->wallet.ChangeSoftCurrency(-1000, ResourceItemType::Gift, "");
+    coins->hit(87.5, false);
+    EXPECT_EQ(display.counter->TargetValue(), 100);
+}
+
+TEST(TimerTextTest, PrefersTheSmallerUnitAtABoundary) {
+    const std::tuple<int, int, std::string> cases[] = {{90061, 0, "1d 1h 1m 1s"},
+                                                       {86400, 0, "24h 0m 0s"},
+                                                       {3605, 0, "60m 5s"},
+                                                       {60, 0, "60s"},
+                                                       {0, 0, "0s"},
+                                                       {93784, 2, "1d 2h "},
+                                                       {120, 0, "2m 0s"},
+                                                       {3599, 1, "59m "},
+                                                       {172800, 0, "2d 0h 0m 0s"},
+                                                       {-5, 0, ""}};
+    for (const auto& [seconds, limit, text] : cases) EXPECT_EQ(TimerText(seconds, limit), text);
+}
+
+}
