@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "support/platform/temporary_folder.h"
 #include "template/idle/hud/offline_dialog.h"
+#include "template/startup/idle_template_initialiser.h"
 
 namespace Game {
 namespace {
@@ -93,6 +94,16 @@ TEST_F(StationTest, BuildingsFollowUnlocksAndUpgradesAndComeBackTheSame) {
         EXPECT_EQ(Area(AreaId::Area_CQC_01).Queues().front()->Size(), 4);
         EXPECT_EQ(Area(AreaId::Area_Dogs_01).BuildState(), BuildingState::Locked);
     }
+}
+
+TEST_F(StationTest, ARestartInOneProcessBringsTheStationBack) {
+    Run(20);
+    game->GetIdleInitialiser()->Restart();
+    Run(10);
+    game = Engine::FindComponent<IdleGameManager>();
+    const double before = game->Currency();
+    Run(60);
+    EXPECT_GT(game->Currency(), before);
 }
 
 // Each test leads on only by the port that it should take, so the last step is reached only if all of them ran right.

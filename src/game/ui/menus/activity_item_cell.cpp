@@ -103,7 +103,12 @@ void EliteUpgradeCell::UpdateCell(double currentModifier, double nextLevelModifi
         upgradeGainAmountText->SetText((lowers ? "-" : "+") + UiManager::ShortValue(nextLevelModifierGain, "0.00"));
     }
     upgradeCompletionSlider->SetValue(maxLevel > 0 ? static_cast<float>(currentLevel) / maxLevel : 1);
-    ShowPrice(cost, currentLevel == maxLevel ? State::MaxedOut : State::Upgrade, isSoftCurrency);
+    const bool canPay = cost <= (isSoftCurrency ? gameManager->Currency() : gameManager->HardCurrency());
+    ShowPrice(cost,
+              currentLevel == maxLevel ? State::MaxedOut
+              : canPay                 ? State::Upgrade
+                                       : State::CannotAfford,
+              isSoftCurrency);
 }
 
 }

@@ -62,7 +62,7 @@ public:
                const std::string& id, AreaId areaId, UpgradeType upgradeType) override;
 };
 
-/// An upgrade of the whole station. Its button works whether or not the player can pay.
+/// An upgrade of the whole station.
 class EliteUpgradeCell : public ActivityItemCell {
 public:
     static void Describe(Reflect<EliteUpgradeCell>& type);
