@@ -1,0 +1,29 @@
+#pragma once
+
+#include <array>
+
+#include "framework/ui/populators/ui_prefab_instance.h"
+#include "template/prelude.h"
+
+namespace Engine {
+class TextGraphic;
+}
+
+namespace Template {
+
+/// Counts a sale down in six digits, or shows dashes while 100 hours or more remain.
+class UiPrefabSaleTimer : public Ui::UiPrefabInstance {
+public:
+    static void Describe(Reflect<UiPrefabSaleTimer>& type);
+
+    void OnFrame() override;
+
+    /// In real epoch seconds.
+    double EndTime = 0;
+
+private:
+    /// From the seconds' units up to the hours' tens.
+    std::array<Ref<Engine::TextGraphic>, 6> timerNumberTexts;
+};
+
+}

@@ -1,0 +1,104 @@
+#include "template/ui/tab_view.h"
+
+#include "base/reflection.h"
+#include "engine/scene/time.h"
+#include "engine/text/text_graphic.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Template {
+
+constexpr float slideSeconds = 0.25f;
+
+REGISTER_TYPE(Badge);
+REGISTER_TYPE(TabView);
+
+void Badge::Describe(Reflect<Badge>& type) {
+    type.Field("text", &Badge::text).Required();
+    type.Field("count", &Badge::count);
+}
+
+void Badge::SetCount(int value) {
+    count = value;
+    Refresh();
+}
+
+void Badge::Refresh() {
+    if (count != 0) text->SetText(std::to_string(count));
+    GetGameObject().SetActive(count != 0);
+}
+
+void TabView::Describe(Reflect<TabView>& type) {
+    type.Field("background", &TabView::background).Required();
+    type.Field("tabs", &TabView::tabs);
+    type.Field("inactiveOffet", &TabView::inactiveOffet);
+    type.Field("minimisedOffset", &TabView::minimisedOffset);
+}
+
+void TabView::OnWake() {
+    position = GetComponent<Engine::RectTransform>()->AnchoredPosition();
+    lastIndex = background->GetGameObject().SiblingIndex();
+    for (int index = 0; index < Count(); ++index) {
+        const Engine::RectTransform& tab = *tabs[index];
+        tabList.push_back({tab.AnchoredPosition(), tab.GetComponentInChildren<Badge>(true), {}});
+        if (const auto button = tab.GetComponent<Engine::Button>())
+            button->Clicked.Add(this, [this, index] { SetCurrent(index); });
+        lastIndex = std::max(lastIndex, tab.GetGameObject().SiblingIndex());
+    }
+    current = ActiveTab();
+}
+
+int TabView::ActiveTab() const {
+    if (tabs.empty() || background->GetGameObject().SiblingIndex() == 0) return -1;
+    const auto depth = [](const auto& tab) { return tab->GetGameObject().SiblingIndex(); };
+    return static_cast<int>(std::ranges::max_element(tabs, {}, depth) - tabs.begin());
+}
+
+void TabView::SetCurrent(int value) {
+    if (value < 0 || value >= Count()) value = -1;
+    if (std::exchange(current, value) == value) return;
+    background->GetGameObject().SetSiblingIndex(value < 0 ? 0 : lastIndex);
+    if (value >= 0) tabs[value]->GetGameObject().SetSiblingIndex(lastIndex);
+    PositionTabs();
+    CurrentHasChanged(value);
+}
+
+void TabView::PositionTabs() {
+    for (int index = 0; index < std::ssize(tabList); ++index) {
+        Tab& tab = tabList[index];
+        const Vector2 offset = index == current ? Vector2(0, 0) : inactiveOffet;
+        tab.move.Stop();
+        tab.move = StartRoutine(Slide(tabs[index], tab.restPosition, tab.restPosition + offset));
+    }
+}
+
+int TabView::EnabledCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(tabs, [](const auto& tab) { return tab->GetGameObject().ActiveSelf(); }));
+}
+
+void TabView::SetEnabledCount(int value) {
+    for (int index = 0; index < Count(); ++index) tabs[index]->GetGameObject().SetActive(index < value);
+}
+
+void TabView::SetMinimised(bool value) {
+    if (std::exchange(minimised, value) == value) return;
+    const Vector2 away = position + minimisedOffset;
+    minimiseMove.Stop();
+    minimiseMove =
+        StartRoutine(Slide(GetComponent<Engine::RectTransform>(), value ? position : away, value ? away : position));
+}
+
+void TabView::SetBadgeCount(int tabIndex, int count) {
+    if (const Ref<Badge> badge = tabList.at(tabIndex).badge) badge->SetCount(count);
+}
+
+Routine TabView::Slide(Ref<Engine::RectTransform> rect, Vector2 from, Vector2 to) {
+    for (float time = 0; time < slideSeconds;) {
+        time += Engine::Time::UnscaledDelta();
+        rect->SetAnchoredPosition(Lerp(from, to, time / slideSeconds));
+        co_await NextFrame();
+    }
+}
+
+}

@@ -1,0 +1,60 @@
+#include "support/framework/framework_test.h"
+#include "template/startup/google_play_plugins_manager.h"
+#include "template/ui/idle_iap_data.h"
+#include "template/ui/idle_main_menu_data.h"
+#include "template/ui/web_view.h"
+
+namespace Template {
+namespace {
+
+using TemplateComponentsTest = Testing::FrameworkTest;
+
+TEST_F(TemplateComponentsTest, AnUpdateBlocksFurtherChecksUntilItsDownloadFails) {
+    Boot<GooglePlayPluginsManager>();
+    const auto store = GetManager<GooglePlayPluginsManager>();
+    const auto check = [&] {
+        store->CheckForUpdate({}, {}, {});
+        RunFrames(3);
+    };
+    platform.updates.availability = ::Platform::UpdateService::Availability::Available;
+    check();
+    check();
+    EXPECT_EQ(platform.updates.checks, 1);
+    platform.updates.endDownload(false);
+    RunFrames(2);
+    check();
+    EXPECT_EQ(platform.updates.installations, 0);
+    platform.updates.endDownload(true);
+    RunFrames(2);
+    EXPECT_EQ(platform.updates.installations, 1);
+}
+
+TEST_F(TemplateComponentsTest, AWebViewTellsOfItsClosingAndGoes) {
+    const auto view = WebView::OpenWebView("https://example.com/", "", "", true, true, -1, false, "");
+    std::string closed;
+    view->HasClosed.Add(view.Get(), [&](const std::string& url) { closed = url; });
+    view->Close();
+    RunFrames();
+    EXPECT_EQ(closed, "https://example.com/");
+    EXPECT_FALSE(view);
+}
+
+TEST_F(TemplateComponentsTest, PanelDataMakesTheNodesThatContentLeavesOut) {
+    AddFile("menu.json", R"({"type": "UiDataPanelIdleMainMenu"})");
+    AddFile("store.json", R"({"type": "UiDataPanelIdleIap", "iapList": [{"id": "gems"}]})");
+    AddFile("twice.json", R"({"type": "UiDataPanelIdleIap", "iapList": [{"id": "gems"}, {"id": "gems"}]})");
+    auto& files = Engine::Slot<Engine::Content>();
+    const auto menu = files.Load<UiDataPanelIdleMainMenu>("menu");
+    EXPECT_TRUE(menu->openCollectPopupButton && menu->offlineReward.rewardText && menu->battleMenu.launchMission);
+    EXPECT_TRUE(files.Load<UiDataPanelIdleIap>("store")->IapMap.At("gems").button);
+    EXPECT_ANY_THROW(files.Load<UiDataPanelIdleIap>("twice"));
+}
+
+TEST(BattleMenuTest, GivesTheChanceOfAFairFightAtAnySize) {
+    EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(1, 2), 0.25f);
+    EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(3, 2), 11 / 16.0f);
+    EXPECT_NEAR(BattleMenu::CalculateWinPercentage(2001, 2000), 0.506f, 0.001f);
+}
+
+}
+}
