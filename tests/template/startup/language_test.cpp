@@ -1,0 +1,29 @@
+#include "framework/foundation/device/locale.h"
+#include "support/framework/framework_test.h"
+#include "template/data/template_data_manager.h"
+
+namespace Template {
+namespace {
+
+using LanguageTest = Testing::FrameworkTest;
+
+TEST_F(LanguageTest, OffersOnlyListedLanguagesOfBothTablesAndPrefersTheGamesText) {
+    const std::string open =
+        R"({"LocalisationDataStorage": {"asset": {"type": "LocalisationDataStorageAsset", "sheets": {)";
+    AddFile("common.csv", "key,en-us,de,fr,it\nshop,Shop,Laden,Magasin,Negozio\nyes,Yes,Ja,Oui,Si\n");
+    AddFile("own.csv", "key,en-us,de,it\nshop,Armoury,Kammer,Armeria\n");
+    AddFile("data_template_localisation.template.json", open + R"("LocalisationShared": "common",
+        "LocalisationDataStorageLanguage": [{"code": "en"}, {"code": "de"}, {"code": "fr"}]}}}})");
+    AddFile("data_game_localisation.template.json", open + R"("LocalisationObjects": "own"}}}})");
+    BootScene<TemplateDataManager>();
+    const auto data = GetManager<TemplateDataManager>();
+
+    for (const auto& [language, texts] : {std::pair("de", "Kammer Ja"), {"fr", "Armoury Yes"}, {"it", "Armoury Yes"}}) {
+        Locale::SetLanguage(language);
+        data->LanguageChanged();
+        EXPECT_EQ(data->ConvertLocalisationText("shop") + " " + data->ConvertLocalisationText("yes"), texts);
+    }
+}
+
+}
+}
