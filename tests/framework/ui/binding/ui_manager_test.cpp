@@ -1,3 +1,4 @@
+#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/notifications/notification_manager.h"
 #include "framework/ui/binding/all_nodes.h"
@@ -122,6 +123,19 @@ TEST_F(UiManagerTest, NoEndOfALoadLeavesInputBlocked) {
     const auto other = ui->BlockInput();
     handle->Cancel();
     EXPECT_TRUE(ui->InputBlocked());
+}
+
+TEST_F(UiManagerTest, APanelClosedByItsOwnCompletionIsNeverAnnouncedOpen) {
+    Hear<NotificationUiPanel>([&](const auto& heard) { log.push_back(EnumName(heard.PanelState)); });
+    for (const bool persistent : {false, true}) {
+        ui->Load<ShopPanel>(
+            "shop", [](const Shared<ShopPanel>& shop) { shop->Close(); }, {}, {}, persistent);
+        EXPECT_TRUE(RunUntil(1s, [&] { return !ui->InputBlocked(); }));
+        EXPECT_THAT(log, ElementsAre("Closed"));
+        EXPECT_THROW(ui->GetPanelByName("shop"), KeyNotFoundError);
+        log.clear();
+    }
+    EXPECT_EQ(OpenPanel<ShopPanel>("shop")->nodes->title->AssignedText(), "Shop");
 }
 
 TEST_F(UiManagerTest, RefusesAFaultyScene) {
@@ -285,6 +299,38 @@ TEST_F(UiManagerTest, ATapIsValidWhenItEndsOnWhatItBeganOn) {
     const auto blocker = ui->BlockInput();
     Tap("Plate");
     EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(UiManagerTest, AFailingTapListenerLeavesTheButtonItsClick) {
+    OpenNodes(R"({"type": "UiDataStorageNodeCanvasGroup", "name": "group"})",
+              R"({"name": "Button", "rect": {"size": 300}, "Image": {}, "Button": {}})");
+    View("Button")->GetComponent<Engine::Button>()->Clicked.Add(ui.Get(), [&] { log.push_back("clicked"); });
+    const auto group = Node<UiDataStorageNodeCanvasGroup>("group");
+    group->processValidUiTapAction.Add(ui.Get(), [](const auto&, const auto& answer) { answer(true); });
+    group->validUiTapAction.Add(ui.Get(), [](bool, const auto&) { throw Error("listener"); });
+    Tap("Button");
+    Tap("Button");
+    EXPECT_THAT(log, ElementsAre("clicked", "clicked"));
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre("listener", "listener"));
+}
+
+TEST_F(UiManagerTest, TheInputModuleJoinsAnEventSystemAuthoredWithTheManager) {
+    AddFile("Managers/ui.template.json", R"({"TestUiManager": {"uiEventSystem": "Events"},
+                                             "children": [{"name": "Events", "EventSystem": {}}]})");
+    Relaunch();
+    BootSceneWith({&TypeOf<TestUiManager>()}, "");
+    ui = GetManager<TestUiManager>();
+    ASSERT_TRUE(ui->InputModule());
+    EXPECT_EQ(ui->InputModule()->GetGameObject().Name(), "Events");
+
+    OpenNodes(R"({"type": "UiDataStorageNodeCanvasGroup", "name": "group"})",
+              R"({"name": "Plate", "rect": {"size": 300}, "Image": {}})");
+    const auto group = Node<UiDataStorageNodeCanvasGroup>("group");
+    group->processValidUiTapAction.Add(ui.Get(), [](const auto&, const auto& answer) { answer(true); });
+    group->validUiTapAction.Add(ui.Get(),
+                                [&](bool, const TouchedObjectInfo& tap) { log.push_back(tap.touchedObject->Name()); });
+    Tap("Plate");
+    EXPECT_THAT(log, ElementsAre("Plate"));
 }
 
 TEST(UiFormatTest, ShortValueCutsToThreeDigits) {
