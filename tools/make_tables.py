@@ -38,8 +38,8 @@ def queue():
 
 def desk(number, price):
     costs = [price * 1.9 ** level for level in range(9)]
-    return upgrade(f"desk{number}", "CapacityAndRate", costs, "rateGain", "totalRate", [0] + [-0.5] * 8,
-                   default=int(number == 1))
+    return upgrade(f"entrance_capacityandrate_{number}", "CapacityAndRate", costs, "rateGain", "totalRate",
+                   [0] + [-0.5] * 8, generic=f"desk{number}", default=int(number == 1))
 
 
 def elite(item, kind, price, step, levels, hard=False):

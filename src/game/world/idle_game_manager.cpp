@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/binding/ui_manager.h"
+#include "game/achievements/achievement_manager.h"
 #include "game/ui/audio/music_controller.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/entrance.h"
@@ -70,6 +71,15 @@ void IdleGameManager::Tap(Vector2 position) {
     } else {
         OpenPanel("Management");
     }
+}
+
+Ref<IAchievementManager> IdleGameManager::AcquireAchievementManager() {
+    return GetInitialiser()->AcquireManager<AchievementManager>();
+}
+
+void IdleGameManager::UpdateAchievementUi(int achievementsCompleted) {
+    if (const Ref<MainMenuPanel> panel = GetHud().As<MainMenuPanel>())
+        panel->UpdateAchievementBadge(achievementsCompleted);
 }
 
 void IdleGameManager::DebugForceEnableNotificationsDialog() {

@@ -30,12 +30,16 @@ public:
     /// Opens the menu of whatever is at that point of the screen.
     void Tap(Vector2 position);
 
+    /// Shows on the heads-up display how many goals can be claimed.
+    void UpdateAchievementUi(int achievementsCompleted);
+
     void DebugForceEnableNotificationsDialog();
     void UnlockAllAreas();
     void UpgradeAllAreas();
 
 protected:
     void SetupScene(const Shared<IScene>& scene) override;
+    Ref<IAchievementManager> AcquireAchievementManager() override;
     void OnLoadComplete() override;
     void SetupAreas() override;
     void ShutdownCharacters() override;

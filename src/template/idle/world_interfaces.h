@@ -106,6 +106,10 @@ public:
 
     virtual void Initialise(IdleTemplateGameManager& gameManager) = 0;
     virtual void CountAdvertWatched() = 0;
+    /// Once for each power-up started, also a free one.
+    virtual void AddToTotalAdsWatched(int count) = 0;
+    /// When a crime scene has been breached.
+    virtual void HandleDeploymentComplete() = 0;
 };
 
 }

@@ -26,6 +26,10 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     PanelData->managementMenuButton->pressedAction.Add(this, [this] { gameManager->OpenPanel("Management"); });
     PanelData->modifierMenuButton->pressedAction.Add(
         this, [this] { gameManager->GetGameMenuController()->ShowMenu("EliteUpgradeMenu"); });
+    PanelData->achievementsMenuActiveSelector->SetCurrentBooleanState(true);
+    PanelData->achievementsMenuButton->pressedAction.Add(
+        this, [this] { gameManager->GetGameMenuController()->ShowMenu("Achievements"); });
+    UpdateAchievementBadge(0);
     gameManager->SetHud(this);
 }
 
@@ -48,6 +52,11 @@ std::vector<Ref<GameObject>> MainMenuPanel::CanvasObjects() const {
 void MainMenuPanel::UpdateManagementBadges(int numberOfAreas) {
     PanelData->managementBadgeToggle->SetCurrentBooleanState(numberOfAreas > 0);
     PanelData->managementBadgeText->text.SetValue(std::to_string(numberOfAreas));
+}
+
+void MainMenuPanel::UpdateAchievementBadge(int achievementsCompleted) {
+    PanelData->achievementsUnclaimedText->text.SetValue(std::to_string(achievementsCompleted));
+    PanelData->achievementsUnclaimedSelector->SetCurrentBooleanState(achievementsCompleted > 0);
 }
 
 void MainMenuPanel::SetSettingsButtonEnabled(bool enabled) {

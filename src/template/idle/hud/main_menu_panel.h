@@ -25,6 +25,8 @@ public:
     Ui::UiDataStorageNodeNumberCountText& Counter(CurrencyType currency) const override;
     std::vector<Ref<GameObject>> CanvasObjects() const override;
     void UpdateManagementBadges(int numberOfAreas) override;
+    /// The number of goals that can be claimed, on the achievements button.
+    void UpdateAchievementBadge(int achievementsCompleted);
     void SetSettingsButtonEnabled(bool enabled) override;
     void SetButtonsActive(bool active) override;
     bool DisplayingMenu() const override { return CurrentMenuState() != MenuState::None; }
