@@ -65,8 +65,18 @@ bool AchievementsMenu::HasCell(const Row& row) const {
                                [&](const Ref<AchievementsCell>& cell) { return cell->AchievementData() == row; });
 }
 
-// A goal that came into play while the menu was away has had no card yet.
-void AchievementsMenu::AddMissingCells() {
+bool AchievementsMenu::IsInPlay(const Row& row) const {
+    return std::ranges::find(GetAchievementManager().activeAchievementList(), row) !=
+           GetAchievementManager().activeAchievementList().end();
+}
+
+// A goal that came into play while the menu was away has had no card yet, and one that left it keeps a stale card.
+void AchievementsMenu::FollowGoalsInPlay() {
+    std::erase_if(achievementCells, [this](const Ref<AchievementsCell>& cell) {
+        if (IsInPlay(cell->AchievementData())) return false;
+        Engine::Destroy(cell->GetGameObject());
+        return true;
+    });
     for (const Row& row : GetAchievementManager().activeAchievementList()) {
         if (!row->id.empty() && !HasCell(row)) AddCell(row);
     }
@@ -77,7 +87,7 @@ void AchievementsMenu::OnMenuEnabled() {
     titleText->SetText(Localise("title", "achievements"));
     taglineText->SetText(Localise("tagline", "achievements"));
     if (descriptionText) descriptionText->SetText(Localise("subtitle", "achievements"));
-    AddMissingCells();
+    FollowGoalsInPlay();
     UpdateCells();
 }
 
@@ -197,8 +207,8 @@ Routine AchievementsMenu::SpawnLater(Row row) {
 // A card pays once: it leaves the cards on show as soon as its claim is paid, and a press that comes after is ignored.
 void AchievementsMenu::ClaimPressed(AchievementsCell& aCell) {
     const auto found = std::ranges::find(achievementCells, Ref<AchievementsCell>(aCell));
-    if (found == achievementCells.end()) return;
     const Row row = aCell.AchievementData();
+    if (found == achievementCells.end() || !IsInPlay(row)) return;
     if (!GetAchievementManager().CheckAchievementComplete(*row)) return GoToAchievement(*row);
 
     achievementCellsToDestroy.push_back(*found);

@@ -40,7 +40,8 @@ protected:
 private:
     void AddCell(const Row& row);
     bool HasCell(const Row& row) const;
-    void AddMissingCells();
+    bool IsInPlay(const Row& row) const;
+    void FollowGoalsInPlay();
     void AchievementActivated(const Row& row);
     Routine SpawnLater(Row row);
     void ClaimPressed(AchievementsCell& aCell);

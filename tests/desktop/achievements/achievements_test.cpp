@@ -1,0 +1,219 @@
+#include "desktop/launch.h"
+#include "desktop/launchers.h"
+#include "engine/content/content.h"
+#include "engine/scene/scene.h"
+#include "engine/text/rich_label.h"
+#include "framework/foundation/saving/save_game_manager.h"
+#include "game/achievements/achievement_manager.h"
+#include "game/ui/menus/achievements_cell.h"
+#include "game/ui/menus/achievements_menu.h"
+#include "game/ui/menus/game_menu_controller.h"
+#include "game/world/idle_game_manager.h"
+#include "platform/clock.h"
+#include "support/platform/temporary_folder.h"
+#include "template/data/reward_rows.h"
+
+namespace Game {
+namespace {
+
+// Three goals of the main line, two counted ones, and two that come back.
+constexpr const char* goals =
+    R"(id,groupingID,condition,achievementAction,achievementValueType,isRepeatable,areaID,itemName,value,scReward,hcReward
+lanes,1,Upgrade,Upgrade_ActivityBasic,Lifetime,,Area_ObstacleCourse_01,lanes,1,100,3
+cqc,1,Unlock,Unlock_Activity,Lifetime,,Area_CQC_01,,1,200,
+breach,1,Unlock,Unlock_Activity,Lifetime,,Area_Breaching_01,,1,300,
+deploy,2,Complete,Deployments,Lifetime,,Area_Null,,1,,4
+tally,2,Complete,Deployments,Delta,,Area_Null,,3,,5
+again,3,Complete,WatchRVs_Any,Delta,true,Area_Null,,2,,7
+spare,3,Complete,WatchRVs_Any,Delta,true,Area_Null,,2,,8
+)";
+
+/// The whole game on a simulated clock, with the goals above in place of its own. Any caught error fails the test.
+class AchievementsTest : public ::testing::Test {
+public:
+    AchievementsTest() { Start(); }
+
+    void Start() {
+        launch.emplace(
+            Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
+            clock, std::make_shared<Desktop::RecordingLauncher>());
+        Engine::Slot<Engine::Content>().Files().Add("tables/achievements.csv", goals);
+        launch->Start();
+        Run(6);
+        game = Engine::FindComponent<IdleGameManager>();
+        achievements = game->GetAchievementManager().Cast<AchievementManager>();
+    }
+    void Relaunch() {
+        launch->Quit();
+        launch.reset();
+        Start();
+    }
+    void Run(double seconds) {
+        constexpr double step = 0.05;
+        for (double time = 0; time < seconds && !HasFailure(); time += step) {
+            clock->Advance(step);
+            launch->GetRuntime().RunFrame();
+        }
+    }
+
+    std::vector<std::string> Active() const {
+        std::vector<std::string> ids;
+        for (const auto& row : achievements->activeAchievementList()) ids.push_back(row->id);
+        return ids;
+    }
+    AchievementManager::Row Goal(const std::string& id) const {
+        for (const auto& row : achievements->activeAchievementList())
+            if (row->id == id) return row;
+        ADD_FAILURE() << id << " is not in play";
+        return {};
+    }
+    void Claim(const std::string& id) { achievements->HandleAchievementClaimed(Goal(id)); }
+    int Saved(const std::string& key) const { return game->GetSaveGameManager()->GetInt(key); }
+
+    Ref<AchievementsMenu> OpenMenu() {
+        game->GetGameMenuController()->ShowMenu("Achievements");
+        Run(1);
+        return Engine::FindComponent<AchievementsMenu>();
+    }
+    static Ref<AchievementsCell> CardOf(const AchievementsMenu& menu, const std::string& id) {
+        for (const Ref<AchievementsCell>& cell : menu.Cells())
+            if (cell->AchievementData()->id == id) return cell;
+        return {};
+    }
+    static std::vector<std::string> Cards(const AchievementsMenu& menu) {
+        std::vector<std::string> ids;
+        for (const Ref<AchievementsCell>& cell : menu.Cells()) ids.push_back(cell->AchievementData()->id);
+        return ids;
+    }
+
+    CaughtErrorListener listener{
+        [](std::string_view where, std::exception_ptr error) { ADD_FAILURE() << where << ": " << MessageOf(error); }};
+    Testing::TemporaryFolder folder;
+    std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
+    std::optional<Desktop::Launch> launch;
+    Ref<IdleGameManager> game;
+    Ref<AchievementManager> achievements;
+};
+
+using ::testing::ElementsAre;
+
+TEST_F(AchievementsTest, TwoMainGoalsAndOneCountedGoalAreInPlayAndClaimsRefillThem) {
+    EXPECT_THAT(Active(), ElementsAre("lanes", "cqc", "deploy"));
+
+    Claim("lanes");
+    EXPECT_THAT(Active(), ElementsAre("cqc", "deploy", "breach"));
+    EXPECT_EQ(game->HardCurrency(), 33) << "the gems are paid when a goal has both rewards";
+
+    Claim("deploy");
+    Claim("tally");
+    EXPECT_THAT(Active(), ElementsAre("cqc", "breach", "again")) << "no counted goal is left, so one that comes back";
+
+    // Claimed goals stay claimed, and the same goals are chosen again after a relaunch.
+    Relaunch();
+    EXPECT_THAT(Active(), ElementsAre("cqc", "breach", "again"));
+    EXPECT_TRUE(achievements->HasAchievementBeenRewarded("lanes"));
+    EXPECT_EQ(game->HardCurrency(), 42);
+}
+
+TEST_F(AchievementsTest, ACountedGoalCountsFromWhenItCameIntoPlayAlsoAcrossARelaunch) {
+    for (int breach = 0; breach < 10; ++breach) achievements->HandleDeploymentComplete();
+    Claim("deploy");
+    ASSERT_THAT(Active(), ElementsAre("lanes", "cqc", "tally"));
+    EXPECT_EQ(Saved("achievement_delta_tally"), 10);
+
+    achievements->HandleDeploymentComplete();
+    achievements->HandleDeploymentComplete();
+    Relaunch();
+    EXPECT_EQ(achievements->GetDeltaCurrentValue(*Goal("tally")), 2);
+    EXPECT_FALSE(achievements->CheckAchievementComplete(*Goal("tally")));
+    achievements->HandleDeploymentComplete();
+    EXPECT_TRUE(achievements->CheckAchievementComplete(*Goal("tally")));
+    EXPECT_EQ(Saved("TotalDeployments"), 13);
+}
+
+TEST_F(AchievementsTest, AGoalThatComesBackStartsOverAfterEachClaim) {
+    Claim("deploy");
+    Claim("tally");
+    ASSERT_THAT(Active(), ElementsAre("lanes", "cqc", "again"));
+    achievements->AddToTotalAdsWatched(2);
+    Claim("again");
+    EXPECT_THAT(Active(), ElementsAre("lanes", "cqc", "again")) << "taken again at once, counted afresh";
+    EXPECT_FALSE(achievements->HasAchievementBeenRewarded("again"));
+    EXPECT_EQ(achievements->GetDeltaCurrentValue(*Goal("again")), 0);
+    EXPECT_EQ(game->HardCurrency(), 30 + 4 + 5 + 7);
+}
+
+TEST_F(AchievementsTest, CountersFollowMoneyAndRecruitsAndStopAtTheirLimit) {
+    const int start = achievements->TotalEarnedCurrency();
+    game->ChangeSoftCurrency(10.9, ResourceItemType::Earnings, "");
+    game->ChangeSoftCurrency(-4, ResourceItemType::Upgrade, "");
+    EXPECT_EQ(Saved("TotalEarnedCurrency"), start + 10 - 4) << "changes count whole, and spending lowers the total";
+
+    // Both each change and the sum stay within the counter's range, instead of wrapping.
+    game->ChangeSoftCurrency(1e12, ResourceItemType::Earnings, "");
+    game->ChangeSoftCurrency(1e12, ResourceItemType::Earnings, "");
+    EXPECT_EQ(Saved("TotalEarnedCurrency"), std::numeric_limits<int>::max());
+
+    const int trained = achievements->TotalRecruitsThatHaveCompletedAnyActivity();
+    const int signedIn = achievements->totalRecruitsCompletedSpecificActivity(AreaId::Area_FrontDesk_01);
+    game->ProductHasProcessed(3, 5, {}, AreaId::Area_FrontDesk_01);
+    game->ProductHasProcessed(3, 5, {}, AreaId::Area_CQC_01);
+    EXPECT_EQ(Saved("TotalRecruitsCompletedAnyActivity"), trained + 1) << "one for each payment, none at the desk";
+    EXPECT_EQ(Saved("TotalRecruitsCompletedSpecificArea_Area_FrontDesk_01"), signedIn + 1);
+}
+
+TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoalIsWorkedOn) {
+    const Ref<AchievementsMenu> menu = OpenMenu();
+    ASSERT_THAT(Cards(*menu), ElementsAre("lanes", "cqc", "deploy"));
+    const Ref<AchievementsCell> lanes = CardOf(*menu, "lanes");
+    EXPECT_EQ(lanes->GetGameObject().FindChild("Reward/Amount")->GetComponent<Engine::RichLabel>()->Text(),
+              game->GetWorldHardCurrencyPrefix(0) + "3");
+    EXPECT_EQ(
+        CardOf(*menu, "cqc")->GetGameObject().FindChild("Progress/Label")->GetComponent<Engine::RichLabel>()->Text(),
+        "0/1");
+    EXPECT_THROW(menu->GetAchievementButtonFromId("nothing"), KeyNotFoundError);
+
+    // The combat area is still locked, so its goal leads to the build menu.
+    CardOf(*menu, "cqc")->ClaimPressed();
+    Run(1);
+    EXPECT_TRUE(game->GetGameMenuController().Cast<GameMenuController>()->IsMenuOpen("Management"));
+    EXPECT_FALSE(menu->GetGameObject().ActiveInScene());
+}
+
+// A goal reached since the last refresh is paid at the press; the card must leave then, or each press pays again.
+TEST_F(AchievementsTest, AGoalReachedSinceTheLastRefreshIsPaidOnceAndItsCardLeaves) {
+    const Ref<AchievementsMenu> menu = OpenMenu();
+    const Ref<AchievementsCell> deploy = CardOf(*menu, "deploy");
+    ASSERT_FALSE(deploy->AchievementFinished());
+    achievements->HandleDeploymentComplete();
+
+    deploy->ClaimPressed();
+    deploy->ClaimPressed();
+    Run(0.1);
+    EXPECT_EQ(game->HardCurrency(), 34);
+    EXPECT_FALSE(deploy);
+    Run(1);
+    EXPECT_THAT(Cards(*menu), ElementsAre("lanes", "cqc", "tally")) << "the next goal slides in";
+}
+
+// A goal that comes into play while the menu is closed, or just before it closes, has a card when it opens again.
+TEST_F(AchievementsTest, AGoalThatCameIntoPlayWhileTheMenuWasClosedHasACardOnOpening) {
+    Ref<AchievementsMenu> menu = OpenMenu();
+    achievements->HandleDeploymentComplete();
+    CardOf(*menu, "deploy")->ClaimPressed();
+    Run(0.1);
+    game->GetGameMenuController()->CloseMenu();
+    Run(1);
+    game->SetCurrency(1e4);
+    game->UnlockArea("Area_CQC_01");
+    Claim("cqc");
+    ASSERT_THAT(Active(), ElementsAre("lanes", "tally", "breach"));
+
+    menu = OpenMenu();
+    EXPECT_THAT(Cards(*menu), ElementsAre("lanes", "tally", "breach"));
+    Run(1);
+    EXPECT_EQ(menu->Cells().size(), 3u) << "and the delayed ones add no second card";
+}
+
+}
+}
