@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/pointer_event.h"
 #include "framework/content/io/file_manager.h"
 #include "framework/core/notifications/core_notifications.h"
 #include "framework/foundation/device/haptic_feedback.h"
@@ -62,8 +63,17 @@ TEST_F(ElementNodesTest, OnePressAFrameCountsAndAnErrorEndsIt) {
     other->OnPressed();
     EXPECT_THAT(TakeLog(), ElementsAre("other"));
     other->pressedAction.Add(ui.Get(), [&] { other->ClearAllActions(); });
+    other->pressedDownActionWithData.Add(ui.Get(),
+                                         [this](const auto& pointer) { log.push_back(Concat(pointer.pointerId)); });
     other->OnPressed();
     EXPECT_THAT(TakeLog(), IsEmpty());
+
+    // No clearing drops the down and up handlers that take the pointer.
+    Engine::PointerEvent pointer;
+    pointer.pointerId = 7;
+    other->OnPressedDown(nullptr);
+    other->OnPressedDown(&pointer);
+    EXPECT_THAT(TakeLog(), ElementsAre("7"));
 }
 
 TEST_F(ElementNodesTest, AToggleWithoutHandlersTellsTheBus) {
