@@ -3,34 +3,119 @@
 #include "engine/ui/canvas.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/ui_panel.h"
+#include "template/idle/hud/earn_effects.h"
+#include "template/idle/hud/manager_dialog.h"
 #include "template/idle/hud/offline_dialog.h"
 #include "template/idle/idle_template_game_manager.h"
+#include "template/saving/template_save_game_manager.h"
+#include "template/ui/bounce.h"
 
 namespace Template {
 
 MainMenuPanel::MainMenuPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> uiData,
                              Ui::UiManager::SecondaryDataList secondary)
     : Panel(std::move(uiScene), std::move(uiData), std::move(secondary)),
-      PanelData(GetPanelData<UiDataPanelIdleMainMenu>()) {}
+      PanelData(GetPanelData<UiDataPanelIdleMainMenu>()),
+      SpinData(GetSecondaryPanelData<UiDataPanelIdleMainMenuSpin>()) {}
+
+MainMenuPanel::~MainMenuPanel() = default;
 
 void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     gameManager = idleGameManager;
-    offlineDialog = MakeShared<OfflineDialog>(*this, idleGameManager);
     OnBannerVisible(gameManager->BannerVisible());
     gameManager->BannerVisibilityHasChanged.Add(this, &MainMenuPanel::OnBannerVisible);
-    ResetCurrency();
-    gameManager->WorldHasChanged.Add(this, [this](int, int) { ResetCurrency(); });
-    UpdateManagementBadges(0);
+    SetCounters(false);
+    UpdateCurrencyPrefix(gameManager->World());
+    managerDialog = std::make_unique<ManagerDialog>(*this, idleGameManager);
+    if (gameManager->ManagerAvailable()) {
+        PanelData->topRightSelector->SetState(MenuLayout::Manager);
+        PanelData->managerMenuButton->pressedAction.Add(this, &MainMenuPanel::ShowManager);
+    }
+    BindButtons();
+    // The language row is hidden; its button still works.
+    PanelData->settingSelector->UnsetState(SettingsLayout::Language);
+    PanelData->managerSelector->SetCurrentBooleanState(gameManager->HasManager());
 
-    PanelData->closeMenuButton->pressedAction.Add(this, &MainMenuPanel::CloseAll);
-    PanelData->managementMenuButton->pressedAction.Add(this, [this] { gameManager->OpenPanel("Management"); });
-    PanelData->modifierMenuButton->pressedAction.Add(
-        this, [this] { gameManager->GetGameMenuController()->ShowMenu("EliteUpgradeMenu"); });
+    PanelData->eliteUpgradeSelector->SetCurrentBooleanState(true);
+    gameManager->TokensHasChanged.Add(this, &MainMenuPanel::OnTokensChange);
+    offlineDialog = std::make_unique<OfflineDialog>(*this, idleGameManager);
+    gameManager->WorldHasChanged.Add(this, &MainMenuPanel::OnWorldChanged);
+    gameManager->ZoneHasUnlocked.Add(this, &MainMenuPanel::OnZoneUnlocked);
+    gameManager->ZoneHasChanged.Add(this, &MainMenuPanel::OnZoneChanged);
+    gameManager->GameModifierHasChanged.Add(this, &MainMenuPanel::OnGameModifierChanged);
+    earnEffects = std::make_unique<EarnEffects>(*this, idleGameManager);
+    gameManager->ShowSoftCurrencyUIEarnEffect.Add(this, &MainMenuPanel::OnShowUIEarnSoftCurrencyEffect);
+    gameManager->ShowHardCurrencyUIEarnEffect.Add(this, &MainMenuPanel::OnShowUIEarnHardCurrencyEffect);
+    PanelData->showNotificationsSelector->SetCurrentBooleanState(false);
+
+    PanelData->managerBodyText->text.SetValue(gameManager->HasManager() ? "loc_idle_iap_manager_body3"
+                                                                        : "loc_idle_iap_manager_body2");
+    PanelData->doubleMoneyMenuActiveSelector->SetCurrentBooleanState(gameManager->SupportsDoubleMoney() &&
+                                                                     !gameManager->HasDoubleMoney());
+    PanelData->noAdvertsMenuActiveSelector->SetCurrentBooleanState(gameManager->SupportsNoAds() &&
+                                                                   !gameManager->NoAdsMode());
+    PanelData->campaignNoAdvertsEnable->enabledSelf.SetValue(gameManager->SupportsCampaign() &&
+                                                             gameManager->NoAdsMode());
+    PanelData->managerButtonEnable->enabledSelf.SetValue(gameManager->SupportsManager() && !gameManager->HasManager());
+    earnEffects->Precache();
+    SetCounters(true);
     PanelData->achievementsMenuActiveSelector->SetCurrentBooleanState(true);
-    PanelData->achievementsMenuButton->pressedAction.Add(
-        this, [this] { gameManager->GetGameMenuController()->ShowMenu("Achievements"); });
+    UpdateManagementBadges(0);
     UpdateAchievementBadge(0);
     gameManager->SetHud(this);
+}
+
+// Buttons set their states whatever is shown; only the openers wait for the bare display.
+void MainMenuPanel::BindButtons() {
+    const auto state = [this](MenuState value) { return [this, value] { SetCurrentMenuState(value); }; };
+    const auto panel = [this](std::string id) { return [this, id] { gameManager->OpenPanel(id); }; };
+    const auto menu = [this](std::string_view id) {
+        return [this, id = std::string(id)] { gameManager->GetGameMenuController()->ShowMenu(id); };
+    };
+    PanelData->settingsButton->pressedAction.Add(this, state(MenuState::Settings));
+    PanelData->closeMenuButton->pressedAction.Add(this, &MainMenuPanel::CloseAll);
+    PanelData->genericMenu1Button->pressedAction.Add(this, state(MenuState::Generic1));
+    PanelData->genericMenu2Button->pressedAction.Add(this, state(MenuState::Generic2));
+    PanelData->worldMapMenuButton->pressedAction.Add(this, panel("WorldMap"));
+    PanelData->prestigeMenuButton->pressedAction.Add(this, panel("Prestige"));
+    PanelData->customizationMenuButton->pressedAction.Add(this, panel("Customization"));
+    PanelData->managementMenuButton->pressedAction.Add(this, panel("Management"));
+    PanelData->golfHoleManagementMenuButton->pressedAction.Add(this, panel("HoleManagement"));
+    PanelData->dailyRVButton->pressedAction.Add(this, panel("DailyRV"));
+    PanelData->modifierMenuButton->pressedAction.Add(this, menu(EliteUpgradesMenuKey));
+    PanelData->achievementsMenuButton->pressedAction.Add(this, menu(AchievementsMenuKey));
+    if (gameManager->SupportsManager() && !gameManager->HasManager())
+        PanelData->managerButton->pressedAction.Add(this, [this] { ShowManagerIap(); });
+
+    PanelData->changelogButton->pressedAction.Add(this, [this] {
+        gameManager->ShowChangelog();
+        PanelData->changelogAnimator->stringBoolValue.SetValue({"Slide", false});
+    });
+    PanelData->infoButton->pressedAction.Add(this, [this] {
+        PanelData->infoButtonScreenToggle->SetCurrentBooleanState(
+            !PanelData->infoButtonScreenToggle->CurrentBooleanState());
+        PanelData->infoButtonBadge->SetCurrentBooleanState(false);
+    });
+    PanelData->openCollectPopupButton->pressedAction.Add(
+        this, [this] { PanelData->collectOfflinePopupToggle->SetCurrentBooleanState(true); });
+}
+
+void MainMenuPanel::OnShutdown() {
+    if (gameManager) {
+        gameManager->BannerVisibilityHasChanged.RemoveAll(this);
+        gameManager->TokensHasChanged.RemoveAll(this);
+        gameManager->WorldHasChanged.RemoveAll(this);
+        gameManager->ZoneHasUnlocked.RemoveAll(this);
+        gameManager->ZoneHasChanged.RemoveAll(this);
+        gameManager->GameModifierHasChanged.RemoveAll(this);
+        gameManager->ShowSoftCurrencyUIEarnEffect.RemoveAll(this);
+        gameManager->ShowHardCurrencyUIEarnEffect.RemoveAll(this);
+        if (gameManager->GetHud().Get() == this) gameManager->SetHud({});
+    }
+    offlineDialog.reset();
+    managerDialog.reset();
+    earnEffects.reset();
+    Panel::OnShutdown();
 }
 
 void MainMenuPanel::SetCurrentMenuState(MenuState state) {
@@ -38,6 +123,88 @@ void MainMenuPanel::SetCurrentMenuState(MenuState state) {
     PanelData->menuStateSelector->SetCurrentState(state);
     if (changes) MenuStateHasChanged();
 }
+
+MenuState MainMenuPanel::CurrentMenuState() const { return PanelData->menuStateSelector->CurrentState(); }
+
+void MainMenuPanel::ToggleAllButtons(bool toggle) { PanelData->allButtonSelector->SetCurrentBooleanState(toggle); }
+void MainMenuPanel::SetWorldMapState(bool state) {
+    PanelData->worldMapButtonActiveSelector->SetCurrentBooleanState(state);
+}
+void MainMenuPanel::SetPrestigeState(bool state) {
+    PanelData->prestigeButtonActiveSelector->SetCurrentBooleanState(state);
+}
+void MainMenuPanel::SetCustomizationState(bool state) {
+    PanelData->customizationButtonActiveSelector->SetCurrentBooleanState(state);
+}
+void MainMenuPanel::StopTournamentTimer() { PanelData->tournamentTimerText->ClearEndTime(); }
+void MainMenuPanel::BounceCurrency() { PanelData->currencyBounce->Trigger(); }
+void MainMenuPanel::BounceHardCurrency() { PanelData->hardCurrencyBounce->Trigger(); }
+void MainMenuPanel::BounceTokens() { PanelData->tokensBounce->Trigger(); }
+
+void MainMenuPanel::CloseGeneric() {
+    const MenuState state = CurrentMenuState();
+    if (state == MenuState::Generic1 || state == MenuState::Generic2) CloseAll();
+}
+
+void MainMenuPanel::ShowManager() { managerDialog->Show(); }
+
+bool MainMenuPanel::ShowManagerIap() {
+    if (DisplayingMenu()) return false;
+    managerDialog->SetupManagerValues();
+    SetCurrentMenuState(MenuState::Manager);
+    return true;
+}
+
+void MainMenuPanel::OnManagerPurchased() {
+    managerDialog->OnManagerPurchased();
+    offlineDialog->UpdateCampaign();
+}
+
+bool MainMenuPanel::ShowCampaign() {
+    if (DisplayingMenu()) return false;
+    offlineDialog->ShowCampaign();
+    return true;
+}
+
+void MainMenuPanel::OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position) {
+    earnEffects->FlyOut(false, coinsAmount, position);
+}
+
+void MainMenuPanel::OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position) {
+    earnEffects->FlyOut(true, gemsAmount, position);
+}
+
+void MainMenuPanel::HandleChangelog() {
+    const auto slide = [this] { PanelData->changelogAnimator->stringBoolValue.SetValue({"Slide", true}); };
+    if (CurrentMenuState() == MenuState::None) return slide();
+    if (changelogWait != EventToken()) return;
+    changelogWait = MenuStateHasChanged.Add(this, [this, slide] {
+        if (CurrentMenuState() != MenuState::None) return;
+        MenuStateHasChanged.Remove(changelogWait);
+        slide();
+    });
+}
+
+void MainMenuPanel::RestorePurchases() { gameManager->RestorePurchases(); }
+
+std::string MainMenuPanel::FlagKey(std::string_view name) const {
+    return std::string(GameManagerMainMenuPanelKeyPrefix) + "_" + std::string(name);
+}
+bool MainMenuPanel::Flag(std::string_view name) const {
+    return gameManager->GetTemplateSaveGameManager()->GetBoolean(FlagKey(name), false);
+}
+void MainMenuPanel::SetFlag(std::string_view name, bool value) {
+    gameManager->GetTemplateSaveGameManager()->SetBoolean(FlagKey(name), value);
+}
+bool MainMenuPanel::CancelWorldsButtonBounce() const { return Flag("WorldBounce"); }
+void MainMenuPanel::SetCancelWorldsButtonBounce(bool value) { SetFlag("WorldBounce", value); }
+bool MainMenuPanel::CancelZonesButtonBounce() const { return Flag("ZoneBounce"); }
+void MainMenuPanel::SetCancelZonesButtonBounce(bool value) { SetFlag("ZoneBounce", value); }
+bool MainMenuPanel::AcceptedReview() const { return Flag("AcceptedReview"); }
+void MainMenuPanel::SetAcceptedReview(bool value) { SetFlag("AcceptedReview", value); }
+
+int MainMenuPanel::ActiveWorld() const { return gameManager->World(); }
+int MainMenuPanel::ActiveZone() const { return gameManager->Zone(); }
 
 Ui::UiDataStorageNodeNumberCountText& MainMenuPanel::Counter(CurrencyType currency) const {
     return currency == CurrencyType::Soft ? *PanelData->currencyText : *PanelData->hardCurrencyText;
@@ -67,22 +234,36 @@ void MainMenuPanel::SetButtonsActive(bool active) {
     PanelData->uAButtonsActiveSelector->SetCurrentBooleanState(active);
 }
 
-bool MainMenuPanel::ShowCampaign() {
-    if (DisplayingMenu()) return false;
-    offlineDialog->ShowCampaign();
-    return true;
-}
-
 void MainMenuPanel::OnBannerVisible(bool visible) {
     PanelData->bannerSelector->SetCurrentBooleanState(visible);
     PanelData->bannerLayoutElement->preferredHeight.SetValue(gameManager->BannerHeight());
 }
 
-void MainMenuPanel::ResetCurrency() {
-    PanelData->currencyPrefixString->Override(gameManager->GetWorldCurrencyPrefix(gameManager->World()));
-    PanelData->hardCurrencyPrefixString->Override(gameManager->GetWorldHardCurrencyPrefix(gameManager->World()));
-    PanelData->currencyText->SetCountValues(gameManager->Currency(), gameManager->Currency());
-    PanelData->hardCurrencyText->SetCountValues(gameManager->HardCurrency(), gameManager->HardCurrency());
+void MainMenuPanel::UpdateCurrencyPrefix(int world) {
+    PanelData->currencyPrefixString->Override(gameManager->GetWorldCurrencyPrefix(world));
+    PanelData->hardCurrencyPrefixString->Override(gameManager->GetWorldHardCurrencyPrefix(world));
+}
+
+void MainMenuPanel::ResetCurrency(double currency) {
+    PanelData->currencyText->SetCountValues(currency, currency);
+    PanelData->currencyText->animateCountDataStorage->SetAnimateState(Ui::UiDataStorageNodeAnimate::State::End);
+    PanelData->currencyText->animateCountDataStorage->SetAnimateState(Ui::UiDataStorageNodeAnimate::State::Forward);
+}
+
+void MainMenuPanel::OnWorldChanged(int, int world) {
+    UpdateCurrencyPrefix(world);
+    ResetCurrency(gameManager->Currency());
+    PanelData->worldSelector->index.SetValue(world + 1);
+}
+
+// The second time, from what each counter shows, which is still the amount: nothing counts.
+void MainMenuPanel::SetCounters(bool fromShown) {
+    const std::array counters = {std::pair(PanelData->currencyText, gameManager->Currency()),
+                                 std::pair(PanelData->hardCurrencyText, gameManager->HardCurrency()),
+                                 std::pair(PanelData->tokensText, gameManager->Tokens())};
+    for (const auto& [counter, amount] : counters) {
+        counter->SetCountValues(fromShown ? counter->RawCurrentValue() : amount, amount);
+    }
 }
 
 }

@@ -6,20 +6,78 @@
 
 namespace Template {
 
+class EarnEffects;
 class IdleTemplateGameManager;
+class ManagerDialog;
 class OfflineDialog;
 
 /// The heads-up display: the counters, the buttons round the screen, and the dialogs that open over the world.
+/// One menu state says which dialog is up; `None` is the bare display.
 class MainMenuPanel : public Ui::UiManager::Panel, public IIdleHud {
 public:
-    MainMenuPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> uiData, Ui::UiManager::SecondaryDataList secondary);
+    static constexpr float ManagerProgressFillTime = 5;
+    static constexpr std::string_view GameManagerMainMenuPanelKeyPrefix = "IdleGameManager_MainMenu";
+    static constexpr std::string_view EliteUpgradesMenuKey = "EliteUpgradeMenu";
+    static constexpr std::string_view AchievementsMenuKey = "Achievements";
 
+    MainMenuPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> uiData, Ui::UiManager::SecondaryDataList secondary);
+    ~MainMenuPanel() override;
+
+    /// Raised after the state has changed to another one.
     Event<> MenuStateHasChanged;
+    Event<> CrossPromotionHasAborted;
 
     void Setup(IdleTemplateGameManager& idleGameManager);
-    MenuState CurrentMenuState() const { return PanelData->menuStateSelector->CurrentState(); }
+    void OnShutdown() override;
+
+    MenuState CurrentMenuState() const;
     void SetCurrentMenuState(MenuState state);
     void CloseAll() { SetCurrentMenuState(MenuState::None); }
+    /// Only a generic menu.
+    void CloseGeneric();
+    void ToggleAllButtons(bool toggle);
+    void SetWorldMapState(bool state);
+    void SetPrestigeState(bool state);
+    void SetCustomizationState(bool state);
+    void StopTournamentTimer();
+    void OnBannerVisible(bool visible);
+    void UpdateCurrencyPrefix(int world);
+    /// Has the soft-currency counter jump to the amount, without counting.
+    void ResetCurrency(double currency);
+    void BounceCurrency();
+    void BounceHardCurrency();
+    void BounceTokens();
+    /// Slides the changelog button in, at once or when the display is next bare.
+    void HandleChangelog();
+    void RestorePurchases();
+
+    /// Whatever is shown.
+    void ShowManager();
+    /// These open only over the bare display, and tell whether they did.
+    bool ShowManagerIap();
+    /// When the player has come to own the manager.
+    void OnManagerPurchased();
+    void DebugForceOfflineRewardsDialog() { SetCurrentMenuState(MenuState::OfflineRewards1); }
+    void DebugSpin(bool) { SetCurrentMenuState(MenuState::Spin1); }
+    /// Coins or gems fly out from a screen point, one every 0.2 seconds.
+    void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
+    void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
+    void ShowPrestige(double /*boost*/, double /*startCurrency*/) {}
+
+    /// The player's choices that outlive a launch.
+    bool CancelWorldsButtonBounce() const;
+    void SetCancelWorldsButtonBounce(bool value);
+    bool CancelZonesButtonBounce() const;
+    void SetCancelZonesButtonBounce(bool value);
+    bool AcceptedReview() const;
+    void SetAcceptedReview(bool value);
+
+    int ActiveWorld() const;
+    int ActiveZone() const;
+    IdleTemplateGameManager& GameManager() const { return *gameManager; }
+    EarnEffects& GetEarnEffects() const { return *earnEffects; }
+    ManagerDialog& GetManagerDialog() const { return *managerDialog; }
+    using Panel::DelayedAction;
     using Panel::DelayedActionBlocked;
 
     Ui::UiDataStorageNodeNumberCountText& Counter(CurrencyType currency) const override;
@@ -39,14 +97,26 @@ public:
     bool ShowPopup(const std::string&, const Shared<GameObject>&, Action<>) override { return false; }
 
     const Shared<UiDataPanelIdleMainMenu> PanelData;
+    /// Empty in a game without the daily spin.
+    const Shared<UiDataPanelIdleMainMenuSpin> SpinData;
 
 private:
-    void OnBannerVisible(bool visible);
-    /// Has the counters jump to the current world's balances.
-    void ResetCurrency();
+    void BindButtons();
+    void OnWorldChanged(int previousWorld, int world);
+    void OnTokensChange(double /*previousCurrency*/, double /*currency*/) {}
+    void OnZoneUnlocked(int) {}
+    void OnZoneChanged(int, int) {}
+    void OnGameModifierChanged() {}
+    void SetCounters(bool fromShown);
+    std::string FlagKey(std::string_view name) const;
+    bool Flag(std::string_view name) const;
+    void SetFlag(std::string_view name, bool value);
 
     Ref<IdleTemplateGameManager> gameManager;
-    Shared<OfflineDialog> offlineDialog;
+    std::unique_ptr<OfflineDialog> offlineDialog;
+    std::unique_ptr<ManagerDialog> managerDialog;
+    std::unique_ptr<EarnEffects> earnEffects;
+    EventToken changelogWait;
 };
 
 }

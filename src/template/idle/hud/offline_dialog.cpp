@@ -3,6 +3,7 @@
 #include "framework/ui/binding/all_nodes.h"
 #include "template/idle/deferred_change.h"
 #include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/hud/manager_dialog.h"
 #include "template/idle/idle_template_game_manager.h"
 
 namespace Template {
@@ -12,6 +13,28 @@ constexpr int secondsPerMinute = 60;
 constexpr int secondsPerHour = 3600;
 constexpr int secondsPerDay = 86400;
 constexpr int hoursWithoutCampaign = 2;
+
+template <class Step>
+void Guarded(int section, Step step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        throw InvalidOperationError("Section " + std::to_string(section) + ": " + error.what());
+    }
+}
+
+// A reward that arrives while one of these is up is paid at the next start.
+bool KeepsTheRewardWaiting(MenuState state) {
+    switch (state) {
+        case MenuState::Manager:
+        case MenuState::OfflineRewards1:
+        case MenuState::OfflineRewards2:
+        case MenuState::LoadGame:
+        case MenuState::SaveGame:
+        case MenuState::Survey: return true;
+        default: return false;
+    }
+}
 
 }
 
@@ -29,6 +52,8 @@ OfflineDialog::OfflineDialog(MainMenuPanel& panel, IdleTemplateGameManager& game
             if (watched) UpdateCampaign();
         }));
     });
+    if (gameManager.ManagerAvailable())
+        nodes->offlinePrefabButton->pressedAction.Add(this, &OfflineDialog::OpenManager);
 }
 
 std::string OfflineDialog::FormatTimeOffline(int displayDuration) {
@@ -46,18 +71,35 @@ void OfflineDialog::ShowCampaign() {
     UpdateCampaign();
 }
 
-void OfflineDialog::OnOnline(int, const Shared<DeferredCurrencyChange>& reward, int realDuration, int maximumDuration) {
+void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration,
+                             int maximumDuration) {
     nodes->timeOfflineText->text.SetValue(FormatTimeOffline(realDuration));
     fullOfflineDuration = realDuration;
     UpdateCampaign();
-    const MenuState state = panel->CurrentMenuState();
-    if (displayingOfflineAdvert || state == MenuState::OfflineRewards1 || state == MenuState::OfflineRewards2) return;
+    if (displayingOfflineAdvert || KeepsTheRewardWaiting(panel->CurrentMenuState())) return;
 
-    missedEarnings = realDuration > maximumDuration + OfflineNotificationSuggestionTime;
-    ShowReward(MenuState::OfflineRewards1, reward);
-    nodes->offlineReward.multiplierButton->pressEnabled.SetValue(gameManager->OfflineEarningsAdvertAvailable());
-    nodes->offlineMultiplierText->SetNumber(gameManager->OfflineAdvertMultiplier());
-    gameManager->RegisterOfflineEarningsAdvertButton();
+    Guarded(1, [&] {
+        missedEarnings = realDuration > maximumDuration + OfflineNotificationSuggestionTime;
+        ShowReward(MenuState::OfflineRewards1, reward);
+        nodes->offlineSelector->SetCurrentState(!gameManager->ManagerAvailable() ? OfflineState::Normal
+                                                : gameManager->HasManager()      ? OfflineState::Manager
+                                                                                 : OfflineState::ManagerAdvert);
+        nodes->offlineReward.multiplierButton->pressEnabled.SetValue(gameManager->OfflineEarningsAdvertAvailable());
+        nodes->offlineMultiplierText->SetNumber(gameManager->OfflineAdvertMultiplier());
+    });
+    Guarded(2, [&] { gameManager->RegisterOfflineEarningsAdvertButton(); });
+    Guarded(3, [&] { UpdateCampaign(); });
+    if (!gameManager->ManagerAvailable()) return;
+    Guarded(4, [&] {
+        panel->GetManagerDialog().SetupManagerValues();
+        if (progressToken != EventToken()) return;
+        const float share = static_cast<float>(std::min(duration, gameManager->MaximumOfflineTime())) /
+                            static_cast<float>(gameManager->MaximumManagedOfflineTime());
+        progressToken = nodes->menuStateSelector->stateCompleteAction.Add(this, [this, share](const std::string&) {
+            nodes->menuStateSelector->stateCompleteAction.Remove(progressToken);
+            panel->GetManagerDialog().UpdateManagerProgress(0, share);
+        });
+    });
 }
 
 void OfflineDialog::ShowReward(MenuState page, const Shared<DeferredCurrencyChange>& reward) {
@@ -111,6 +153,13 @@ void OfflineDialog::WatchAdvert() {
                                          ShowReward(MenuState::OfflineRewards2, finalReward);
                                          displayingOfflineAdvert = false;
                                      }));
+}
+
+// The reward of this return is paid at once, without coins flying.
+void OfflineDialog::OpenManager() {
+    if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
+    std::exchange(shownReward, nullptr)->Release(CurrencyAwardEffect::None);
+    panel->ShowManager();
 }
 
 void OfflineDialog::Close() {

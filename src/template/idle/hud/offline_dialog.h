@@ -20,11 +20,13 @@ public:
     /// unit.
     static std::string FormatTimeOffline(int displayDuration);
     void ShowCampaign();
+    void UpdateCampaign();
+    /// A failure of one of its four steps is reported as that step's, and the steps after it are skipped.
+    void OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration, int maximumDuration);
 
 private:
-    void OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration, int maximumDuration);
     void ShowReward(MenuState page, const Shared<DeferredCurrencyChange>& reward);
-    void UpdateCampaign();
+    void OpenManager();
     void Collect();
     void WatchAdvert();
     void Close();
@@ -37,6 +39,7 @@ private:
     int fullOfflineDuration = 0;
     bool missedEarnings = false;
     bool displayingOfflineAdvert = false;
+    EventToken progressToken;
 };
 
 }

@@ -1,0 +1,69 @@
+#include "template/idle/hud/manager_dialog.h"
+
+#include "base/maths.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/idle_template_game_manager.h"
+
+namespace Template {
+
+ManagerDialog::ManagerDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
+    : panel(panel), gameManager(gameManager) {
+    // Left by another route, the dialog keeps no binding for a later showing to add to.
+    panel.MenuStateHasChanged.Add(this, [this] {
+        if (this->panel->CurrentMenuState() != MenuState::Manager) Leave();
+    });
+}
+
+void ManagerDialog::Show() {
+    panel->SetCurrentMenuState(MenuState::Manager);
+    SetupManagerValues();
+    if (closeToken == EventToken()) {
+        closeToken = panel->PanelData->closeMenuButton->pressedAction.Add(this, [this] {
+            Leave();
+            panel->CloseAll();
+        });
+    }
+    if (progressToken == EventToken()) {
+        progressToken = panel->PanelData->menuStateSelector->stateCompleteAction.Add(this, [this](const std::string&) {
+            panel->PanelData->menuStateSelector->stateCompleteAction.Remove(progressToken);
+            UpdateManagerProgress(0, static_cast<float>(gameManager->MaximumOfflineTime()) /
+                                         static_cast<float>(gameManager->MaximumManagedOfflineTime()));
+        });
+    }
+}
+
+void ManagerDialog::Leave() {
+    if (closeToken != EventToken()) panel->PanelData->closeMenuButton->pressedAction.Remove(closeToken);
+}
+
+void ManagerDialog::SetupManagerValues() {
+    const auto& nodes = *panel->PanelData;
+    nodes.managerMaximumOfflineReward->SetNumber(gameManager->MaximumOfflineReward());
+    nodes.managerMaximumManagedOfflineReward->SetNumber(gameManager->MaximumManagedOfflineReward());
+    nodes.managerManagedOfflineReward->SetNumber(gameManager->GetManagedOfflineReward().value_or(0));
+}
+
+void ManagerDialog::UpdateManagerProgress(float minimum, float maximum) {
+    managerProgressCoroutine.Stop();
+    const float duration = (maximum - minimum) * MainMenuPanel::ManagerProgressFillTime;
+    managerProgressCoroutine = gameManager->StartRoutine(FillProgress(minimum, maximum, duration));
+}
+
+// Nothing is written after the loop, so the bar may stop a frame's step short of the maximum.
+Routine ManagerDialog::FillProgress(float minimum, float maximum, float duration) {
+    for (float timer = 0; timer < duration; timer += panel->GetManager()->DeltaTime()) {
+        panel->PanelData->managerEarningsProgress->SetProgress(minimum + Clamp(timer / duration, 0.0f, 1.0f) *
+                                                                             (maximum - minimum));
+        co_await NextFrame();
+    }
+}
+
+void ManagerDialog::OnManagerPurchased() {
+    const auto& nodes = *panel->PanelData;
+    nodes.managerSelector->SetCurrentBooleanState(gameManager->HasManager());
+    nodes.managerButtonEnable->enabledSelf.SetValue(!gameManager->HasManager());
+    if (panel->CurrentMenuState() == MenuState::Manager) panel->CloseAll();
+}
+
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "template/prelude.h"
+
+namespace Template {
+
+class IdleTemplateGameManager;
+class MainMenuPanel;
+
+/// The offer of the manager, who lets the station earn for longer while the player is away, with a bar of how much
+/// of that longer time the last absence used.
+class ManagerDialog : public Tracked {
+public:
+    ManagerDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
+
+    /// Whatever is shown. Its close button and its purchase are bound until it is left by either.
+    void Show();
+    void SetupManagerValues();
+    /// Fills the bar from one share to the other, at `ManagerProgressFillTime` seconds for the whole bar.
+    void UpdateManagerProgress(float minimum, float maximum);
+    /// When the player has come to own the manager. The panel refreshes the campaign after it.
+    void OnManagerPurchased();
+
+private:
+    Routine FillProgress(float minimum, float maximum, float duration);
+    void Leave();
+
+    Ref<MainMenuPanel> panel;
+    Ref<IdleTemplateGameManager> gameManager;
+    RoutineHandle managerProgressCoroutine;
+    EventToken closeToken, progressToken;
+};
+
+}
