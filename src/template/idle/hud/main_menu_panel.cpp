@@ -2,10 +2,12 @@
 
 #include "engine/ui/canvas.h"
 #include "framework/ui/binding/all_nodes.h"
+#include "framework/content/localisation/localisation_helper.h"
 #include "framework/ui/binding/ui_panel.h"
 #include "template/idle/hud/earn_effects.h"
 #include "template/idle/hud/manager_dialog.h"
 #include "template/idle/hud/offline_dialog.h"
+#include "template/data/economy_rows.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/saving/template_save_game_manager.h"
 #include "template/ui/bounce.h"
@@ -183,6 +185,41 @@ void MainMenuPanel::HandleChangelog() {
         MenuStateHasChanged.Remove(changelogWait);
         slide();
     });
+}
+
+std::string MainMenuPanel::GetWorldLocalisationKey(int world) const {
+    const std::string key =
+        gameManager->Globals()->useWorldId ? gameManager->GetWorld(world)->id : "world_" + std::to_string(world + 1);
+    return LocalisationHelper::FormatLocalisationKey("worlds", key);
+}
+
+std::string MainMenuPanel::GetZoneLocalisationKey(int zone) {
+    return LocalisationHelper::FormatLocalisationKey("zones", "zone" + std::to_string(zone + 1));
+}
+
+// Level, index and name all come from the one row that unlocks soonest.
+void MainMenuPanel::UpdateNextWorld(int level) {
+    const auto& worlds = gameManager->WorldList();
+    std::optional<int> next;
+    for (int world = 0; world < std::ssize(worlds); ++world) {
+        const int unlockLevel = worlds.at(world)->unlockLevel;
+        if (unlockLevel == level) SetCancelWorldsButtonBounce(false);
+        if (unlockLevel > level && (!next || unlockLevel < worlds.at(*next)->unlockLevel)) next = world;
+    }
+    if (!next) return;
+    PanelData->nextWorldLevel->SetNumber(worlds.at(*next)->unlockLevel + 1);
+    PanelData->nextWorldSelector->index.SetValue(*next + 1);
+    PanelData->nextWorldName->text.SetValue(GetWorldLocalisationKey(*next));
+}
+
+void MainMenuPanel::ShowWorlds() {
+    SetCurrentMenuState(MenuState::Worlds);
+    SetCancelWorldsButtonBounce(true);
+}
+
+void MainMenuPanel::ShowZones() {
+    SetCurrentMenuState(MenuState::Zones);
+    SetCancelZonesButtonBounce(true);
 }
 
 void MainMenuPanel::RestorePurchases() { gameManager->RestorePurchases(); }

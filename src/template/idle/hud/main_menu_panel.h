@@ -63,6 +63,14 @@ public:
     void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
     void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
     void ShowPrestige(double /*boost*/, double /*startCurrency*/) {}
+    /// Full keys, such as "loc_worlds_world_1" or "loc_zones_zone1".
+    std::string GetWorldLocalisationKey(int world) const;
+    static std::string GetZoneLocalisationKey(int zone);
+    /// Shows the first world that a higher level unlocks. With none above it, the entry is left as it was.
+    void UpdateNextWorld(int level);
+    /// These open the worlds and zones menus, and stop their buttons bouncing.
+    void ShowWorlds();
+    void ShowZones();
 
     /// The player's choices that outlive a launch.
     bool CancelWorldsButtonBounce() const;
