@@ -53,8 +53,8 @@ void CashUIFeedback::OnStart() {
 void CashUIFeedback::OnProductProcessed(int, double value, const Ref<Engine::Object>& referenceObject, AreaId) {
     const std::optional<Vector3> position = EarnEffects::GetReferenceObjectPosition(referenceObject);
     if (!position) return;
-    const Ref<CoinsPopUp> popUp = Pool::GetObject<CoinsPopUp>(*coins, GetGameObject(), *position + Direction::up * Height,
-                                                              FromEuler({45, 45, 0}));
+    const Ref<CoinsPopUp> popUp = Pool::GetObject<CoinsPopUp>(
+        *coins, GetGameObject(), *position + Direction::up * Height, FromEuler({45, 45, 0}));
     const std::string text = idleGameManager->GetWorldCurrencyPrefix(idleGameManager->World()) + FormatNumber(value);
     const Ref<Engine::Camera> camera = cam ? cam : Engine::Camera::Main();
     popUp->ShowMoneyEarned(text, camera ? camera->GetTransform().Rotation() : Quaternion());
