@@ -1,0 +1,109 @@
+#include "engine/content/content.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "framework/ui/widgets/zelvoran_image.h"
+#include "game/ui/hud/hud_widgets.h"
+#include "station_fixture.h"
+#include "template/idle/deferred_change.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/ui/earn_effect.h"
+
+namespace Game {
+namespace {
+
+class HudTest : public StationTest {
+public:
+    MainMenuPanel& Hud() const { return *game->GetHud().Cast<MainMenuPanel>(); }
+    void Away(double seconds) {
+        launch->GetRuntime().SetPaused(true);
+        clock->Advance(seconds);
+        launch->GetRuntime().SetPaused(false);
+    }
+    Ref<GameObject> Make(const std::string& name, const std::string& json) const {
+        Engine::Slot<Engine::Content>().Files().Add(name + ".template.json", json);
+        return Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>(name), {});
+    }
+};
+
+TEST_F(HudTest, OneDialogAtATimeAndOnlyAChangeIsAnnounced) {
+    int changes = 0;
+    Hud().MenuStateHasChanged.Add(&Hud(), [&] { ++changes; });
+    Hud().SetCurrentMenuState(MenuState::Settings);
+    Hud().SetCurrentMenuState(MenuState::Settings);
+    EXPECT_EQ(changes, 1);
+
+    EXPECT_FALSE(Hud().ShowCampaign());
+    EXPECT_FALSE(Hud().ShowManagerIap());
+    Hud().CloseGeneric();
+    EXPECT_EQ(Hud().CurrentMenuState(), MenuState::Settings);
+    Hud().SetCurrentMenuState(MenuState::Generic2);
+    Hud().CloseGeneric();
+    EXPECT_EQ(Hud().CurrentMenuState(), MenuState::None);
+    EXPECT_TRUE(Hud().ShowCampaign());
+    EXPECT_EQ(Hud().CurrentMenuState(), MenuState::Campaign);
+}
+
+// A return while the player is busy keeps its reward for later, and the next return offers it.
+TEST_F(HudTest, AReturnDuringASurveyShowsNothingAndTheNextOneDoes) {
+    Hud().SetCurrentMenuState(MenuState::Survey);
+    Away(7200);
+    Run(1);
+    EXPECT_EQ(Hud().CurrentMenuState(), MenuState::Survey);
+    Hud().CloseAll();
+    Away(7200);
+    Run(1);
+    EXPECT_EQ(Hud().CurrentMenuState(), MenuState::OfflineRewards1);
+}
+
+// The coins of a burst pay the collected reward into the counter share by share, and the shares add up.
+TEST_F(HudTest, CollectedCoinsFlyToTheCounterAndAddUpToTheReward) {
+    double shown = 0;
+    game->DisplayedCurrencyHasChanged.Add(game.Get(), [&](CurrencyType type, double value) {
+        if (type == CurrencyType::Soft) shown = value;
+    });
+    Away(7200);
+    Run(1);
+    const double before = game->Currency();
+    Hud().PanelData->offlineReward.collectButton->pressedAction();
+    EXPECT_GT(game->Currency(), before);
+    Run(0.3);
+    EXPECT_LT(shown, game->Currency()) << "still flying";
+    Run(3);
+    EXPECT_NEAR(shown, std::round(game->Currency()), 30) << "paid in full, give or take a sale";
+}
+
+TEST_F(HudTest, APaymentSendsACoinFromThePayerToTheCounter) {
+    const Ref<GameObject> payer = GameObject::Create("payer");
+    game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+    const auto effects = Engine::FindComponents<EarnEffect>();
+    ASSERT_EQ(std::ranges::count_if(effects, [](const auto& e) { return e->GetGameObject().ActiveInScene(); }), 1);
+    Run(2);
+    EXPECT_TRUE(std::ranges::none_of(Engine::FindComponents<EarnEffect>(), [](const auto& e) {
+        return e->GetGameObject().ActiveInScene();
+    })) << "back in the pool";
+}
+
+// A reset soon after a change used to be overwritten by the older, slower fade.
+TEST_F(HudTest, TheTopPanelEndsInTheColourOfTheLastFade) {
+    const auto panel = Make("top", R"({"rect": {}, "ZelvoranImage": {}, "TopPanelColourChanger":
+        {"images": ["."], "defaultColour": "#ffffff"}})");
+    Run(0.5);
+    const auto changer = panel->GetComponent<TopPanelColourChanger>();
+    changer->ChangeColour(Colour(1, 0, 0));
+    Run(0.1);
+    changer->ResetColour();
+    Run(1);
+    EXPECT_EQ(panel->GetComponent<Ui::ZelvoranImage>()->GetColour(), Colour::White());
+}
+
+TEST_F(HudTest, TheOfflineMarkerRisesWithCampaignHoursAndKeepsItsSides) {
+    const auto marker = Make("marker", R"({"rect": {"anchorMin": [0.1, 0], "anchorMax": [0.9, 0]},
+        "OfflineEarningTransformHelper": {}})");
+    Run(0.2);
+    const auto& rect = *marker->GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(rect.AnchorMin(), Vector2(0.1f, 0.25f));
+    EXPECT_EQ(rect.AnchorMax(), Vector2(0.9f, 0.25f));
+}
+
+}
+}

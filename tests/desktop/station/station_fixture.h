@@ -1,0 +1,50 @@
+#pragma once
+
+#include "desktop/launch.h"
+#include "desktop/launchers.h"
+#include "engine/scene/scene.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/idle_game_manager.h"
+#include "platform/clock.h"
+#include "support/platform/temporary_folder.h"
+
+namespace Game {
+
+/// The whole game, with its own content, on a simulated clock. Any caught error fails the test.
+class StationTest : public ::testing::Test {
+public:
+    StationTest() { Start(); }
+
+    void Start() {
+        launch.emplace(
+            Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
+            clock, std::make_shared<Desktop::RecordingLauncher>());
+        launch->Start();
+        Run(6);
+        game = Engine::FindComponent<IdleGameManager>();
+        station = Engine::FindComponent<BuildingsController>();
+    }
+    void Relaunch() {
+        launch->Quit();
+        launch.reset();
+        Start();
+    }
+    void Run(double seconds) {
+        constexpr double step = 0.05;
+        for (double time = 0; time < seconds && !HasFailure(); time += step) {
+            clock->Advance(step);
+            launch->GetRuntime().RunFrame();
+        }
+    }
+    Building& Area(AreaId area) const { return *station->GetBuildingById(area); }
+
+    CaughtErrorListener listener{
+        [](std::string_view where, std::exception_ptr error) { ADD_FAILURE() << where << ": " << MessageOf(error); }};
+    Testing::TemporaryFolder folder;
+    std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
+    std::optional<Desktop::Launch> launch;
+    Ref<IdleGameManager> game;
+    Ref<BuildingsController> station;
+};
+
+}
