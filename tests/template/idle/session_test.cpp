@@ -97,6 +97,27 @@ TEST_F(SessionTest, TimeAwayIsPaidOnceAcrossLaunches) {
     EXPECT_DOUBLE_EQ(Soft(), 1000 + 1000 * perSecondAway);
 }
 
+TEST_F(SessionTest, AnAbsenceIsPaidOnceEvenIfTheGameIsKilledAfterPayingIt) {
+    const struct {
+        Duration untilKilled, away;
+        double wallSetBack;
+        double offered;
+    } cases[] = {{0s, 200s, 0, 200}, {100s, 500s, 0, 600}, {0s, 0s, 5000, 0}};
+    for (const auto& [untilKilled, away, wallSetBack, offered] : cases) {
+        Restart(1000s);
+        economy->offline.NewOfflineReward()->Release(CurrencyAwardEffect::None);
+        const double collected = Soft();
+        Pass(untilKilled);
+        Saves().Save();
+        economy.reset();
+        platform.clock.wall = platform.clock.wall - wallSetBack;
+        CrashAndRelaunch(away);
+        Start();
+        EXPECT_DOUBLE_EQ(Soft(), collected);
+        EXPECT_DOUBLE_EQ(economy->wallet.DeferredCurrency(), offered * perSecondAway);
+    }
+}
+
 TEST_F(SessionTest, TheWallClockCountsOnlyAfterAReboot) {
     const double rebooted = 1e9;
     const struct {

@@ -25,19 +25,24 @@ int WholeSeconds(double seconds) { return std::isfinite(seconds) ? Saturate(seco
 }
 
 void OfflineEarnings::Offline() {
-    SetOfflineTime(economy.Now());
-    SetOfflineUptime(Uptime());
+    lastPause = Clocks{economy.Now(), Uptime()};
+    SetOfflineTime(lastPause->time);
+    SetOfflineUptime(lastPause->uptime);
 }
 
 void OfflineEarnings::Online() {
     onlineTime = economy.Now();
     onlineUptime = Uptime();
-    const int away = TimeAway(onlineTime, onlineUptime);
+    lastPause = Clocks{OfflineTime(), OfflineUptime()};
+    const int away = TimeAway(*lastPause, onlineTime, onlineUptime);
     const int maximum = MaximumCampaignOfflineTime();
     const int duration = std::min(away, maximum);
     if (away > economy.analytics.SessionTimeout()) economy.sessions.CountSession();
     if (duration <= 0 || !economy.host.Buildings()) return;
 
+    // Any later save then holds the payment together with the clocks that it used up.
+    SetOfflineTime(onlineTime);
+    SetOfflineUptime(onlineUptime);
     const Shared<DeferredCurrencyChange> reward = economy.host.UpdateOfflineEarnings(duration);
     const double amount = reward->Amount();
     if (duration < MinimumOfflineTime() || economy.host.ShowingVideo()) {
@@ -52,11 +57,15 @@ void OfflineEarnings::Online() {
     economy.wallet.LogCurrencySource(ResourceItemType::Offline, economy.analytics.GetDurationId(duration), amount);
 }
 
+OfflineEarnings::Clocks OfflineEarnings::LastPause() const {
+    return lastPause.value_or(Clocks{OfflineTime(), OfflineUptime()});
+}
+
 // The player cannot set the steady clock, so the wall clock counts only after a reboot.
-int OfflineEarnings::TimeAway(double time, double uptime) const {
+int OfflineEarnings::TimeAway(const Clocks& from, double time, double uptime) {
     // Its readings are whole milliseconds, and their difference must not fall just short of a second.
-    const int steady = WholeSeconds(Round((uptime - OfflineUptime()) * 1000) / 1000);
-    return steady > 0 ? steady : WholeSeconds(time - OfflineTime());
+    const int steady = WholeSeconds(Round((uptime - from.uptime) * 1000) / 1000);
+    return steady > 0 ? steady : WholeSeconds(time - from.time);
 }
 
 int OfflineEarnings::NotificationDelay() const {
@@ -86,7 +95,7 @@ Shared<DeferredCurrencyChange> OfflineEarnings::UpdateOfflineEarnings(int durati
 }
 
 std::optional<double> OfflineEarnings::GetManagedOfflineReward() const {
-    const int duration = std::min(TimeAway(economy.Now(), Uptime()), MaximumOfflineTime());
+    const int duration = std::min(TimeAway(LastPause(), economy.Now(), Uptime()), MaximumOfflineTime());
     return duration > 0 ? std::optional(GetOfflineReward(duration, true)) : std::nullopt;
 }
 
@@ -157,7 +166,7 @@ void OfflineEarnings::SetDebugMinimumOfflineTime(std::optional<int> value) {
     economy.Saves().SetNullableInt(debugMinimumKey, value);
 }
 
-int OfflineEarnings::DebugOffline() const { return TimeAway(onlineTime, onlineUptime); }
+int OfflineEarnings::DebugOffline() const { return TimeAway(LastPause(), onlineTime, onlineUptime); }
 
 void OfflineEarnings::SetDebugOffline(int value) {
     const int maximum = MaximumCampaignOfflineTime();

@@ -9,7 +9,8 @@ class OfflineEarnings : public EconomyPart {
 public:
     using EconomyPart::EconomyPart;
 
-    /// The two must alternate: a second `Online` would pay for the same absence again.
+    /// The stored clocks mark where the time away begins. A pause sets them, and paying an absence moves them to the
+    /// return, so that an absence is paid once even when the game is killed before it pauses again.
     void Offline();
     void Online();
     /// How long after a pause the player is told that the station has stopped earning.
@@ -33,7 +34,7 @@ public:
     int MaximumManagedOfflineTime() const;
     int MaximumCampaignOfflineTime() const;
     int TotalMaximumOfflineTime() const;
-    /// The wall clock and the steady clock at the last pause, and at the last return.
+    /// The stored wall clock and steady clock from which time away counts, and those of the last return.
     double OfflineTime() const;
     void SetOfflineTime(double value);
     double OfflineUptime() const;
@@ -54,19 +55,27 @@ public:
     int DebugOffline() const;
     void SetDebugOffline(int value);
     double DebugTimeTotal() const;
-    double DebugTimeOffline() const { return onlineTime - OfflineTime(); }
-    double DebugTimeSinceOffline() const { return DebugTimeTotal() - OfflineTime(); }
+    double DebugTimeOffline() const { return onlineTime - LastPause().time; }
+    double DebugTimeSinceOffline() const { return DebugTimeTotal() - LastPause().time; }
     double DebugTimeSinceOnline() const { return DebugTimeTotal() - onlineTime; }
     double DebugUptimeTotal() const { return Uptime(); }
-    double DebugUptimeOffline() const { return onlineUptime - OfflineUptime(); }
-    double DebugUptimeSinceOffline() const { return Uptime() - OfflineUptime(); }
+    double DebugUptimeOffline() const { return onlineUptime - LastPause().uptime; }
+    double DebugUptimeSinceOffline() const { return Uptime() - LastPause().uptime; }
     double DebugUptimeSinceOnline() const { return Uptime() - onlineUptime; }
 
 private:
-    int TimeAway(double time, double uptime) const;
+    struct Clocks {
+        double time = 0;
+        double uptime = 0;
+    };
+
+    /// The clocks of the last pause, also after the return has moved the stored ones on.
+    Clocks LastPause() const;
+    static int TimeAway(const Clocks& from, double time, double uptime);
 
     double onlineTime = 0;
     double onlineUptime = 0;
+    std::optional<Clocks> lastPause;
     Shared<DeferredCurrencyChange> newOfflineReward;
 };
 
