@@ -1,0 +1,101 @@
+#include "template/ui/idle_components.h"
+
+#include "base/format.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/binding/ui_manager.h"
+#include "template/idle/idle_template_game_manager.h"
+#include "template/startup/idle_template_initialiser.h"
+
+namespace Template {
+
+REGISTER_TYPE(UiDataStorageNodeSelectorSupport);
+REGISTER_TYPE(EarnEffect);
+REGISTER_TYPE(IdleTemplateGenericMenu);
+
+namespace {
+
+Ref<IdleTemplateGameManager> GameManagerOf(const Ref<Ui::UiManager>& manager) {
+    if (!manager) return {};
+    const auto initialiser = manager->GetInitialiser().As<IdleTemplateInitialiser>();
+    return initialiser ? initialiser->GetGameManager() : nullptr;
+}
+
+}
+
+bool UiDataStorageNodeSelectorSupport::IsFeatureSupported(const IdleTemplateGameManager& gameManager, Feature feature) {
+    switch (feature) {
+        case Feature::Manager: return gameManager.SupportsManager();
+        case Feature::CrossPromotion: return gameManager.SupportsCrossPromotion();
+        case Feature::Banners: return gameManager.SupportsBanners();
+        case Feature::Unlocks: return gameManager.SupportsUnlocks();
+        case Feature::GenericMenu1: return gameManager.SupportsGenericMenu1();
+        case Feature::GenericMenu2: return gameManager.SupportsGenericMenu2();
+        case Feature::GenericMenu3: return gameManager.SupportsGenericMenu3();
+        case Feature::EarnEffect: return gameManager.SupportsEarnEffect();
+        // The store decides it: a game that sells anything shows its gems.
+        case Feature::HardCurrency: return gameManager.SupportsIaps();
+        case Feature::Campaign: return gameManager.SupportsCampaign();
+    }
+    throw NotImplementedError(Concat(static_cast<int>(feature), " is not yet supported"));
+}
+
+std::vector<std::string> UiDataStorageNodeSelectorSupport::StateStringList() const {
+    return NamesOf(EnumInfoOf(Feature()));
+}
+
+std::string UiDataStorageNodeSelectorSupport::CurrentStateString() const {
+    return CurrentStateStringFor(GameManagerOf(GetManager()).Get());
+}
+
+const std::string& UiDataStorageNodeSelectorSupport::CurrentStateStringFor(
+    const IdleTemplateGameManager* gameManager) const {
+    if (RebuildFeatureSet(gameManager)) {
+        std::vector<std::string> names;
+        for (const Feature feature : EnumValues<Feature>()) {
+            if (featureSet & (1u << static_cast<int>(feature))) names.push_back(EnumName(feature));
+        }
+        cachedCurrentStateString = Join(names, ",");
+    }
+    return cachedCurrentStateString;
+}
+
+bool UiDataStorageNodeSelectorSupport::RebuildFeatureSet(const IdleTemplateGameManager* gameManager) const {
+    uint32_t features = 0;
+    if (gameManager) {
+        for (const Feature feature : EnumValues<Feature>()) {
+            if (IsFeatureSupported(*gameManager, feature)) features |= 1u << static_cast<int>(feature);
+        }
+    }
+    return std::exchange(featureSet, features) != features;
+}
+
+void EarnEffect::MoveToTarget(const IdleTemplateGameManager& gameManager, double value, Vector3 worldPosition,
+                              const Ref<Engine::Animator>& animator, Action<double, bool> onHit) {
+    amount = value;
+    bounceAnimator = animator;
+    onParticleHit = std::move(onHit);
+    const Ref<GameObject> parent = GetGameObject().Parent();
+    const Ref<Engine::Canvas> canvas = parent ? Engine::Canvas::Above(*parent) : nullptr;
+    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
+    const Vector2 screen = Engine::WorldToScreenPoint(worldPosition, gameManager.MainCam());
+    if (const Ref<Engine::RectTransform> rect = GetComponent<Engine::RectTransform>())
+        rect->SetAnchoredPosition(screen / scale);
+    GetTransform().SetLocalRotation({});
+    GetTransform().SetLocalScale({1, 1, 1});
+}
+
+void EarnEffect::OnParticleHit() {
+    if (onParticleHit) onParticleHit(amount, true);
+    if (bounceAnimator) bounceAnimator->SetTrigger("go");
+}
+
+void IdleTemplateGenericMenu::OnInitialise() {
+    Ui::UiPrefabInstance::OnInitialise();
+    gameManager = GameManagerOf(GetManager());
+}
+
+}
