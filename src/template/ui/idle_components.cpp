@@ -2,10 +2,6 @@
 
 #include "base/format.h"
 #include "base/text.h"
-#include "engine/animation/animator.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/startup/idle_template_initialiser.h"
@@ -13,7 +9,6 @@
 namespace Template {
 
 REGISTER_TYPE(UiDataStorageNodeSelectorSupport);
-REGISTER_TYPE(EarnEffect);
 REGISTER_TYPE(IdleTemplateGenericMenu);
 
 namespace {
@@ -71,26 +66,6 @@ bool UiDataStorageNodeSelectorSupport::RebuildFeatureSet(const IdleTemplateGameM
         }
     }
     return std::exchange(featureSet, features) != features;
-}
-
-void EarnEffect::MoveToTarget(const IdleTemplateGameManager& gameManager, double value, Vector3 worldPosition,
-                              const Ref<Engine::Animator>& animator, Action<double, bool> onHit) {
-    amount = value;
-    bounceAnimator = animator;
-    onParticleHit = std::move(onHit);
-    const Ref<GameObject> parent = GetGameObject().Parent();
-    const Ref<Engine::Canvas> canvas = parent ? Engine::Canvas::Above(*parent) : nullptr;
-    const float scale = canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1;
-    const Vector2 screen = Engine::WorldToScreenPoint(worldPosition, gameManager.MainCam());
-    if (const Ref<Engine::RectTransform> rect = GetComponent<Engine::RectTransform>())
-        rect->SetAnchoredPosition(screen / scale);
-    GetTransform().SetLocalRotation({});
-    GetTransform().SetLocalScale({1, 1, 1});
-}
-
-void EarnEffect::OnParticleHit() {
-    if (onParticleHit) onParticleHit(amount, true);
-    if (bounceAnimator) bounceAnimator->SetTrigger("go");
 }
 
 void IdleTemplateGenericMenu::OnInitialise() {

@@ -1,15 +1,9 @@
 #pragma once
 
 #include "base/reflection.h"
-#include "engine/animation/particle_system.h"
 #include "framework/ui/binding/nodes/selector_nodes.h"
 #include "framework/ui/populators/ui_prefab_instance.h"
 #include "template/prelude.h"
-#include "template/utilities/pool.h"
-
-namespace Engine {
-class Animator;
-}
 
 namespace Template {
 
@@ -55,24 +49,6 @@ private:
     /// One bit for each feature, by its value.
     mutable uint32_t featureSet = 0;
     mutable std::string cachedCurrentStateString;
-};
-
-/// Coins that fly from a place in the world to the counter. Each particle that arrives reports the whole amount.
-class EarnEffect : public Engine::Component, public IPooledObject, public Engine::ParticleHitListener {
-public:
-    void MoveToTarget(const IdleTemplateGameManager& gameManager, double amount, Vector3 worldPosition,
-                      const Ref<Engine::Animator>& bounceAnimator, Action<double, bool> onParticleHit);
-
-    void OnParticleHit() override;
-    void Reuse(const GameObject&) override {}
-    void Recycle() override { GetGameObject().SetActive(false); }
-
-    double Amount() const { return amount; }
-
-private:
-    double amount = 0;
-    Ref<Engine::Animator> bounceAnimator;
-    Action<double, bool> onParticleHit;
 };
 
 /// The base of the template's menus that are made from a template object.

@@ -1,7 +1,5 @@
 #include "template/ui/idle_components.h"
 
-#include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "support/engine/runtime_test.h"
 #include "template/idle/idle_template_game_manager.h"
 
@@ -41,9 +39,9 @@ REGISTER_TYPE(Template::SwitchedGame);
 namespace Template {
 namespace {
 
-using IdleComponentsTest = Testing::RuntimeTest;
+using SupportSelectorTest = Testing::RuntimeTest;
 
-TEST_F(IdleComponentsTest, TheSupportSelectorNamesWhatTheGameSupportsAndFollowsItsChanges) {
+TEST_F(SupportSelectorTest, NamesWhatTheGameSupportsAndFollowsItsChanges) {
     const Ref<SwitchedGame> game = Spawn<SwitchedGame>("game");
     const auto selector = Engine::CreateAsset<UiDataStorageNodeSelectorSupport>();
     EXPECT_EQ(selector->CurrentStateStringFor(nullptr), "");
@@ -60,28 +58,6 @@ TEST_F(IdleComponentsTest, TheSupportSelectorNamesWhatTheGameSupportsAndFollowsI
     EXPECT_EQ(selector->CurrentStateString(), "");
     EXPECT_THROW(UiDataStorageNodeSelectorSupport::IsFeatureSupported(*game, static_cast<Feature>(10)),
                  NotImplementedError);
-}
-
-TEST_F(IdleComponentsTest, AnEarnEffectStartsFromTheWorldInCanvasUnitsAndPaysAtEachHit) {
-    const Ref<SwitchedGame> game = Spawn<SwitchedGame>("game");
-    const auto canvas =
-        Build(R"({"rect": {}, "Canvas": {}, "children": [{"name": "coins", "rect": {}, "EarnEffect": {}}]})");
-    canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2);
-    const Ref<EarnEffect> effect = canvas->FindChild("coins")->GetComponent<EarnEffect>();
-    effect->GetTransform().SetLocalScale({3, 3, 3});
-    effect->GetTransform().SetLocalEulerAngles({0, 0, 45});
-
-    std::vector<double> paid;
-    effect->MoveToTarget(*game, 12.5, {300, 100, 7}, {}, [&](double amount, bool arrived) {
-        EXPECT_TRUE(arrived);
-        paid.push_back(amount);
-    });
-    EXPECT_EQ(effect->GetComponent<Engine::RectTransform>()->AnchoredPosition(), Vector2(150, 50));
-    EXPECT_EQ(effect->GetTransform().LocalScale(), Vector3(1, 1, 1));
-    EXPECT_EQ(effect->GetTransform().LocalRotation(), Quaternion());
-    effect->OnParticleHit();
-    effect->OnParticleHit();
-    EXPECT_EQ(paid, std::vector<double>({12.5, 12.5}));
 }
 
 }
