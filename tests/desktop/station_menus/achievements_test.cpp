@@ -1,16 +1,10 @@
-#include "desktop/launch.h"
-#include "desktop/launchers.h"
-#include "engine/content/content.h"
-#include "engine/scene/scene.h"
+#include "desktop/station_menus/station_fixture.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/menus/achievements_cell.h"
 #include "game/ui/menus/achievements_menu.h"
 #include "game/ui/menus/game_menu_controller.h"
-#include "game/world/idle_game_manager.h"
-#include "platform/clock.h"
-#include "support/platform/temporary_folder.h"
 #include "template/data/reward_rows.h"
 
 namespace Game {
@@ -28,32 +22,15 @@ again,3,Complete,WatchRVs_Any,Delta,true,Area_Null,,2,,7
 spare,3,Complete,WatchRVs_Any,Delta,true,Area_Null,,2,,8
 )";
 
-/// The whole game on a simulated clock, with the goals above in place of its own. Any caught error fails the test.
-class AchievementsTest : public ::testing::Test {
+/// The station with the goals above in place of its own.
+class AchievementsTest : public StationFixture {
 public:
-    AchievementsTest() { Start(); }
+    AchievementsTest() : StationFixture({{"tables/achievements.csv", goals}}) { FindGoals(); }
 
-    void Start() {
-        launch.emplace(
-            Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
-            clock, std::make_shared<Desktop::RecordingLauncher>());
-        Engine::Slot<Engine::Content>().Files().Add("tables/achievements.csv", goals);
-        launch->Start();
-        Run(6);
-        game = Engine::FindComponent<IdleGameManager>();
-        achievements = game->GetAchievementManager().Cast<AchievementManager>();
-    }
+    void FindGoals() { achievements = game->GetAchievementManager().Cast<AchievementManager>(); }
     void Relaunch() {
-        launch->Quit();
-        launch.reset();
-        Start();
-    }
-    void Run(double seconds) {
-        constexpr double step = 0.05;
-        for (double time = 0; time < seconds && !HasFailure(); time += step) {
-            clock->Advance(step);
-            launch->GetRuntime().RunFrame();
-        }
+        StationFixture::Relaunch();
+        FindGoals();
     }
 
     std::vector<std::string> Active() const {
@@ -86,12 +63,6 @@ public:
         return ids;
     }
 
-    CaughtErrorListener listener{
-        [](std::string_view where, std::exception_ptr error) { ADD_FAILURE() << where << ": " << MessageOf(error); }};
-    Testing::TemporaryFolder folder;
-    std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
-    std::optional<Desktop::Launch> launch;
-    Ref<IdleGameManager> game;
     Ref<AchievementManager> achievements;
 };
 

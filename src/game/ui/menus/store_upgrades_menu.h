@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/ui/menus/game_menu.h"
+
+namespace Engine {
+class RecyclingList;
+class Sprite;
+}
+
+namespace Game {
+
+class IAPThemeData;
+class IapUpgradeCell;
+
+/// The permanent boosts that gems buy, a row each in a list that reuses its rows. While it is up, every change of the
+/// gems refreshes the rows it has filled.
+class IAPUpgradesMenu : public GameMenu {
+public:
+    /// The icon of one item.
+    struct SpriteReference {
+        static void Describe(Reflect<SpriteReference>& type);
+
+        std::string id;
+        Shared<Engine::Sprite> sprite;
+    };
+
+    static void Describe(Reflect<IAPUpgradesMenu>& type);
+
+    void OnMenuEnabled() override;
+    void OnMenuDisabled() override;
+
+    IdleTemplateGameManager& GameManager() const { return *gameManager; }
+    /// Fills the row of that item, and keeps the cell to refresh it.
+    void UpdateCell(IapUpgradeCell& uCell, int index);
+    /// Buys the next level of the cell's item. Throws `InvalidOperationError` when the gems do not cover it.
+    bool BuyPressed(IapUpgradeCell& cell, float x, float y);
+
+private:
+    void OnHardCurrencyChanged(double from, double to);
+    const Shared<Engine::Sprite>& SpriteOf(const std::string& itemId) const;
+
+    std::vector<SpriteReference> spriteList;
+    Shared<IAPThemeData> iAPThemeData;
+    Ref<Engine::RecyclingList> list;
+    Ref<Engine::RichLabel> descriptionText;
+    /// The cells filled since the menu came up; empty while it is away.
+    std::vector<Ref<IapUpgradeCell>> cellSet;
+};
+
+}
