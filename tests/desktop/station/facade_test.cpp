@@ -1,0 +1,91 @@
+#include "framework/foundation/device/haptic_feedback.h"
+#include "framework/foundation/device/locale.h"
+#include "framework/foundation/notifications/game_notifications_manager.h"
+#include "game/world/buildings/building.h"
+#include "game/world/characters/character.h"
+#include "station_fixture.h"
+#include "template/idle/economy/economy.h"
+
+namespace Game {
+namespace {
+
+using FacadeTest = StationTest;
+
+TEST_F(FacadeTest, AWorldSwitchRebuildsTheStationBehindTheBusyPanel) {
+    game->UnlockAllAreas();
+    Run(20);
+    const Ref<BuildingsController> before = station;
+    game->SwitchScene(0);
+    EXPECT_TRUE(game->Busy());
+    Run(3);
+    EXPECT_FALSE(game->Busy());
+    EXPECT_FALSE(before);
+    station = Engine::FindComponent<BuildingsController>();
+    ASSERT_TRUE(station);
+    EXPECT_EQ(game->GetBuildingsController().Get(), station.Get());
+    EXPECT_EQ(Area(AreaId::Area_Helipad_01).BuildState(), BuildingState::Built);
+
+    const double money = game->Currency();
+    Run(60);
+    EXPECT_FALSE(Character::AllCharacters().empty());
+    EXPECT_GT(game->Currency(), money);
+}
+
+TEST_F(FacadeTest, SettingsAreKeptAcrossALaunch) {
+    // The game offers one language, so only refusals can be seen here.
+    int changes = 0;
+    game->LanguageHasChanged.Add(game.Get(), [&] { ++changes; });
+    const std::string start = Zelvoran::Locale::Language();
+    game->SetLanguage("xx-none");
+    game->SetLanguage(start);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Zelvoran::Locale::Language(), start);
+
+    game->SetSoundEnabled(false);
+    game->SetHapticEnabled(false);
+    EXPECT_TRUE(game->SoundMuted());
+    Relaunch();
+    EXPECT_FALSE(game->SoundEnabled());
+    EXPECT_TRUE(game->SoundMuted());
+    EXPECT_FALSE(game->HapticEnabled());
+    EXPECT_FALSE(Zelvoran::HapticFeedback::Enabled());
+    game->SetSoundEnabled(true);
+    game->SetHapticEnabled(true);
+    EXPECT_FALSE(game->SoundMuted());
+    EXPECT_TRUE(Zelvoran::HapticFeedback::Enabled());
+}
+
+TEST_F(FacadeTest, WithoutAdvertsEveryVideoRewardArrivesAFrameLater) {
+    game->DebugNoAds = true;
+    std::vector<std::string> heard;
+    EXPECT_TRUE(game->CanShowVideoReward("any placement"));
+    EXPECT_TRUE(game->ShowVideoReward(
+        AdvertServedReason::Offline, [&] { heard.push_back("complete"); }, [&] { heard.push_back("cancel"); },
+        [&](const std::string&) { heard.push_back("fail"); }, "offline_earnings"));
+    EXPECT_TRUE(heard.empty());
+    Run(0.05);
+    EXPECT_EQ(heard, std::vector<std::string>{"complete"});
+    Run(1);
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(game->CampaignCount(), 4);
+    EXPECT_EQ(game->DailySpinCount(), 0);
+}
+
+TEST_F(FacadeTest, APauseAsksToBeRemindedNoSoonerThanFourHoursLater) {
+    const auto offline = [&]() -> Shared<Zelvoran::PendingNotification> {
+        for (const auto& pending : game->GetGameNotificationsManager()->PendingNotifications())
+            if (pending->Notification->Group() == "offline") return pending;
+        return nullptr;
+    };
+    EXPECT_FALSE(offline());
+    launch->GetRuntime().SetPaused(true);
+    const Shared<Zelvoran::PendingNotification> reminder = offline();
+    ASSERT_TRUE(reminder);
+    EXPECT_FALSE(reminder->Reschedule);
+    const double delay = reminder->Notification->DeliveryTime()->EpochSeconds() - clock->WallSeconds();
+    EXPECT_NEAR(delay, std::max(14400, game->MaximumCampaignOfflineTime()), 1);
+    launch->GetRuntime().SetPaused(false);
+}
+
+}
+}
