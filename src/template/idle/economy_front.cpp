@@ -12,8 +12,6 @@ const Shared<MetaDataStorageIdleGameGlobals>& IdleTemplateGameManager::GameGloba
 
 const Rows<MetaDataStorageIdleWorld>& IdleTemplateGameManager::WorldList() const { return economy->tables.WorldList(); }
 
-const Rows<MetaDataStorageIdleZone>& IdleTemplateGameManager::ZoneList() const { return economy->tables.ZoneList(); }
-
 const Rows<MetaDataStorageIdleHardCurrencyItem>& IdleTemplateGameManager::HardCurrencyItemList() const {
     return economy->tables.HardCurrencyItemList();
 }
@@ -30,27 +28,12 @@ const Rows<MetaDataStorageIdleNonConsumable>& IdleTemplateGameManager::NonConsum
 
 const Rows<MetaDataStorageIdleIap>& IdleTemplateGameManager::IapList() const { return economy->tables.IapList(); }
 
-double IdleTemplateGameManager::ConvertTimeToHardCurrency(int duration) const {
-    return economy->tables.ConvertTimeToHardCurrency(duration);
-}
-
-std::string IdleTemplateGameManager::GetKeySuffix(int world) const { return economy->keys.GetKeySuffix(world); }
-
 std::string IdleTemplateGameManager::GetWorldKey(const std::string& id, int world) const {
     return economy->keys.GetWorldKey(id, world);
 }
 
 std::string IdleTemplateGameManager::GetWorldKey(const std::string& id, const std::string& areaId, int world) const {
     return economy->keys.GetWorldKey(id, areaId, world);
-}
-
-std::string IdleTemplateGameManager::GetWorldZoneKey(const std::string& id, int world, int zone) const {
-    return economy->keys.GetWorldZoneKey(id, world, zone);
-}
-
-std::string IdleTemplateGameManager::GetWorldZoneKey(const std::string& id, const std::string& areaId, int world,
-                                                     int zone) const {
-    return economy->keys.GetWorldZoneKey(id, areaId, world, zone);
 }
 
 const std::string& IdleTemplateGameManager::GetUpgradeLevelKey(const std::string& upgradeId, AreaId areaId, int world,
@@ -60,11 +43,6 @@ const std::string& IdleTemplateGameManager::GetUpgradeLevelKey(const std::string
 
 const std::string& IdleTemplateGameManager::GetEliteUpgradeLevelKey(const std::string& upgradeId) const {
     return economy->keys.GetEliteUpgradeLevelKey(upgradeId);
-}
-
-const std::string& IdleTemplateGameManager::GetHardCurrencyItemLevelKey(
-    const MetaDataStorageIdleHardCurrencyItem& item) const {
-    return economy->keys.GetHardCurrencyItemLevelKey(item);
 }
 
 std::string IdleTemplateGameManager::GetZoneUnlockedKey(int zone, int world) const {
@@ -79,21 +57,9 @@ std::string IdleTemplateGameManager::GetAreaUnlockedKey(AreaId areaId, int world
     return economy->keys.GetAreaUnlockedKey(areaId, world);
 }
 
-std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(const std::string& areaId, int world) const {
-    return economy->keys.GetAreaUnlockedTimeKey(areaId, world);
-}
-
-std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(AreaId areaId, int world) const {
-    return economy->keys.GetAreaUnlockedTimeKey(areaId, world);
-}
-
 int IdleTemplateGameManager::World() const { return economy->worlds.World(); }
 
-void IdleTemplateGameManager::SetWorld(int world) { economy->worlds.SetWorld(world); }
-
 void IdleTemplateGameManager::SelectWorld(int world) { economy->worlds.SelectWorld(world); }
-
-int IdleTemplateGameManager::WorldCount() const { return economy->worlds.WorldCount(); }
 
 const Shared<MetaDataStorageIdleWorld>& IdleTemplateGameManager::GetWorld(int world) const {
     return economy->worlds.GetWorld(world);
@@ -102,14 +68,6 @@ const Shared<MetaDataStorageIdleWorld>& IdleTemplateGameManager::GetWorld(int wo
 bool IdleTemplateGameManager::GetWorldUnlocked(int world) const { return economy->worlds.GetWorldUnlocked(world); }
 
 int IdleTemplateGameManager::GetWorldUnlockLevel(int world) const { return economy->worlds.GetWorldUnlockLevel(world); }
-
-double IdleTemplateGameManager::GetStartingCurrency(int world) const {
-    return economy->worlds.GetStartingCurrency(world);
-}
-
-double IdleTemplateGameManager::GetStartingHardCurrency(int world) const {
-    return economy->worlds.GetStartingHardCurrency(world);
-}
 
 const std::string& IdleTemplateGameManager::GetWorldCurrencyPrefix(int world) const {
     return economy->worlds.GetWorldCurrencyPrefix(world);
@@ -121,57 +79,7 @@ const std::string& IdleTemplateGameManager::GetWorldHardCurrencyPrefix(int world
 
 int IdleTemplateGameManager::Zone() const { return economy->worlds.Zone(); }
 
-void IdleTemplateGameManager::SetZone(int zone) { economy->worlds.SetZone(zone); }
-
-void IdleTemplateGameManager::SelectZone(int zone) { economy->worlds.SelectZone(zone); }
-
-int IdleTemplateGameManager::ZoneCount() const { return economy->worlds.ZoneCount(); }
-
-bool IdleTemplateGameManager::HasZones() const { return economy->worlds.HasZones(); }
-
-const Shared<MetaDataStorageIdleZone>& IdleTemplateGameManager::GetZone(int zone) const {
-    return economy->worlds.GetZone(zone);
-}
-
-Shared<MetaDataStorageIdleZone> IdleTemplateGameManager::TryGetZone(int zone) const {
-    return economy->worlds.TryGetZone(zone);
-}
-
-bool IdleTemplateGameManager::GetZoneUnlocked(int zone) const { return economy->worlds.GetZoneUnlocked(zone); }
-
-double IdleTemplateGameManager::GetZoneUnlockCost(int zone) const { return economy->worlds.GetZoneUnlockCost(zone); }
-
-int IdleTemplateGameManager::GetZoneUnlockLevel(int zone) const { return economy->worlds.GetZoneUnlockLevel(zone); }
-
-bool IdleTemplateGameManager::CanUnlockZone(int zone, bool ignoreCost) const {
-    return economy->worlds.CanUnlockZone(zone, ignoreCost);
-}
-
 void IdleTemplateGameManager::UnlockZone(int zone) { economy->worlds.UnlockZone(zone); }
-
-double IdleTemplateGameManager::GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const {
-    return economy->worlds.GetWorldRateMuliplier(upgrade, world);
-}
-
-double IdleTemplateGameManager::GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const {
-    return economy->worlds.GetWorldValueMuliplier(upgrade, world);
-}
-
-double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const {
-    return economy->worlds.GetWorldCostMuliplier(upgrade, world);
-}
-
-double IdleTemplateGameManager::GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const {
-    return economy->worlds.GetZoneRateMuliplier(upgrade, zone);
-}
-
-double IdleTemplateGameManager::GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const {
-    return economy->worlds.GetZoneValueMuliplier(upgrade, zone);
-}
-
-double IdleTemplateGameManager::GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const {
-    return economy->worlds.GetZoneCostMuliplier(upgrade, zone);
-}
 
 double IdleTemplateGameManager::Currency() const { return economy->wallet.Currency(); }
 
@@ -182,8 +90,6 @@ double IdleTemplateGameManager::HardCurrency() const { return economy->wallet.Ha
 void IdleTemplateGameManager::SetHardCurrency(double value) { economy->wallet.SetHardCurrency(value); }
 
 double IdleTemplateGameManager::Tokens() const { return economy->wallet.Tokens(); }
-
-void IdleTemplateGameManager::SetTokens(double value) { economy->wallet.SetTokens(value); }
 
 void IdleTemplateGameManager::ChangeSoftCurrency(double delta, ResourceItemType type, const std::string& id,
                                                  CurrencyAwardEffect effect) {
@@ -198,11 +104,6 @@ void IdleTemplateGameManager::ChangeHardCurrency(double delta, ResourceItemType 
 void IdleTemplateGameManager::ChangeTokens(double delta, ResourceItemType type, const std::string& id,
                                            CurrencyAwardEffect effect) {
     economy->wallet.ChangeTokens(delta, type, id, effect);
-}
-
-void IdleTemplateGameManager::ChangeProEventTournamentEntries(double delta, ResourceItemType type,
-                                                              const std::string& id, CurrencyAwardEffect effect) {
-    economy->wallet.ChangeProEventTournamentEntries(delta, type, id, effect);
 }
 
 void IdleTemplateGameManager::AwardUICurrency(double amount, ResourceItemType type, const std::string& id,
@@ -229,56 +130,8 @@ void IdleTemplateGameManager::SetDeferredTokens(double value) { economy->wallet.
 
 void IdleTemplateGameManager::ApplyDeferredCurrencies() { economy->wallet.ApplyDeferredCurrencies(); }
 
-void IdleTemplateGameManager::LogCurrencySource(ResourceItemType type, const std::string& id, double amount) const {
-    economy->wallet.LogCurrencySource(type, id, amount);
-}
-
-void IdleTemplateGameManager::LogCurrencySink(ResourceItemType type, const std::string& id, double cost) const {
-    economy->wallet.LogCurrencySink(type, id, cost);
-}
-
-void IdleTemplateGameManager::LogHardCurrencySource(ResourceItemType type, const std::string& id, double amount) const {
-    economy->wallet.LogHardCurrencySource(type, id, amount);
-}
-
-void IdleTemplateGameManager::LogHardCurrencySink(ResourceItemType type, const std::string& id, double cost) const {
-    economy->wallet.LogHardCurrencySink(type, id, cost);
-}
-
-void IdleTemplateGameManager::LogTokensSource(ResourceItemType type, const std::string& id, double amount) const {
-    economy->wallet.LogTokensSource(type, id, amount);
-}
-
-void IdleTemplateGameManager::LogTokensSink(ResourceItemType type, const std::string& id, double cost) const {
-    economy->wallet.LogTokensSink(type, id, cost);
-}
-
-double IdleTemplateGameManager::MaximumDailyCurrency() const { return economy->wallet.MaximumDailyCurrency(); }
-
-void IdleTemplateGameManager::SetMaximumDailyCurrency(double value) { economy->wallet.SetMaximumDailyCurrency(value); }
-
-double IdleTemplateGameManager::MaximumDailyHardCurrency() const { return economy->wallet.MaximumDailyHardCurrency(); }
-
-void IdleTemplateGameManager::SetMaximumDailyHardCurrency(double value) {
-    economy->wallet.SetMaximumDailyHardCurrency(value);
-}
-
-void IdleTemplateGameManager::LogMaximumCurrency() { economy->wallet.LogMaximumCurrency(); }
-
 void IdleTemplateGameManager::OnIncrementSoftCurrency(double increment, bool animate) {
     economy->counters.OnIncrementSoftCurrency(increment, animate);
-}
-
-void IdleTemplateGameManager::OnIncrementHardCurrency(double increment, bool animate) {
-    economy->counters.OnIncrementHardCurrency(increment, animate);
-}
-
-Shared<MetaDataStorageIdleAreasList> IdleTemplateGameManager::GetArea(AreaId areaId) const {
-    return economy->catalogue.GetArea(areaId);
-}
-
-Shared<MetaDataStorageIdleAreasList> IdleTemplateGameManager::GetArea(const std::string& areaId) const {
-    return economy->catalogue.GetArea(areaId);
 }
 
 AreaClass IdleTemplateGameManager::GetAreaClass(AreaId areaId) const { return economy->catalogue.GetAreaClass(areaId); }
@@ -287,20 +140,8 @@ const std::vector<std::string>& IdleTemplateGameManager::GetAreaUpgrades(AreaId 
     return economy->catalogue.GetAreaUpgrades(areaId);
 }
 
-float IdleTemplateGameManager::GetAreaCostModifier(UpgradeType upgradeType, AreaId areaId) const {
-    return economy->catalogue.GetAreaCostModifier(upgradeType, areaId);
-}
-
 double IdleTemplateGameManager::GetFixedIntervalFrequency(AreaId areaId) const {
     return economy->catalogue.GetFixedIntervalFrequency(areaId);
-}
-
-Shared<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(const std::string& areaId) const {
-    return economy->catalogue.GetGateModifier(areaId);
-}
-
-Shared<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(int index) const {
-    return economy->catalogue.GetGateModifier(index);
 }
 
 UpgradeType IdleTemplateGameManager::GetUpgradeType(AreaId areaId, const std::string& upgradeId) const {
@@ -311,16 +152,8 @@ const std::string& IdleTemplateGameManager::GetGenericObjectId(AreaId areaId, co
     return economy->catalogue.GetGenericObjectId(areaId, upgradeId);
 }
 
-int IdleTemplateGameManager::GetUpgradeDefaultLevel(AreaId areaId, const std::string& upgradeId) const {
-    return economy->catalogue.GetUpgradeDefaultLevel(areaId, upgradeId);
-}
-
 int IdleTemplateGameManager::GetMaximumUpgradeLevel(AreaId areaId, const std::string& upgradeId) const {
     return economy->catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
-}
-
-bool IdleTemplateGameManager::IsHardCurrencyUpgrade(AreaId areaId, const std::string& upgradeId, int level) const {
-    return economy->catalogue.IsHardCurrencyUpgrade(areaId, upgradeId, level);
 }
 
 int IdleTemplateGameManager::GetMilestonesCompletedAtLevel(AreaId areaId, const std::string& upgradeId,
@@ -377,40 +210,16 @@ double IdleTemplateGameManager::GetUpgradeProductValue(AreaId areaId, const std:
     return economy->upgrades.GetUpgradeProductValue(areaId, upgradeId);
 }
 
-double IdleTemplateGameManager::GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const {
-    return economy->upgrades.GetUpgradeCapacity(areaId, upgradeId);
-}
-
-double IdleTemplateGameManager::GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
-    return economy->upgrades.GetUpgradeProcessingRate(areaId, upgradeId);
-}
-
 double IdleTemplateGameManager::GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
     return economy->upgrades.GetSpecifcUpgradeProcessingRate(areaId, upgradeId);
-}
-
-double IdleTemplateGameManager::GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const {
-    return economy->upgrades.GetNextLevelUpgradeProductValueGain(areaId, upgradeId);
 }
 
 double IdleTemplateGameManager::GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const {
     return economy->upgrades.GetNextMilestoneProductValueGain(areaId, upgradeId);
 }
 
-double IdleTemplateGameManager::GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const {
-    return economy->upgrades.GetNextLevelUpgradeCapacityGain(areaId, upgradeId);
-}
-
-double IdleTemplateGameManager::GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const {
-    return economy->upgrades.GetNextLevelUpgradeRateGain(areaId, upgradeId);
-}
-
 double IdleTemplateGameManager::GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
     return economy->upgrades.GetHardCurrencyMultiplier(areaId, upgradeId);
-}
-
-double IdleTemplateGameManager::GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
-    return economy->upgrades.GetNextLevelHardCurrencyMultiplier(areaId, upgradeId);
 }
 
 double IdleTemplateGameManager::GetAreaProductValue(AreaId areaId) const {
@@ -437,10 +246,6 @@ float IdleTemplateGameManager::GetAreaUpgradeCompletionPercentage(AreaId areaId)
     return economy->upgrades.GetAreaUpgradeCompletionPercentage(areaId);
 }
 
-int IdleTemplateGameManager::GetNumberOfUpgradesBuilt(AreaId areaId) const {
-    return economy->upgrades.GetNumberOfUpgradesBuilt(areaId);
-}
-
 int IdleTemplateGameManager::GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const {
     return economy->upgrades.GetHighestLevelOfUpgradeWithGenericId(areaId, genericId);
 }
@@ -449,20 +254,12 @@ const std::vector<std::string>& IdleTemplateGameManager::EliteUpgradeIds() const
     return economy->elite.EliteUpgradeIds();
 }
 
-std::vector<std::string> IdleTemplateGameManager::GetEliteUpgradesOfType(EliteUpgradeType type) const {
-    return economy->elite.GetEliteUpgradesOfType(type);
-}
-
 EliteUpgradeType IdleTemplateGameManager::GetTypeFromId(const std::string& upgradeId) const {
     return economy->elite.GetTypeFromId(upgradeId);
 }
 
 int IdleTemplateGameManager::GetEliteUpgradeLevel(const std::string& upgradeId) const {
     return economy->elite.GetEliteUpgradeLevel(upgradeId);
-}
-
-int IdleTemplateGameManager::GetEliteUpgradeDefaultLevel(const std::string& upgradeId) const {
-    return economy->elite.GetEliteUpgradeDefaultLevel(upgradeId);
 }
 
 int IdleTemplateGameManager::GetMaximumEliteUpgradeLevel(const std::string& upgradeId) const {
@@ -527,26 +324,6 @@ double IdleTemplateGameManager::GetHardCurrencyOffset(std::string_view identifie
     return economy->items.GetHardCurrencyOffset(identifier);
 }
 
-double IdleTemplateGameManager::GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const {
-    return economy->items.GetHardCurrencyRateMultiplier(upgrade);
-}
-
-int IdleTemplateGameManager::GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const {
-    return economy->items.GetHardCurrencyCapacityOffset(upgrade);
-}
-
-double IdleTemplateGameManager::GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const {
-    return economy->items.GetHardCurrencyValueMultiplier(upgrade);
-}
-
-double IdleTemplateGameManager::GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const {
-    return economy->items.GetHardCurrencyCostMultiplier(upgrade);
-}
-
-IdleModifier IdleTemplateGameManager::GetValueModifier(IdleUpgrade upgrade) const {
-    return economy->items.GetValueModifier(upgrade);
-}
-
 IdleModifier IdleTemplateGameManager::GetCostModifier(IdleUpgrade upgrade) const {
     return economy->items.GetCostModifier(upgrade);
 }
@@ -574,10 +351,6 @@ double IdleTemplateGameManager::GetHowMuchCurrencyNeededForUpgrade(AreaId areaId
 
 void IdleTemplateGameManager::DebugUpgrade(const std::string& upgradeId, AreaId areaId, int world, int zone) {
     economy->progression.DebugUpgrade(upgradeId, areaId, world, zone);
-}
-
-void IdleTemplateGameManager::ResetUpgrade(AreaId areaId, const std::string& upgradeId) {
-    economy->progression.ResetUpgrade(areaId, upgradeId);
 }
 
 bool IdleTemplateGameManager::GetAreaUnlocked(const std::string& areaId) const {
@@ -610,12 +383,6 @@ void IdleTemplateGameManager::DebugUnlockArea(const std::string& areaId) {
     economy->progression.DebugUnlockArea(areaId);
 }
 
-void IdleTemplateGameManager::UnlockIAPArea(const std::string& areaId) { economy->progression.UnlockIAPArea(areaId); }
-
-Shared<MetaDataStorageIdleAreasModifier> IdleTemplateGameManager::GetLastArea() const {
-    return economy->progression.GetLastArea();
-}
-
 Ref<IBuilding> IdleTemplateGameManager::GetNextBuilding(const IBuilding& currentBuilding) const {
     return economy->progression.GetNextBuilding(currentBuilding);
 }
@@ -627,14 +394,6 @@ Ref<IBuilding> IdleTemplateGameManager::GetPreviousBuilding(const IBuilding& cur
 void IdleTemplateGameManager::ProcessProduct(AreaId areaId, int count, const Ref<Engine::Object>& reference, int zone,
                                              const std::optional<std::string>& upgradeId) {
     economy->production.ProcessProduct(areaId, count, reference, zone, upgradeId);
-}
-
-double IdleTemplateGameManager::GetProductValue(const std::string& areaId, int zone) const {
-    return economy->production.GetProductValue(areaId, zone);
-}
-
-void IdleTemplateGameManager::AccumulateProduct(int count, double amount) {
-    economy->production.AccumulateProduct(count, amount);
 }
 
 void IdleTemplateGameManager::LogAccumulatedProduct() { economy->production.LogAccumulatedProduct(); }
@@ -741,29 +500,17 @@ bool IdleTemplateGameManager::HasPuchasedSpecialOfferArea(const std::string& are
     return economy->offers.HasPuchasedSpecialOfferArea(areaId);
 }
 
-int IdleTemplateGameManager::CurrentDay() const { return economy->sessions.CurrentDay(); }
-
 int IdleTemplateGameManager::DaysPlayed() const { return economy->sessions.DaysPlayed(); }
 
 int IdleTemplateGameManager::FirstLaunchDay() const { return economy->sessions.FirstLaunchDay(); }
 
 void IdleTemplateGameManager::SetFirstLaunchDay(int value) { economy->sessions.SetFirstLaunchDay(value); }
 
-int IdleTemplateGameManager::SessionDay() const { return economy->sessions.SessionDay(); }
-
-void IdleTemplateGameManager::SetSessionDay(int value) { economy->sessions.SetSessionDay(value); }
-
 int IdleTemplateGameManager::DailySessionCount() const { return economy->sessions.DailySessionCount(); }
-
-void IdleTemplateGameManager::SetDailySessionCount(int value) { economy->sessions.SetDailySessionCount(value); }
 
 double IdleTemplateGameManager::DailyLaunchTime() const { return economy->sessions.DailyLaunchTime(); }
 
-void IdleTemplateGameManager::SetDailyLaunchTime(double value) { economy->sessions.SetDailyLaunchTime(value); }
-
 bool IdleTemplateGameManager::IsFirstBoot() const { return economy->sessions.IsFirstBoot(); }
-
-DateTime IdleTemplateGameManager::FirstBootDate() const { return economy->sessions.FirstBootDate(); }
 
 void IdleTemplateGameManager::SetFirstBootDate(DateTime value) { economy->sessions.SetFirstBootDate(value); }
 
@@ -796,8 +543,6 @@ void IdleTemplateGameManager::OfflineRewardAdvert(const Shared<DeferredCurrencyC
     economy->offline.OfflineRewardAdvert(reward, std::move(onComplete));
 }
 
-int IdleTemplateGameManager::MinimumOfflineTime() const { return economy->offline.MinimumOfflineTime(); }
-
 int IdleTemplateGameManager::MaximumOfflineTime() const { return economy->offline.MaximumOfflineTime(); }
 
 int IdleTemplateGameManager::MaximumManagedOfflineTime() const { return economy->offline.MaximumManagedOfflineTime(); }
@@ -806,74 +551,11 @@ int IdleTemplateGameManager::MaximumCampaignOfflineTime() const {
     return economy->offline.MaximumCampaignOfflineTime();
 }
 
-int IdleTemplateGameManager::TotalMaximumOfflineTime() const { return economy->offline.TotalMaximumOfflineTime(); }
-
-double IdleTemplateGameManager::OfflineTime() const { return economy->offline.OfflineTime(); }
-
-void IdleTemplateGameManager::SetOfflineTime(double value) { economy->offline.SetOfflineTime(value); }
-
-double IdleTemplateGameManager::OfflineUptime() const { return economy->offline.OfflineUptime(); }
-
-void IdleTemplateGameManager::SetOfflineUptime(double value) { economy->offline.SetOfflineUptime(value); }
-
-double IdleTemplateGameManager::OnlineTime() const { return economy->offline.OnlineTime(); }
-
-void IdleTemplateGameManager::SetOnlineTime(double value) { economy->offline.SetOnlineTime(value); }
-
-double IdleTemplateGameManager::OnlineUptime() const { return economy->offline.OnlineUptime(); }
-
-void IdleTemplateGameManager::SetOnlineUptime(double value) { economy->offline.SetOnlineUptime(value); }
-
 double IdleTemplateGameManager::Uptime() const { return economy->offline.Uptime(); }
-
-bool IdleTemplateGameManager::HasBeenOffline() const { return economy->offline.HasBeenOffline(); }
-
-void IdleTemplateGameManager::SetHasBeenOffline(bool value) { economy->offline.SetHasBeenOffline(value); }
-
-std::optional<int> IdleTemplateGameManager::DebugMinimumOfflineTime() const {
-    return economy->offline.DebugMinimumOfflineTime();
-}
-
-void IdleTemplateGameManager::SetDebugMinimumOfflineTime(std::optional<int> value) {
-    economy->offline.SetDebugMinimumOfflineTime(value);
-}
-
-void IdleTemplateGameManager::DebugRemoveMinimumOfflineTime() { economy->offline.DebugRemoveMinimumOfflineTime(); }
-
-void IdleTemplateGameManager::DebugRestoreMinimumOfflineTime() { economy->offline.DebugRestoreMinimumOfflineTime(); }
-
-int IdleTemplateGameManager::DebugOffline() const { return economy->offline.DebugOffline(); }
-
-void IdleTemplateGameManager::SetDebugOffline(int value) { economy->offline.SetDebugOffline(value); }
-
-double IdleTemplateGameManager::DebugTimeTotal() const { return economy->offline.DebugTimeTotal(); }
-
-double IdleTemplateGameManager::DebugTimeOffline() const { return economy->offline.DebugTimeOffline(); }
-
-double IdleTemplateGameManager::DebugTimeSinceOffline() const { return economy->offline.DebugTimeSinceOffline(); }
-
-double IdleTemplateGameManager::DebugTimeSinceOnline() const { return economy->offline.DebugTimeSinceOnline(); }
-
-double IdleTemplateGameManager::DebugUptimeTotal() const { return economy->offline.DebugUptimeTotal(); }
-
-double IdleTemplateGameManager::DebugUptimeOffline() const { return economy->offline.DebugUptimeOffline(); }
-
-double IdleTemplateGameManager::DebugUptimeSinceOffline() const { return economy->offline.DebugUptimeSinceOffline(); }
-
-double IdleTemplateGameManager::DebugUptimeSinceOnline() const { return economy->offline.DebugUptimeSinceOnline(); }
 
 const Shared<MetaDataStorageIdleRewardedVideo>& IdleTemplateGameManager::GetRewardedVideoData(PowerUpType type) const {
     return economy->placements.GetRewardedVideoData(type);
 }
-
-bool IdleTemplateGameManager::ShowOpportunityAdvert(Action<> completeAction, Action<> cancelledAction,
-                                                    Action<const std::string&> failedAction,
-                                                    const std::string& placement) {
-    return economy->placements.ShowOpportunityAdvert(std::move(completeAction), std::move(cancelledAction),
-                                                     std::move(failedAction), placement);
-}
-
-double IdleTemplateGameManager::OpportunityShownTime() const { return economy->placements.OpportunityShownTime(); }
 
 void IdleTemplateGameManager::CampaignAdvert(Action<bool> onComplete) {
     economy->campaign.CampaignAdvert(std::move(onComplete));

@@ -185,70 +185,41 @@ public:
     void DebugForceCampaignDialog() { ShowCampaign(); }
     void DebugShowSurveyDialog();
 
+    // What follows only passes calls on to the parts of `GetEconomy()`, for the questions that the game asks often.
+
     // From `EconomyTables`.
     const Shared<MetaDataStorageIdleGlobals>& Globals() const;
     const Shared<MetaDataStorageIdleGameGlobals>& GameGlobals() const;
     const Rows<MetaDataStorageIdleWorld>& WorldList() const;
-    const Rows<MetaDataStorageIdleZone>& ZoneList() const;
     const Rows<MetaDataStorageIdleHardCurrencyItem>& HardCurrencyItemList() const;
     const Rows<MetaDataStorageIdleAchievement>& AchievementList() const;
     const Rows<MetaDataStorageIdleSpin>& SpinList() const;
     const Rows<MetaDataStorageIdleNonConsumable>& NonConsumableList() const;
     /// Without the disabled rows.
     const Rows<MetaDataStorageIdleIap>& IapList() const;
-    double ConvertTimeToHardCurrency(int duration) const;
 
     // From `EconomyKeys`.
-    std::string GetKeySuffix(int world) const;
     std::string GetWorldKey(const std::string& id, int world) const;
     std::string GetWorldKey(const std::string& id, const std::string& areaId, int world) const;
-    std::string GetWorldZoneKey(const std::string& id, int world, int zone) const;
-    std::string GetWorldZoneKey(const std::string& id, const std::string& areaId, int world, int zone) const;
     /// All zones share one level.
     const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId areaId, int world, int zone = 0) const;
     const std::string& GetEliteUpgradeLevelKey(const std::string& upgradeId) const;
-    const std::string& GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
     std::string GetZoneUnlockedKey(int zone, int world) const;
     std::string GetAreaUnlockedKey(const std::string& areaId, int world) const;
     std::string GetAreaUnlockedKey(AreaId areaId, int world) const;
-    std::string GetAreaUnlockedTimeKey(const std::string& areaId, int world) const;
-    std::string GetAreaUnlockedTimeKey(AreaId areaId, int world) const;
 
     // From `Worlds`.
     int World() const;
-    /// Only stores it; `SelectWorld` switches.
-    void SetWorld(int world);
     void SelectWorld(int world);
-    int WorldCount() const;
     /// The first row stands in for a world that has none.
     const Shared<MetaDataStorageIdleWorld>& GetWorld(int world) const;
     bool GetWorldUnlocked(int world) const;
     int GetWorldUnlockLevel(int world) const;
-    double GetStartingCurrency(int world) const;
-    double GetStartingHardCurrency(int world) const;
     const std::string& GetWorldCurrencyPrefix(int world) const;
     const std::string& GetWorldHardCurrencyPrefix(int world) const;
 
     int Zone() const;
-    void SetZone(int zone);
-    void SelectZone(int zone);
-    int ZoneCount() const;
-    bool HasZones() const;
-    const Shared<MetaDataStorageIdleZone>& GetZone(int zone) const;
-    /// Empty in a game without zones.
-    Shared<MetaDataStorageIdleZone> TryGetZone(int zone) const;
-    bool GetZoneUnlocked(int zone) const;
-    double GetZoneUnlockCost(int zone) const;
-    int GetZoneUnlockLevel(int zone) const;
-    bool CanUnlockZone(int zone, bool ignoreCost) const;
     void UnlockZone(int zone);
-
-    double GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const;
-    double GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const;
-    double GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const;
-    double GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const;
-    double GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const;
-    double GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const;
 
     // From `Wallet`.
     /// The plain setters neither move the counters nor tell analytics. Only soft currency stops at 0.
@@ -257,15 +228,12 @@ public:
     double HardCurrency() const;
     void SetHardCurrency(double value);
     double Tokens() const;
-    void SetTokens(double value);
     void ChangeSoftCurrency(double delta, ResourceItemType type, const std::string& id,
                             CurrencyAwardEffect effect = CurrencyAwardEffect::None);
     void ChangeHardCurrency(double delta, ResourceItemType type, const std::string& id,
                             CurrencyAwardEffect effect = CurrencyAwardEffect::None);
     void ChangeTokens(double delta, ResourceItemType type, const std::string& id,
                       CurrencyAwardEffect effect = CurrencyAwardEffect::None);
-    void ChangeProEventTournamentEntries(double delta, ResourceItemType type, const std::string& id,
-                                         CurrencyAwardEffect effect = CurrencyAwardEffect::None);
     void AwardUICurrency(double amount, ResourceItemType type, const std::string& id, Vector3 earnEffectPosition);
     void AwardUIHardCurrency(double amount, ResourceItemType type, const std::string& id, Vector3 earnEffectPosition);
 
@@ -278,41 +246,19 @@ public:
     /// Pays the soft and hard awards that an earlier run promised and never released.
     void ApplyDeferredCurrencies();
 
-    void LogCurrencySource(ResourceItemType type, const std::string& id, double amount) const;
-    void LogCurrencySink(ResourceItemType type, const std::string& id, double cost) const;
-    void LogHardCurrencySource(ResourceItemType type, const std::string& id, double amount) const;
-    void LogHardCurrencySink(ResourceItemType type, const std::string& id, double cost) const;
-    void LogTokensSource(ResourceItemType type, const std::string& id, double amount) const;
-    void LogTokensSink(ResourceItemType type, const std::string& id, double cost) const;
-    double MaximumDailyCurrency() const;
-    void SetMaximumDailyCurrency(double value);
-    double MaximumDailyHardCurrency() const;
-    void SetMaximumDailyHardCurrency(double value);
-    /// Reports the maxima of the session day that has ended, and starts them again.
-    void LogMaximumCurrency();
-
     // From `CurrencyCounters`.
     void OnIncrementSoftCurrency(double increment, bool animate);
-    void OnIncrementHardCurrency(double increment, bool animate);
 
     // From `UpgradeCatalogue`.
-    /// Empty for an unknown area.
-    Shared<MetaDataStorageIdleAreasList> GetArea(AreaId areaId) const;
-    Shared<MetaDataStorageIdleAreasList> GetArea(const std::string& areaId) const;
     AreaClass GetAreaClass(AreaId areaId) const;
     /// Empty for an area without a table.
     const std::vector<std::string>& GetAreaUpgrades(AreaId areaId) const;
-    float GetAreaCostModifier(UpgradeType upgradeType, AreaId areaId) const;
     double GetFixedIntervalFrequency(AreaId areaId) const;
-    Shared<MetaDataStorageIdleInput3Modifier> GetGateModifier(const std::string& areaId) const;
-    Shared<MetaDataStorageIdleInput3Modifier> GetGateModifier(int index) const;
 
     /// Every query about an upgrade that no table has throws `KeyNotFoundError`.
     UpgradeType GetUpgradeType(AreaId areaId, const std::string& upgradeId) const;
     const std::string& GetGenericObjectId(AreaId areaId, const std::string& upgradeId) const;
-    int GetUpgradeDefaultLevel(AreaId areaId, const std::string& upgradeId) const;
     int GetMaximumUpgradeLevel(AreaId areaId, const std::string& upgradeId) const;
-    bool IsHardCurrencyUpgrade(AreaId areaId, const std::string& upgradeId, int level) const;
     int GetMilestonesCompletedAtLevel(AreaId areaId, const std::string& upgradeId, int level) const;
     double GetSpecificUpgradeProcessingRateAtLevel(AreaId areaId, const std::string& upgradeId, int level) const;
     double GetAreaCapacityAtLevel(AreaId areaId, int level) const;
@@ -329,15 +275,9 @@ public:
     int GetNextMilestoneLevel(AreaId areaId, const std::string& upgradeId) const;
     int GetPreviousMilestoneLevel(AreaId areaId, const std::string& upgradeId) const;
     double GetUpgradeProductValue(AreaId areaId, const std::string& upgradeId) const;
-    double GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const;
-    double GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const;
     double GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const;
     double GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const;
-    double GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const;
     double GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const;
-    double GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const;
 
     double GetAreaProductValue(AreaId areaId) const;
     double GetAreaMultiplier(AreaId areaId) const;
@@ -346,16 +286,13 @@ public:
     double GetAreaQueueSize(AreaId areaId) const;
     /// From 0 to 1.
     float GetAreaUpgradeCompletionPercentage(AreaId areaId) const;
-    int GetNumberOfUpgradesBuilt(AreaId areaId) const;
     /// Despite its name it compares upgrade ids; the achievement table relies on that.
     int GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const;
 
     // From `EliteUpgrades`.
     const std::vector<std::string>& EliteUpgradeIds() const;
-    std::vector<std::string> GetEliteUpgradesOfType(EliteUpgradeType type) const;
     EliteUpgradeType GetTypeFromId(const std::string& upgradeId) const;
     int GetEliteUpgradeLevel(const std::string& upgradeId) const;
-    int GetEliteUpgradeDefaultLevel(const std::string& upgradeId) const;
     int GetMaximumEliteUpgradeLevel(const std::string& upgradeId) const;
     Price GetEliteUpgradeCost(const std::string& upgradeId) const;
     double GetEliteUpgradeTotalModifier(const std::string& upgradeId) const;
@@ -377,12 +314,7 @@ public:
     double GetHardCurrencyMultiplier(std::string_view identifier) const;
     int GetHardCurrencyOffset(IdleUpgrade upgrade) const;
     double GetHardCurrencyOffset(std::string_view identifier) const;
-    double GetHardCurrencyRateMultiplier(IdleUpgrade upgrade) const;
-    int GetHardCurrencyCapacityOffset(IdleUpgrade upgrade) const;
-    double GetHardCurrencyValueMultiplier(IdleUpgrade upgrade) const;
-    double GetHardCurrencyCostMultiplier(IdleUpgrade upgrade) const;
-    /// These throw `NotImplementedError` for a stat that has no such price.
-    IdleModifier GetValueModifier(IdleUpgrade upgrade) const;
+    /// Throws `NotImplementedError` for a stat that has no such price.
     IdleModifier GetCostModifier(IdleUpgrade upgrade) const;
 
     // From `Progression`.
@@ -395,7 +327,6 @@ public:
     /// An empty `upgradeId` asks about unlocking the area.
     double GetHowMuchCurrencyNeededForUpgrade(AreaId areaId, const std::string& upgradeId) const;
     void DebugUpgrade(const std::string& upgradeId, AreaId areaId, int world, int zone = 0);
-    void ResetUpgrade(AreaId areaId, const std::string& upgradeId);
 
     bool GetAreaUnlocked(const std::string& areaId) const;
     bool GetAreaUnlocked(AreaId areaId) const;
@@ -406,10 +337,6 @@ public:
     void UnlockArea(const std::string& areaId);
     void UnlockAreaWithHardAndSoftCurrency(const std::string& areaId, double hcCost);
     void DebugUnlockArea(const std::string& areaId);
-    /// Announces an area that a purchase in the store has unlocked.
-    void UnlockIAPArea(const std::string& areaId);
-    /// The last unlocked area that has a modifier row, or else empty.
-    Shared<MetaDataStorageIdleAreasModifier> GetLastArea() const;
     /// Among the built ones, wrapping round.
     Ref<IBuilding> GetNextBuilding(const IBuilding& currentBuilding) const;
     Ref<IBuilding> GetPreviousBuilding(const IBuilding& currentBuilding) const;
@@ -418,9 +345,6 @@ public:
     /// With an `upgradeId`, a product is worth only what that upgrade adds. `reference` is passed on to the listeners.
     void ProcessProduct(AreaId areaId, int count, const Ref<Engine::Object>& reference, int zone = 0,
                         const std::optional<std::string>& upgradeId = {});
-    /// 0 for an area without a building.
-    double GetProductValue(const std::string& areaId, int zone = 0) const;
-    void AccumulateProduct(int count, double amount);
     void LogAccumulatedProduct();
     /// The mean earnings of the last twelve windows of 120 seconds.
     double OfflineEarnings120sMovingAverage() const;
@@ -464,18 +388,12 @@ public:
     bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
 
     // From `Sessions`.
-    int CurrentDay() const;
     int DaysPlayed() const;
     int FirstLaunchDay() const;
     void SetFirstLaunchDay(int value);
-    int SessionDay() const;
-    void SetSessionDay(int value);
     int DailySessionCount() const;
-    void SetDailySessionCount(int value);
     double DailyLaunchTime() const;
-    void SetDailyLaunchTime(double value);
     bool IsFirstBoot() const;
-    DateTime FirstBootDate() const;
     /// Commits the save game.
     void SetFirstBootDate(DateTime value);
 
@@ -493,47 +411,14 @@ public:
     void OfflineRewardAdvert(const Shared<DeferredCurrencyChange>& reward,
                              Action<bool, const Shared<DeferredCurrencyChange>&> onComplete);
 
-    int MinimumOfflineTime() const;
     int MaximumOfflineTime() const;
     int MaximumManagedOfflineTime() const;
     int MaximumCampaignOfflineTime() const;
-    int TotalMaximumOfflineTime() const;
-    /// The wall clock and the steady clock at the last pause, and at the last return.
-    double OfflineTime() const;
-    void SetOfflineTime(double value);
-    double OfflineUptime() const;
-    void SetOfflineUptime(double value);
-    double OnlineTime() const;
-    void SetOnlineTime(double value);
-    double OnlineUptime() const;
-    void SetOnlineUptime(double value);
     double Uptime() const;
-    bool HasBeenOffline() const;
-    void SetHasBeenOffline(bool value);
-
-    std::optional<int> DebugMinimumOfflineTime() const;
-    void SetDebugMinimumOfflineTime(std::optional<int> value);
-    void DebugRemoveMinimumOfflineTime();
-    void DebugRestoreMinimumOfflineTime();
-    /// The length of the last absence. Setting it acts out a return.
-    int DebugOffline() const;
-    void SetDebugOffline(int value);
-    double DebugTimeTotal() const;
-    double DebugTimeOffline() const;
-    double DebugTimeSinceOffline() const;
-    double DebugTimeSinceOnline() const;
-    double DebugUptimeTotal() const;
-    double DebugUptimeOffline() const;
-    double DebugUptimeSinceOffline() const;
-    double DebugUptimeSinceOnline() const;
 
     // From `RewardedPlacements`.
     /// Throws when the table has no row of that type.
     const Shared<MetaDataStorageIdleRewardedVideo>& GetRewardedVideoData(PowerUpType type) const;
-    bool ShowOpportunityAdvert(Action<> completeAction, Action<> cancelledAction,
-                               Action<const std::string&> failedAction, const std::string& placement);
-    /// When such an advert last ended.
-    double OpportunityShownTime() const;
 
     // From `Campaign`.
     void CampaignAdvert(Action<bool> onComplete);
