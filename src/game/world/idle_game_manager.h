@@ -21,6 +21,7 @@ public:
     int CurrentSoldiers() const override;
     bool SupportsSound() const override { return true; }
     bool SupportsCampaign() const override { return true; }
+    bool SupportsDoubleMoney() const override { return true; }
 
     /// Whether the progress meters are shown.
     bool ShowProgress() const { return showProgress; }

@@ -46,6 +46,14 @@ struct IdleEvents {
     Event<const Shared<MetaDataStorageIdleSpecialOffer>&> SpecialOfferHasBeenPurchased;
     Event<const Shared<MetaDataStorageIdleSpecialOffer>&> SpecialOfferExperimentHasChanged;
 
+    /// After a purchase, or a restore, has made the product owned. Customise is never raised: it grants nothing.
+    Event<> ManagerHasBeenPurchased;
+    Event<> NoAdvertsHasBeenPurchased;
+    Event<> DoubleMoneyHasBeenPurchased;
+    Event<> CustomiseHasBeenPurchased;
+    /// Each time the store is hidden.
+    Event<> IapPanelHasClosed;
+
     Event<bool> UiHasCoveredScreen;
     Event<> LanguageHasChanged;
 };

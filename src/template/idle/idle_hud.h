@@ -9,6 +9,8 @@ class UiDataStorageNodeNumberCountText;
 
 namespace Template {
 
+class MetaDataStorageIdleNonConsumable;
+
 /// What the economy and the session ask of the heads-up display.
 class IIdleHud {
 public:
@@ -29,6 +31,10 @@ public:
     virtual bool ShowJoinDiscord() = 0;
     virtual bool ShowReviewDialog() = 0;
     virtual bool ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) = 0;
+    virtual bool ShowNoAdvertsIAP() { return false; }
+    virtual bool ShowDoubleMoneyIAP() { return false; }
+    /// Adds a button for the product, once.
+    virtual void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& /*row*/) {}
 };
 
 }

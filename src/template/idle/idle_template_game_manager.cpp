@@ -25,6 +25,9 @@
 #include "template/idle/idle_hud.h"
 #include "template/idle/manager_host.h"
 #include "template/idle/player_settings.h"
+#include "template/idle/store/iap_panel.h"
+#include "template/idle/store/store_purchases.h"
+#include "template/ui/template_ui_manager.h"
 #include "template/idle/timer_text.h"
 #include "template/idle/world_scenes.h"
 #include "template/startup/idle_template_initialiser.h"
@@ -56,6 +59,7 @@ IdleTemplateGameManager::IdleTemplateGameManager()
       economy(std::make_unique<Economy>(*host, *host, *this)),
       scenes(std::make_unique<WorldScenes>(*this)),
       settings(std::make_unique<PlayerSettings>(*this)),
+      purchases(std::make_unique<StorePurchases>(*this)),
       screenCovers(std::make_unique<TokenSet>()) {
     screenCovers->HasEmptied.Add(this, [this] { UiHasCoveredScreen(false); });
 }
@@ -74,6 +78,7 @@ void IdleTemplateGameManager::OnInitialise() {
     VideoRewardAvailabilityHasChanged.Add(&economy->placements, &RewardedPlacements::AnnounceAvailability);
     CurrencyHasChanged.Add(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
     SpecialOfferHasBeenPurchased.Add(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
+    purchases->Subscribe();
     achievementManager = AcquireAchievementManager();
 }
 
@@ -114,6 +119,7 @@ void IdleTemplateGameManager::SetupScene(const Shared<IScene>& scene) {
     Online();
     SetupCounters();
     setupSceneComplete = true;
+    purchases->GrantEarlyDeliveries();
 }
 
 void IdleTemplateGameManager::SetupControllers(const IScene& scene) {
@@ -197,6 +203,7 @@ void IdleTemplateGameManager::OnShutdown() {
     VideoRewardAvailabilityHasChanged.RemoveAll(&economy->placements);
     CurrencyHasChanged.Remove(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
     SpecialOfferHasBeenPurchased.Remove(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
+    purchases->Unsubscribe();
     BasicTemplateGameManager::OnShutdown();
 }
 
@@ -456,6 +463,107 @@ void IdleTemplateGameManager::SetDebugHardMoney(double amount) {
 
 void IdleTemplateGameManager::DebugShowSurveyDialog() {
     if (hud) hud->ShowSurveyDialog();
+}
+
+void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
+    BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
+    if (SupportsIaps()) LoadIap(parentHandle);
+}
+
+std::string IdleTemplateGameManager::ManagerPrice() const { return purchases->ManagerPrice(); }
+std::string IdleTemplateGameManager::NoAdvertsPrice() const { return purchases->NoAdvertsPrice(); }
+std::string IdleTemplateGameManager::DoubleMoneyPrice() const { return purchases->DoubleMoneyPrice(); }
+std::string IdleTemplateGameManager::CustomiseAllPrice() const { return purchases->CustomiseAllPrice(); }
+
+void IdleTemplateGameManager::PurchaseManager(Action<> completionAction, Action<> failureAction) {
+    purchases->PurchaseManager(std::move(completionAction), std::move(failureAction));
+}
+
+void IdleTemplateGameManager::PurchaseNoAdverts(Action<> completionAction, Action<> failureAction) {
+    purchases->PurchaseNoAdverts(std::move(completionAction), std::move(failureAction));
+}
+
+void IdleTemplateGameManager::PurchaseDoubleMoney(Action<> completionAction, Action<> failureAction) {
+    purchases->PurchaseDoubleMoney(std::move(completionAction), std::move(failureAction));
+}
+
+void IdleTemplateGameManager::PurchaseNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& nonConsumable,
+                                                    Action<> finishedAction, Action<> cancelledAction) {
+    purchases->PurchaseNonConsumable(nonConsumable, std::move(finishedAction), std::move(cancelledAction));
+}
+
+bool IdleTemplateGameManager::PurchaseSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer,
+                                                   Action<> finishedAction, Action<> cancelledAction) {
+    return purchases->PurchaseSpecialOffer(offer, std::move(finishedAction), std::move(cancelledAction));
+}
+
+bool IdleTemplateGameManager::PurchaseSaleSpecialEvent(bool fromDialog, Action<> finishedAction) {
+    return purchases->PurchaseSaleSpecialEvent(fromDialog, std::move(finishedAction));
+}
+
+bool IdleTemplateGameManager::PurchaseCustomProduct(const std::string& iap, Action<> finished, Action<> cancelled) {
+    return purchases->PurchaseCustomProduct(iap, std::move(finished), std::move(cancelled));
+}
+
+void IdleTemplateGameManager::RestorePurchases() { purchases->RestorePurchases(); }
+
+void IdleTemplateGameManager::ShowManagerIapError(Action<> buttonAction) {
+    purchases->ShowManagerIapError(std::move(buttonAction));
+}
+void IdleTemplateGameManager::ShowNoAdvertsIapError(Action<> buttonAction) {
+    purchases->ShowFailedIapError(std::move(buttonAction));
+}
+void IdleTemplateGameManager::ShowDoubleMoneyIapError(Action<> buttonAction) {
+    purchases->ShowFailedIapError(std::move(buttonAction));
+}
+void IdleTemplateGameManager::ShowCustomiseIapError(Action<> buttonAction) {
+    purchases->ShowFailedIapError(std::move(buttonAction));
+}
+void IdleTemplateGameManager::ShowNonConsumableIapError(Action<> buttonAction) {
+    purchases->ShowFailedIapError(std::move(buttonAction));
+}
+void IdleTemplateGameManager::ShowSpecialOfferIapError(Action<> buttonAction) {
+    purchases->ShowFailedIapError(std::move(buttonAction));
+}
+void IdleTemplateGameManager::ShowSpecialEventIapError(Action<> buttonAction) {
+    purchases->ShowFailedIapError(std::move(buttonAction));
+}
+
+void IdleTemplateGameManager::ShowIapError(const std::string& title, const std::string& body,
+                                           const std::string& buttonText, Action<> buttonAction) {
+    purchases->ShowIapError(title, body, buttonText, std::move(buttonAction));
+}
+
+void IdleTemplateGameManager::UpdateNonConsumables() { purchases->UpdateNonConsumables(); }
+
+bool IdleTemplateGameManager::CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& nonConsumable,
+                                                   DisplayArea displayArea) const {
+    return purchases->CanShowNonConsumable(nonConsumable, displayArea);
+}
+
+bool IdleTemplateGameManager::ShowNoAdvertsIAP() { return hud && hud->ShowNoAdvertsIAP(); }
+bool IdleTemplateGameManager::ShowDoubleMoneyIAP() { return hud && hud->ShowDoubleMoneyIAP(); }
+
+void IdleTemplateGameManager::SetDebugShowSpecialEventDialog(bool) {
+    if (hud) hud->ShowSpecialEventDialog();
+}
+
+void IdleTemplateGameManager::LoadIap(const Shared<IAssetHandle>& parentHandle) {
+    const auto setUp = [this](const Shared<IapPanel>& panel) {
+        iapPanel = panel;
+        panel->Setup(*this);
+    };
+    GetUiManager()->Load<IapPanel>("uiscene_iap", {this, setUp}, parentHandle);
+}
+
+void IdleTemplateGameManager::ShowIapStorePanel(IapPanelSection section) {
+    if (iapPanel) iapPanel->Open(section);
+}
+
+bool IdleTemplateGameManager::IapVisible() const { return iapPanel && iapPanel->Visible(); }
+
+void IdleTemplateGameManager::SetIapVisible(bool value) {
+    if (iapPanel) iapPanel->SetVisible(value);
 }
 
 }

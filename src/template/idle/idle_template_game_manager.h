@@ -6,6 +6,7 @@
 #include "template/idle/economy/economy_types.h"
 #include "template/idle/idle_events.h"
 #include "template/idle/world_interfaces.h"
+#include "template/ui/menu_enumerations.h"
 
 namespace Engine {
 class Animator;
@@ -16,9 +17,11 @@ namespace Template {
 
 class Economy;
 class IIdleHud;
+class IapPanel;
 class IdleTemplateInitialiser;
 class ManagerHost;
 class PlayerSettings;
+class StorePurchases;
 class TokenSet;
 class WorldScenes;
 
@@ -45,6 +48,7 @@ public:
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
     void OnAppQuit() override;
+    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
     UpdateState OnUpdate() override;
     bool SetupSceneComplete() const { return setupSceneComplete; }
     /// Pays for the time away. It runs at the end of the set-up and at every resume.
@@ -442,6 +446,54 @@ public:
     void SetSpinDay(int value);
     void SpinAdvert(Action<> onComplete, Action<> onFailed, bool multiplier);
 
+    // From `StorePurchases`.
+    std::string ManagerPrice() const;
+    std::string NoAdvertsPrice() const;
+    std::string DoubleMoneyPrice() const;
+    std::string CustomiseAllPrice() const;
+    /// A purchase that cannot start runs `failureAction` at once; one that fails opens the failure dialog, whose button
+    /// runs it.
+    void PurchaseManager(Action<> completionAction, Action<> failureAction);
+    void PurchaseNoAdverts(Action<> completionAction, Action<> failureAction);
+    void PurchaseDoubleMoney(Action<> completionAction, Action<> failureAction);
+    /// Customising sells nothing in this game.
+    void PurchaseCustomise(Action<> /*completionAction*/, Action<> /*failureAction*/) {}
+    /// One that the player cancels ends with `cancelledAction`, and no dialog.
+    void PurchaseNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& nonConsumable, Action<> finishedAction,
+                               Action<> cancelledAction = {});
+    /// `finishedAction` also runs after a failure; watch the delivery. Whether it started.
+    bool PurchaseSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer, Action<> finishedAction,
+                              Action<> cancelledAction = {});
+    bool PurchaseSaleSpecialEvent(bool fromDialog, Action<> finishedAction);
+    /// Any custom product, under the busy overlay; `finished` also runs after a failure. Whether it started.
+    bool PurchaseCustomProduct(const std::string& iap, Action<> finished, Action<> cancelled);
+    /// Announces whatever the restore has newly made owned.
+    void RestorePurchases();
+    void ShowManagerIapError(Action<> buttonAction);
+    void ShowNoAdvertsIapError(Action<> buttonAction);
+    void ShowDoubleMoneyIapError(Action<> buttonAction);
+    void ShowCustomiseIapError(Action<> buttonAction);
+    void ShowNonConsumableIapError(Action<> buttonAction);
+    void ShowSpecialOfferIapError(Action<> buttonAction);
+    void ShowSpecialEventIapError(Action<> buttonAction);
+    /// The three are localisation keys, and the button runs `buttonAction` without closing the dialog.
+    void ShowIapError(const std::string& title, const std::string& body, const std::string& buttonText,
+                      Action<> buttonAction);
+    virtual void UpdateNonConsumables();
+    virtual bool CanShowNonConsumable(const MetaDataStorageIdleNonConsumable& nonConsumable,
+                                      DisplayArea displayArea) const;
+    bool ShowNoAdvertsIAP();
+    bool ShowDoubleMoneyIAP();
+    void SetDebugShowSpecialEventDialog(bool value);
+
+    // The store panel.
+    void LoadIap(const Shared<IAssetHandle>& parentHandle);
+    /// Does nothing in a game whose store has not been loaded.
+    void ShowIapStorePanel(IapPanelSection section);
+    virtual bool IapVisible() const;
+    virtual void SetIapVisible(bool value);
+    const Ref<IapPanel>& GetIapPanel() const { return iapPanel; }
+
     // From `PromptChain`.
     /// Runs the chain when the balance passes a round number.
     void OnCurrencyChangedReview(double from, double to);
@@ -508,6 +560,8 @@ private:
     std::unique_ptr<Economy> economy;
     std::unique_ptr<WorldScenes> scenes;
     std::unique_ptr<PlayerSettings> settings;
+    std::unique_ptr<StorePurchases> purchases;
+    Ref<IapPanel> iapPanel;
     std::unique_ptr<TokenSet> screenCovers;
     Ref<IIdleHud> hud;
     Ref<IGameMenuController> gameMenuController;

@@ -81,4 +81,8 @@ DESCRIBE_ENUM(IapPanelMode, Store, Dialog)
 enum class IapPanelSection { Top, SoftCurrency, HardCurrency };
 DESCRIBE_ENUM(IapPanelSection, Top, SoftCurrency, HardCurrency)
 
+/// Where a product that is bought once may be offered.
+enum class DisplayArea { MainHUD, Store };
+DESCRIBE_ENUM(DisplayArea, MainHUD, Store)
+
 }

@@ -8,6 +8,7 @@
 #include "template/idle/hud/earn_effects.h"
 #include "template/idle/hud/manager_dialog.h"
 #include "template/idle/hud/offline_dialog.h"
+#include "template/idle/hud/store_dialogs.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/saving/template_save_game_manager.h"
 #include "template/ui/bounce.h"
@@ -41,6 +42,7 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     PanelData->eliteUpgradeSelector->SetCurrentBooleanState(true);
     gameManager->TokensHasChanged.Add(this, &MainMenuPanel::OnTokensChange);
     offlineDialog = std::make_unique<OfflineDialog>(*this, idleGameManager);
+    storeDialogs = std::make_unique<StoreDialogs>(*this, idleGameManager);
     gameManager->WorldHasChanged.Add(this, &MainMenuPanel::OnWorldChanged);
     gameManager->ZoneHasUnlocked.Add(this, &MainMenuPanel::OnZoneUnlocked);
     gameManager->ZoneHasChanged.Add(this, &MainMenuPanel::OnZoneChanged);
@@ -115,6 +117,7 @@ void MainMenuPanel::OnShutdown() {
         if (gameManager->GetHud().Get() == this) gameManager->SetHud({});
     }
     offlineDialog.reset();
+    storeDialogs.reset();
     managerDialog.reset();
     earnEffects.reset();
     Panel::OnShutdown();
@@ -269,6 +272,12 @@ void MainMenuPanel::SetSettingsButtonEnabled(bool enabled) {
 
 void MainMenuPanel::SetButtonsActive(bool active) {
     PanelData->uAButtonsActiveSelector->SetCurrentBooleanState(active);
+}
+
+bool MainMenuPanel::ShowNoAdvertsIAP() { return storeDialogs->ShowNoAdvertsIAP(); }
+bool MainMenuPanel::ShowDoubleMoneyIAP() { return storeDialogs->ShowDoubleMoneyIAP(); }
+void MainMenuPanel::LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) {
+    storeDialogs->LoadNonConsumable(row);
 }
 
 void MainMenuPanel::OnBannerVisible(bool visible) {

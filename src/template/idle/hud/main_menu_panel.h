@@ -10,6 +10,7 @@ class EarnEffects;
 class IdleTemplateGameManager;
 class ManagerDialog;
 class OfflineDialog;
+class StoreDialogs;
 
 /// The heads-up display: the counters, the buttons round the screen, and the dialogs that open over the world.
 /// One menu state says which dialog is up; `None` is the bare display.
@@ -103,6 +104,9 @@ public:
     bool ShowJoinDiscord() override { return false; }
     bool ShowReviewDialog() override { return false; }
     bool ShowPopup(const std::string&, const Shared<GameObject>&, Action<>) override { return false; }
+    bool ShowNoAdvertsIAP() override;
+    bool ShowDoubleMoneyIAP() override;
+    void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) override;
 
     const Shared<UiDataPanelIdleMainMenu> PanelData;
     /// Empty in a game without the daily spin.
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<ManagerDialog> managerDialog;
     std::unique_ptr<EarnEffects> earnEffects;
     EventToken changelogWait;
+    std::unique_ptr<StoreDialogs> storeDialogs;
 };
 
 }

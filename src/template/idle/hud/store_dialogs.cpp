@@ -1,0 +1,171 @@
+#include "template/idle/hud/store_dialogs.h"
+
+#include "base/text.h"
+#include "framework/content/localisation/localisation_helper.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "template/data/reward_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/idle_template_game_manager.h"
+#include "template/idle/store/delivery_watch.h"
+#include "template/store/template_iap_manager.h"
+
+namespace Template {
+
+StoreDialogs::StoreDialogs(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
+    : panel(panel), gameManager(gameManager), nodes(panel.PanelData) {
+    gameManager.NoAdvertsHasBeenPurchased.Add(this, &StoreDialogs::OnNoAdvertsPurchased);
+    gameManager.DoubleMoneyHasBeenPurchased.Add(this, &StoreDialogs::OnDoubleMoneyPurchased);
+    gameManager.CustomiseHasBeenPurchased.Add(this, &StoreDialogs::OnCustomisePurchased);
+    gameManager.SpecialOfferHasStarted.Add(this, &StoreDialogs::OnSpecialOffer);
+    gameManager.SpecialOfferExperimentHasChanged.Add(this, &StoreDialogs::OnSpecialOfferExperimentChanged);
+
+    const auto opens = [this](const Shared<Ui::UiDataStorageNodeButton>& button, IapPanelSection section) {
+        button->pressedAction.Add(this, [this, section] { this->gameManager->ShowIapStorePanel(section); });
+    };
+    opens(nodes->iapStoreButton, IapPanelSection::Top);
+    opens(nodes->hardCurrencyStoreButton, IapPanelSection::HardCurrency);
+    opens(nodes->softCurrencyStoreButton, IapPanelSection::SoftCurrency);
+    if (!gameManager.NoAdsMode()) {
+        nodes->noadvertsButton->pressedAction.Add(this, [this] { ShowNoAdvertsIAP(); });
+        nodes->noadvertsBuyButton->pressedAction.Add(this,
+                                                     [this] { this->gameManager->PurchaseNoAdverts({}, {}); });
+    }
+    if (!gameManager.HasDoubleMoney()) {
+        nodes->doubleMoneyButton->pressedAction.Add(this, [this] { ShowDoubleMoneyIAP(); });
+        nodes->doubleMoneyBuyButton->pressedAction.Add(this,
+                                                       [this] { this->gameManager->PurchaseDoubleMoney({}, {}); });
+    }
+
+    for (const Shared<NonConsumableRow>& row : gameManager.NonConsumableList()) {
+        if (gameManager.CanShowNonConsumable(*row, DisplayArea::MainHUD)) LoadNonConsumable(row);
+    }
+}
+
+void StoreDialogs::OnSpecialOffer(const Shared<SpecialOffer>& offer) {
+    nodes->specialOfferSelectorToggle->SetCurrentBooleanState(true);
+    nodes->specialOfferPrefab->prefab.SetValue(offer->uiPrefab);
+    nodes->specialOfferButton->pressedAction.Remove(offerPressed);
+    offerPressed = nodes->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { ShowSpecialOffer(offer); }));
+    nodes->specialOfferCostText->text.SetValue(gameManager->GetIapManager()->ProductCost(offer->iap));
+    const double now = gameManager->RealEpochSeconds();
+    nodes->specialOfferTimer->SetEndTime(std::trunc(now + offer->duration - gameManager->TimeSinceSpecialOfferStart()));
+    nodes->specialOfferHardText->SetNumber(offer->hardCurrency);
+    nodes->specialOfferSoftText->SetNumber(offer->currency);
+    const auto ended = std::make_shared<EventToken>();
+    *ended = gameManager->SpecialOfferHasEnded.Add(this, Action<const Shared<SpecialOffer>&>(
+        [this, ended](const Shared<SpecialOffer>&) {
+            nodes->specialOfferSelectorToggle->SetCurrentBooleanState(false);
+            nodes->specialOfferButton->pressedAction.Remove(offerPressed);
+            gameManager->SpecialOfferHasEnded.Remove(*ended);
+            gameManager->UpdateNonConsumables();
+        }));
+}
+
+void StoreDialogs::OnSpecialOfferExperimentChanged(const Shared<SpecialOffer>& offer) {
+    nodes->specialOfferCostText->text.SetValue(gameManager->GetIapManager()->ProductCost(offer->iap));
+}
+
+void StoreDialogs::ShowSpecialOffer(const Shared<SpecialOffer>& offer) {
+    panel->SetCurrentMenuState(MenuState::SpecialOffer);
+    BindBuyButton([this, offer] {
+        Buy(offer->iap, [this, offer](Action<> finished, Action<> cancelled) {
+            return gameManager->PurchaseSpecialOffer(offer, std::move(finished), std::move(cancelled));
+        });
+    });
+}
+
+void StoreDialogs::LoadNonConsumable(const Shared<NonConsumableRow>& row) {
+    if (!loadedNonConsumables.Add(row)) return;
+    const auto cell = panel->GetManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
+        *panel, *nodes->nonConsumableButtonsList, EnumName(row->id));
+    if (row->sprite) cell->FindNode(nodes->nonConsumableCellImage)->sprite.SetValue(row->sprite);
+    cell->FindNode(nodes->nonConsumableCellButton)->pressedAction.Add(this, [this, row] { ShowNonConsumable(row); });
+    // The button leaves with the product's delivery, from wherever it was bought.
+    const auto removed = std::make_shared<bool>(false);
+    gameManager->GetIapManager()->OnCustomNonConsumablePurchased.Add(
+        this, Action<const TemplateIapManager::Purchase&>([this, row, cell, removed](const TemplateIapManager::Purchase& bought) {
+            if (bought.Iap != row->iap || std::exchange(*removed, true)) return;
+            panel->GetManager()->RemoveListElement<Ui::UiDataStorageNodeCell>(*panel, *nodes->nonConsumableButtonsList,
+                                                                             *cell);
+        }));
+}
+
+void StoreDialogs::ShowNonConsumable(const Shared<NonConsumableRow>& row) {
+    nodes->nonConsumableTitleText->text.SetValue(
+        LocalisationHelper::FormatLocalisationKey("idle", EnumName(row->id) + "_iap_title"));
+    nodes->nonConsumableCostText->text.SetValue(gameManager->GetIapManager()->ProductCost(row->iap));
+    nodes->nonConsumablePopUpPrefab->prefab.SetValue(row->uiPrefab);
+    panel->SetCurrentMenuState(MenuState::NonConsumable);
+    // A failure shows its dialog once, from the purchase itself.
+    BindBuyButton([this, row] {
+        Buy(row->iap, [this, row](Action<> finished, Action<> cancelled) {
+            gameManager->PurchaseNonConsumable(row, std::move(finished), std::move(cancelled));
+            return false;
+        });
+    });
+}
+
+void StoreDialogs::BindBuyButton(Action<> buy) {
+    const Shared<Ui::UiDataStorageNodeButton>& button =
+        panel->CurrentMenuState() == MenuState::SpecialOffer ? nodes->specialOfferBuyButton : nodes->nonConsumableBuyButton;
+    nodes->specialOfferBuyButton->pressedAction.Remove(buyPressed);
+    nodes->nonConsumableBuyButton->pressedAction.Remove(buyPressed);
+    panel->MenuStateHasChanged.Remove(buyLeft);
+    buyPressed = button->pressedAction.Add(this, std::move(buy));
+    buyLeft = panel->MenuStateHasChanged.Add(this, Action<>([this, button] {
+        button->pressedAction.Remove(buyPressed);
+        panel->MenuStateHasChanged.Remove(buyLeft);
+    }));
+}
+
+void StoreDialogs::Buy(const std::string& iap, const std::function<bool(Action<>, Action<>)>& start) {
+    const bool isOffer = panel->CurrentMenuState() == MenuState::SpecialOffer;
+    const auto watch = std::make_shared<DeliveryWatch>(*gameManager->GetIapManager(), iap, *this);
+    const auto finished = [this, watch, isOffer] {
+        watch->Stop();
+        if (watch->Delivered()) return panel->SetCurrentMenuState(MenuState::None);
+        if (isOffer) gameManager->ShowSpecialOfferIapError({});
+    };
+    const auto cancelled = [watch] { watch->Stop(); };
+    if (!start(Bind(this, finished), Bind(this, cancelled)) && isOffer) watch->Stop();
+}
+
+bool StoreDialogs::ShowNoAdvertsIAP() {
+    if (panel->CurrentMenuState() != MenuState::None) return false;
+    SetupNoAdvertsValues();
+    panel->SetCurrentMenuState(MenuState::NoAds);
+    return true;
+}
+
+bool StoreDialogs::ShowCustomiseIAP() {
+    if (panel->CurrentMenuState() != MenuState::None) return false;
+    SetupCustomiseValues();
+    panel->SetCurrentMenuState(MenuState::Customise);
+    return true;
+}
+
+bool StoreDialogs::ShowDoubleMoneyIAP() {
+    if (panel->CurrentMenuState() != MenuState::None) return false;
+    SetupDoubleMoneyValues();
+    panel->SetCurrentMenuState(MenuState::DoubleMoney);
+    return true;
+}
+
+void StoreDialogs::SetupNoAdvertsValues() { nodes->noadvertsCost->text.SetValue(gameManager->NoAdvertsPrice()); }
+void StoreDialogs::SetupCustomiseValues() { nodes->customiseCost->text.SetValue(gameManager->CustomiseAllPrice()); }
+void StoreDialogs::SetupDoubleMoneyValues() { nodes->doubleMoneyCost->text.SetValue(gameManager->DoubleMoneyPrice()); }
+
+void StoreDialogs::OnNoAdvertsPurchased() {
+    nodes->noAdvertsMenuActiveSelector->SetCurrentBooleanState(!gameManager->NoAdsMode());
+    nodes->campaignNoAdvertsEnable->enabledSelf.SetValue(gameManager->NoAdsMode());
+    panel->SetCurrentMenuState(MenuState::None);
+}
+
+void StoreDialogs::OnCustomisePurchased() { panel->SetCurrentMenuState(MenuState::None); }
+
+void StoreDialogs::OnDoubleMoneyPurchased() {
+    nodes->doubleMoneyMenuActiveSelector->SetCurrentBooleanState(!gameManager->HasDoubleMoney());
+    panel->SetCurrentMenuState(MenuState::None);
+}
+
+}
