@@ -27,12 +27,12 @@
 #include "template/idle/player_settings.h"
 #include "template/idle/store/iap_panel.h"
 #include "template/idle/store/store_purchases.h"
-#include "template/ui/template_ui_manager.h"
 #include "template/idle/timer_text.h"
 #include "template/idle/world_scenes.h"
 #include "template/startup/idle_template_initialiser.h"
 #include "template/startup/runtime_configuration.h"
 #include "template/store/template_iap_manager.h"
+#include "template/ui/template_ui_manager.h"
 
 REGISTER_TYPE(Template::IdleTemplateGameManager);
 

@@ -5,6 +5,7 @@
 #include "framework/ui/binding/all_nodes.h"
 #include "template/data/reward_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/hud/manager_dialog.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/idle/store/delivery_watch.h"
 #include "template/store/template_iap_manager.h"
@@ -27,9 +28,12 @@ StoreDialogs::StoreDialogs(MainMenuPanel& panel, IdleTemplateGameManager& gameMa
     opens(nodes->softCurrencyStoreButton, IapPanelSection::SoftCurrency);
     if (!gameManager.NoAdsMode()) {
         nodes->noadvertsButton->pressedAction.Add(this, [this] { ShowNoAdvertsIAP(); });
-        nodes->noadvertsBuyButton->pressedAction.Add(this,
-                                                     [this] { this->gameManager->PurchaseNoAdverts({}, {}); });
+        nodes->noadvertsBuyButton->pressedAction.Add(this, [this] { this->gameManager->PurchaseNoAdverts({}, {}); });
     }
+    if (gameManager.SupportsManager() && !gameManager.HasManager()) {
+        nodes->managerBuyButton->pressedAction.Add(this, [this] { this->gameManager->PurchaseManager({}, {}); });
+    }
+    gameManager.ManagerHasBeenPurchased.Add(this, [this] { this->panel->GetManagerDialog().OnManagerPurchased(); });
     if (!gameManager.HasDoubleMoney()) {
         nodes->doubleMoneyButton->pressedAction.Add(this, [this] { ShowDoubleMoneyIAP(); });
         nodes->doubleMoneyBuyButton->pressedAction.Add(this,
@@ -45,15 +49,16 @@ void StoreDialogs::OnSpecialOffer(const Shared<SpecialOffer>& offer) {
     nodes->specialOfferSelectorToggle->SetCurrentBooleanState(true);
     nodes->specialOfferPrefab->prefab.SetValue(offer->uiPrefab);
     nodes->specialOfferButton->pressedAction.Remove(offerPressed);
-    offerPressed = nodes->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { ShowSpecialOffer(offer); }));
+    offerPressed =
+        nodes->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { ShowSpecialOffer(offer); }));
     nodes->specialOfferCostText->text.SetValue(gameManager->GetIapManager()->ProductCost(offer->iap));
     const double now = gameManager->RealEpochSeconds();
     nodes->specialOfferTimer->SetEndTime(std::trunc(now + offer->duration - gameManager->TimeSinceSpecialOfferStart()));
     nodes->specialOfferHardText->SetNumber(offer->hardCurrency);
     nodes->specialOfferSoftText->SetNumber(offer->currency);
     const auto ended = std::make_shared<EventToken>();
-    *ended = gameManager->SpecialOfferHasEnded.Add(this, Action<const Shared<SpecialOffer>&>(
-        [this, ended](const Shared<SpecialOffer>&) {
+    *ended = gameManager->SpecialOfferHasEnded.Add(
+        this, Action<const Shared<SpecialOffer>&>([this, ended](const Shared<SpecialOffer>&) {
             nodes->specialOfferSelectorToggle->SetCurrentBooleanState(false);
             nodes->specialOfferButton->pressedAction.Remove(offerPressed);
             gameManager->SpecialOfferHasEnded.Remove(*ended);
@@ -83,11 +88,12 @@ void StoreDialogs::LoadNonConsumable(const Shared<NonConsumableRow>& row) {
     // The button leaves with the product's delivery, from wherever it was bought.
     const auto removed = std::make_shared<bool>(false);
     gameManager->GetIapManager()->OnCustomNonConsumablePurchased.Add(
-        this, Action<const TemplateIapManager::Purchase&>([this, row, cell, removed](const TemplateIapManager::Purchase& bought) {
-            if (bought.Iap != row->iap || std::exchange(*removed, true)) return;
-            panel->GetManager()->RemoveListElement<Ui::UiDataStorageNodeCell>(*panel, *nodes->nonConsumableButtonsList,
-                                                                             *cell);
-        }));
+        this, Action<const TemplateIapManager::Purchase&>(
+                  [this, row, cell, removed](const TemplateIapManager::Purchase& bought) {
+                      if (bought.Iap != row->iap || std::exchange(*removed, true)) return;
+                      panel->GetManager()->RemoveListElement<Ui::UiDataStorageNodeCell>(
+                          *panel, *nodes->nonConsumableButtonsList, *cell);
+                  }));
 }
 
 void StoreDialogs::ShowNonConsumable(const Shared<NonConsumableRow>& row) {
@@ -106,16 +112,17 @@ void StoreDialogs::ShowNonConsumable(const Shared<NonConsumableRow>& row) {
 }
 
 void StoreDialogs::BindBuyButton(Action<> buy) {
-    const Shared<Ui::UiDataStorageNodeButton>& button =
-        panel->CurrentMenuState() == MenuState::SpecialOffer ? nodes->specialOfferBuyButton : nodes->nonConsumableBuyButton;
+    const Shared<Ui::UiDataStorageNodeButton>& button = panel->CurrentMenuState() == MenuState::SpecialOffer
+                                                            ? nodes->specialOfferBuyButton
+                                                            : nodes->nonConsumableBuyButton;
     nodes->specialOfferBuyButton->pressedAction.Remove(buyPressed);
     nodes->nonConsumableBuyButton->pressedAction.Remove(buyPressed);
     panel->MenuStateHasChanged.Remove(buyLeft);
     buyPressed = button->pressedAction.Add(this, std::move(buy));
     buyLeft = panel->MenuStateHasChanged.Add(this, Action<>([this, button] {
-        button->pressedAction.Remove(buyPressed);
-        panel->MenuStateHasChanged.Remove(buyLeft);
-    }));
+                                                 button->pressedAction.Remove(buyPressed);
+                                                 panel->MenuStateHasChanged.Remove(buyLeft);
+                                             }));
 }
 
 void StoreDialogs::Buy(const std::string& iap, const std::function<bool(Action<>, Action<>)>& start) {

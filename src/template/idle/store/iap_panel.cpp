@@ -51,7 +51,8 @@ void IapPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     for (const auto& row : gameManager->NonConsumableList()) {
         if (row->id != NonConsumable::Customization) continue;
         PanelData->customisationCost->text.SetValue(IapManager().ProductCost(row->iap));
-        PanelData->customisationSelector->SetCurrentBooleanState(gameManager->CanShowNonConsumable(*row, DisplayArea::Store));
+        PanelData->customisationSelector->SetCurrentBooleanState(
+            gameManager->CanShowNonConsumable(*row, DisplayArea::Store));
         PanelData->customisationButton->ClearPressedActionList();
         PanelData->customisationButton->pressedAction.Add(this, [this, row] { BuyCustomisation(row); });
     }
@@ -73,9 +74,10 @@ void IapPanel::Setup(IdleTemplateGameManager& idleGameManager) {
         RefreshSpecialPanel();
     });
     // The balances follow the player, also while the store is open.
-    gameManager->CurrencyHasChanged.Add(this, [this](double, double now) { PanelData->softCurrencyText->SetNumber(now); });
-    gameManager->HardCurrencyHasChanged.Add(this,
-                                            [this](double, double now) { PanelData->hardCurrencyText->SetNumber(now); });
+    gameManager->CurrencyHasChanged.Add(this,
+                                        [this](double, double now) { PanelData->softCurrencyText->SetNumber(now); });
+    gameManager->HardCurrencyHasChanged.Add(
+        this, [this](double, double now) { PanelData->hardCurrencyText->SetNumber(now); });
 
     PanelData->closeButton->pressedAction.Add(this, [this] { SetVisible(false); });
     PanelData->dialogButton->pressedAction.Add(this, &IapPanel::OnDialogButtonPressed);
@@ -122,7 +124,8 @@ void IapPanel::RefreshDoubleMoney() {
 void IapPanel::RefreshCustomisation() {
     for (const auto& row : gameManager->NonConsumableList()) {
         if (row->id == NonConsumable::Customization)
-            PanelData->customisationSelector->SetCurrentBooleanState(gameManager->CanShowNonConsumable(*row, DisplayArea::Store));
+            PanelData->customisationSelector->SetCurrentBooleanState(
+                gameManager->CanShowNonConsumable(*row, DisplayArea::Store));
     }
 }
 
@@ -196,10 +199,10 @@ void IapPanel::ShowFailed(Action<> completionAction) {
     steps->button = PanelData->dialogButton->pressedAction.Add(this, Action<>(closeStep));
     steps->close = PanelData->dialogCloseButton->pressedAction.Add(this, Action<>(closeStep));
     steps->closed = DialogHasClosed.Add(this, Action<>([this, steps] {
-        PanelData->dialogButton->pressedAction.Remove(steps->button);
-        PanelData->dialogCloseButton->pressedAction.Remove(steps->close);
-        DialogHasClosed.Remove(steps->closed);
-    }));
+                                            PanelData->dialogButton->pressedAction.Remove(steps->button);
+                                            PanelData->dialogCloseButton->pressedAction.Remove(steps->close);
+                                            DialogHasClosed.Remove(steps->closed);
+                                        }));
 }
 
 void IapPanel::ShowError(const UiDataPanelIdleIap::DialogText& text, Action<> buttonAction) {
@@ -223,9 +226,8 @@ void IapPanel::ShowBestSpecialIap(const std::optional<Instance>& instance) {
 
 void IapPanel::RefreshStorePanels() {
     for (const auto& row : IapList()) {
-        const double value = row->value > 0
-                                 ? row->value
-                                 : gameManager->GetOfflineReward(Saturate(row->offlineSeconds), false);
+        const double value =
+            row->value > 0 ? row->value : gameManager->GetOfflineReward(Saturate(row->offlineSeconds), false);
         PanelData->IapMap.At(row->id).valueText->SetNumber(value);
     }
 }
@@ -268,12 +270,11 @@ void IapPanel::OnSpecialOfferStarted(const Shared<SpecialOffer>& offer) {
     PanelData->specialOfferPrice->text.SetValue(IapManager().ProductCost(offer->iap));
     PanelData->specialOfferHardText->SetNumber(offer->hardCurrency);
     PanelData->specialOfferSoftText->SetNumber(offer->currency);
-    const EventToken buy = PanelData->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] {
-        BuySpecialOffer(offer);
-    }));
+    const EventToken buy =
+        PanelData->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { BuySpecialOffer(offer); }));
     const auto ended = std::make_shared<std::pair<EventToken, EventToken>>(buy, EventToken());
-    ended->second = gameManager->SpecialOfferHasEnded.Add(this, Action<const Shared<SpecialOffer>&>(
-        [this, ended](const Shared<SpecialOffer>&) {
+    ended->second = gameManager->SpecialOfferHasEnded.Add(
+        this, Action<const Shared<SpecialOffer>&>([this, ended](const Shared<SpecialOffer>&) {
             PanelData->specialOfferSelector->SetCurrentBooleanState(false);
             RefreshSpecialPanel();
             PanelData->specialOfferButton->pressedAction.Remove(ended->first);
@@ -322,8 +323,8 @@ void IapPanel::TriggerEarnEffect(Vector3 position, Ui::UiDataStorageNodeList& li
         if (!effect->Active()) return effect->Trigger(position);
     }
     const auto cell = GetManager()->CloneListElement<Ui::UiDataStorageNodeCell>(*this, list);
-    const Shared<EarnEffect>& effect = effects.emplace_back(MakeShared<EarnEffect>(
-        *this, cell->FindNode(PanelData->earnTransform), cell->FindNode(PanelData->earnImage)));
+    const Shared<EarnEffect>& effect = effects.emplace_back(
+        MakeShared<EarnEffect>(*this, cell->FindNode(PanelData->earnTransform), cell->FindNode(PanelData->earnImage)));
     effect->Trigger(position);
 }
 

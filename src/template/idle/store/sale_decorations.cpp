@@ -26,8 +26,8 @@ struct SaleDecorations::BuiltIn {
 namespace {
 
 /// The template of the event whose key is the sale's code, or else nothing.
-void Badge(const IdleTemplateGameManager& game, const UiDataPanelIdleIapSale& saleNodes, Ui::UiDataStorageNodePrefab& node,
-           const std::string& saleId, EventTemplate chosen) {
+void Badge(const IdleTemplateGameManager& game, const UiDataPanelIdleIapSale& saleNodes,
+           Ui::UiDataStorageNodePrefab& node, const std::string& saleId, EventTemplate chosen) {
     const std::optional<std::string> code = game.ActiveSaleCode(saleId);
     const Event* event = code ? saleNodes.EventMap.Find(*code) : nullptr;
     node.prefab.SetValue(event ? event->*chosen : nullptr);
@@ -55,7 +55,8 @@ std::vector<SaleDecorations::BuiltIn> SaleDecorations::SupportedBuiltIns() const
 
 void SaleDecorations::Setup() {
     gameManager->GetIapManager()->OnCustomNonConsumablePurchased.Add(
-        this, [this](const TemplateIapManager::Purchase& purchase) { panel->SaleNonConsumablePurchased(purchase.Iap); });
+        this,
+        [this](const TemplateIapManager::Purchase& purchase) { panel->SaleNonConsumablePurchased(purchase.Iap); });
     gameManager->SpecialOfferHasStarted.Add(this, [this](const Shared<MetaDataStorageIdleSpecialOffer>& offer) {
         panel->SaleSpecialOfferHasStarted(offer);
     });
@@ -125,7 +126,8 @@ void SaleDecorations::RefreshSale() {
     if (currentOffer) {
         if (const std::optional<std::string> saleId = gameManager->FindSale(currentOffer->iap)) {
             Badge(*gameManager, *saleNodes, *saleNodes->specialOfferPrefab, *saleId, &Event::upgradePrefab);
-            Price(*nodes->specialOfferPrice, *nodes->specialOfferPriority, *saleId, iaps.ProductCost(currentOffer->iap));
+            Price(*nodes->specialOfferPrice, *nodes->specialOfferPriority, *saleId,
+                  iaps.ProductCost(currentOffer->iap));
         }
     }
     for (const auto& row : gameManager->NonConsumableList()) {

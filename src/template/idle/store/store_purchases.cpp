@@ -141,11 +141,10 @@ bool StorePurchases::PurchaseCustomProduct(const std::string& iap, Action<> fini
         if (cancelled) cancelled();
     };
     const auto gaveUp = [stop](bool) { stop(); };
-    const bool started = Iaps().IsCustomNonConsumable(iap)
-                             ? Iaps().PurchaseCustomNonConsumable(iap, Bind(this, end), Bind(this, stop),
-                                                                  Bind(this, gaveUp))
-                             : Iaps().PurchaseCustomConsumable(iap, Bind(this, end), Bind(this, stop),
-                                                               Bind(this, gaveUp));
+    const bool started =
+        Iaps().IsCustomNonConsumable(iap)
+            ? Iaps().PurchaseCustomNonConsumable(iap, Bind(this, end), Bind(this, stop), Bind(this, gaveUp))
+            : Iaps().PurchaseCustomConsumable(iap, Bind(this, end), Bind(this, stop), Bind(this, gaveUp));
     if (started) flow->busy = game.SetBusy(false);
     return started;
 }
@@ -278,7 +277,8 @@ void StorePurchases::RestorePurchases() {
 }
 
 void StorePurchases::ShowManagerIapError(Action<> buttonAction) {
-    if (const Ref<IapPanel>& panel = game.GetIapPanel()) panel->ShowError(panel->PanelData->managerFailedText, buttonAction);
+    if (const Ref<IapPanel>& panel = game.GetIapPanel())
+        panel->ShowError(panel->PanelData->managerFailedText, buttonAction);
 }
 
 void StorePurchases::ShowFailedIapError(Action<> buttonAction) {
@@ -302,7 +302,8 @@ void StorePurchases::UpdateNonConsumables() { game.StartRoutine(LoadNonConsumabl
 Routine StorePurchases::LoadNonConsumablesNextFrame() {
     co_await NextFrame();
     for (const Shared<NonConsumableRow>& row : game.NonConsumableList()) {
-        if (game.CanShowNonConsumable(*row, DisplayArea::MainHUD) && game.GetHud()) game.GetHud()->LoadNonConsumable(row);
+        if (game.CanShowNonConsumable(*row, DisplayArea::MainHUD) && game.GetHud())
+            game.GetHud()->LoadNonConsumable(row);
     }
 }
 
