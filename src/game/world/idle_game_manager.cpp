@@ -33,6 +33,7 @@ void IdleGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle
     const auto setUpHud = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
     GetUiManager()->Load<MainMenuPanel>("uiscene_idle", {this, setUpHud}, parentHandle);
     LoadSplitScene(0, parentHandle, {});
+    if (SupportsIaps()) LoadIap(parentHandle);
 }
 
 int IdleGameManager::CurrentSoldiers() const { return Character::NumberOfActiveCharacters(); }

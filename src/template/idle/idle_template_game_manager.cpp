@@ -200,6 +200,7 @@ void IdleTemplateGameManager::OnAppQuit() {
 
 void IdleTemplateGameManager::OnShutdown() {
     SaveWorld();
+    scenes->Deactivate();
     VideoRewardAvailabilityHasChanged.RemoveAll(&economy->placements);
     CurrencyHasChanged.Remove(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
     SpecialOfferHasBeenPurchased.Remove(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
@@ -463,11 +464,6 @@ void IdleTemplateGameManager::SetDebugHardMoney(double amount) {
 
 void IdleTemplateGameManager::DebugShowSurveyDialog() {
     if (hud) hud->ShowSurveyDialog();
-}
-
-void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
-    BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
-    if (SupportsIaps()) LoadIap(parentHandle);
 }
 
 std::string IdleTemplateGameManager::ManagerPrice() const { return purchases->ManagerPrice(); }

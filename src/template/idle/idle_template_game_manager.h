@@ -48,7 +48,6 @@ public:
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
     void OnAppQuit() override;
-    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
     UpdateState OnUpdate() override;
     bool SetupSceneComplete() const { return setupSceneComplete; }
     /// Pays for the time away. It runs at the end of the set-up and at every resume.
@@ -487,6 +486,7 @@ public:
     void SetDebugShowSpecialEventDialog(bool value);
 
     // The store panel.
+    /// For a game that `SupportsIaps`, while its scene's assets load.
     void LoadIap(const Shared<IAssetHandle>& parentHandle);
     /// Does nothing in a game whose store has not been loaded.
     void ShowIapStorePanel(IapPanelSection section);

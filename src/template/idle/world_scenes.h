@@ -24,6 +24,8 @@ public:
     /// The first world's scene becomes the active one.
     void Load(int world, const Shared<IAssetHandle>& parentHandle, SceneAction setUp, SceneAction onComplete);
     void Unload();
+    /// Stops the world, whose scene outlives the game's managers by a few frames when the game restarts.
+    void Deactivate();
     /// Sets the scene's controllers up, or keeps them for `SetupWaitingControllers` while that is still to come.
     void Adopt(const IScene& scene);
     void SetupControllersOf(const IScene& scene);

@@ -54,9 +54,10 @@ std::vector<SaleDecorations::BuiltIn> SaleDecorations::SupportedBuiltIns() const
 }
 
 void SaleDecorations::Setup() {
-    gameManager->GetIapManager()->OnCustomNonConsumablePurchased.Add(
-        this,
-        [this](const TemplateIapManager::Purchase& purchase) { panel->SaleNonConsumablePurchased(purchase.Iap); });
+    iapManager = gameManager->GetIapManager();
+    iapManager->OnCustomNonConsumablePurchased.Add(this, [this](const TemplateIapManager::Purchase& purchase) {
+        panel->SaleNonConsumablePurchased(purchase.Iap);
+    });
     gameManager->SpecialOfferHasStarted.Add(this, [this](const Shared<MetaDataStorageIdleSpecialOffer>& offer) {
         panel->SaleSpecialOfferHasStarted(offer);
     });
@@ -100,9 +101,12 @@ void SaleDecorations::Shutdown() {
     panel->SaleNonConsumablePurchased.Clear();
     panel->SaleSpecialOfferHasStarted.Clear();
     panel->SaleHasChanged.Clear();
-    gameManager->GetIapManager()->OnCustomNonConsumablePurchased.RemoveAll(this);
-    gameManager->SpecialOfferHasStarted.RemoveAll(this);
-    gameManager->SaleHasChanged.RemoveAll(this);
+    // Either may have gone first, when the whole game shuts down.
+    if (iapManager) iapManager->OnCustomNonConsumablePurchased.RemoveAll(this);
+    if (gameManager) {
+        gameManager->SpecialOfferHasStarted.RemoveAll(this);
+        gameManager->SaleHasChanged.RemoveAll(this);
+    }
 }
 
 void SaleDecorations::OnSpecialOfferStarted(const Shared<MetaDataStorageIdleSpecialOffer>& offer) {

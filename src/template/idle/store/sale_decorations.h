@@ -12,6 +12,7 @@ namespace Template {
 class IapPanel;
 class IdleTemplateGameManager;
 class MetaDataStorageIdleSpecialOffer;
+class TemplateIapManager;
 class UiDataPanelIdleIap;
 class UiDataPanelIdleIapSale;
 
@@ -47,6 +48,7 @@ private:
 
     Ref<IapPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
+    Ref<TemplateIapManager> iapManager;
     Shared<UiDataPanelIdleIap> nodes;
     Shared<UiDataPanelIdleIapSale> saleNodes;
     Shared<MetaDataStorageIdleSpecialOffer> currentOffer;

@@ -33,15 +33,18 @@ StorePurchases::StorePurchases(IdleTemplateGameManager& game) : game(game) {}
 TemplateIapManager& StorePurchases::Iaps() const { return *game.GetIapManager(); }
 
 void StorePurchases::Subscribe() {
-    Iaps().OnCustomConsumablePurchased.Add(this, &StorePurchases::OnConsumablePurchased);
-    Iaps().OnCustomNonConsumablePurchased.Add(this, &StorePurchases::OnNonConsumablePurchased);
-    Iaps().OnBuiltInPurchased.Add(this, &StorePurchases::OnBuiltInPurchased);
+    subscribed = game.GetIapManager();
+    subscribed->OnCustomConsumablePurchased.Add(this, &StorePurchases::OnConsumablePurchased);
+    subscribed->OnCustomNonConsumablePurchased.Add(this, &StorePurchases::OnNonConsumablePurchased);
+    subscribed->OnBuiltInPurchased.Add(this, &StorePurchases::OnBuiltInPurchased);
 }
 
+// The purchase manager may be gone already, when the whole game shuts down.
 void StorePurchases::Unsubscribe() {
-    Iaps().OnCustomConsumablePurchased.RemoveAll(this);
-    Iaps().OnCustomNonConsumablePurchased.RemoveAll(this);
-    Iaps().OnBuiltInPurchased.RemoveAll(this);
+    if (!subscribed) return;
+    subscribed->OnCustomConsumablePurchased.RemoveAll(this);
+    subscribed->OnCustomNonConsumablePurchased.RemoveAll(this);
+    subscribed->OnBuiltInPurchased.RemoveAll(this);
 }
 
 bool StorePurchases::KeepForLater(const Purchase& purchase, bool consumable) {

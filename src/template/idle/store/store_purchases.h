@@ -80,6 +80,7 @@ private:
     Routine LoadNonConsumablesNextFrame();
 
     IdleTemplateGameManager& game;
+    Ref<TemplateIapManager> subscribed;
 };
 
 }
