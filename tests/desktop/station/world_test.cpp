@@ -1,0 +1,167 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/content.h"
+#include "game/world/actions/action_data_graph.h"
+#include "game/world/actions/runtime_action_graph.h"
+#include "game/world/buildings/activity.h"
+#include "game/world/buildings/building.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/character_money_collect.h"
+#include "station_fixture.h"
+
+namespace Game {
+namespace {
+
+constexpr AreaId combat = AreaId::Area_CQC_01;
+
+/// The station, with a training area of its own making beside the first lane of close combat.
+class WorldTest : public StationTest {
+public:
+    bool RunUntil(double seconds, const std::function<bool()>& condition) {
+        for (double time = 0; time < seconds && !HasFailure(); time += 0.05) {
+            if (condition()) return true;
+            Run(0.05);
+        }
+        return condition();
+    }
+
+    Shared<ActionDataGraph> Graph(const std::string& name, const std::string& json) const {
+        Engine::Slot<Engine::Content>().Files().Add(name + ".json", R"({"type": "ActionDataGraph", )" + json.substr(1));
+        return Engine::Slot<Engine::Content>().Load<ActionDataGraph>(name);
+    }
+
+    /// Stands where the first lane stands, has a seat and a flag, and takes one recruit for each graph.
+    Ref<Activity> AddDrill(const std::string& graphs) const {
+        Engine::Slot<Engine::Content>().Files().Add("drill_station.template.json", R"({"name": "Drill",
+            "position": [-1.6, 0, -1.4], "children": [{"name": "Seat", "position": [0, 0, 0.3]}, {"name": "Flag", "active": false}],
+            "Activity": {"activityDuration": 100, "startPoint": ".", "mountPoint": "Seat",
+                         "gameObjects": [{"id": "flag", "gameObject": "Flag"}], "actionGraphs": )" +
+                                                                              graphs + "}}");
+        const auto drill = Engine::Slot<Engine::Content>().Load<GameObject>("drill_station");
+        const Ref<GameObject> unlocked = Area(combat).GetGameObject().FindChild("Unlocked");
+        return Engine::Instantiate(*drill, {.parent = unlocked})->GetComponent<Activity>();
+    }
+
+    void UnlockCombat() const {
+        game->SetCurrency(1e4);
+        game->UnlockArea(EnumName(combat));
+    }
+
+    /// The first recruit, caught before it has joined anything.
+    Ref<Character> FirstRecruit() {
+        while (Character::AllCharacters().empty() && !HasFailure()) Run(0.05);
+        return Character::AllCharacters().front();
+    }
+};
+
+// Only one lane is open, so a capacity summed over the first two activities would be 2.
+TEST_F(WorldTest, TheCapacityCountsTheSeatsOfTheActivitiesThatAreOpen) {
+    const Ref<Activity> drill = AddDrill(R"(["world/graphs#failToJoin", "world/graphs#failToJoin", "world/graphs#failToJoin"])");
+    UnlockCombat();
+    drill->Setup(Area(combat));
+    ASSERT_EQ(Area(combat).Activities().size(), 5u);
+    EXPECT_EQ(Area(combat).TotalActivities(), 2);
+    EXPECT_EQ(Area(combat).ActualProcessingCapacity(), 4);
+}
+
+TEST_F(WorldTest, AStationMountsFlagsTimesAndEndsItsSessionThroughItsGraph) {
+    Graph("drill", R"({"steps": [{"do": "EnableGameObject", "id": "flag", "enable": true}, "Mount",
+        "StartActivityTimer", {"do": "Wait", "seconds": 0.5}, {"do": "EndActivity", "processProduct": true}]})");
+    const Ref<Activity> drill = AddDrill(R"(["drill"])");
+    UnlockCombat();
+    drill->Setup(Area(combat));
+    Area(combat).Activities().front()->SetBusy(true);
+
+    int payments = 0;
+    const Ref<Character> recruit = FirstRecruit();
+    game->ProductHasProcessed.Add(game.Get(), [&](int, double, const Ref<Engine::Object>& payer, AreaId area) {
+        payments += area == combat && payer == recruit.Get();
+    });
+    recruit->InterruptActions(Graph("engage", R"({"steps": ["EngageInActivity", "EndGraph"]})"), Area(combat), nullptr);
+    EXPECT_TRUE(RunUntil(60, [&] { return payments > 0; }));
+    Run(1);
+    EXPECT_EQ(payments, 1);
+    EXPECT_TRUE(drill->GetGameObjectById("flag")->ActiveSelf());
+    EXPECT_EQ(recruit->GetTransform().Parent().Get(), drill->MountPoint().Get());
+    EXPECT_NEAR(drill->CurrentTime(), 0.5f, 0.15f) << "the time counted from the timer's start to the session's end";
+}
+
+// On its second visit the node must walk to the entrance again, or the character is never sent on.
+TEST_F(WorldTest, AGraphThatComesBackToEngageInActivityIsLetThroughAtTheEntranceAgain) {
+    UnlockCombat();
+    game->Upgrade("lanes", combat, false);
+    const Ref<Character> recruit = FirstRecruit();
+    recruit->InterruptActions(Graph("twice", R"({"steps": [
+        {"label": "engage", "do": "EngageInActivity"},
+        {"do": "ChangeCounter", "id": "engaged", "counterType": "Character", "operation": "Increment", "value": 1},
+        {"do": "CheckCounter", "id": "engaged", "type": "Character", "check": "Equals", "value": 2, "True": "done", "False": "engage"},
+        {"label": "done", "do": "EndGraph"}]})"),
+                              Area(combat), nullptr);
+    EXPECT_TRUE(RunUntil(60, [&] { return recruit->LocalCounters().GetOr("engaged") == 2; }));
+}
+
+TEST_F(WorldTest, AMissingGraphIsNamedByTheBuildingAndActivityThatLackIt) {
+    Building& course = Area(AreaId::Area_ObstacleCourse_01);
+    const Ref<Activity> lane = course.Activities().front();
+    for (const auto& [building, activity, message] :
+         {std::tuple<Ref<Building>, Ref<Activity>, std::string>{nullptr, nullptr, "There is no action graph at building "},
+          {course, nullptr, "There is no action graph at building Area_ObstacleCourse_01"},
+          {course, lane,
+           "There is no action graph at building Area_ObstacleCourse_01The Activity that doesnt have a graph is " +
+               lane->ParentName()}}) {
+        RuntimeActionGraph runner({});
+        try {
+            runner.LoadGraph(nullptr, building, activity);
+            ADD_FAILURE() << "no error for " << message;
+        } catch (const InvalidOperationError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST_F(WorldTest, AGraphThatCannotBeBuiltIsReportedAndTheRunnerKeepsItsChain) {
+    RuntimeActionGraph runner({});
+    runner.LoadGraph(Graph("pause", R"({"steps": [{"do": "Wait", "seconds": 10}]})"), Area(combat), nullptr);
+    const Ref<Actions::RuntimeAction> kept = runner.CurrentAction();
+    ASSERT_TRUE(kept);
+
+    std::vector<std::string> reports;
+    CaughtErrorListener expected([&](std::string_view where, std::exception_ptr) { reports.emplace_back(where); });
+    runner.LoadGraph(Graph("tangled", R"({"Nodes": [{"$type": "ActionDataNodeEntry", "GUID": "start"}],
+                                          "Edges": [{"sourceGUID": "nowhere", "targetGUID": "start"}]})"),
+                     Area(combat), nullptr);
+    EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("tangled")));
+    EXPECT_EQ(runner.CurrentAction(), kept);
+    EXPECT_THAT(runner.Name(), testing::HasSubstr("pause"));
+}
+
+// The coins float over a recruit; whoever else is paid for, or a recruit whose coins are gone, just pays.
+TEST_F(WorldTest, APaymentForSomethingWithoutCoinsStillPays) {
+    const Ref<Character> recruit = FirstRecruit();
+    Engine::DestroyNow(recruit->MoneyCollect()->GetGameObject());
+    const std::vector<Ref<Engine::Object>> payers = {Area(AreaId::Area_FrontDesk_01), recruit, nullptr};
+    for (const Ref<Engine::Object>& payer : payers) {
+        const double before = game->Currency();
+        game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+        EXPECT_GT(game->Currency(), before);
+    }
+}
+
+TEST_F(WorldTest, TheRecruitDropIsNotNeededToRefreshTheData) {
+    game->RefreshData();
+    Run(1);
+}
+
+// The buildings of the world that was left still listen to the economy, but must no longer act on it.
+TEST_F(WorldTest, AfterAWorldSwitchAnUpgradeReachesOnlyTheNewBuildings) {
+    UnlockCombat();
+    game->SwitchScene(0);
+    Run(3);
+    station = Engine::FindComponent<BuildingsController>();
+    game->Upgrade("lanes", combat, false);
+    Run(1);
+    EXPECT_EQ(Area(combat).TotalActivities(), 2);
+}
+
+}
+}
