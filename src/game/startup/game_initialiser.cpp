@@ -1,6 +1,7 @@
 // What makes the template's start-up this game's. Only content names these classes.
 #include "base/reflection.h"
 #include "game/world/idle_game_manager.h"
+#include "template/game/standalone_template_game_manager.h"
 #include "template/startup/idle_template_initialiser.h"
 #include "template/startup/runtime_configuration.h"
 
@@ -21,7 +22,15 @@ class GameIdleTemplateInitialiser : public IdleTemplateInitialiser {
     }
 };
 
+/// For a game mode without the economy, which this game does not have.
+class StandaloneGameManager : public StandaloneTemplateGameManager {
+public:
+    bool SoundEnabled() const override { throw NotImplementedError(); }
+    void SetSoundEnabled(bool) override { throw NotImplementedError(); }
+};
+
 REGISTER_TYPE(GameIdleTemplateInitialiser);
+REGISTER_TYPE(StandaloneGameManager);
 
 }
 }

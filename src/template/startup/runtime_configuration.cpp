@@ -27,6 +27,7 @@ void TemplateExperimentDefaults::Describe(Reflect<TemplateExperimentDefaults>& t
     type.Field("advertBlockTime", &TemplateExperimentDefaults::advertBlockTime);
     type.Field("firstSessionAdvertBlockTime", &TemplateExperimentDefaults::firstSessionAdvertBlockTime);
     type.Field("segmentDefaults", &TemplateExperimentDefaults::segmentDefaults);
+    type.Field("gameDefaults", &TemplateExperimentDefaults::gameDefaults);
 }
 
 void AdvertConfiguration::Describe(Reflect<AdvertConfiguration>& type) {

@@ -7,6 +7,11 @@ namespace Template {
 
 class LogoSplash;
 
+/// The defaults of the game's own experiment variables. This game has none.
+struct GameExperimentDefaults {
+    static void Describe(Reflect<GameExperimentDefaults>&) {}
+};
+
 /// What the advert variables are until a remote variant says otherwise.
 struct TemplateExperimentDefaults {
     /// Wildcard patterns over segment names.
@@ -30,6 +35,7 @@ struct TemplateExperimentDefaults {
     double advertBlockTime = 60;
     double firstSessionAdvertBlockTime = 120;
     SegmentDefaults segmentDefaults;
+    GameExperimentDefaults gameDefaults;
 };
 
 /// The advert network's application and unit ids.
