@@ -100,6 +100,9 @@ void IdleGameManager::SetupScene(const Shared<IScene>& scene) {
         if (!progressMeterParent) progressMeterParent = root->GetComponent<ProgressMeterParent>();
     }
     ProductHasProcessed.Add(this, &IdleGameManager::ShowPayment);
+    // Until the balance first changes, nothing else tells the display what can be opened.
+    if (GetHud() && GetBuildingsController())
+        GetHud()->UpdateManagementBadges(GetBuildingsController()->GetNumberOfAreasThatCanBeUnlocked());
 }
 
 void IdleGameManager::OnLoadComplete() {

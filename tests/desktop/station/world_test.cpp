@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/content/content.h"
+#include "framework/ui/binding/all_nodes.h"
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/actions/runtime_action_graph.h"
 #include "game/world/buildings/activity.h"
@@ -8,6 +9,7 @@
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
 #include "station_fixture.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -36,7 +38,7 @@ public:
             "position": [-1.6, 0, -1.4], "children": [{"name": "Seat", "position": [0, 0, 0.3]}, {"name": "Flag", "active": false}],
             "Activity": {"activityDuration": 100, "startPoint": ".", "mountPoint": "Seat",
                          "gameObjects": [{"id": "flag", "gameObject": "Flag"}], "actionGraphs": )" +
-                                                                              graphs + "}}");
+                                                                                       graphs + "}}");
         const auto drill = Engine::Slot<Engine::Content>().Load<GameObject>("drill_station");
         const Ref<GameObject> unlocked = Area(combat).GetGameObject().FindChild("Unlocked");
         return Engine::Instantiate(*drill, {.parent = unlocked})->GetComponent<Activity>();
@@ -56,7 +58,8 @@ public:
 
 // Only one lane is open, so a capacity summed over the first two activities would be 2.
 TEST_F(WorldTest, TheCapacityCountsTheSeatsOfTheActivitiesThatAreOpen) {
-    const Ref<Activity> drill = AddDrill(R"(["world/graphs#failToJoin", "world/graphs#failToJoin", "world/graphs#failToJoin"])");
+    const Ref<Activity> drill =
+        AddDrill(R"(["world/graphs#failToJoin", "world/graphs#failToJoin", "world/graphs#failToJoin"])");
     UnlockCombat();
     drill->Setup(Area(combat));
     ASSERT_EQ(Area(combat).Activities().size(), 5u);
@@ -104,7 +107,8 @@ TEST_F(WorldTest, AMissingGraphIsNamedByTheBuildingAndActivityThatLackIt) {
     Building& course = Area(AreaId::Area_ObstacleCourse_01);
     const Ref<Activity> lane = course.Activities().front();
     for (const auto& [building, activity, message] :
-         {std::tuple<Ref<Building>, Ref<Activity>, std::string>{nullptr, nullptr, "There is no action graph at building "},
+         {std::tuple<Ref<Building>, Ref<Activity>, std::string>{nullptr, nullptr,
+                                                                "There is no action graph at building "},
           {course, nullptr, "There is no action graph at building Area_ObstacleCourse_01"},
           {course, lane,
            "There is no action graph at building Area_ObstacleCourse_01The Activity that doesnt have a graph is " +
@@ -161,6 +165,16 @@ TEST_F(WorldTest, AfterAWorldSwitchAnUpgradeReachesOnlyTheNewBuildings) {
     game->Upgrade("lanes", combat, false);
     Run(1);
     EXPECT_EQ(Area(combat).TotalActivities(), 2);
+}
+
+// A launch with money to spend shows at once how many areas it can open, before the balance first changes.
+TEST_F(WorldTest, TheManagementBadgeCountsTheAreasThatCanBeOpenedFromTheStart) {
+    game->SetCurrency(1e12);
+    Relaunch();
+    const auto& panel = *game->GetHud().Cast<MainMenuPanel>()->PanelData;
+    EXPECT_EQ(panel.managementBadgeText->text.Value().Value(),
+              std::to_string(station->GetNumberOfAreasThatCanBeUnlocked()));
+    EXPECT_TRUE(panel.managementBadgeToggle->CurrentBooleanState());
 }
 
 }

@@ -157,7 +157,7 @@ void BuildingsController::PauseTraining(bool pause) const {
 
 void BuildingsController::RefreshBoatName() const {
     const std::string name = GameManager()->Localise(GameManager()->GetWorld(GameManager()->World())->id, "worlds");
-    for (const Ref<NameSign>& sign : GetComponentsInChildren<NameSign>()) sign->ShowName(name);
+    for (const Ref<NameSign>& sign : GetComponentsInChildren<NameSign>()) sign->SetName(name);
 }
 
 void BuildingsController::SetSpeedupMultiplier(float value) {

@@ -47,7 +47,7 @@ void Sign::Show(const std::string& text) const {
     label->SetText(text);
 }
 
-void NameSign::ShowName(const std::string& name) const {
+void NameSign::SetName(const std::string& name) const {
     for (const auto& label : GetComponentsInChildren<Engine::TextGraphic>()) label->SetText(name);
 }
 

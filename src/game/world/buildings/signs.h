@@ -27,7 +27,7 @@ private:
 /// Labels that show the world's name.
 class NameSign : public Engine::Component {
 public:
-    void ShowName(const std::string& name) const;
+    void SetName(const std::string& name) const;
 };
 
 /// Shows an arrow while the next area is affordable.
