@@ -1,13 +1,18 @@
 #include "game/ui/menus/game_menu.h"
 
 #include "base/reflection.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/button.h"
 #include "framework/foundation/device/haptic_feedback.h"
+#include "game/ui/audio/sound_manager.h"
 #include "game/ui/menus/activity_item_cell.h"
+#include "game/ui/menus/game_menu_controller.h"
+#include "game/ui/menus/upgrade_cell.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/buildings_ui_data.h"
 #include "template/idle/idle_template_game_manager.h"
+#include "template/utilities/pool.h"
 
 namespace Game {
 
@@ -15,6 +20,8 @@ void GameMenu::Describe(Reflect<GameMenu>& type) {
     type.Field("cellsParent", &GameMenu::cellsParent).Required();
     type.Field("titleText", &GameMenu::titleText).Required();
     type.Field("closeButton", &GameMenu::closeButton).Required();
+    type.Field("buyVFX", &GameMenu::buyVFX);
+    type.Field("closeSoundClip", &GameMenu::closeSoundClip);
 }
 
 void GameMenu::Setup(IdleTemplateGameManager& idleGameManager) {
@@ -36,7 +43,23 @@ Routine GameMenu::UpdatePanel() {
     }
 }
 
-void GameMenu::Close() { gameManager->GetGameMenuController()->CloseMenu(); }
+void GameMenu::Close() {
+    const Ref<GameMenuController> controller = gameManager->GetGameMenuController().Cast<GameMenuController>();
+    if (controller->Animating()) return;
+    controller->CloseMenu();
+    const Ref<SoundManager> sounds = SoundManager::Instance();
+    if (sounds && closeSoundClip) sounds->PlaySingleSound(closeSoundClip, true, SoundManager::MixerGroup::UiSfx, 1);
+}
+
+bool GameMenu::BuyPressed(UpgradeCell&, Vector2 position, IdleUpgrade) {
+    TriggerBuyEffect({position.x, position.y, 0});
+    HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light);
+    return true;
+}
+
+void GameMenu::TriggerBuyEffect(Vector3 position) {
+    if (buyVFX) Pool::GetObject<PooledParticleSystem>(buyVFX->GetGameObject(), GetGameObject(), position);
+}
 
 std::string GameMenu::Localise(const std::string& localeID, const std::string& sheet) const {
     return gameManager->Localise(localeID, sheet);
@@ -57,6 +80,16 @@ ActivityItemCell& BaseActivityMenu::AddCell() {
         *activityItemCells.emplace_back(Engine::Instantiate(*baseActivityCell, {.parent = cellsParent}));
     cell.buyPressed.Add(this, &BaseActivityMenu::BuyUpgradePressed);
     return cell;
+}
+
+void BaseFullscreenMenu::Describe(Reflect<BaseFullscreenMenu>& type) {
+    type.Field("descriptionText", &BaseFullscreenMenu::descriptionText);
+    type.Field("prefabUpgradeCell", &BaseFullscreenMenu::prefabUpgradeCell);
+}
+
+void BaseFullscreenMenu::Setup(IdleTemplateGameManager& idleGameManager) {
+    GameMenu::Setup(idleGameManager);
+    upgradeCells.clear();
 }
 
 void BaseActivityMenu::FeelPurchase() { HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light); }

@@ -4,14 +4,20 @@
 #include "template/data/idle_enumerations.h"
 
 namespace Engine {
+class AudioClip;
 class Button;
 class RichLabel;
+}
+
+namespace Template {
+class PooledParticleSystem;
 }
 
 namespace Game {
 
 class ActivityItemCell;
 class BuildingsUiData;
+class UpgradeCell;
 
 /// The base of every menu that slides over the world. While it is up the world takes no input, and its cells are
 /// refreshed every real second.
@@ -27,8 +33,16 @@ public:
     virtual void OnMenuAppeared() {}
     virtual void OnMenuLeaving() { refresh.Stop(); }
     virtual void OnMenuDisabled() {}
+    /// Fills one cell of a scrolling list for its row.
+    virtual void UpdateCell(UpgradeCell& /*cell*/, int /*index*/) {}
     /// Does nothing during a slide.
     virtual void Close();
+    /// A cell's purchase, at the screen point of its buy button: the burst there and a light tap.
+    virtual bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade);
+
+    IdleTemplateGameManager& GameManager() const { return *gameManager; }
+    /// The burst of a purchase, at a point of the world.
+    void TriggerBuyEffect(Vector3 position);
 
 protected:
     virtual void UpdateCells() {}
@@ -43,6 +57,8 @@ protected:
 private:
     Routine UpdatePanel();
 
+    Shared<PooledParticleSystem> buyVFX;
+    Shared<Engine::AudioClip> closeSoundClip;
     Ref<Engine::Button> closeButton;
     RoutineHandle refresh;
 };
@@ -62,6 +78,20 @@ protected:
 
 private:
     Shared<ActivityItemCell> baseActivityCell;
+};
+
+/// A menu that fills the screen: the store's pages and the pop-ups.
+class BaseFullscreenMenu : public GameMenu {
+public:
+    static void Describe(Reflect<BaseFullscreenMenu>& type);
+
+    void Setup(IdleTemplateGameManager& idleGameManager) override;
+
+protected:
+    Ref<Engine::RichLabel> descriptionText;
+    /// What a recycling list under `cellsParent` copies, or what the menu copies itself.
+    Shared<UpgradeCell> prefabUpgradeCell;
+    std::vector<Ref<UpgradeCell>> upgradeCells;
 };
 
 }
