@@ -83,6 +83,30 @@ TEST_F(HudTest, APaymentSendsACoinFromThePayerToTheCounter) {
     })) << "back in the pool";
 }
 
+// Each award sends up to five pieces, 0.2 s apart, from where it was earned to the counter, and copies are reused.
+TEST_F(HudTest, AnAwardFliesItsPiecesFromWhereItWasEarnedToTheCounter) {
+    const Ref<GameObject> effects = Hud().CanvasObjects().at(2);
+    const auto flying = [&](const char* list) {
+        const auto pieces = effects->FindDescendant(list)->GetComponentsInChildren<Engine::RectTransform>(false);
+        return std::ranges::count_if(pieces, [](const auto& piece) { return piece->Name() == "Piece"; });
+    };
+    const double coins = game->Currency(), gems = game->HardCurrency();
+    game->AwardUICurrency(40, ResourceItemType::Earnings, "test", {270, 480, 0});
+    game->AwardUIHardCurrency(2, ResourceItemType::Earnings, "test", {270, 480, 0});
+    EXPECT_DOUBLE_EQ(game->Currency(), coins + 40);
+    EXPECT_DOUBLE_EQ(game->HardCurrency(), gems + 2);
+    Run(1);
+    EXPECT_EQ(flying("CoinFlyOuts"), 5);
+    EXPECT_EQ(flying("GemFlyOuts"), 2);
+    Run(2.5);
+    EXPECT_EQ(flying("CoinFlyOuts") + flying("GemFlyOuts"), 0);
+
+    game->AwardUICurrency(3, ResourceItemType::Earnings, "test", {270, 480, 0});
+    Run(1);
+    EXPECT_EQ(flying("CoinFlyOuts"), 3);
+    EXPECT_EQ(effects->FindDescendant("CoinFlyOuts")->Children().size(), 6u) << "the template and five copies";
+}
+
 // A reset soon after a change used to be overwritten by the older, slower fade.
 TEST_F(HudTest, TheTopPanelEndsInTheColourOfTheLastFade) {
     const auto panel = Make("top", R"({"rect": {}, "ZelvoranImage": {}, "TopPanelColourChanger":

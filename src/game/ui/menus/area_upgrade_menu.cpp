@@ -1,7 +1,9 @@
 // The menu of one area's upgrades. Only content names its classes.
 #include "base/number_format.h"
 #include "base/reflection.h"
+#include "engine/animation/tween.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/input/screen.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/image.h"
@@ -50,6 +52,8 @@ public:
     static void Describe(Reflect<AreaUpgradeMenu>& type) {
         type.Field("upgradeInfos", &AreaUpgradeMenu::upgradeInfos);
         type.Field("percentageCompleteUi", &AreaUpgradeMenu::percentageCompleteUi);
+        type.Method("SwitchActivityLeft", &AreaUpgradeMenu::SwitchActivityLeft);
+        type.Method("SwitchActivityRight", &AreaUpgradeMenu::SwitchActivityRight);
     }
 
     void OnMenuEnabled() override {
@@ -66,6 +70,10 @@ public:
         BaseActivityMenu::OnMenuLeaving();
         UseUiCamera(false);
     }
+
+    /// The cells slide out to one side and the neighbouring area's slide in from the other.
+    void SwitchActivityLeft() { SwitchTo(false, gameManager->GetPreviousBuilding(*building)); }
+    void SwitchActivityRight() { SwitchTo(true, gameManager->GetNextBuilding(*building)); }
 
 protected:
     virtual void UpdateAreaInfo() {
@@ -125,6 +133,34 @@ private:
         FeelPurchase();
         UpdateCells();
         UpdateAreaInfo();
+    }
+
+    void SwitchTo(bool right, const Ref<IBuilding>& newBuilding) {
+        if (newBuilding) StartRoutine(SwitchActivity(right, newBuilding));
+    }
+
+    // Each cell that comes back rebuilds the whole list, as its neighbours do after it; a cell destroyed by a rebuild
+    // takes its tweens with it.
+    Routine SwitchActivity(bool right, Ref<IBuilding> newBuilding) {
+        constexpr float slideSeconds = 0.15f;
+        const float edge = static_cast<float>(right ? -Engine::Screen::Width() : Engine::Screen::Width());
+        for (size_t i = 0; i < activityItemCells.size(); ++i) {
+            const Ref<ActivityItemCell> cell = activityItemCells[i];
+            Engine::TweenLocalX(cell->GetTransform(), edge, slideSeconds, Bind(this, [this, cell, edge, newBuilding] {
+                                    Engine::TweenLocalX(cell->GetTransform(), -edge, 0,
+                                                        Bind(this,
+                                                             [this, cell, newBuilding] {
+                                                                 UseUiCamera(false);
+                                                                 gameManager->SetCurrentBuilding(newBuilding);
+                                                                 OnMenuEnabled();
+                                                                 if (cell)
+                                                                     Engine::TweenLocalX(cell->GetTransform(), 0,
+                                                                                         slideSeconds);
+                                                             }),
+                                                        {.snap = true});
+                                }));
+            co_await Seconds(0.05);
+        }
     }
 
     void UseUiCamera(bool use) const {

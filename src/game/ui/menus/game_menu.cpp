@@ -30,7 +30,9 @@ void GameMenu::Setup(IdleTemplateGameManager& idleGameManager) {
     GetGameObject().SetActive(true);
 }
 
+// Enabled again while up, as when it moves to another area, it keeps one refresh.
 void GameMenu::OnMenuEnabled() {
+    refresh.Stop();
     refresh = StartRoutine(UpdatePanel());
     gameManager->SetInputEnabled(false);
 }
