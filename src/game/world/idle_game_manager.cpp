@@ -4,9 +4,12 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "framework/content/assets/asset_manager.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/audio/music_controller.h"
+#include "game/ui/menus/game_menu_controller.h"
+#include "game/ui/popups/notification_request_popup.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/buildings/entrance.h"
 #include "game/world/buildings/helipad.h"
@@ -14,8 +17,14 @@
 #include "game/world/buildings/signs.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
+#include "game/world/crime/crime_scene_manager.h"
+#include "game/world/powerups/ads_controller.h"
+#include "game/world/vehicles/rv_vehicle.h"
+#include "game/world/vehicles/vending_machine.h"
 #include "template/data/area_rows.h"
+#include "template/data/reward_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/idle_hud.h"
 #include "template/ui/template_ui_manager.h"
 
 REGISTER_TYPE(Game::IdleGameManager);
@@ -34,7 +43,75 @@ void IdleGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle
     GetUiManager()->Load<MainMenuPanel>("uiscene_idle", {this, setUpHud}, parentHandle);
     LoadSplitScene(0, parentHandle, {});
     if (SupportsIaps()) LoadIap(parentHandle);
+    LoadCrimeScene(parentHandle);
 }
+
+void IdleGameManager::OnInitialise() {
+    IdleTemplateGameManager::OnInitialise();
+    crimeSceneManager = GetInitialiser()->AcquireManager<CrimeSceneManager>();
+}
+
+void IdleGameManager::LoadCrimeScene(const Shared<IAssetHandle>& parentHandle) {
+    const auto arrived = [this](const Shared<IScene>&) { crimeSceneManager->Initialise(*this); };
+    GetAssetManager()->LoadAssetScene("Crime_Scene", Bind(this, arrived), false, parentHandle);
+}
+
+double IdleGameManager::MoneyMultiplier() const {
+    return IdleTemplateGameManager::MoneyMultiplier() * earningsRvBoostMultiplier;
+}
+
+void IdleGameManager::SetShowUIButtons(bool value) {
+    IdleTemplateGameManager::SetShowUIButtons(value);
+    if (crimeSceneManager) crimeSceneManager->ToggleCrimeUi(value);
+}
+
+void IdleGameManager::ShowEnableNotificationsRequest(const std::string& title, const std::string& body,
+                                                     const std::string& button) {
+    IdleTemplateGameManager::ShowEnableNotificationsRequest(title, body, button);
+    const auto menus = GetGameMenuController().Cast<GameMenuController>();
+    if (const auto popup = menus->OpenMenu("NotificationRequest").As<NotificationRequestPopUp>()) {
+        popup->SetText(title, body, button, "notifications");
+    }
+}
+
+void IdleGameManager::ActivateRVPowerup(IAdsControllerOffer& offer, double amount) {
+    const auto& powerUp = dynamic_cast<AdsControllerOffer&>(offer);
+    switch (powerUp.GetType()) {
+        case PowerUpType::GoldReward:
+            ChangeSoftCurrency(amount, ResourceItemType::Advert, "", CurrencyAwardEffect::Burst);
+            break;
+        case PowerUpType::EarningsBoost: earningsRvBoostMultiplier = powerUp.RvData().multiplier; break;
+        case PowerUpType::RecruitBonus:
+            if (rvRecruitBus) {
+                rvRecruitBus->Go(static_cast<float>(GetAreaCapacity(AreaId::Area_Helipad_01) *
+                                                    static_cast<double>(powerUp.RvData().multiplier2)));
+            }
+            break;
+        case PowerUpType::ReceptionSpeedup: GetEntrance()->ToggleQueueTimeOverride(true); break;
+        default: break;
+    }
+    if (GetAchievementManager()) GetAchievementManager()->CountAdvertWatched();
+}
+
+void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {
+    const auto& powerUp = dynamic_cast<AdsControllerOffer&>(offer);
+    if (powerUp.GetType() == PowerUpType::EarningsBoost) earningsRvBoostMultiplier = 1;
+    if (powerUp.GetType() == PowerUpType::ReceptionSpeedup) GetEntrance()->ToggleQueueTimeOverride(false);
+}
+
+void IdleGameManager::ToggleCrimeScene(bool toggle) {
+    inCrimeScene = toggle;
+    crimeSceneManager->ToggleScene(toggle);
+    if (GetHud()) GetHud()->SetButtonsActive(!toggle);
+    if (const auto camera = CameraController().As<Engine::Component>()) {
+        camera->GetTransform().Parent()->GetGameObject().SetActive(!toggle);
+    }
+    if (const auto ads = GetAdsController().Cast<AdsController>()) ads->ToggleVisible(!toggle);
+    GetGameMenuController()->CloseMenu();
+    if (musicController) musicController->FadeBetweenSources(inCrimeScene);
+}
+
+void IdleGameManager::DeploymentComplete() {}
 
 int IdleGameManager::CurrentSoldiers() const { return Character::NumberOfActiveCharacters(); }
 
@@ -60,12 +137,16 @@ const Ref<Entrance>& IdleGameManager::GetEntrance() {
 }
 
 void IdleGameManager::Tap(Vector2 position) {
+    if (inCrimeScene) return;
     const Engine::LayerMask tappable = Engine::LayerMask::Of(Engine::Layers::tappable);
     const auto hit = Engine::Physics::Raycast(MainCam()->ScreenPointToRay(position), infinity, tappable);
     if (!hit) return;
 
     const Ref<Building> building = hit->collider->GetComponentInParent<Building>();
-    if (!building) {
+    const Ref<VendingMachine> machine = hit->collider->GetComponentInParent<VendingMachine>();
+    if (!building && machine) {
+        machine->Tapped();
+    } else if (!building) {
         OpenPanel(hit->collider->Name());
     } else if (building->BuildState() == BuildingState::Built) {
         OpenPanel(building->GetAreaId());
@@ -108,6 +189,7 @@ void IdleGameManager::SetupScene(const Shared<IScene>& scene) {
 void IdleGameManager::OnLoadComplete() {
     IdleTemplateGameManager::OnLoadComplete();
     progressMeterParent->OnInitialise(*this);
+    if (!rvRecruitBus) rvRecruitBus = Engine::FindComponent<RvRecruitBus>();
     musicController = Engine::FindComponent<MusicController>();
     if (const auto roof = Engine::FindComponent<SecondBuildingHelper>()) roof->Initalise(*this);
 }

@@ -7,9 +7,11 @@
 namespace Game {
 
 class CharachterDrop;
+class CrimeSceneManager;
 class Entrance;
 class MusicController;
 class ProgressMeterParent;
+class RvRecruitBus;
 
 /// The police station's manager: it adds the areas' upgrade tables, the world scene and taps on it to the economy.
 class IdleGameManager : public IdleTemplateGameManager {
@@ -19,6 +21,12 @@ public:
     void RefreshData() override;
 
     int CurrentSoldiers() const override;
+    double MoneyMultiplier() const override;
+    void SetShowUIButtons(bool value) override;
+    void ShowEnableNotificationsRequest(const std::string& title, const std::string& body,
+                                        const std::string& button) override;
+    void ActivateRVPowerup(IAdsControllerOffer& offer, double amount) override;
+    void DectivateRVPowerup(IAdsControllerOffer& offer) override;
     bool SupportsSound() const override { return true; }
     bool SupportsCampaign() const override { return true; }
     bool SupportsDoubleMoney() const override { return true; }
@@ -28,8 +36,13 @@ public:
     void SetShowProgress(bool value);
     const Ref<Entrance>& GetEntrance();
 
-    /// Opens the menu of whatever is at that point of the screen.
+    /// Opens the menu of whatever is at that point of the screen. Nothing in the crime scene.
     void Tap(Vector2 position);
+    /// Switches between the station and the crime-scene set.
+    void ToggleCrimeScene(bool toggle);
+    bool InCrimeScene() const { return inCrimeScene; }
+    void DeploymentComplete();
+    const Ref<CrimeSceneManager>& GetCrimeSceneManager() const { return crimeSceneManager; }
 
     /// Shows on the heads-up display how many goals can be claimed.
     void UpdateAchievementUi(int achievementsCompleted);
@@ -39,6 +52,7 @@ public:
     void UpgradeAllAreas();
 
 protected:
+    void OnInitialise() override;
     void SetupScene(const Shared<IScene>& scene) override;
     Ref<IAchievementManager> AcquireAchievementManager() override;
     void OnLoadComplete() override;
@@ -48,11 +62,16 @@ protected:
 
 private:
     void ShowPayment(int count, double value, const Ref<Engine::Object>& payer, AreaId areaId);
+    void LoadCrimeScene(const Shared<IAssetHandle>& parentHandle);
 
     Ref<CharachterDrop> characterDrop;
     Ref<ProgressMeterParent> progressMeterParent;
     Ref<MusicController> musicController;
     Ref<Entrance> entrance;
+    Ref<CrimeSceneManager> crimeSceneManager;
+    Ref<RvRecruitBus> rvRecruitBus;
+    double earningsRvBoostMultiplier = 1;
+    bool inCrimeScene = false;
     TapDetector tapDetector;
     bool showProgress = true;
 };

@@ -46,6 +46,7 @@ public:
 
 protected:
     virtual void UpdateCells() {}
+    const Ref<Engine::Button>& CloseButton() const { return closeButton; }
     std::string Localise(const std::string& localeID, const std::string& sheet) const;
     BuildingsController& Buildings() const;
     const BuildingsUiData& UiData() const;

@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu.h"
+#include "game/ui/popups/video_reward_popup.h"
+#include "game/world/powerups/ad_power_up_button.h"
 #include "template/idle/idle_template_game_manager.h"
 
 namespace Game {
@@ -48,6 +50,13 @@ Ref<GameMenu> GameMenuController::OpenMenu(const std::string& menuId) {
     if (menu == currentMenu) return menu;
     menu ? Transition(menu, std::exchange(currentMenu, menu)) : CloseMenu();
     return menu;
+}
+
+void GameMenuController::ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton& button) {
+    if (animating) return;
+    const Ref<VideoRewardPopup> popup = InstanceOf(menuId).As<VideoRewardPopup>();
+    if (popup) popup->Show(dynamic_cast<AdPowerUpButton&>(button));
+    OpenMenu(menuId);
 }
 
 Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId) {

@@ -23,7 +23,8 @@ public:
     Ref<GameMenu> OpenMenu(const std::string& menuId);
     void OpenMenuAfterClose(const std::string& menuId) { StartRoutine(OpenWhenStill(menuId)); }
     void ShowMenu(const std::string& menuId) override { OpenMenu(menuId); }
-    void ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton&) override { OpenMenu(menuId); }
+    /// Fills the pop-up for the power-up before it slides in.
+    void ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton& button) override;
     void CloseMenu() override;
     /// Either may be empty. The current menu stays what it is.
     void Transition(const Ref<GameMenu>& slideIn, const Ref<GameMenu>& slideOut) {

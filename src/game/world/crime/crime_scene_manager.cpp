@@ -1,0 +1,211 @@
+#include "game/world/crime/crime_scene_manager.h"
+
+#include "base/reflection.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/time.h"
+#include "game/world/crime/crime.h"
+#include "game/world/crime/crime_scene_ui.h"
+#include "game/world/crime/drone.h"
+#include "game/world/idle_game_manager.h"
+#include "template/data/area_rows.h"
+#include "template/data/economy_rows.h"
+#include "template/data/reward_rows.h"
+
+REGISTER_TYPE(Game::CrimeSceneManager);
+
+namespace Game {
+
+void CrimeSceneManager::Initialise(IdleGameManager& idleGameManager) {
+    gameManager = idleGameManager;
+    rootObject = Engine::FindObjectWithTag("CrimeSceneRoot");
+    crimeSceneUi = Engine::FindComponent<CrimeSceneUi>();
+    allCrimes = Engine::FindComponents<Crime>();
+    droneController = Engine::FindComponent<DroneController>();
+    crimeSceneUi->Initialise(*this);
+    if (!IsRegisteredForUpdate(UpdateType::Update)) RegisterForUpdate(UpdateType::Update);
+    gameManager->AreaHasUnlocked.Add(this, &CrimeSceneManager::OnAreaUnlocked);
+    InitialiseAvailableCrimes();
+    rootObject->SetActive(false);
+}
+
+const Rows<MetaDataStorageIdleDeployments>& CrimeSceneManager::DeploymentDataList() {
+    if (!deploymentDataList) {
+        deploymentDataList = gameManager->GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleDeployments>();
+    }
+    return *deploymentDataList;
+}
+
+void CrimeSceneManager::InitialiseAvailableCrimes() {
+    availableCrimes.clear();
+    for (const auto& row : DeploymentDataList()) {
+        for (const Ref<Crime>& crime : allCrimes) {
+            if (crime->EnvironmentType() == row->crimeType && gameManager->GetAreaUnlocked(row->unlockDependency)) {
+                availableCrimes.push_back(crime);
+            }
+        }
+    }
+}
+
+// One crime for each unlock; it is the next one reported.
+void CrimeSceneManager::OnAreaUnlocked(const std::string& areaId) {
+    for (const auto& row : DeploymentDataList()) {
+        for (const Ref<Crime>& crime : allCrimes) {
+            if (crime->EnvironmentType() != row->crimeType || EnumName(row->unlockDependency) != areaId) continue;
+            availableCrimes.push_back(crime);
+            nextCrime = crime;
+            return;
+        }
+    }
+}
+
+UpdateState CrimeSceneManager::OnUpdate() {
+    const float step = Engine::Time::Delta();
+    if (currentState == State::WaitingForNotifcation) {
+        timeSinceLastDeployment += step;
+        const auto& globals = *gameManager->GameGlobals();
+        const auto wait = static_cast<float>(completedFirstDeployment ? globals.normalDeploymentFrequency
+                                                                      : globals.firstDeploymentDelay);
+        if (timeSinceLastDeployment >= wait) ShowCrimeNotification();
+    } else if (currentState == State::NotificationDisplayed) {
+        timeSinceNotifcationDisplayed += step;
+        crimeSceneUi->UpdateSlideInTimer(timeForNoticationToDisappear - timeSinceNotifcationDisplayed);
+        if (timeSinceNotifcationDisplayed >= timeForNoticationToDisappear) MissionOver();
+    }
+    return UpdateState::Updating;
+}
+
+// With no crime available the report waits, and the check repeats every frame.
+void CrimeSceneManager::ShowCrimeNotification() {
+    if (nextCrime) {
+        SelectCrime(false, nextCrime->EnvironmentType());
+        nextCrime = {};
+    } else if (!availableCrimes.empty()) {
+        SelectCrime(true, {});
+    } else {
+        return;
+    }
+    const auto& globals = *gameManager->GameGlobals();
+    const double reward = gameManager->GetOfflineReward(Saturate(std::trunc(globals.crimeRewardDuration)), false);
+    const double bonus = gameManager->GetRewardedVideoData(PowerUpType::GoldReward)->multiplier2;
+    currentCrimeReward =
+        (1 + gameManager->GetEliteModifierOfType(EliteUpgradeType::Elite_DeployEarnings)) * (reward + bonus);
+    crimeSceneUi->ShowSlideIn();
+    currentState = State::NotificationDisplayed;
+}
+
+void CrimeSceneManager::SelectCrime(bool random, CrimeEnvironment environment) {
+    for (const Ref<Crime>& crime : allCrimes) crime->GetGameObject().SetActive(false);
+    if (random) {
+        currentCrime = availableCrimes.at(Engine::GetRandom().Range(0, static_cast<int>(availableCrimes.size())));
+    } else {
+        const auto found = std::ranges::find_if(
+            allCrimes, [&](const Ref<Crime>& crime) { return crime->EnvironmentType() == environment; });
+        if (found != allCrimes.end()) currentCrime = *found;
+    }
+    if (!currentCrime) return;
+    currentCrime->GetGameObject().SetActive(true);
+    StopListening();
+    currentCrime->deploymentArrived.Add(this, &CrimeSceneManager::DeploymentArrived);
+    currentCrime->deploymentBreached.Add(this, &CrimeSceneManager::DeploymentBreached);
+    currentCrime->bombBreached.Add(this, &CrimeSceneManager::BombBreached);
+}
+
+void CrimeSceneManager::StopListening() {
+    for (const Ref<Crime>& crime : allCrimes) {
+        crime->deploymentArrived.RemoveAll(this);
+        crime->deploymentBreached.RemoveAll(this);
+        crime->bombBreached.RemoveAll(this);
+        crime->bombBreaching.RemoveAll(this);
+        if (crime->CurrentBuilding()) crime->CurrentBuilding()->breaching.RemoveAll(this);
+    }
+}
+
+void CrimeSceneManager::Deploy() {
+    gameManager->ToggleCrimeScene(true);
+    currentCrime->Initialise();
+    crimeSceneUi->ShowInCrimeUi();
+    currentState = State::AtCrimeScene;
+}
+
+void CrimeSceneManager::Breach() {
+    currentCrime->Breach();
+    droneController->SetDronesSpawned(0);
+    droneController->StartSpawnCountdown();
+}
+
+void CrimeSceneManager::DeploymentArrived() { crimeSceneUi->DeploymentArrived(); }
+
+void CrimeSceneManager::DeploymentBreached() {
+    currentState = State::Breaching;
+    const Ref<CrimeSceneBuilding>& building = currentCrime->CurrentBuilding();
+    building->breaching.RemoveAll(this);
+    building->breaching.Add(this, [this](float fraction) { crimeSceneUi->SetPercentageComplete(fraction); });
+    building->Breach(Bind(this, [this] { BreachComplete(); }));
+}
+
+void CrimeSceneManager::BombBreached() {
+    currentState = State::Breaching;
+    currentCrime->bombBreaching.RemoveAll(this);
+    currentCrime->bombBreaching.Add(this, [this](float fraction) {
+        crimeSceneUi->SetPercentageComplete(fraction);
+        if (fraction >= 1) BreachComplete();
+    });
+}
+
+// Repeated signals of the end pay and count once.
+void CrimeSceneManager::BreachComplete() {
+    if (currentState != State::Breaching) return;
+    currentState = State::BreachComplete;
+    crimeSceneUi->ShowRackup();
+    currentCrime->BreachComplete();
+    gameManager->DeploymentComplete();
+}
+
+void CrimeSceneManager::RackupPressed() {
+    gameManager->ToggleCrimeScene(false);
+    StartRoutine(PayLater(currentCrimeReward));
+    StopListening();
+    currentCrime->Reset();
+    currentCrime = {};
+    MissionOver();
+}
+
+Routine CrimeSceneManager::PayLater(double reward) {
+    co_await NextFrame();
+    gameManager->ChangeSoftCurrency(reward, ResourceItemType::Gift, "", CurrencyAwardEffect::Burst);
+}
+
+// A report that was turned down or ran out also ends the first delay, and the crime is no longer listened to.
+void CrimeSceneManager::MissionOver() {
+    timeSinceNotifcationDisplayed = 0;
+    completedFirstDeployment = true;
+    currentState = State::WaitingForNotifcation;
+    timeSinceLastDeployment = 0;
+    StopListening();
+    crimeSceneUi->CloseAllUi();
+}
+
+void CrimeSceneManager::ToggleScene(bool visible) { rootObject->SetActive(visible); }
+
+void CrimeSceneManager::ToggleCrimeUi(bool visible) {
+    if (crimeSceneUi) crimeSceneUi->GetGameObject().SetActive(visible);
+}
+
+void CrimeSceneManager::SelectCrimeOfTypeAndDeploy(CrimeEnvironment) {
+    for (const Ref<Crime>& crime : allCrimes) crime->GetGameObject().SetActive(false);
+    if (availableCrimes.empty()) return;
+    availableCrimes.at(Engine::GetRandom().Range(0, static_cast<int>(availableCrimes.size())))
+        ->GetGameObject()
+        .SetActive(true);
+}
+
+void CrimeSceneManager::DebugRemoveShowCrimePopup() {
+    timeSinceLastDeployment = static_cast<float>(gameManager->GameGlobals()->normalDeploymentFrequency);
+}
+
+void CrimeSceneManager::DebugGoToDeployment(CrimeEnvironment environment) {
+    SelectCrime(false, environment);
+    Deploy();
+}
+
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "game/world/forward.h"
+
+namespace Engine {
+class Animator;
+class BoxCollider;
+}
+
+namespace Game {
+
+class CharacterSpawner;
+
+/// A vehicle that a power-up sends: it drives in on "go", and its clips end with the events "OnArrive" and "OnLeave".
+class RvVehicle : public Engine::Component {
+public:
+    static void Describe(Reflect<RvVehicle>& type);
+
+    Event<> RVFinished;
+
+    void OnWake() override;
+
+    bool Busy() const { return busy; }
+    virtual double Amount() const { return amount; }
+    virtual void SetAmount(double value) { amount = value; }
+    virtual void Setup(IdleTemplateGameManager& idleGameManager);
+    virtual void Reset();
+    virtual void Go(std::optional<float> overrideValue);
+    virtual void Leave();
+
+protected:
+    virtual void Arrived() = 0;
+    virtual void Left() = 0;
+
+    Ref<IdleTemplateGameManager> gameManager;
+    Ref<Engine::Animator> animator;
+
+private:
+    void OnArrive() { Arrived(); }
+    void OnLeave();
+
+    bool busy = false;
+    double amount = 0;
+};
+using RVVehicle = RvVehicle;
+
+/// Brings extra recruits: it unloads them through the spawner on its object and drives off ten seconds later.
+class RvRecruitBus : public RvVehicle {
+public:
+    static void Describe(Reflect<RvRecruitBus>& type);
+
+    void OnWake() override;
+    void OnFrame() override;
+
+    /// A busy bus stays as it is, though it keeps the new amount.
+    void Go(std::optional<float> overrideValue) override;
+    void Restart();
+
+protected:
+    void Arrived() override;
+    void Left() override { Reset(); }
+
+private:
+    static constexpr float stayAfterUnloading = 10;
+
+    Ref<CharacterSpawner> characterSpawner;
+    float time = 0;
+    std::optional<float> overrideAmount;
+};
+
+/// A crate that drops at a random point of its bounds and is tapped open.
+class RVCrate : public RvVehicle {
+public:
+    static void Describe(Reflect<RVCrate>& type);
+
+    void Setup(IdleTemplateGameManager& idleGameManager) override;
+    void Go(std::optional<float> overrideValue) override;
+    void Leave() override;
+    void TriggerCollectVFX();
+
+protected:
+    void Arrived() override {}
+    void Left() override {}
+
+private:
+    Ref<Engine::BoxCollider> spawnBounds;
+    Ref<GameObject> tapCollider;
+};
+
+}
