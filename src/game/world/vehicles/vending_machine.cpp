@@ -81,6 +81,7 @@ void VendingMachine::Tapped() {
     const Vector3 onScreen = gameManager->MainCam()->WorldToScreenPoint(GetTransform().Position());
     gameManager->AwardUICurrency(amount, ResourceItemType::Gift, EnumName(areaUnlockedBy), onScreen);
     if (moneyParticles) moneyParticles->Play();
+    moneyAnim->GetGameObject().SetActive(true);
     moneyAnim->Play();
     moneyObject->SetActive(false);
     HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light);
