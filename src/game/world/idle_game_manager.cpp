@@ -90,7 +90,7 @@ void IdleGameManager::ActivateRVPowerup(IAdsControllerOffer& offer, double amoun
         case PowerUpType::ReceptionSpeedup: GetEntrance()->ToggleQueueTimeOverride(true); break;
         default: break;
     }
-    if (GetAchievementManager()) GetAchievementManager()->CountAdvertWatched();
+    if (GetAchievementManager()) GetAchievementManager()->AddToTotalAdsWatched(1);
 }
 
 void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {
@@ -111,7 +111,9 @@ void IdleGameManager::ToggleCrimeScene(bool toggle) {
     if (musicController) musicController->FadeBetweenSources(inCrimeScene);
 }
 
-void IdleGameManager::DeploymentComplete() {}
+void IdleGameManager::DeploymentComplete() {
+    if (GetAchievementManager()) GetAchievementManager()->HandleDeploymentComplete();
+}
 
 int IdleGameManager::CurrentSoldiers() const { return Character::NumberOfActiveCharacters(); }
 

@@ -36,6 +36,15 @@ public:
             launch->GetRuntime().RunFrame();
         }
     }
+    /// False when the time ran out first.
+    template <class Condition>
+    bool RunUntil(double seconds, Condition condition) {
+        for (double time = 0; time < seconds && !HasFailure(); time += 0.05) {
+            if (condition()) return true;
+            Run(0.05);
+        }
+        return condition();
+    }
     Building& Area(AreaId area) const { return *station->GetBuildingById(area); }
 
     CaughtErrorListener listener{

@@ -23,9 +23,23 @@ void CrimeSceneManager::Initialise(IdleGameManager& idleGameManager) {
     droneController = Engine::FindComponent<DroneController>();
     crimeSceneUi->Initialise(*this);
     if (!IsRegisteredForUpdate(UpdateType::Update)) RegisterForUpdate(UpdateType::Update);
+    gameManager->AreaHasUnlocked.RemoveAll(this);
     gameManager->AreaHasUnlocked.Add(this, &CrimeSceneManager::OnAreaUnlocked);
     InitialiseAvailableCrimes();
     rootObject->SetActive(false);
+}
+
+void CrimeSceneManager::OnDeactivate() {
+    Manager::OnDeactivate();
+    if (IsRegisteredForUpdate(UpdateType::Update)) UnregisterForUpdate(UpdateType::Update);
+    currentState = State::WaitingForNotifcation;
+    timeSinceLastDeployment = 0;
+    timeSinceNotifcationDisplayed = 0;
+    completedFirstDeployment = false;
+    currentCrime = {};
+    nextCrime = {};
+    availableCrimes.clear();
+    allCrimes.clear();
 }
 
 const Rows<MetaDataStorageIdleDeployments>& CrimeSceneManager::DeploymentDataList() {

@@ -62,6 +62,10 @@ public:
     void DebugRemoveShowCrimePopup();
     void DebugGoToDeployment(CrimeEnvironment environment);
 
+protected:
+    /// The cycle waits for the next "Crime_Scene" of the next scene.
+    void OnDeactivate() override;
+
 private:
     void InitialiseAvailableCrimes();
     void OnAreaUnlocked(const std::string& areaId);

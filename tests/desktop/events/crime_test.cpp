@@ -1,0 +1,159 @@
+#include "game/world/crime/crime.h"
+#include "desktop/station/station_fixture.h"
+#include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "game/ui/popups/notification_request_popup.h"
+#include "game/world/crime/crime_scene_manager.h"
+#include "game/world/crime/drone.h"
+#include "game/world/vehicles/vending_machine.h"
+#include "template/data/economy_rows.h"
+
+namespace Game {
+namespace {
+
+/// The station with its crime-scene set: the first report comes 90 seconds after the start, later ones 240 seconds
+/// after the last cycle ended.
+class CrimeTest : public StationTest {
+public:
+    CrimeTest() : crimes(*game->GetCrimeSceneManager()) {}
+
+    bool Reported(double seconds) {
+        return RunUntil(seconds, [&] { return crimes.CurrentState() == CrimeState::NotificationDisplayed; });
+    }
+    /// Sends the unit and waits for it to stand at the door.
+    void DeployAndBreach() {
+        crimes.DebugGoToDeployment(CrimeEnvironment::Residential);
+        Run(3);
+        crimes.Breach();
+    }
+    MetaDataStorageIdleGameGlobals& Globals() const { return *game->GameGlobals(); }
+
+    CrimeSceneManager& crimes;
+};
+
+TEST_F(CrimeTest, ReportsComeAfterTheFirstDelayThenAtTheNormalFrequency) {
+    EXPECT_FALSE(Reported(90 - 6 - 1));
+    EXPECT_TRUE(Reported(2));
+    EXPECT_FALSE(RunUntil(29.5, [&] { return crimes.CurrentState() == CrimeState::WaitingForNotifcation; }));
+    EXPECT_TRUE(RunUntil(1, [&] { return crimes.CurrentState() == CrimeState::WaitingForNotifcation; }));
+    EXPECT_FALSE(Reported(239));
+    EXPECT_TRUE(Reported(2));
+}
+
+// Every report listens to its crime again, so one that was turned down must let go of it.
+TEST_F(CrimeTest, AReportTurnedDownLeavesNoListenerOnItsCrime) {
+    ASSERT_TRUE(Reported(90));
+    const Ref<Crime> crime = crimes.CurrentCrime();
+    crimes.MissionOver();
+    EXPECT_FALSE(crime->deploymentBreached.HasHandlers());
+    EXPECT_FALSE(crime->deploymentArrived.HasHandlers());
+}
+
+TEST_F(CrimeTest, ABreachPaysTheRewardFixedAtTheReportOnceAndComesBack) {
+    ASSERT_TRUE(Reported(90));
+    const double reward = crimes.CurrentCrimeReward();
+    game->SetCurrency(1e5);
+    for (int level = 0; level < 5; ++level) game->Upgrade("equipment", AreaId::Area_ObstacleCourse_01, false);
+    crimes.Deploy();
+    EXPECT_TRUE(game->InCrimeScene());
+    Run(3);
+    crimes.Breach();
+    EXPECT_GT(reward, 100);
+    ASSERT_TRUE(RunUntil(30, [&] { return crimes.CurrentState() == CrimeState::BreachComplete; }));
+    game->SetCurrency(0);
+    crimes.BreachComplete();
+    crimes.RackupPressed();
+    Run(0.2);
+    EXPECT_NEAR(game->Currency(), reward, 5);
+    EXPECT_FALSE(game->InCrimeScene());
+    EXPECT_EQ(crimes.CurrentState(), CrimeState::WaitingForNotifcation);
+}
+
+TEST_F(CrimeTest, ATappedDronePaysGemsOnce) {
+    DeployAndBreach();
+    DroneController& drones = *crimes.GetDroneController();
+    ASSERT_TRUE(RunUntil(4, [&] { return drones.DronesSpawned() == 1; }));
+    Run(1.5);
+    const Ref<Drone> drone = drones.CurrentDrone();
+    const auto screenPoint = [&] {
+        const Vector3 point = Engine::Camera::Main()->WorldToScreenPoint(drone->GetTransform().Position());
+        return Vector2(point.x, point.y);
+    };
+    const double before = game->HardCurrency();
+    drones.Tap(screenPoint());
+    ASSERT_TRUE(drone->WasTapped());
+    const double paid = game->HardCurrency() - before;
+    EXPECT_GE(paid, Globals().droneRewardMin);
+    EXPECT_LE(paid, Globals().droneRewardMax);
+    drones.Tap(screenPoint());
+    EXPECT_EQ(game->HardCurrency() - before, paid);
+}
+
+TEST_F(CrimeTest, ASecondDroneFollowsWhenTheDrawIsAboveTheChance) {
+    DeployAndBreach();
+    DroneController& drones = *crimes.GetDroneController();
+    for (const auto& [chance, second] : {std::pair(1.0f, false), {0.0f, true}}) {
+        Globals().secondDroneChance = chance;
+        drones.DeployPressed();
+        ASSERT_TRUE(RunUntil(4, [&] { return drones.DronesSpawned() == 1; }));
+        drones.DroneLeave();
+        Run(Globals().secondDroneSpawnTime + 0.2);
+        EXPECT_EQ(drones.DronesSpawned(), second ? 2 : 1) << chance;
+    }
+}
+
+// A drone that an earlier breach left behind would otherwise fly in every later crime scene.
+TEST_F(CrimeTest, ADroneStillAboutIsSentAwayBeforeTheNextComes) {
+    DeployAndBreach();
+    DroneController& drones = *crimes.GetDroneController();
+    ASSERT_TRUE(RunUntil(4, [&] { return drones.DronesSpawned() == 1; }));
+    const Ref<Drone> first = drones.CurrentDrone();
+    drones.SpawnDrone();
+    EXPECT_TRUE(first->Leaving());
+    EXPECT_TRUE(RunUntil(20, [&] { return !first; }));
+}
+
+TEST_F(CrimeTest, TheVendingMachineFillsPaysWhenFullAndIgnoresTapsMeanwhile) {
+    VendingMachine& machine = *Engine::FindComponent<VendingMachine>();
+    game->SetCurrency(0);
+    machine.StartTimer();
+    machine.Tapped();
+    EXPECT_EQ(game->Currency(), 0);
+    Run(29);
+    machine.Tapped();
+    EXPECT_FALSE(machine.MoneyAvailable());
+    EXPECT_TRUE(RunUntil(31, [&] { return machine.MoneyAvailable(); }));
+    const double start = game->Currency();
+    machine.Tapped();
+    EXPECT_GT(game->Currency() - start, 50);
+    EXPECT_FALSE(machine.MoneyAvailable());
+}
+
+TEST_F(CrimeTest, AMachineInALockedAreaAppearsWhenThatAreaOpens) {
+    Engine::Slot<Engine::Content>().Files().Add(
+        "kiosk.template.json", R"({"template": "world/vending_machine", "with": {"area": "Area_CQC_01"}})");
+    const Ref<GameObject> kiosk = Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("kiosk"));
+    Run(0.2);
+    EXPECT_FALSE(kiosk->ActiveSelf());
+    game->SetCurrency(1e6);
+    game->UnlockArea("Area_Dogs_01");
+    EXPECT_FALSE(kiosk->ActiveSelf());
+    game->UnlockArea("Area_CQC_01");
+    EXPECT_TRUE(kiosk->ActiveSelf());
+    EXPECT_TRUE(RunUntil(60, [&] { return kiosk->GetComponent<VendingMachine>()->MoneyAvailable(); }));
+}
+
+TEST_F(CrimeTest, TheNotificationRequestStoresBothAnswers) {
+    game->DebugForceEnableNotificationsDialog();
+    Run(1);
+    const auto popup = Engine::FindComponent<NotificationRequestPopUp>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Id(), "offline_suggestion_title");
+    popup->OnEnableClicked();
+    EXPECT_TRUE(game->NotificationsEnabled());
+    popup->DisableNotifications();
+    EXPECT_FALSE(game->NotificationsEnabled());
+}
+
+}
+}

@@ -1,0 +1,129 @@
+#include "desktop/station/station_fixture.h"
+#include "desktop/test_adverts.h"
+#include "engine/scene/time.h"
+#include "game/ui/menus/game_menu_controller.h"
+#include "game/ui/popups/video_reward_popup.h"
+#include "game/world/characters/character_spawner.h"
+#include "game/world/powerups/ads_controller.h"
+#include "game/world/vehicles/rv_vehicle.h"
+#include "platform/advert_network.h"
+
+namespace Game {
+namespace {
+
+using Outcome = Desktop::TestAdverts::Outcome;
+
+/// The station with its power-up bar; adverts end as each test says.
+class PowerUpTest : public StationTest {
+public:
+    PowerUpTest() : ads(*game->GetAdsController().Cast<AdsController>()) {}
+
+    AdPowerUpButton& Button(PowerUpType type) const {
+        return *ads.GetPowerUpByType(type, AdPowerUpButtonMode::Timer).button;
+    }
+    void NextAdvert(Outcome outcome) const {
+        dynamic_cast<Desktop::TestAdverts&>(Engine::Service<Platform::AdvertNetwork>()).nextOutcome = outcome;
+    }
+    /// Presses the button, watches the pop-up open and takes its offer.
+    void Watch(PowerUpType type, Outcome outcome) {
+        ads.OnButtonPressed(Button(type));
+        Run(1);
+        NextAdvert(outcome);
+        ads.OnDisplayAd();
+        Run(Desktop::TestAdverts::advertSeconds + 1);
+    }
+
+    AdsController& ads;
+};
+
+TEST_F(PowerUpTest, NothingIsOfferedBeforeItsLockoutHasPassed) {
+    while (ads.TotalTime() < 39 && !HasFailure()) {
+        for (const Ref<AdPowerUpButton>& button : ads.PowerupButtons()) ASSERT_FALSE(button->Visible());
+        Run(1);
+    }
+    EXPECT_TRUE(RunUntil(10, [&] { return Button(PowerUpType::GoldReward).Visible(); }));
+}
+
+// An offer's countdown is no running effect: only a running effect limits the next one to the maximum.
+TEST_F(PowerUpTest, AnEffectIsCutOnlyByTheTimeThatAnEffectHasLeft) {
+    ads.ShowOffer(PowerUpType::EarningsBoost, 30);
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 590);
+    EXPECT_FLOAT_EQ(Button(PowerUpType::EarningsBoost).RemainingDuration(), 590);
+
+    Button(PowerUpType::EarningsBoost).SetTimeLeft(500);
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 300);
+    EXPECT_FLOAT_EQ(Button(PowerUpType::EarningsBoost).RemainingDuration(), 600);
+}
+
+TEST_F(PowerUpTest, TheEarningsBoostLastsItsTimeAndAResetEndsIt) {
+    const double before = game->MoneyMultiplier();
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 20);
+    EXPECT_DOUBLE_EQ(game->MoneyMultiplier(), before * 2);
+    Run(21);
+    EXPECT_DOUBLE_EQ(game->MoneyMultiplier(), before);
+
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 120);
+    ads.Reset();
+    EXPECT_DOUBLE_EQ(game->MoneyMultiplier(), before);
+}
+
+// The press pauses the countdown; it runs on after the advert, whatever became of it.
+TEST_F(PowerUpTest, ACountdownPausedByThePressRunsOnAfterTheAdvert) {
+    for (const Outcome outcome : {Outcome::Watched, Outcome::FailsToShow, Outcome::NoFill}) {
+        ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+        Watch(PowerUpType::EarningsBoost, outcome);
+        EXPECT_EQ(Engine::Time::Scale(), 1);
+        const float left = Button(PowerUpType::EarningsBoost).RemainingDuration();
+        Run(5);
+        EXPECT_NEAR(Button(PowerUpType::EarningsBoost).RemainingDuration(), left - 5, 0.2f) << EnumName(outcome);
+        ads.Reset();
+        Run(1);
+    }
+}
+
+TEST_F(PowerUpTest, GoldPaysForAWatchedAdvertAndNothingForOneClosedEarly) {
+    for (const auto& [outcome, paid] : {std::pair(Outcome::ClosedEarly, false), {Outcome::Watched, true}}) {
+        ads.ShowOffer(PowerUpType::GoldReward, 30);
+        Run(1);
+        const double before = game->Currency();
+        Watch(PowerUpType::GoldReward, outcome);
+        EXPECT_EQ(game->Currency() - before > 200, paid) << EnumName(outcome);
+        EXPECT_EQ(Engine::Time::Scale(), 1);
+        Run(3);
+        EXPECT_FALSE(Button(PowerUpType::GoldReward).Visible());
+    }
+}
+
+TEST_F(PowerUpTest, TheRecruitBusBringsTheHelipadsCapacityAndAHalf) {
+    const int expected = static_cast<int>(game->GetAreaCapacity(AreaId::Area_Helipad_01) * 1.5);
+    ads.ForcePowerUp(PowerUpType::RecruitBonus, 0);
+    const Ref<RvRecruitBus> bus = Engine::FindComponent<RvRecruitBus>();
+    ASSERT_TRUE(bus);
+    EXPECT_TRUE(bus->Busy());
+    Run(6);
+    EXPECT_EQ(bus->GetComponent<CharacterSpawner>()->CharactersToSpawn(), expected);
+    EXPECT_TRUE(RunUntil(40, [&] { return !bus->Busy(); }));
+}
+
+TEST_F(PowerUpTest, ThePopUpRoundsItsDurationHalfToEvenAndClosingItWithdrawsTheOffer) {
+    ads.ShowOffer(PowerUpType::ReceptionSpeedup, 30);
+    ads.OnButtonPressed(Button(PowerUpType::ReceptionSpeedup));
+    Run(1);
+    const auto popup = game->GetGameMenuController().Cast<GameMenuController>()->CurrentMenu().As<VideoRewardPopup>();
+    ASSERT_TRUE(popup);
+    for (const auto& [seconds, time, unit] : {std::tuple(59.5f, "60", "seconds"),
+                                              {90.0f, "2", "minutes"},
+                                              {150.0f, "2", "minutes"},
+                                              {60.0f, "1", "minute"},
+                                              {1.0f, "1", "second"}}) {
+        const VideoRewardPopup::Duration duration = popup->FormatSeconds(seconds);
+        EXPECT_EQ(duration.time, time) << seconds;
+        EXPECT_EQ(duration.suffix, unit) << seconds;
+    }
+    popup->Close();
+    Run(1);
+    EXPECT_FALSE(Button(PowerUpType::ReceptionSpeedup).Visible());
+}
+
+}
+}
