@@ -103,12 +103,8 @@ void EliteUpgradeCell::UpdateCell(double currentModifier, double nextLevelModifi
         upgradeGainAmountText->SetText((lowers ? "-" : "+") + UiManager::ShortValue(nextLevelModifierGain, "0.00"));
     }
     upgradeCompletionSlider->SetValue(maxLevel > 0 ? static_cast<float>(currentLevel) / maxLevel : 1);
-    const bool canPay = cost <= (isSoftCurrency ? gameManager->Currency() : gameManager->HardCurrency());
-    ShowPrice(cost,
-              currentLevel == maxLevel ? State::MaxedOut
-              : canPay                 ? State::Upgrade
-                                       : State::CannotAfford,
-              isSoftCurrency);
+    // Whatever the player holds: a press that cannot be paid opens the store.
+    ShowPrice(cost, currentLevel == maxLevel ? State::MaxedOut : State::Upgrade, isSoftCurrency);
 }
 
 }

@@ -61,6 +61,8 @@ private:
             gameManager->UpgradeElite(upgradeId);
             Buildings().GetBuildingById(AreaId::Area_Helipad_01)->RefreshMetadata();
             FeelPurchase();
+        } else {
+            gameManager->ShowIapStorePanel(isSoft ? IapPanelSection::SoftCurrency : IapPanelSection::HardCurrency);
         }
         UpdateCells();
     }

@@ -150,6 +150,8 @@ void UpgradeCell::TriggerBuy() {
         const Vector3 at = buyButton->GetTransform().Position();
         gameMenu->BuyPressed(*this, {at.x, at.y}, idleUpgrade);
         if (animator) animator->SetTrigger("Bought");
+    } else if (idleUpgrade == IdleUpgrade::PremiumProductMultiplier) {
+        gameMenu->GameManager().ShowIapStorePanel(IapPanelSection::HardCurrency);
     }
 }
 

@@ -24,6 +24,10 @@ void ManagerDialog::Show() {
             panel->CloseAll();
         });
     }
+    if (purchaseToken == EventToken()) {
+        purchaseToken = panel->PanelData->purchaseManagerButton->pressedAction.Add(
+            this, [this] { gameManager->PurchaseManager({}, {}); });
+    }
     if (progressToken == EventToken()) {
         progressToken = panel->PanelData->menuStateSelector->stateCompleteAction.Add(this, [this](const std::string&) {
             panel->PanelData->menuStateSelector->stateCompleteAction.Remove(progressToken);
@@ -34,11 +38,13 @@ void ManagerDialog::Show() {
 }
 
 void ManagerDialog::Leave() {
-    if (closeToken != EventToken()) panel->PanelData->closeMenuButton->pressedAction.Remove(closeToken);
+    panel->PanelData->closeMenuButton->pressedAction.Remove(closeToken);
+    panel->PanelData->purchaseManagerButton->pressedAction.Remove(purchaseToken);
 }
 
 void ManagerDialog::SetupManagerValues() {
     const auto& nodes = *panel->PanelData;
+    nodes.managerCost->text.SetValue(gameManager->ManagerPrice());
     nodes.managerMaximumOfflineReward->SetNumber(gameManager->MaximumOfflineReward());
     nodes.managerMaximumManagedOfflineReward->SetNumber(gameManager->MaximumManagedOfflineReward());
     nodes.managerManagedOfflineReward->SetNumber(gameManager->GetManagedOfflineReward().value_or(0));

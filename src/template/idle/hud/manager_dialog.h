@@ -28,7 +28,7 @@ private:
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
     RoutineHandle managerProgressCoroutine;
-    EventToken closeToken, progressToken;
+    EventToken closeToken, purchaseToken, progressToken;
 };
 
 }
