@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/actions/runtime_action_graph.h"
 #include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"
+#include "game/world/buildings/signs.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
 #include "station_fixture.h"
@@ -175,6 +177,18 @@ TEST_F(WorldTest, TheManagementBadgeCountsTheAreasThatCanBeOpenedFromTheStart) {
     EXPECT_EQ(panel.managementBadgeText->text.Value().Value(),
               std::to_string(station->GetNumberOfAreasThatCanBeUnlocked()));
     EXPECT_TRUE(panel.managementBadgeToggle->CurrentBooleanState());
+}
+
+TEST_F(WorldTest, TheRoofOverCloseCombatSlidesOpenWithTheAreaAndIsOpenAfterALaunch) {
+    const auto roof = [] { return Engine::FindComponent<SecondBuildingHelper>()->GetComponent<Engine::Animator>(); };
+    EXPECT_EQ(roof()->StateName(), "Shut");
+    UnlockCombat();
+    Run(0.1);
+    EXPECT_EQ(roof()->StateName(), "Opening");
+    Run(3);
+    EXPECT_EQ(roof()->StateName(), "Open");
+    Relaunch();
+    EXPECT_EQ(roof()->StateName(), "Open");
 }
 
 }
