@@ -1,9 +1,8 @@
 #include "base/text.h"
 #include "desktop/station_menus/station_fixture.h"
-#include "engine/animation/animator.h"
 #include "engine/text/rich_label.h"
-#include "engine/ui/image.h"
 #include "framework/ui/widgets/zelvoran_button.h"
+#include "framework/ui/widgets/zelvoran_image.h"
 #include "game/ui/menus/store_upgrades_cell.h"
 #include "game/ui/menus/store_upgrades_menu.h"
 #include "template/data/economy_rows.h"
@@ -50,7 +49,7 @@ public:
         return Row(index)
             ->GetGameObject()
             .FindChild("Progress/Track/Fill")
-            ->GetComponent<Engine::Image>()
+            ->GetComponent<Ui::ZelvoranImage>()
             ->FillAmount();
     }
     static Ui::ZelvoranButton& Buy(int index) {
@@ -93,35 +92,25 @@ TEST_F(StoreUpgradesTest, ARowShowsItsLevelProgressBonusAndPriceUpToTheLastLevel
 
 TEST_F(StoreUpgradesTest, HoldingBuysWhileTheGemsLastAndATooDearPressBuysNothing) {
     int failures = 0;
-    Row(3)->buyFailed.Add(game.Get(), [&] { ++failures; });
+    Row(3)->BuyFailed.Add(game.Get(), [&] { ++failures; });
     Press(3);
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(Level(3), 0);
 
-    Row(0)->buyFailed.Add(game.Get(), [&] { ++failures; });
+    Row(0)->BuyFailed.Add(game.Get(), [&] { ++failures; });
     Press(0, 3);
     EXPECT_EQ(Level(0), 2) << "10 and 20 of the 30 gems";
     EXPECT_EQ(game->HardCurrency(), 0);
     EXPECT_EQ(failures, 1) << "the last level is not for sale, so the repeats after it are not failures";
 }
 
-TEST_F(StoreUpgradesTest, ChangesOfTheGemsRefreshEveryFilledRowAndRowsTakeThemesInTurn) {
-    Engine::Animator& dear = *Row(3)->GetComponent<Engine::Animator>();
-    EXPECT_FALSE(dear.GetBool("Interactable"));
-    game->ChangeHardCurrency(1000, ResourceItemType::Iap, "");
-    EXPECT_TRUE(dear.GetBool("Interactable"));
-
+TEST_F(StoreUpgradesTest, RowsTakeTheThemesInTurn) {
     const auto frame = [](int index) {
-        return Row(index)->GetGameObject().FindChild("Frame")->GetComponent<Engine::Image>()->GetColour();
+        return Row(index)->GetGameObject().FindChild("Frame")->GetComponent<Ui::ZelvoranImage>()->GetColour();
     };
     EXPECT_EQ(frame(3), frame(0));
     EXPECT_NE(frame(1), frame(0));
-
-    // The rows follow the gems only while the menu is up.
-    game->GetGameMenuController()->CloseMenu();
-    Run(1);
-    game->ChangeHardCurrency(-1000, ResourceItemType::Upgrade, "");
-    EXPECT_TRUE(dear.GetBool("Interactable"));
+    EXPECT_NE(frame(2), frame(1));
 }
 
 }

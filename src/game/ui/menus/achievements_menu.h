@@ -26,7 +26,6 @@ public:
     void OnMenuEnabled() override;
     void Close() override;
 
-    IdleTemplateGameManager& GameManager() const { return *gameManager; }
     AchievementManager& GetAchievementManager() const;
     /// Throws `KeyNotFoundError` when no card shows that goal.
     Ui::ZelvoranButton& GetAchievementButtonFromId(const std::string& achievementId) const;

@@ -5,10 +5,9 @@
 #include "base/reflection.h"
 #include "engine/render/sprite.h"
 #include "engine/text/rich_label.h"
-#include "engine/ui/image.h"
 #include "engine/ui/recycling_list.h"
-#include "framework/foundation/device/haptic_feedback.h"
 #include "framework/ui/widgets/zelvoran_button.h"
+#include "framework/ui/widgets/zelvoran_image.h"
 #include "game/ui/menus/store_upgrades_cell.h"
 #include "game/ui/menus/store_upgrades_themes.h"
 #include "template/data/economy_rows.h"
@@ -37,7 +36,6 @@ void IAPUpgradesMenu::Describe(Reflect<IAPUpgradesMenu>& type) {
     type.Field("spriteList", &IAPUpgradesMenu::spriteList);
     type.Field("iAPThemeData", &IAPUpgradesMenu::iAPThemeData).Required();
     type.Field("list", &IAPUpgradesMenu::list).Required();
-    type.Field("descriptionText", &IAPUpgradesMenu::descriptionText).Required();
 }
 
 void IAPUpgradesMenu::OnMenuEnabled() {
@@ -68,7 +66,8 @@ const Shared<Engine::Sprite>& IAPUpgradesMenu::SpriteOf(const std::string& itemI
     return found->sprite;
 }
 
-void IAPUpgradesMenu::UpdateCell(IapUpgradeCell& uCell, int index) {
+void IAPUpgradesMenu::UpdateCell(UpgradeCell& cell, int index) {
+    IapUpgradeCell& uCell = dynamic_cast<IapUpgradeCell&>(cell);
     const Item& item = *gameManager->HardCurrencyItemList().at(index);
     const int level = gameManager->GetHardCurrencyItemLevel(item);
     const int levels = item.LevelCount();
@@ -97,15 +96,13 @@ void IAPUpgradesMenu::UpdateCell(IapUpgradeCell& uCell, int index) {
     uCell.icon->SetSprite(SpriteOf(item.id));
     if (iAPThemeData->themes.empty()) throw InvalidOperationError("The store upgrades menu needs a theme");
     uCell.ThemeCell(iAPThemeData->themes.at(static_cast<size_t>(index) % iAPThemeData->themes.size()));
-    uCell.UpdateState();
     if (std::ranges::find(cellSet, Ref<IapUpgradeCell>(uCell)) == cellSet.end()) cellSet.emplace_back(uCell);
 }
 
-bool IAPUpgradesMenu::BuyPressed(IapUpgradeCell& cell, float, float) {
+bool IAPUpgradesMenu::BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade) {
     gameManager->UpgradeHardCurrencyItem(*gameManager->HardCurrencyItemList().at(cell.Index()));
     UpdateCell(cell, cell.Index());
-    HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light);
-    return true;
+    return BaseFullscreenMenu::BuyPressed(cell, position, idleUpgrade);
 }
 
 }

@@ -14,7 +14,7 @@ class IapUpgradeCell;
 
 /// The permanent boosts that gems buy, a row each in a list that reuses its rows. While it is up, every change of the
 /// gems refreshes the rows it has filled.
-class IAPUpgradesMenu : public GameMenu {
+class IAPUpgradesMenu : public BaseFullscreenMenu {
 public:
     /// The icon of one item.
     struct SpriteReference {
@@ -28,12 +28,10 @@ public:
 
     void OnMenuEnabled() override;
     void OnMenuDisabled() override;
-
-    IdleTemplateGameManager& GameManager() const { return *gameManager; }
     /// Fills the row of that item, and keeps the cell to refresh it.
-    void UpdateCell(IapUpgradeCell& uCell, int index);
+    void UpdateCell(UpgradeCell& uCell, int index) override;
     /// Buys the next level of the cell's item. Throws `InvalidOperationError` when the gems do not cover it.
-    bool BuyPressed(IapUpgradeCell& cell, float x, float y);
+    bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade) override;
 
 private:
     void OnHardCurrencyChanged(double from, double to);
@@ -42,7 +40,6 @@ private:
     std::vector<SpriteReference> spriteList;
     Shared<IAPThemeData> iAPThemeData;
     Ref<Engine::RecyclingList> list;
-    Ref<Engine::RichLabel> descriptionText;
     /// The cells filled since the menu came up; empty while it is away.
     std::vector<Ref<IapUpgradeCell>> cellSet;
 };
