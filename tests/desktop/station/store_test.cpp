@@ -1,0 +1,148 @@
+#include <fstream>
+
+#include "desktop/sandbox_store.h"
+#include "framework/foundation/saving/save_game_manager.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "station_fixture.h"
+#include "template/data/reward_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/store/iap_panel.h"
+#include "template/idle/store/store_purchases.h"
+#include "template/store/template_iap_manager.h"
+
+namespace Game {
+namespace {
+
+const std::string gemsSmall = "org.example.stationhouse.gems_small";
+const std::string cashSmall = "org.example.stationhouse.cash_small";
+const std::string gemsMedium = "org.example.stationhouse.gems_medium";
+const std::string offerProduct = "org.example.stationhouse.recruit_drive";
+
+/// The game with its own store, whose sandbox answers by itself unless told otherwise.
+class StoreTest : public StationTest {
+public:
+    StoreTest() { Sandbox().outcome = Outcome::Paid; }
+
+    using Outcome = Desktop::SandboxStore::Outcome;
+
+    static Desktop::SandboxStore& Sandbox() {
+        return dynamic_cast<Desktop::SandboxStore&>(Engine::Service<Platform::Store>());
+    }
+    Template::IapPanel& Panel() const { return *game->GetIapPanel(); }
+    void PressTile(const std::string& iap) const { Panel().PanelData->IapMap.At(iap).button->pressedAction(); }
+    bool DialogShown() const { return Panel().PanelData->modeSelector->HasState(Template::IapPanelMode::Dialog); }
+    void StartOffer() {
+        Run(70);
+        ASSERT_TRUE(game->HasSpecialOffer() && game->StartedSpecialOffer());
+    }
+};
+
+TEST_F(StoreTest, APackIsPaidOnceAndSavedAtOnce) {
+    game->ShowIapStorePanel(Template::IapPanelSection::HardCurrency);
+    PressTile(gemsSmall);
+    EXPECT_TRUE(game->Busy());
+    Run(1);
+    EXPECT_FALSE(game->Busy());
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(game->HardCurrency(), 110);
+
+    // Gone without quitting, as when the phone's battery dies: the grant was saved with the purchase.
+    launch.reset();
+    Start();
+    EXPECT_EQ(game->HardCurrency(), 110);
+}
+
+TEST_F(StoreTest, AnotherProductsDeliveryDoesNotMakeAPurchaseFail) {
+    Sandbox().nextOutcome = Outcome::PaymentPending;
+    PressTile(gemsMedium);
+    Run(1);
+    EXPECT_FALSE(game->Busy());
+    EXPECT_EQ(game->HardCurrency(), 30);
+
+    // The pending payment clears while the next purchase is under way, and is delivered first.
+    PressTile(gemsSmall);
+    Sandbox().CompletePayment(gemsMedium);
+    Run(1);
+    EXPECT_EQ(game->HardCurrency(), 30 + 250 + 80);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(game->Busy());
+}
+
+TEST_F(StoreTest, ARefusedPackShowsTheFailureOnceAndACancelledOneNothing) {
+    game->ShowIapStorePanel(Template::IapPanelSection::HardCurrency);
+    Sandbox().nextOutcome = Outcome::Cancelled;
+    PressTile(gemsSmall);
+    Run(1);
+    EXPECT_FALSE(game->Busy());
+    EXPECT_FALSE(DialogShown());
+
+    Sandbox().nextOutcome = Outcome::Declined;
+    PressTile(gemsSmall);
+    Run(1);
+    EXPECT_FALSE(game->Busy());
+    ASSERT_TRUE(DialogShown());
+    Panel().PanelData->dialogButton->pressedAction();
+    EXPECT_FALSE(DialogShown());
+    EXPECT_TRUE(game->IapVisible());
+    EXPECT_EQ(game->HardCurrency(), 30);
+}
+
+TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp) {
+    // Paid at the store, and never confirmed by the game.
+    launch->Quit();
+    launch.reset();
+    std::ofstream(folder.Path() / "store_receipts.json")
+        << R"({")" << gemsSmall << R"(": {"transactionId": "t-1", "state": "Paid"}, ")" << cashSmall
+        << R"(": {"transactionId": "t-2", "state": "Paid"}})";
+    Start();
+    EXPECT_EQ(game->HardCurrency(), 110);
+    // An hour of what the station earns, which it can tell only once its buildings are there.
+    EXPECT_GT(game->Currency(), 2000);
+    EXPECT_TRUE(
+        game->GetSaveGameManager()->GetList<std::string>(Template::StorePurchases::EarlyDeliveriesKey)->empty());
+    const double soft = game->Currency();
+    Relaunch();
+    EXPECT_EQ(game->HardCurrency(), 110);
+    EXPECT_LT(game->Currency(), soft + 1000);
+}
+
+TEST_F(StoreTest, AnOfferThatRunsOutWhilePaymentClearsIsStillGranted) {
+    StartOffer();
+    const Shared<Template::MetaDataStorageIdleSpecialOffer> offer = game->CurrentSpecialOffer();
+    Sandbox().nextOutcome = Outcome::PaymentPending;
+    game->PurchaseSpecialOffer(offer, {});
+    Run(1);
+    EXPECT_FALSE(game->Busy());
+
+    clock->Advance(offer->duration + 10);
+    Run(1);
+    ASSERT_FALSE(game->StartedSpecialOffer());
+    Sandbox().CompletePayment(offerProduct);
+    Run(1);
+    EXPECT_EQ(game->HardCurrency(), 30 + offer->hardCurrency);
+    EXPECT_TRUE(game->PurchasedSpecialOfferSet().Contains(offer->id));
+}
+
+TEST_F(StoreTest, TheDisplaysOfferDialogClosesOnlyWhenItsOwnProductArrives) {
+    StartOffer();
+    auto& hud = *game->GetHud().Cast<Template::MainMenuPanel>();
+    hud.PanelData->specialOfferButton->pressedAction();
+    ASSERT_EQ(hud.CurrentMenuState(), Template::MenuState::SpecialOffer);
+
+    Sandbox().nextOutcome = Outcome::Cancelled;
+    hud.PanelData->specialOfferBuyButton->pressedAction();
+    Run(1);
+    EXPECT_FALSE(game->Busy());
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::SpecialOffer);
+
+    // A consumable offer, which the store delivers as a consumable.
+    hud.PanelData->specialOfferBuyButton->pressedAction();
+    Run(1);
+    EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::None);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(game->HardCurrency(), 30 + 150);
+}
+
+}
+}
