@@ -9,6 +9,7 @@
 #include "template/idle/store/iap_panel.h"
 #include "template/idle/store/store_purchases.h"
 #include "template/store/template_iap_manager.h"
+#include "template/ui/sale_timer.h"
 
 namespace Game {
 namespace {
@@ -16,6 +17,8 @@ namespace {
 const std::string gemsSmall = "org.example.stationhouse.gems_small";
 const std::string cashSmall = "org.example.stationhouse.cash_small";
 const std::string gemsMedium = "org.example.stationhouse.gems_medium";
+const std::string gemsLarge = "org.example.stationhouse.gems_large";
+const std::string gemsOnSale = "org.example.stationhouse.gems_medium_sale";
 const std::string offerProduct = "org.example.stationhouse.recruit_drive";
 
 /// The game with its own store, whose sandbox answers by itself unless told otherwise.
@@ -54,18 +57,35 @@ TEST_F(StoreTest, APackIsPaidOnceAndSavedAtOnce) {
 
 TEST_F(StoreTest, AnotherProductsDeliveryDoesNotMakeAPurchaseFail) {
     Sandbox().nextOutcome = Outcome::PaymentPending;
-    PressTile(gemsMedium);
+    PressTile(gemsLarge);
     Run(1);
     EXPECT_FALSE(game->Busy());
     EXPECT_EQ(game->HardCurrency(), 30);
 
     // The pending payment clears while the next purchase is under way, and is delivered first.
     PressTile(gemsSmall);
-    Sandbox().CompletePayment(gemsMedium);
+    Sandbox().CompletePayment(gemsLarge);
     Run(1);
-    EXPECT_EQ(game->HardCurrency(), 30 + 250 + 80);
+    EXPECT_EQ(game->HardCurrency(), 30 + 600 + 80);
     EXPECT_FALSE(DialogShown());
     EXPECT_FALSE(game->Busy());
+}
+
+// The game starts in the first days of June, when the summer sale sells the middle pack of gems for less.
+TEST_F(StoreTest, DuringASaleTheSalesProductIsSoldAndGrantsThePackItReplaces) {
+    ASSERT_TRUE(game->SaleActive("sale_gems_medium"));
+    game->ShowIapStorePanel(Template::IapPanelSection::HardCurrency);
+    Run(1);
+    EXPECT_EQ(Panel().PanelData->IapMap.At(gemsMedium).priceText->text.Value(), "$1.99");
+    for (const Ref<Template::UiPrefabSaleTimer>& countdown : Engine::FindComponents<Template::UiPrefabSaleTimer>())
+        EXPECT_EQ(countdown->EndTime, game->ActiveSaleEndTime());
+    EXPECT_FALSE(Engine::FindComponents<Template::UiPrefabSaleTimer>().empty());
+
+    PressTile(gemsMedium);
+    Run(1);
+    EXPECT_EQ(game->GetIapManager()->GetConsumablePurchasedCount(gemsOnSale), 1);
+    EXPECT_EQ(game->HardCurrency(), 30 + 250);
+    EXPECT_FALSE(DialogShown());
 }
 
 TEST_F(StoreTest, ARefusedPackShowsTheFailureOnceAndACancelledOneNothing) {

@@ -29,7 +29,7 @@ void IapPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     for (const auto& row : IapList()) SetupTile(*row);
 
     PanelData->specialOfferSelector->SetCurrentBooleanState(false);
-    gameManager->SpecialOfferHasStarted.Add(this, &IapPanel::OnSpecialOfferStarted);
+    gameManager->SpecialOfferHasStarted.Add(this, &IapPanel::ShowSpecialOffer);
 
     PanelData->noAdsPrice->text.SetValue(gameManager->NoAdvertsPrice());
     PanelData->noAdsButton->pressedAction.Add(this, &IapPanel::OnBuyNoAds);
@@ -261,7 +261,7 @@ void IapPanel::BuyPack(const std::string& iap) {
         watch->emplace(IapManager(), *bought, *this);
 }
 
-void IapPanel::OnSpecialOfferStarted(const Shared<SpecialOffer>& offer) {
+void IapPanel::ShowSpecialOffer(const Shared<SpecialOffer>& offer) {
     PanelData->specialOfferSelector->SetCurrentBooleanState(true);
     RefreshSpecialPanel();
     const double now = gameManager->RealEpochSeconds();

@@ -3,6 +3,7 @@
 #include "framework/ui/binding/nodes/scroll_nodes.h"
 #include "framework/ui/binding/panel.h"
 #include "template/idle/economy/economy_types.h"
+#include "template/store/template_iap_manager.h"
 #include "template/ui/idle_iap_data.h"
 
 namespace Template {
@@ -12,7 +13,6 @@ class MetaDataStorageIdleIap;
 class MetaDataStorageIdleNonConsumable;
 class MetaDataStorageIdleSpecialOffer;
 class SaleDecorations;
-class TemplateIapManager;
 
 /// The in-game store: tiles of the packs, a section of the products that are bought once and the running offer, the
 /// two balances, and a dialog for purchases that failed. The store and the dialog are two modes that may be on
@@ -96,13 +96,18 @@ public:
     void SetupFreeGold() {}
     /// Nothing in the store calls it; it tells the decorations of a product whose price has changed.
     void OnExperimentChanged(const std::string& iap) { SaleExperimentHasChanged(iap); }
+    void OnNonConsumablePurchased(const TemplateIapManager::Purchase& purchase) {
+        SaleNonConsumablePurchased(purchase.Iap);
+    }
+    void OnSpecialOfferStarted(const Shared<SpecialOffer>& offer) { SaleSpecialOfferHasStarted(offer); }
+    void OnSaleChanged() { SaleHasChanged(); }
 
     void OnShutdown() override;
 
 private:
     void SetupTile(const MetaDataStorageIdleIap& row);
     void BuyPack(const std::string& iap);
-    void OnSpecialOfferStarted(const Shared<SpecialOffer>& offer);
+    void ShowSpecialOffer(const Shared<SpecialOffer>& offer);
     void BuySpecialOffer(const Shared<SpecialOffer>& offer);
     void BuyCustomisation(const Shared<MetaDataStorageIdleNonConsumable>& row);
     void RefreshNoAdverts();

@@ -55,13 +55,9 @@ std::vector<SaleDecorations::BuiltIn> SaleDecorations::SupportedBuiltIns() const
 
 void SaleDecorations::Setup() {
     iapManager = gameManager->GetIapManager();
-    iapManager->OnCustomNonConsumablePurchased.Add(this, [this](const TemplateIapManager::Purchase& purchase) {
-        panel->SaleNonConsumablePurchased(purchase.Iap);
-    });
-    gameManager->SpecialOfferHasStarted.Add(this, [this](const Shared<MetaDataStorageIdleSpecialOffer>& offer) {
-        panel->SaleSpecialOfferHasStarted(offer);
-    });
-    gameManager->SaleHasChanged.Add(this, [this] { panel->SaleHasChanged(); });
+    iapManager->OnCustomNonConsumablePurchased.Add(panel.Get(), &IapPanel::OnNonConsumablePurchased);
+    gameManager->SpecialOfferHasStarted.Add(panel.Get(), &IapPanel::OnSpecialOfferStarted);
+    gameManager->SaleHasChanged.Add(panel.Get(), &IapPanel::OnSaleChanged);
 
     panel->SaleExperimentHasChanged.Add(this, &SaleDecorations::RefreshPricesOf);
     panel->SaleSpecialOfferHasStarted.Add(this, &SaleDecorations::OnSpecialOfferStarted);
@@ -102,10 +98,10 @@ void SaleDecorations::Shutdown() {
     panel->SaleSpecialOfferHasStarted.Clear();
     panel->SaleHasChanged.Clear();
     // Either may have gone first, when the whole game shuts down.
-    if (iapManager) iapManager->OnCustomNonConsumablePurchased.RemoveAll(this);
+    if (iapManager) iapManager->OnCustomNonConsumablePurchased.Remove(panel.Get(), &IapPanel::OnNonConsumablePurchased);
     if (gameManager) {
-        gameManager->SpecialOfferHasStarted.RemoveAll(this);
-        gameManager->SaleHasChanged.RemoveAll(this);
+        gameManager->SpecialOfferHasStarted.Remove(panel.Get(), &IapPanel::OnSpecialOfferStarted);
+        gameManager->SaleHasChanged.Remove(panel.Get(), &IapPanel::OnSaleChanged);
     }
 }
 
