@@ -5,7 +5,6 @@
 #include "framework/ui/binding/all_nodes.h"
 #include "template/data/reward_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
-#include "template/idle/hud/manager_dialog.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/idle/store/delivery_watch.h"
 #include "template/store/template_iap_manager.h"
@@ -33,7 +32,7 @@ StoreDialogs::StoreDialogs(MainMenuPanel& panel, IdleTemplateGameManager& gameMa
     if (gameManager.SupportsManager() && !gameManager.HasManager()) {
         nodes->managerBuyButton->pressedAction.Add(this, [this] { this->gameManager->PurchaseManager({}, {}); });
     }
-    gameManager.ManagerHasBeenPurchased.Add(this, [this] { this->panel->GetManagerDialog().OnManagerPurchased(); });
+    gameManager.ManagerHasBeenPurchased.Add(this, [this] { this->panel->OnManagerPurchased(); });
     if (!gameManager.HasDoubleMoney()) {
         nodes->doubleMoneyButton->pressedAction.Add(this, [this] { ShowDoubleMoneyIAP(); });
         nodes->doubleMoneyBuyButton->pressedAction.Add(this,
