@@ -155,5 +155,47 @@ TEST_F(CrimeTest, TheNotificationRequestStoresBothAnswers) {
     EXPECT_FALSE(game->NotificationsEnabled());
 }
 
+// Module 0 never plays; about one in every n / 10 does, at most ten, in the order of the children.
+TEST_F(CrimeTest, ABreachPlaysAtMostTenModulesInOrderAndNeverTheFirst) {
+    for (const auto& [count, played] : {std::pair(5, 4), {25, 10}}) {
+        std::string modules;
+        for (int index = 0; index < count; ++index) {
+            modules += std::string(index ? ", " : "") + R"({"name": ")" + std::to_string(index) +
+                       R"(", "template": "world/crime/window"})";
+        }
+        const std::string name = "block" + std::to_string(count);
+        Engine::Slot<Engine::Content>().Files().Add(
+            name + ".template.json",
+            R"({"CrimeSceneBuilding": {}, "children": [{"name": "Door", "Animator": {}}, )" + modules + "]}");
+        const Ref<GameObject> block = Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>(name));
+        CrimeSceneBuilding& building = *block->GetComponent<CrimeSceneBuilding>();
+        bool complete = false;
+        building.Breach([&] { complete = true; });
+        std::vector<int> chosen;
+        for (const Ref<CrimeSceneBuildingModule>& module : building.ModulesToPlay()) {
+            chosen.push_back(std::stoi(module->GetGameObject().Name()));
+        }
+        EXPECT_LE(std::ssize(chosen), played) << count;
+        EXPECT_GE(std::ssize(chosen), count == 5 ? 4 : 6) << count;
+        EXPECT_EQ(chosen.front(), 1) << count;
+        EXPECT_TRUE(std::ranges::is_sorted(chosen) && std::ranges::adjacent_find(chosen) == chosen.end()) << count;
+        EXPECT_TRUE(RunUntil(40, [&] { return complete; })) << count;
+        Engine::Destroy(block);
+        Run(0.1);
+    }
+}
+
+TEST_F(CrimeTest, ACrimeThatAnUnlockMakesAvailableIsTheNextReportedAndItsBombBreachCompletes) {
+    game->SetCurrency(1e6);
+    game->UnlockArea("Area_CQC_01");
+    ASSERT_TRUE(Reported(90));
+    EXPECT_EQ(crimes.CurrentCrime()->EnvironmentType(), CrimeEnvironment::Warehouse);
+    crimes.Deploy();
+    Run(3);
+    crimes.Breach();
+    EXPECT_TRUE(RunUntil(2, [&] { return crimes.CurrentState() == CrimeState::Breaching; }));
+    EXPECT_TRUE(RunUntil(12, [&] { return crimes.CurrentState() == CrimeState::BreachComplete; }));
+}
+
 }
 }
