@@ -191,5 +191,43 @@ TEST_F(WorldTest, TheRoofOverCloseCombatSlidesOpenWithTheAreaAndIsOpenAfterALaun
     EXPECT_EQ(roof()->StateName(), "Open");
 }
 
+// Only the first locked area with a price decides whether anything can be opened; the badge counts every one.
+TEST_F(WorldTest, TheFirstPricedLockedAreaDecidesWhetherAnythingCanBeOpened) {
+    for (const auto& [combatPrice, money, anything, count] :
+         {std::tuple{400.0, 399.0, false, 0}, {400.0, 400.0, true, 1}, {1e9, 5000.0, false, 2}}) {
+        Area(combat).SetUnlockCost(combatPrice);
+        game->SetCurrency(money);
+        EXPECT_EQ(station->CanUnlockAnything(), anything) << money;
+        EXPECT_EQ(station->GetNumberOfAreasThatCanBeUnlocked(), count) << money;
+    }
+    EXPECT_FALSE(station->GetBuildingById("Area_Nowhere_01"));
+    station->SetSpeedupMultiplier(1.5f);
+    station->SetSpeedupBuffMultiplier(2);
+    EXPECT_EQ(station->CombinedSpeedupMultipler(), 2.5f);
+}
+
+// Content mistakes are found when the station is set up, not when the player first buys the level.
+TEST_F(WorldTest, ABuildingWithAWaypointOrLevelObjectMissingRefusesToBeSetUp) {
+    const std::string parts = R"("entrance": ".", "unlockedParent": "Inside"}, "children": [{"name": "Inside"}]})";
+    for (const auto& [fields, message] :
+         {std::pair<std::string, std::string>{R"("waypoints": [{"id": "gate"}],)",
+                                              "Custom location gate has no transform for building Area_CQC_01"},
+          {R"("upgradeLevels": [{"objectId": "lanes", "levels": ["Inside", {"enableList": [null]}]}],)",
+           "Building Area_CQC_01 is missing a connection at lanes at index 1"}}) {
+        const std::string name = "broken" + std::to_string(message.size());
+        Engine::Slot<Engine::Content>().Files().Add(name + ".template.json",
+                                                    R"({"Building": {"areaId": "Area_CQC_01", )" + fields + parts);
+        const Ref<Building> broken =
+            Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>(name), {})->GetComponent<Building>();
+        try {
+            broken->Setup(*station);
+            ADD_FAILURE() << "set up despite " << fields;
+        } catch (const InvalidOperationError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+        Engine::DestroyNow(broken->GetGameObject());
+    }
+}
+
 }
 }
