@@ -1,5 +1,6 @@
 #include "game/ui/utilities/quennel_extensions.h"
 #include "game/ui/utilities/small_helpers.h"
+#include "game/world/navigation/navigation_target.h"
 #include "support/engine/near.h"
 #include "support/engine/runtime_test.h"
 
@@ -45,6 +46,26 @@ TEST_F(GameHelpersTest, DestroysChildrenButForTheExceptions) {
     DestroyChildren(root->GetTransform());
     RunFrames();
     EXPECT_TRUE(root->Children().empty());
+}
+
+// A scattered target is snapped onto the floor again, and keeps its facing.
+TEST_F(GameHelpersTest, AScatteredTargetLandsOnTheFloorNearby) {
+    Build(R"({"NavigationSurface": {"floors": [[-2, -2, 2, 2]]}})");
+    RunFrames();
+    const NavigationTarget target({1.5f, 0, 0}, FromEuler({0, 30, 0}));
+    std::vector<Vector3> places;
+    for (int draw = 0; draw < 20; ++draw) {
+        const NavigationTarget scattered = Random(target, 1);
+        EXPECT_TRUE(scattered.isOnNavmesh);
+        EXPECT_EQ(scattered.rotation, target.rotation);
+        EXPECT_NEAR(scattered.position.y, 0, 0.01f);
+        EXPECT_LE(glm::abs(scattered.position.x - 1.5f), 1);
+        EXPECT_LE(scattered.position.x, 2);
+        EXPECT_LE(glm::abs(scattered.position.z), 1);
+        places.push_back(scattered.position);
+    }
+    std::ranges::sort(places, {}, [](Vector3 place) { return place.x; });
+    EXPECT_GT(places.back().x - places.front().x, 0.5f);
 }
 
 TEST_F(GameHelpersTest, ATimerDropsWhatIsLeftOver) {

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "game/world/navigation/navigation_target.h"
 
 namespace Game::QuennelExtensions {
 
@@ -83,6 +84,10 @@ Vector3 Random(Vector3 vector, float xRange, float yRange, float zRange) {
 Vector3 Random(Vector3 vector, float min, float max) {
     Base::Random& random = Engine::GetRandom();
     return vector + Vector3{random.Range(min, max), random.Range(min, max), random.Range(min, max)};
+}
+
+NavigationTarget Random(const NavigationTarget& target, float range) {
+    return {Random(target.position, range), target.rotation};
 }
 
 Vector3 Lerp3(Vector3 vectorA, Vector3 vectorB, Vector3 weights) {

@@ -17,6 +17,8 @@ class Texture;
 
 namespace Game {
 
+struct NavigationTarget;
+
 enum class ColorMode { Replace, Add, Subtract, Multiply, Divide, Hue, Saturation, Lightness };
 
 /// Small helpers for game code. A random range of integers excludes its top; one of reals includes it.
@@ -33,6 +35,8 @@ Vector3Int Random(Vector3Int vector, int min, int max, int z);
 Vector3 Random(Vector3 vector, float range);
 Vector3 Random(Vector3 vector, float xRange, float yRange, float zRange);
 Vector3 Random(Vector3 vector, float min, float max);
+/// Somewhere within `range` of the target on each axis, facing the same way, and snapped anew.
+NavigationTarget Random(const NavigationTarget& target, float range);
 Vector3 Lerp3(Vector3 vectorA, Vector3 vectorB, Vector3 weights);
 /// For the right, up and forward axes: 1 when `facing` runs along it, -1 when against it, and otherwise 0.
 Vector3 DotProduct(const Transform& operand, Vector3 facing);

@@ -141,6 +141,9 @@ void Queue::RestartSecondaryUpdate() {
 }
 
 void Queue::OnLateFrame() {
+    DropDestroyed();
+    if (IsDeserted()) return SetEnabled(false);
+
     const bool executeSecondaryUpdate = updateTime >= targetUpdateTime;
     if (executeSecondaryUpdate) {
         RestartSecondaryUpdate();
@@ -154,6 +157,18 @@ void Queue::OnLateFrame() {
         if (!characters[place]->InPosition() && characters[place]->GetAgentHasStopped()) BringCharacterHere(place);
     }
     AdmitWalkers();
+}
+
+void Queue::DropDestroyed() {
+    std::erase(tmpCharacters, nullptr);
+    const bool headGone = !characters.empty() && !characters.front();
+    if (std::erase(characters, nullptr) == 0) return;
+    if (headGone) {
+        time = 0;
+        meters.ReleaseAll();
+        progressRingCreated = false;
+    }
+    if (!linkedActivity || linkedActivity->NumberOfCharactersRequired() == 1) UpdatePositions();
 }
 
 void Queue::UpdateHead() {

@@ -83,6 +83,8 @@ private:
     void RestartSecondaryUpdate();
     void UpdateHead();
     void ReleaseHead();
+    /// Those destroyed while they queued: a graph may send a character away, or its building may be reset.
+    void DropDestroyed();
     void AdmitWalkers();
 
     bool showProgressRing = false;

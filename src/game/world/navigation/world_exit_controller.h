@@ -27,6 +27,8 @@ public:
     /// Leaves the character idle. Always answers false.
     virtual bool Remove(Character& character);
     virtual bool CanRemove(const Character& character) const;
+    /// Those leaving through it.
+    const std::vector<Ref<Character>>& Characters() const { return characters; }
 
 private:
     std::string id;

@@ -1,0 +1,221 @@
+#include "engine/camera/virtual_camera.h"
+#include "engine/content/content.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/ui/camera/drag_camera_controller.h"
+#include "game/world/actions/action_data_graph.h"
+#include "game/world/buildings/building.h"
+#include "game/world/buildings/nav_mesh_activity.h"
+#include "game/world/buildings/queue.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/character_money_collect.h"
+#include "game/world/characters/character_spawner.h"
+#include "game/world/characters/special_characters.h"
+#include "game/world/navigation/world_exit_controller.h"
+#include "station_fixture.h"
+
+namespace Game {
+namespace {
+
+constexpr AreaId combat = AreaId::Area_CQC_01;
+
+class RecruitTest : public StationTest {
+public:
+    bool RunUntil(double seconds, const std::function<bool()>& condition) {
+        for (double time = 0; time < seconds && !HasFailure(); time += 0.05) {
+            if (condition()) return true;
+            Run(0.05);
+        }
+        return condition();
+    }
+
+    template <class T>
+    static Shared<T> Add(const std::string& path, const std::string& json) {
+        Engine::Slot<Engine::Content>().Files().Add(path, json);
+        return Engine::Slot<Engine::Content>().Load<T>(path.substr(0, path.find('.')));
+    }
+
+    Ref<Character> Recruit(size_t index = 0) {
+        while (Character::AllCharacters().size() <= index && !HasFailure()) Run(0.05);
+        return Character::AllCharacters().at(index);
+    }
+
+    void Do(Character& recruit, const std::string& steps, const Ref<Building>& building = nullptr) {
+        const std::string name = "steps" + std::to_string(++graphs) + ".json";
+        recruit.InterruptActions(Add<ActionDataGraph>(name, R"({"type": "ActionDataGraph", "steps": )" + steps + "}"),
+                                 building, nullptr);
+    }
+
+    static const Engine::Mesh* Body(const Character& recruit) {
+        return recruit.GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh().Get();
+    }
+    static const Engine::Mesh* BodyOf(const Outfit& outfit) {
+        return outfit.skin->model->GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh().Get();
+    }
+    static size_t Worn(const Character& recruit, AccessoryLocation at) {
+        return recruit.GetMountPoint(at)->GetGameObject().Children().size();
+    }
+
+    int graphs = 0;
+
+    void UnlockCombat() const {
+        game->SetCurrency(1e4);
+        game->UnlockArea(EnumName(combat));
+    }
+};
+
+TEST_F(RecruitTest, RecruitsComeInSeveralLooksAndChangeOnlyIntoOutfitsTheyHave) {
+    OrderedSet<const CharacterOutfits*> kinds;
+    for (size_t index = 0; index < 6; ++index) kinds.Add(Recruit(index)->GetWardrobe().outfits.Get());
+    EXPECT_GE(std::ssize(kinds), 3);
+
+    const Ref<Character> recruit = Recruit();
+    const Shared<CharacterOutfits> outfits = recruit->GetWardrobe().outfits;
+    const Outfit& tactical = *outfits->GetOutfit(OutfitType::Secondary);
+    EXPECT_EQ(Body(*recruit), BodyOf(*outfits->defaultOutfit));
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Head), outfits->defaultOutfit->accesories.size());
+
+    Do(*recruit, R"([{"do": "ChangeOutfit", "outfitType": "Secondary"}, "EndGraph"])");
+    Run(0.2);
+    EXPECT_EQ(Body(*recruit), BodyOf(tactical));
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Head), 1u) << "the helmet in place of any other headgear";
+
+    // Nobody has a third outfit, and a character may have no outfits at all.
+    Do(*recruit, R"([{"do": "ChangeOutfit", "outfitType": "Third"}, "EndGraph"])");
+    Run(0.2);
+    recruit->SetOutfits(nullptr);
+    Do(*recruit, R"([{"do": "ChangeOutfit", "outfitType": "Default"}, "EndGraph"])");
+    Run(0.2);
+    EXPECT_EQ(Body(*recruit), BodyOf(tactical));
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Head), 1u);
+}
+
+TEST_F(RecruitTest, AppearanceQueriesFallBackToTheErrorCharacter) {
+    Add<GameObject>("plain.template.json", R"({"SkinnedMeshRenderer": "box"})");
+    const auto looks = Add<CharacterAppearanceData>("looks.json", R"({"type": "CharacterAppearanceData",
+        "errorCharacter": {"DefaultOutfit": {"skin": {"model": "plain"}}},
+        "characters": [
+          {"type": "Male_02", "outfits": {"DefaultOutfit": {"skin": {"model": "plain"}}}},
+          {"type": "Female_01", "outfits": {"DefaultOutfit": {"skin": {"model": "plain"}}, "otherOutfits": [
+            {"type": "Secondary", "skin": {"model": "plain"}}, {"type": "Third", "skin": {"model": "plain"}},
+            {"type": "Secondary", "skin": {"model": "plain"}}]}},
+          {"type": "Female_03", "outfits": {"DefaultOutfit": {"skin": {"model": "plain"}}}}]})");
+    const Shared<CharacterOutfits> error = looks->GetCharacter(9, false).outfits;
+    ASSERT_TRUE(error);
+    EXPECT_EQ(looks->ErrorOutfit(), error->defaultOutfit);
+    for (const auto& [index, clamped, type] : {std::tuple(9, true, CharacterType::Female_03),
+                                               {-1, true, CharacterType::Male_02},
+                                               {1, false, CharacterType::Female_01}}) {
+        EXPECT_EQ(looks->GetCharacter(index, clamped).outfits, looks->GetCharacter(type)) << index;
+        EXPECT_NE(looks->GetCharacter(type), error);
+    }
+    EXPECT_EQ(looks->GetCharacter(3, false).outfits, error);
+    EXPECT_EQ(looks->GetCharacter(CharacterType::Male_01), error);
+
+    const CharacterOutfits& several = *looks->GetCharacter(CharacterType::Female_01);
+    EXPECT_EQ(several.GetOutfit(OutfitType::Secondary), several.otherOutfits.back());
+    EXPECT_EQ(several.GetOutfit(OutfitType::Fourth), nullptr);
+}
+
+// The coins float apart from the recruit, so they must go when the recruit goes.
+TEST_F(RecruitTest, ARecruitThatIsDestroyedTakesItsCoinsWithIt) {
+    const Ref<Character> recruit = Recruit();
+    const Ref<CharacterMoneyCollect> coins = recruit->MoneyCollect();
+    ASSERT_TRUE(coins);
+    ASSERT_NE(coins->GetTransform().Parent().Get(), &recruit->GetTransform());
+    Engine::Destroy(recruit->GetGameObject());
+    Run(0.1);
+    EXPECT_FALSE(coins);
+}
+
+// A graph may send a queued recruit away for good; the line must close up behind it and go on.
+TEST_F(RecruitTest, ARecruitDestroyedInTheLineIsDroppedAndTheLineMovesOn) {
+    Queue& desk = *Area(AreaId::Area_FrontDesk_01).Queues().at(0);
+    desk.Pause(true);
+    ASSERT_TRUE(RunUntil(60, [&] { return desk.Spaces() <= desk.Size() - 2; }));
+    Engine::Destroy(desk.Peek()->GetGameObject());
+    Run(0.1);
+    desk.Pause(false);
+    ASSERT_FALSE(desk.IsEmpty());
+    EXPECT_NE(desk.Peek(), nullptr);
+    int served = 0;
+    desk.FinishedWaiting.Add(station.Get(), [&](Building&, Queue&, Character&) { ++served; });
+    EXPECT_TRUE(RunUntil(20, [&] { return served > 0; }));
+}
+
+TEST_F(RecruitTest, AnExitForgetsTheRecruitsThatHaveGoneAndLetsGoOfThoseItGivesUp) {
+    const Ref<WorldExitController> exit = station->WorldExitControllers().at(0);
+    const Ref<Character> first = Recruit(0);
+    const Ref<Character> second = Recruit(1);
+    EXPECT_FALSE(exit->Remove(*second)) << "one that is not leaving";
+    EXPECT_FALSE(second->CurrentExitController());
+
+    ASSERT_TRUE(exit->Add(*first));
+    EXPECT_EQ(first->CurrentExitController(), exit);
+    Engine::Destroy(first->GetGameObject());
+    Run(0.1);
+    exit->Add(*second);
+    EXPECT_EQ(exit->Characters().size(), 1u);
+
+    EXPECT_FALSE(exit->Remove(*second)) << "one that is leaving";
+    EXPECT_FALSE(second->CurrentExitController());
+    EXPECT_FALSE(exit->CanRemove(*second));
+}
+
+TEST_F(RecruitTest, TheCameraFollowsAVisitorAndClosesInWhileItTrains) {
+    const auto vip = Add<VIPCharacter>("vip.template.json", R"({"template": "world/recruits/recruit", "Character": null,
+        "VIPCharacter": {"controller": ".", "walkZoom": 12, "activityZoom": 5, "zoomDamping": 3}})");
+    const Ref<Engine::FollowZoom> zoom =
+        Engine::FindComponent<DragCameraController>()->GetComponent<Engine::FollowZoom>();
+    const float damping = zoom->damping;
+    const Transform& drop = Area(AreaId::Area_Helipad_01).GetTransform();
+    const Ref<Character> visitor = CharacterSpawner::Spawn({vip, drop.Position(), drop.Rotation(), station});
+    Run(0.1);
+    EXPECT_EQ(zoom->width, 12);
+    EXPECT_EQ(zoom->damping, 3);
+
+    EXPECT_TRUE(RunUntil(120, [&] { return zoom->width == 5; })) << "it trains";
+    EXPECT_TRUE(RunUntil(60, [&] { return zoom->width == 12; })) << "it has finished";
+    Engine::Destroy(visitor->GetGameObject());
+    Run(0.1);
+    EXPECT_EQ(zoom->damping, damping);
+}
+
+// Beside the first lane of close combat: a yard to roam, a goal to face and a pistol to carry.
+TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
+    const auto patrol = Add<GameObject>("patrol.template.json", R"({"name": "Patrol", "position": [-1.6, 0, -1.4],
+        "children": [{"name": "Goal", "position": [0, 0, 5]}, {"name": "Yard", "position": [0, 0, 2.5], "BoxCollider": {"size": [3, 1, 3]}}],
+        "NavMeshActivity": {"activityDuration": 100, "startPoint": ".", "targetGoal": "Goal", "movementArea": "Yard",
+            "minStopDelay": 0.2, "stopDelay": 0.4, "walkSpeedMultiplier": 0.5,
+            "equipment": [{"itemPrefab": "@world/tools/pistol", "parentTransform": "Hand"}],
+            "actionGraphs": [{"steps": ["StartActivityTimer", "EndGraph"]}]}})");
+    const Ref<GameObject> unlocked = Area(combat).GetGameObject().FindChild("Unlocked");
+    const Ref<NavMeshActivity> roaming =
+        Engine::Instantiate(*patrol, {.parent = unlocked})->GetComponent<NavMeshActivity>();
+    UnlockCombat();
+    roaming->Setup(Area(combat));
+    Area(combat).Activities().front()->SetBusy(true);
+
+    int payments = 0;
+    const Ref<Character> recruit = Recruit();
+    game->ProductHasProcessed.Add(game.Get(), [&](int, double, const Ref<Engine::Object>& payer, AreaId area) {
+        payments += area == combat && payer == recruit.Get();
+    });
+    Do(*recruit, R"(["EngageInActivity", "EndGraph"])", Area(combat));
+    ASSERT_TRUE(RunUntil(60, [&] { return roaming->HasEngaged(*recruit); }));
+    const float walking = recruit->AgentSpeed();
+    ASSERT_TRUE(RunUntil(60, [&] { return roaming->Started(); }));
+
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 1u);
+    EXPECT_NEAR(recruit->AgentSpeed(), walking * 0.5f * roaming->SpeedMultiplier(), 1e-4f);
+    EXPECT_TRUE(RunUntil(30, [&] { return recruit->DistanceTo(roaming->GetTransform().Position()) > 1; }))
+        << "it roams the yard";
+
+    roaming->EndActivity(std::nullopt, false);
+    Run(0.1);
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 0u);
+    EXPECT_FLOAT_EQ(recruit->AgentSpeed(), walking);
+}
+
+}
+}
