@@ -7,6 +7,7 @@
 #include "game/world/actions/runtime_action_graph.h"
 #include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"
+#include "game/world/buildings/entrance.h"
 #include "game/world/buildings/signs.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
@@ -227,6 +228,22 @@ TEST_F(WorldTest, ABuildingWithAWaypointOrLevelObjectMissingRefusesToBeSetUp) {
         }
         Engine::DestroyNow(broken->GetGameObject());
     }
+}
+
+TEST_F(WorldTest, TheReceptionSpeedUpLetsEveryDeskServeAtOnceUntilItEnds) {
+    Entrance& desk = *game->GetEntrance();
+    const auto waits = [&] {
+        std::vector<float> all;
+        for (size_t i = 0; i < desk.Upgrades().size(); ++i) all.push_back(desk.Queues().at(i)->WaitTime());
+        return all;
+    };
+    const std::vector<float> usual = waits();
+    ASSERT_FALSE(usual.empty());
+    EXPECT_EQ(usual.front(), game->GetSpecifcUpgradeProcessingRate(desk.GetAreaId(), desk.Upgrades().front()));
+    desk.ToggleQueueTimeOverride(true);
+    EXPECT_EQ(waits(), std::vector<float>(usual.size(), 0));
+    desk.ToggleQueueTimeOverride(false);
+    EXPECT_EQ(waits(), usual);
 }
 
 }
