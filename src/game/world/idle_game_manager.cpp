@@ -25,7 +25,6 @@
 #include "template/data/reward_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
 #include "template/idle/idle_hud.h"
-#include "template/ui/template_ui_manager.h"
 
 REGISTER_TYPE(Game::IdleGameManager);
 
@@ -39,10 +38,7 @@ void IdleGameManager::OnFrame() {
 
 void IdleGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
     IdleTemplateGameManager::OnLoadSceneAssets(parentHandle);
-    const auto setUpHud = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
-    GetUiManager()->Load<MainMenuPanel>("uiscene_idle", {this, setUpHud}, parentHandle);
     LoadSplitScene(0, parentHandle, {});
-    if (SupportsIaps()) LoadIap(parentHandle);
     LoadCrimeScene(parentHandle);
 }
 

@@ -22,6 +22,7 @@
 #include "template/idle/deferred_change.h"
 #include "template/idle/economy/economy.h"
 #include "template/idle/idle_controller.h"
+#include "template/idle/hud/main_menu_panel.h"
 #include "template/idle/idle_hud.h"
 #include "template/idle/manager_host.h"
 #include "template/idle/player_settings.h"
@@ -94,6 +95,17 @@ void IdleTemplateGameManager::SetupAreas() { economy->catalogue.LoadAreas(); }
 void IdleTemplateGameManager::AddUpgradeTable(AreaId areaId, AreaClass areaClass,
                                               const Rows<MetaDataStorageIdleAreaUpgrades>& table) {
     economy->catalogue.AddArea(areaId, areaClass, table);
+}
+
+void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
+    BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
+    LoadMainMenu(parentHandle);
+    if (SupportsIaps()) LoadIap(parentHandle);
+}
+
+void IdleTemplateGameManager::LoadMainMenu(const Shared<IAssetHandle>& parentHandle) {
+    const auto setUp = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
+    GetUiManager()->Load<MainMenuPanel>("uiscene_idle", {this, setUp}, parentHandle);
 }
 
 void IdleTemplateGameManager::SetupScene(const Shared<IScene>& scene) {

@@ -523,6 +523,9 @@ protected:
 
     void OnInitialise() override;
     void OnShutdown() override;
+    /// Loads the heads-up display and, for a game that sells anything, the store. The game adds its world.
+    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
+    void LoadMainMenu(const Shared<IAssetHandle>& parentHandle);
     void OnPause(bool paused) override;
     float MaximumAdvertWaitTime() const override { return 1; }
     void SetupScene(const Shared<IScene>& scene) override;
