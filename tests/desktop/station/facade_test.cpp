@@ -1,15 +1,65 @@
 #include "framework/foundation/device/haptic_feedback.h"
 #include "framework/foundation/device/locale.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
+#include "framework/foundation/saving/save_game_manager.h"
 #include "game/world/buildings/building.h"
 #include "game/world/characters/character.h"
 #include "station_fixture.h"
 #include "template/idle/economy/economy.h"
+#include "template/idle/world_scenes.h"
 
 namespace Game {
 namespace {
 
 using FacadeTest = StationTest;
+
+class EarlyStartTest : public StationTest {
+public:
+    EarlyStartTest() : StationTest(0) {}
+};
+
+Shared<Zelvoran::PendingNotification> OfflineReminder(IdleGameManager& game) {
+    for (const auto& pending : game.GetGameNotificationsManager()->PendingNotifications())
+        if (pending->Notification->Group() == "offline") return pending;
+    return nullptr;
+}
+
+TEST_F(EarlyStartTest, APauseBeforeTheSetUpHasEndedLeavesNoTimeAwayBehind) {
+    for (int frame = 0; frame < 100 && !game; ++frame) {
+        Run(0.05);
+        game = Engine::FindComponent<IdleGameManager>();
+    }
+    ASSERT_TRUE(game);
+    ASSERT_FALSE(game->SetupSceneComplete());
+    launch->GetRuntime().SetPaused(true);
+    EXPECT_FALSE(game->GetSaveGameManager()->HasKey("IdleGameManager_OfflineRealTime"));
+    EXPECT_FALSE(OfflineReminder(*game));
+    launch->GetRuntime().SetPaused(false);
+
+    Run(6);
+    ASSERT_TRUE(game->SetupSceneComplete());
+    EXPECT_FALSE(game->NewOfflineReward());
+    // The first world's scene is the active one; the others only join it.
+    EXPECT_EQ(Engine::Slot<Engine::Scenes>().Active().Name(), "IdleGame_01");
+    EXPECT_EQ(Template::WorldScenes::SceneName(9), "IdleGame_10");
+}
+
+TEST_F(FacadeTest, TheScreenCountsAsCoveredFromTheFirstTokenToTheLast) {
+    std::vector<bool> heard;
+    game->UiHasCoveredScreen.Add(game.Get(), [&](bool covered) { heard.push_back(covered); });
+    const Shared<IDisposable> outer = game->SetScreenCovered();
+    const Shared<IDisposable> inner = game->SetScreenCovered();
+    outer->Dispose();
+    outer->Dispose();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    inner->Dispose();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+TEST_F(FacadeTest, APowerUpWithoutARowIsNamedInTheError) {
+    EXPECT_THAT([&] { game->GetRewardedVideoData(PowerUpType::Undefined); },
+                testing::ThrowsMessage<Error>("No Data for ad type Undefined"));
+}
 
 TEST_F(FacadeTest, AWorldSwitchRebuildsTheStationBehindTheBusyPanel) {
     game->UnlockAllAreas();
@@ -72,11 +122,7 @@ TEST_F(FacadeTest, WithoutAdvertsEveryVideoRewardArrivesAFrameLater) {
 }
 
 TEST_F(FacadeTest, APauseAsksToBeRemindedNoSoonerThanFourHoursLater) {
-    const auto offline = [&]() -> Shared<Zelvoran::PendingNotification> {
-        for (const auto& pending : game->GetGameNotificationsManager()->PendingNotifications())
-            if (pending->Notification->Group() == "offline") return pending;
-        return nullptr;
-    };
+    const auto offline = [&] { return OfflineReminder(*game); };
     EXPECT_FALSE(offline());
     launch->GetRuntime().SetPaused(true);
     const Shared<Zelvoran::PendingNotification> reminder = offline();

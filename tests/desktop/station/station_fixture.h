@@ -13,14 +13,15 @@ namespace Game {
 /// The whole game, with its own content, on a simulated clock. Any caught error fails the test.
 class StationTest : public ::testing::Test {
 public:
-    StationTest() { Start(); }
+    /// Runs the start-up for `startSeconds`; the game is found only when that is long enough.
+    explicit StationTest(double startSeconds = 6) { Start(startSeconds); }
 
-    void Start() {
+    void Start(double startSeconds = 6) {
         launch.emplace(
             Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
             clock, std::make_shared<Desktop::RecordingLauncher>());
         launch->Start();
-        Run(6);
+        Run(startSeconds);
         game = Engine::FindComponent<IdleGameManager>();
         station = Engine::FindComponent<BuildingsController>();
     }

@@ -118,6 +118,21 @@ TEST_F(SessionTest, AnAbsenceIsPaidOnceEvenIfTheGameIsKilledAfterPayingIt) {
     }
 }
 
+TEST_F(SessionTest, SessionsAreCountedPerUtcDay) {
+    Sessions& sessions = economy->sessions;
+    Away(61s);
+    Away(61s);
+    EXPECT_EQ(sessions.DailySessionCount(), 2);
+    EXPECT_THAT(log, testing::Not(testing::Contains(testing::StartsWith("MaxCurrency"))));
+
+    const double untilMidnight = 86400 - std::fmod(RealEpochSeconds(), 86400);
+    Away(Duration(untilMidnight + 61));
+    EXPECT_EQ(sessions.DailySessionCount(), 1);
+    EXPECT_EQ(sessions.SessionDay(), sessions.CurrentDay());
+    EXPECT_EQ(sessions.DailyLaunchTime(), RealEpochSeconds());
+    EXPECT_THAT(log, testing::Contains(testing::StartsWith("MaxCurrency 0 ")));
+}
+
 TEST_F(SessionTest, TheWallClockCountsOnlyAfterAReboot) {
     const double rebooted = 1e9;
     const struct {
