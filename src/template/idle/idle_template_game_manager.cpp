@@ -167,14 +167,13 @@ void IdleTemplateGameManager::SetupCounters() {
 
 void IdleTemplateGameManager::SetupNotifications() {
     BasicTemplateGameManager::SetupNotifications();
-    const auto add = [this](const std::string& id) {
-        RegisterNotificationChannel(id, id + "_name", id + "_description",
-                                    GameNotificationChannel::NotificationStyle::Popup, false, false, false, false,
-                                    GameNotificationChannel::PrivacyMode::Public);
+    const auto add = [this](const std::string& id, const std::string& nameKey, const std::string& descriptionKey) {
+        RegisterNotificationChannel(id, nameKey, descriptionKey, GameNotificationChannel::NotificationStyle::Popup,
+                                    false, false, false, false, GameNotificationChannel::PrivacyMode::Public);
     };
-    add("offline");
-    add("tournament");
-    if (!SpinList().empty()) add("spin");
+    add("offline", "offline_name", "offline_description");
+    add("tournament", "tournament_name", "tournament_description");
+    if (!SpinList().empty()) add("spin", "spin_name", "spin_description");
 }
 
 UpdateState IdleTemplateGameManager::OnUpdate() {
