@@ -1,4 +1,5 @@
 #include <fstream>
+#include <sstream>
 
 #include "desktop/sandbox_store.h"
 #include "framework/foundation/saving/save_game_manager.h"
@@ -164,5 +165,108 @@ TEST_F(StoreTest, TheDisplaysOfferDialogClosesOnlyWhenItsOwnProductArrives) {
     EXPECT_EQ(game->HardCurrency(), 30 + 150);
 }
 
+/// The game on a copy of its content, changed by the test, since what is on sale is read at launch.
+class StoreContentTest : public StoreTest {
+public:
+    /// Replaces `from` with `to` in one file of the copy.
+    void Edit(const std::string& file, const std::string& from, const std::string& to) {
+        const std::filesystem::path path = content.Path() / file;
+        std::stringstream text;
+        text << std::ifstream(path).rdbuf();
+        std::string edited = text.str();
+        const size_t at = edited.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        std::ofstream(path, std::ios::trunc) << edited.replace(at, from.size(), to);
+    }
+    void LaunchEdited() {
+        launch->Quit();
+        launch.reset();
+        launch.emplace(Desktop::Settings{.contentFolder = content.Path(), .dataFolder = folder.Path()}, clock,
+                       std::make_shared<Desktop::RecordingLauncher>());
+        launch->Start();
+        Sandbox().outcome = Outcome::Paid;
+        Run(6);
+        game = Engine::FindComponent<IdleGameManager>();
+    }
+    /// A product of the configuration, for sale in the sandbox.
+    void AddProduct(const std::string& suffix, const std::string& kind) {
+        Edit("Configuration/RuntimeIapConfiguration.json", R"("iapList": [)",
+             R"("iapList": [{"suffix": ")" + suffix + R"(", "type": ")" + kind + R"("}, )");
+        Edit("desktop/store.json", R"("products": {)",
+             R"("products": {"org.example.stationhouse.)" + suffix + R"(": {"title": "T", "price": 0.49}, )");
+    }
+
+    StoreContentTest() {
+        std::filesystem::copy(Desktop::Settings::DefaultContentFolder(), content.Path(),
+                              std::filesystem::copy_options::recursive);
+    }
+
+    Testing::TemporaryFolder content;
+};
+
+TEST_F(StoreContentTest, AProductBoughtOnceHasAButtonUntilBoughtAndAFailureIsShownOnce) {
+    AddProduct("lucky_badge", "NonConsumable");
+    Edit("tables/metadata_idle.template.json", R"("MetaDataStorageIdleIap")",
+         R"("MetaDataStorageIdleNonConsumable": [{"id": "MMA", "iap": "org.example.stationhouse.lucky_badge"}], )"
+         R"("MetaDataStorageIdleIap")");
+    LaunchEdited();
+    auto& hud = *game->GetHud().Cast<Template::MainMenuPanel>();
+    Ui::UiDataStorageNodeList& buttons = *hud.PanelData->nonConsumableButtonsList;
+    ASSERT_EQ(buttons.Count(), 1);
+    const auto cell = buttons.Nodes().front().Cast<Ui::UiDataStorageNodeCell>();
+    cell->FindNode(hud.PanelData->nonConsumableCellButton)->pressedAction();
+    ASSERT_EQ(hud.CurrentMenuState(), Template::MenuState::NonConsumable);
+    EXPECT_EQ(hud.PanelData->nonConsumableTitleText->text.Value().Key(), "loc_idle_mma_iap_title");
+
+    Sandbox().nextOutcome = Outcome::Declined;
+    hud.PanelData->nonConsumableBuyButton->pressedAction();
+    Run(1);
+    ASSERT_TRUE(DialogShown());
+    Panel().PanelData->dialogButton->pressedAction();
+    Run(1);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::NonConsumable);
+
+    hud.PanelData->nonConsumableBuyButton->pressedAction();
+    Run(1);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::None);
+    EXPECT_EQ(buttons.Count(), 0);
+    Relaunch();
+    EXPECT_EQ(game->GetHud().Cast<Template::MainMenuPanel>()->PanelData->nonConsumableButtonsList->Count(), 0);
+}
+
+TEST_F(StoreContentTest, OnSaleTheNoAdvertsTileSellsTheSalesProductAndOwnsNoAdvertsByIt) {
+    AddProduct("no_adverts_sale", "NonConsumable");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleIap": [)",
+         R"("MetaDataStorageSaleIap": [{"id": "sale_noads", "iap": "org.example.stationhouse.no_adverts_sale", )"
+         R"("replaceIap": "org.example.stationhouse.no_adverts"}, )");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleEntry": [)",
+         R"("MetaDataStorageSaleEntry": [{"code": "summer", "iapId": "sale_noads", "startDate": "2024-06-01", )"
+         R"("endDate": "2024-06-05", "repeat": "Annually"}, )");
+    LaunchEdited();
+    int announced = 0;
+    game->NoAdvertsHasBeenPurchased.Add(game.Get(), [&] { ++announced; });
+    EXPECT_EQ(Panel().PanelData->noAdsPrice->text.Value(), "$0.49");
+    Panel().PanelData->noAdsButton->pressedAction();
+    Run(1);
+    EXPECT_TRUE(game->NoAdsMode());
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(Panel().PanelData->noAdsSelector->CurrentBooleanState());
+}
+
+TEST_F(StoreContentTest, AGameWithoutPacksHasNoStoreAndItsButtonsDoNothing) {
+    std::ofstream(content.Path() / "tables/iaps.csv", std::ios::trunc) << "id,value,offlineSeconds\n";
+    LaunchEdited();
+    EXPECT_FALSE(game->GetIapPanel());
+    auto& hud = *game->GetHud().Cast<Template::MainMenuPanel>();
+    hud.PanelData->iapStoreButton->pressedAction();
+    game->ShowNonConsumableIapError({});
+    game->ShowManagerIapError({});
+    game->SetIapVisible(true);
+    Run(1);
+    EXPECT_FALSE(game->IapVisible());
+}
 }
 }
