@@ -28,7 +28,7 @@ DeferredChange::DeferredChange(const Account& account, const Shared<DeferredChan
 void DeferredChange::Release(CurrencyAwardEffect effect) {
     const double due = std::exchange(amount, 0);
     Defer(-due);
-    std::invoke(account.change, *wallet, due, ResourceItemType::Offline, "", effect);
+    std::invoke(account.change, *wallet, due, sourceType, sourceId, effect);
     if (link) link->Release(CurrencyAwardEffect::None);
 }
 

@@ -18,6 +18,11 @@ public:
     double LinkedAmount() const { return amount + (link ? link->LinkedAmount() : 0); }
     /// The effect is for this change alone; those linked behind it are paid without one.
     void Release(CurrencyAwardEffect effect);
+    /// What analytics is told paid it; time away unless set.
+    void SetSource(ResourceItemType type, std::string id) {
+        sourceType = type;
+        sourceId = std::move(id);
+    }
 
 protected:
     /// The wallet's operations for one currency.
@@ -41,6 +46,8 @@ private:
     Ref<Wallet> wallet;
     Shared<DeferredChange> link;
     double amount;
+    ResourceItemType sourceType = ResourceItemType::Offline;
+    std::string sourceId;
 };
 
 /// The `source` of each of these is the game manager, its wallet, or the change to link behind the new one.

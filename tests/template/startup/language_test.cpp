@@ -25,5 +25,34 @@ TEST_F(LanguageTest, OffersOnlyListedLanguagesOfBothTablesAndPrefersTheGamesText
     }
 }
 
+TEST_F(LanguageTest, ATableOfTranslationsAddsALanguageToTheKeysThatEachAssetHas) {
+    const std::string open =
+        R"({"LocalisationDataStorage": {"asset": {"type": "LocalisationDataStorageAsset", "sheets": {)";
+    AddFile("common.csv", "key,en-us\nshop,Shop\nyes,Yes\n");
+    AddFile("own.csv", "key,en-us\narmoury,Armoury\n");
+    AddFile("more.csv", "key,de\nshop,Laden\narmoury,Kammer\nnowhere,Nirgends\nyes,\n");
+    AddFile("data_template_localisation.template.json", open + R"("LocalisationShared": "common",
+        "LocalisationDataStorageTranslation": "more",
+        "LocalisationDataStorageLanguage": [{"code": "en"}, {"code": "de"}]}}}})");
+    AddFile("data_game_localisation.template.json",
+            open + R"("LocalisationObjects": "own", "LocalisationDataStorageTranslation": "more"}}}})");
+    BootScene<TemplateDataManager>();
+    const auto data = GetManager<TemplateDataManager>();
+
+    EXPECT_TRUE(data->SupportedLanguages().Contains("de"));
+    Locale::SetLanguage("de");
+    data->LanguageChanged();
+    const auto texts = [&] {
+        std::string joined;
+        for (const char* key : {"shop", "armoury", "yes", "nowhere"})
+            joined += data->ConvertLocalisationText(key) + " ";
+        return joined;
+    };
+    EXPECT_EQ(texts(), "Laden Kammer Yes nowhere ");
+    Locale::SetLanguage("en");
+    data->LanguageChanged();
+    EXPECT_EQ(texts(), "Shop Armoury Yes nowhere ");
+}
+
 }
 }

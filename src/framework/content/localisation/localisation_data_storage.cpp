@@ -42,7 +42,21 @@ std::string LocalisationDataStorage::Translate(const std::string& key) const {
 const LocalisationDataStorage::KeyTable& LocalisationDataStorage::Map() const {
     if (!cachedMap) {
         cachedMap.emplace();
-        for (const auto& row : GetDataStorage<LocalisationDataStorageNode>()) cachedMap->Add(row->key, row->Map());
+        std::vector<Shared<LocalisationDataStorageNode>> translations;
+        for (const auto& row : GetDataStorage<LocalisationDataStorageNode>()) {
+            if (row.As<LocalisationDataStorageTranslation>()) {
+                translations.push_back(row);
+            } else {
+                cachedMap->Add(row->key, row->Map());
+            }
+        }
+        for (const auto& row : translations) {
+            auto* texts = cachedMap->Find(row->key);
+            if (!texts) continue;
+            for (const auto& [code, text] : row->Map()) {
+                if (!text.empty()) texts->Add(code, text);
+            }
+        }
     }
     return *cachedMap;
 }

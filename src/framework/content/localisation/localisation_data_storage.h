@@ -25,7 +25,7 @@ public:
     /// An unknown key comes back unchanged. Throws `InvalidOperationError` while no language is set.
     std::string Translate(const std::string& key) const;
 
-    /// Built on first use; throws then for a key that two rows have.
+    /// Built on first use; throws then for a key that two rows have, or a language that a translation gives twice.
     const KeyTable& Map() const;
     /// The supported codes for which any row has a text.
     OrderedSet<std::string> Localisations() const;

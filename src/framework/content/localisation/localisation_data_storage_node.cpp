@@ -5,6 +5,7 @@
 namespace Zelvoran {
 
 REGISTER_TYPE(LocalisationDataStorageNode);
+REGISTER_TYPE(LocalisationDataStorageTranslation);
 REGISTER_TYPE(LocalisationDataStorageLanguage);
 REGISTER_TYPE(LocalisationDataStorageAsset);
 

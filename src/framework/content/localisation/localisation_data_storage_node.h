@@ -32,6 +32,10 @@ private:
     mutable std::optional<TextByLanguage> cachedMap;
 };
 
+/// More languages for keys that the other sheets of the asset hold. Several assets may share one such table: each takes
+/// the keys that it has.
+class LocalisationDataStorageTranslation : public LocalisationDataStorageNode {};
+
 /// A language that the player can choose.
 class LocalisationDataStorageLanguage : public LocalisationDataStorageBaseNode {
 public:

@@ -5,10 +5,17 @@
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/ui_panel.h"
 #include "template/data/economy_rows.h"
+#include "template/idle/hud/cross_promotion.h"
 #include "template/idle/hud/earn_effects.h"
+#include "template/idle/hud/load_game_dialog.h"
 #include "template/idle/hud/manager_dialog.h"
 #include "template/idle/hud/offline_dialog.h"
+#include "template/idle/hud/popup_dialog.h"
+#include "template/idle/hud/review_dialog.h"
+#include "template/idle/hud/settings_dialog.h"
+#include "template/idle/hud/spin_dialog.h"
 #include "template/idle/hud/store_dialogs.h"
+#include "template/idle/hud/survey_dialog.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/saving/template_save_game_manager.h"
 #include "template/ui/bounce.h"
@@ -28,6 +35,13 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     OnBannerVisible(gameManager->BannerVisible());
     gameManager->BannerVisibilityHasChanged.Add(this, &MainMenuPanel::OnBannerVisible);
     SetCounters(false);
+    settingsDialog = std::make_unique<SettingsDialog>(*this, idleGameManager);
+    reviewDialog = std::make_unique<ReviewDialog>(*this, idleGameManager);
+    loadGameDialog = std::make_unique<LoadGameDialog>(*this, idleGameManager);
+    if (SpinData) spinDialog = std::make_unique<SpinDialog>(*this, idleGameManager);
+    surveyDialog = std::make_unique<SurveyDialog>(*this, idleGameManager);
+    popupDialog = std::make_unique<PopupDialog>(*this);
+    crossPromotion = std::make_unique<CrossPromotion>(*this);
     UpdateCurrencyPrefix(gameManager->World());
     managerDialog = std::make_unique<ManagerDialog>(*this, idleGameManager);
     if (gameManager->ManagerAvailable()) {
@@ -118,6 +132,13 @@ void MainMenuPanel::OnShutdown() {
     }
     offlineDialog.reset();
     storeDialogs.reset();
+    settingsDialog.reset();
+    reviewDialog.reset();
+    loadGameDialog.reset();
+    spinDialog.reset();
+    surveyDialog.reset();
+    popupDialog.reset();
+    crossPromotion.reset();
     managerDialog.reset();
     earnEffects.reset();
     Panel::OnShutdown();
@@ -170,6 +191,49 @@ bool MainMenuPanel::ShowCampaign() {
     offlineDialog->ShowCampaign();
     return true;
 }
+
+bool MainMenuPanel::ShowSurveyDialog() { return surveyDialog->Show(); }
+
+bool MainMenuPanel::ShowSpecialEventDialog() {
+    if (DisplayingMenu()) return false;
+    SetCurrentMenuState(MenuState::SpecialEvent);
+    return true;
+}
+
+bool MainMenuPanel::ShowJoinDiscord() {
+    if (DisplayingMenu()) return false;
+    SetCurrentMenuState(MenuState::Discord);
+    return true;
+}
+
+bool MainMenuPanel::ShowReview() { return reviewDialog->ShowReview(); }
+
+bool MainMenuPanel::ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) {
+    return popupDialog->Show(title, prefab, std::move(onClose));
+}
+
+void MainMenuPanel::ShowCrossPromotion(const Shared<Engine::VideoClip>& clip, const Shared<Cache::CacheUrl>& cacheUrl,
+                                       const std::string& url, Action<> impressionAction, Action<> clickAction) {
+    crossPromotion->Show(clip, cacheUrl, url, std::move(impressionAction), std::move(clickAction));
+}
+
+void MainMenuPanel::ShowCrossPromotion(const Shared<Cache::CacheUrl>& cacheUrl, const std::string& url,
+                                       Action<> impressionAction, Action<> clickAction) {
+    crossPromotion->Show({}, cacheUrl, url, std::move(impressionAction), std::move(clickAction));
+}
+
+void MainMenuPanel::ShowCrossPromotion(const Shared<Engine::VideoClip>& clip, const std::string& url,
+                                       Action<> impressionAction, Action<> clickAction) {
+    crossPromotion->Show(clip, {}, url, std::move(impressionAction), std::move(clickAction));
+}
+
+void MainMenuPanel::HideCrossPromotion() { crossPromotion->Hide(); }
+
+bool MainMenuPanel::CrossPromotionExpanded() const { return crossPromotion->Expanded(); }
+
+void MainMenuPanel::SetCrossPromotionExpanded(bool value) { crossPromotion->SetExpanded(value); }
+
+bool MainMenuPanel::CrossPromotionAssigned() const { return crossPromotion->Assigned(); }
 
 void MainMenuPanel::OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position) {
     earnEffects->FlyOut(false, coinsAmount, position);

@@ -4,13 +4,28 @@
 #include "template/idle/idle_hud.h"
 #include "template/ui/idle_main_menu_data.h"
 
+namespace Zelvoran::Cache {
+class CacheUrl;
+}
+
+namespace Engine {
+class VideoClip;
+}
+
 namespace Template {
 
+class CrossPromotion;
 class EarnEffects;
 class IdleTemplateGameManager;
+class LoadGameDialog;
 class ManagerDialog;
 class OfflineDialog;
+class PopupDialog;
+class ReviewDialog;
+class SettingsDialog;
+class SpinDialog;
 class StoreDialogs;
+class SurveyDialog;
 
 /// The heads-up display: the counters, the buttons round the screen, and the dialogs that open over the world.
 /// One menu state says which dialog is up; `None` is the bare display.
@@ -98,12 +113,24 @@ public:
     void SetButtonsActive(bool active) override;
     bool DisplayingMenu() const override { return CurrentMenuState() != MenuState::None; }
     bool ShowCampaign() override;
-    /// The display has none of these dialogs, so none of them opens.
-    bool ShowSurveyDialog() override { return false; }
-    bool ShowSpecialEventDialog() override { return false; }
-    bool ShowJoinDiscord() override { return false; }
-    bool ShowReviewDialog() override { return false; }
-    bool ShowPopup(const std::string&, const Shared<GameObject>&, Action<>) override { return false; }
+    bool ShowSurveyDialog() override;
+    bool ShowSpecialEventDialog() override;
+    bool ShowJoinDiscord() override;
+    bool ShowReviewDialog() override { return ShowReview(); }
+    /// Also true when the store's own review prompt was shown in the dialog's place.
+    bool ShowReview();
+    bool ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) override;
+    /// Another game's video. A clip or an address to fetch one from must be given.
+    void ShowCrossPromotion(const Shared<Engine::VideoClip>& clip, const Shared<Cache::CacheUrl>& cacheUrl,
+                            const std::string& url, Action<> impressionAction, Action<> clickAction);
+    void ShowCrossPromotion(const Shared<Cache::CacheUrl>& cacheUrl, const std::string& url,
+                            Action<> impressionAction, Action<> clickAction);
+    void ShowCrossPromotion(const Shared<Engine::VideoClip>& clip, const std::string& url, Action<> impressionAction,
+                            Action<> clickAction);
+    void HideCrossPromotion();
+    bool CrossPromotionExpanded() const;
+    void SetCrossPromotionExpanded(bool value);
+    bool CrossPromotionAssigned() const;
     bool ShowNoAdvertsIAP() override;
     bool ShowDoubleMoneyIAP() override;
     void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) override;
@@ -130,6 +157,13 @@ private:
     std::unique_ptr<EarnEffects> earnEffects;
     EventToken changelogWait;
     std::unique_ptr<StoreDialogs> storeDialogs;
+    std::unique_ptr<SettingsDialog> settingsDialog;
+    std::unique_ptr<ReviewDialog> reviewDialog;
+    std::unique_ptr<LoadGameDialog> loadGameDialog;
+    std::unique_ptr<SpinDialog> spinDialog;
+    std::unique_ptr<SurveyDialog> surveyDialog;
+    std::unique_ptr<PopupDialog> popupDialog;
+    std::unique_ptr<CrossPromotion> crossPromotion;
 };
 
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "template/ui/idle_main_menu_data.h"
+
+namespace Template {
+
+class IdleTemplateGameManager;
+class MainMenuPanel;
+
+/// Asks for a review in the store, once the player has said yes never again. The platform's own prompt comes first.
+class ReviewDialog : public Tracked {
+public:
+    ReviewDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
+
+    /// Whether a review prompt was shown: the platform's or, when it could not be, the dialog. Either counts as the
+    /// day's prompt.
+    bool ShowReview();
+
+private:
+    Ref<MainMenuPanel> panel;
+    Ref<IdleTemplateGameManager> gameManager;
+};
+
+}

@@ -1,0 +1,149 @@
+#include "template/idle/hud/settings_dialog.h"
+
+#include "framework/content/localisation/localisation_helper.h"
+#include "framework/foundation/device/sharing.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "platform/product.h"
+#include "template/adverts/template_advert_manager.h"
+#include "template/data/template_data_manager.h"
+#include "template/idle/hud/main_menu_panel.h"
+#include "template/idle/idle_template_game_manager.h"
+#include "template/startup/runtime_configuration.h"
+#include "template/ui/template_nodes.h"
+#include "template/ui/template_ui_manager.h"
+#include "template/ui/web_view.h"
+
+namespace Template {
+namespace {
+
+constexpr std::string_view mailTo = "mailto:";
+
+}
+
+SettingsDialog::SettingsDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
+    : panel(panel), gameManager(gameManager), nodes(panel.PanelData) {
+    nodes->settingSelector->SetState(SettingsLayout::Haptic);
+    if (gameManager.SupportsSound()) nodes->settingSelector->SetState(SettingsLayout::Sound);
+    gameManager.GetAdvertManager()->RegisterActivatedAction(Bind(this, &SettingsDialog::SetupPrivacy));
+    nodes->settingSelector->SetState(SettingsLayout::Discord,
+                                     !gameManager.GetRuntimeConfiguration()->discordUrl.empty());
+    nodes->languageButton->pressedAction.Add(this, &SettingsDialog::OpenLanguage);
+    nodes->supportButton->pressedAction.Add(this, &SettingsDialog::OpenSupport);
+    nodes->discordButton->pressedAction.Add(this, &SettingsDialog::OpenDiscord);
+    nodes->soundEnabledSelector->SetCurrentBooleanState(gameManager.SoundEnabled());
+    nodes->hapticEnabledSelector->SetCurrentBooleanState(gameManager.HapticEnabled());
+
+    SetupLanguages();
+
+    // The panel's own handler opens the dialog.
+    nodes->settingsButton->pressedAction.Add(this, &SettingsDialog::UpdateNotificationsButton);
+    nodes->soundButton->pressedAction.Add(this, [this] {
+        this->gameManager->SetSoundEnabled(!this->gameManager->SoundEnabled());
+        nodes->soundEnabledSelector->SetCurrentBooleanState(this->gameManager->SoundEnabled());
+    });
+    nodes->hapticButton->pressedAction.Add(this, [this] {
+        this->gameManager->SetHapticEnabled(!this->gameManager->HapticEnabled());
+        nodes->hapticEnabledSelector->SetCurrentBooleanState(this->gameManager->HapticEnabled());
+    });
+    nodes->showNotificationsSelector->SetCurrentBooleanState(false);
+    gameManager.WhenNotificationManagerInitialised(Bind(this, &SettingsDialog::SetupNotifications));
+}
+
+void SettingsDialog::OpenSettings() {
+    panel->SetCurrentMenuState(MenuState::Settings);
+    UpdateNotificationsButton();
+}
+
+void SettingsDialog::OpenLanguage() { panel->SetCurrentMenuState(MenuState::Language); }
+
+void SettingsDialog::SetupPrivacy() {
+    const bool ccpa = gameManager->CcpaApplicable();
+    if (!gameManager->GdprApplicable() && !ccpa) return;
+    nodes->settingSelector->SetState(SettingsLayout::Gdpr);
+    nodes->gdprButton->pressedAction.Add(this, &SettingsDialog::ShowGdpr);
+    if (!ccpa) return;
+    nodes->reviewGdprText->text.SetValue(LocalisationHelper::FormatLocalisationKey("idle", "review_ccpa"));
+    nodes->gdprButtonText->text.SetValue("CCPA");
+}
+
+void SettingsDialog::SetupLanguages() {
+    nodes->languageButton->pressedAction.Add(this, [this] { panel->SetCurrentMenuState(MenuState::Language); });
+    const Ref<TemplateDataManager> data = gameManager->GetDataManager();
+    for (const std::string& code : data->SupportedLanguages()) {
+        const auto cell = gameManager->GetUiManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
+            *panel, *nodes->languageList, code);
+        const auto name = data->LanguageNameMap().Find(code);
+        cell->FindNode(nodes->languageCellText)->text.SetValue(name ? *name : code);
+        cell->FindNode(nodes->languageCellButton)->pressedAction.Add(this, [this, code] {
+            gameManager->SetLanguage(code);
+            Close();
+        });
+    }
+}
+
+void SettingsDialog::SetupNotifications() {
+    nodes->showNotificationsSelector->SetCurrentBooleanState(false);
+    UpdateNotificationsButton();
+    nodes->notificationsButton->pressedAction.Add(this, [this] {
+        gameManager->SetNotificationsEnabled(!gameManager->NotificationsEnabled());
+        UpdateNotificationsButton();
+    });
+}
+
+void SettingsDialog::UpdateNotificationsButton() {
+    nodes->notificationsEnabledSelector->SetCurrentBooleanState(gameManager->NotificationsEnabled());
+}
+
+void SettingsDialog::ShowGdpr() {
+    gameManager->ShowGdprSettings();
+    Close();
+}
+
+void SettingsDialog::OpenSupport() {
+    const Shared<RuntimeConfiguration> configuration = gameManager->GetRuntimeConfiguration();
+    if (configuration->supportUrl.empty()) {
+        if (!configuration->supportEmail.empty()) SendSupportEmail(configuration->supportEmail);
+        return;
+    }
+    const Ref<WebView> view =
+        WebView::OpenWebView(configuration->supportUrl, ::Platform::productName, "Close", true, true, -1, true, "");
+    if (!view) return;
+    // The page's handlers live from its opening to its closing.
+    auto tokens = std::make_shared<std::array<EventToken, 3>>();
+    auto& [opened, mail, closed] = *tokens;
+    opened = view->HasOpened.Add(this, [this, view, tokens](const std::string&) {
+        auto& [opened, mail, closed] = *tokens;
+        view->HasOpened.Remove(opened);
+        mail = view->MailToHasOpened.Add(this, &SettingsDialog::OnSupportMailTo);
+        closed = view->HasClosed.Add(this, [view, tokens](const std::string&) {
+            auto& [opened, mail, closed] = *tokens;
+            view->HasClosed.Remove(closed);
+            view->MailToHasOpened.Remove(mail);
+        });
+    });
+}
+
+// A page may write any fields into its mail links; only the address before the first "?" is taken.
+void SettingsDialog::OnSupportMailTo(const std::string& link) {
+    if (!link.starts_with(mailTo)) return;
+    const std::string rest = link.substr(mailTo.size());
+    const std::string address = rest.substr(0, rest.find('?'));
+    if (!address.empty()) SendSupportEmail(address);
+}
+
+void SettingsDialog::SendSupportEmail(const std::string& address) {
+    const std::string subject = std::string("Support for ") + ::Platform::productName + " on " +
+                                nodes->deviceSelector->CurrentStateString() + " (" +
+                                nodes->versionText->AssignedText() + ")";
+    Helper::EmailHelper::SendEmail(address, subject, "");
+}
+
+void SettingsDialog::OpenDiscord() {
+    WebView::OpenWebView(gameManager->GetRuntimeConfiguration()->discordUrl, ::Platform::productName, "Close", true,
+                         true, -1, false, "");
+    Close();
+}
+
+void SettingsDialog::Close() { panel->SetCurrentMenuState(MenuState::None); }
+
+}

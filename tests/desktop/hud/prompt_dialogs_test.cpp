@@ -1,0 +1,144 @@
+#include "framework/content/cache/cache_url.h"
+#include "hud_fixture.h"
+#include "template/data/economy_rows.h"
+#include "template/idle/deferred_change.h"
+#include "template/saving/template_save_game_manager.h"
+
+namespace Game {
+namespace {
+
+using PromptTest = HudTest;
+using Template::DeferredHardCurrencyChange;
+
+TEST_F(PromptTest, EveryOpenerRefusesOverAnotherDialogAndLeavesItsNodesAlone) {
+    Press(*Nodes().settingsButton);
+    const Shared<GameObject> content = GameObject::Create("Content");
+    bool closed = false;
+    EXPECT_FALSE(hud->ShowPopup("loc_idle_event_title", content, [&] { closed = true; }));
+    EXPECT_FALSE(hud->ShowJoinDiscord());
+    EXPECT_FALSE(hud->ShowSpecialEventDialog());
+    EXPECT_FALSE(hud->ShowSurveyDialog());
+    EXPECT_FALSE(hud->ShowReview());
+    EXPECT_EQ(State(), MenuState::Settings);
+    EXPECT_FALSE(Nodes().popupPrefab->prefab.Assigned());
+    EXPECT_NE(Nodes().popupTitle->text.ValueOr({}).Key(), "loc_idle_event_title");
+    Press(*Nodes().closeMenuButton);
+    EXPECT_FALSE(closed);
+}
+
+TEST_F(PromptTest, APopupClosedByItsButtonCallsBackOnceAndOneReplacedNeverDoes) {
+    const Shared<GameObject> content = GameObject::Create("Content");
+    int closed = 0;
+    ASSERT_TRUE(hud->ShowPopup("loc_idle_event_title", content, [&] {
+        EXPECT_EQ(State(), MenuState::None);
+        ++closed;
+    }));
+    EXPECT_EQ(State(), MenuState::Popup);
+    EXPECT_EQ(Nodes().popupPrefab->prefab.Value(), content);
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(closed, 1);
+
+    ASSERT_TRUE(hud->ShowPopup("loc_idle_event_title", content, [&] { ++closed; }));
+    hud->CloseAll();
+    Press(*Spin().menuButton);
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(PromptTest, ACloudGameFoundDuringAnotherDialogIsOfferedWhenItClosesAndCanBeDeclinedTwice) {
+    Press(*Nodes().settingsButton);
+    const Ref<Template::TemplateSaveGameManager> saves = game->GetTemplateSaveGameManager();
+    saves->LoadedSaveGame(Template::SaveGame::FromDatabase({}, "Friday, 07 June 2024 09:05"));
+    EXPECT_EQ(State(), MenuState::Settings);
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(State(), MenuState::LoadGame);
+    EXPECT_EQ(Nodes().saveGameName->text.Value(), "Friday, 07 June 2024 09:05");
+
+    Press(*Nodes().loadGameNoButton);
+    EXPECT_EQ(State(), MenuState::SaveGame);
+    Press(*Nodes().loadGameYesButton);
+    EXPECT_EQ(State(), MenuState::SaveGame) << "the first question is over";
+    EXPECT_TRUE(saves->DebugGameWaiting());
+    Press(*Nodes().saveGameOverwriteButton);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_FALSE(saves->DebugGameWaiting());
+    hud->ShowJoinDiscord();
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(State(), MenuState::None) << "nothing is offered twice";
+}
+
+TEST_F(PromptTest, ASurveyRewardIsPaidWithItsDialogOrWithoutWhenThereIsNoRoomForIt) {
+    const double reward = game->Globals()->surveyHardCurrencyReward;
+    const double hard = game->HardCurrency();
+    game->SurveyRewardHasCompleted(MakeShared<DeferredHardCurrencyChange>(*game, reward));
+    EXPECT_EQ(State(), MenuState::Survey);
+    EXPECT_EQ(Nodes().surveyTitleText->text.Value().Key(), "loc_idle_survey_collect_title");
+    EXPECT_EQ(Nodes().surveyRewardText->number, reward);
+    Press(*Nodes().surveyButton);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_EQ(game->HardCurrency(), hard + reward);
+
+    game->SurveyRewardHasCompleted(MakeShared<DeferredHardCurrencyChange>(*game, reward));
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(game->HardCurrency(), hard + 2 * reward) << "left without collecting";
+    Press(*Nodes().surveyButton);
+    EXPECT_EQ(game->HardCurrency(), hard + 2 * reward);
+
+    Press(*Nodes().settingsButton);
+    game->SurveyRewardHasCompleted(MakeShared<DeferredHardCurrencyChange>(*game, reward));
+    EXPECT_EQ(State(), MenuState::Settings);
+    EXPECT_EQ(game->HardCurrency(), hard + 3 * reward);
+    EXPECT_EQ(game->DeferredHardCurrency(), 0);
+}
+
+TEST_F(PromptTest, TheStoresOwnReviewPromptCountsAsTheDaysPrompt) {
+    game->SetSeenJoinDiscord(true);
+    game->SetReviewLastSeenDay(game->CurrentDay() - 1);
+    game->ShowDialog();
+    EXPECT_EQ(game->ReviewLastSeenDay(), game->CurrentDay());
+    EXPECT_EQ(State(), MenuState::None) << "the store's prompt stands in for the dialog";
+
+    game->SetReviewLastSeenDay(game->CurrentDay() - 1);
+    hud->SetAcceptedReview(true);
+    game->ShowDialog();
+    EXPECT_EQ(game->ReviewLastSeenDay(), game->CurrentDay() - 1) << "once accepted, never again";
+}
+
+TEST_F(PromptTest, AVideoStripShowsOnePromotionAtATimeUntilItCollapses) {
+    EXPECT_THROW(hud->ShowCrossPromotion(Shared<Cache::CacheUrl>(), "https://example.org/game", {}, {}), ArgumentError);
+    EXPECT_THROW(hud->ShowCrossPromotion(MakeShared<Cache::CacheUrl>(""), "https://example.org/game", {}, {}),
+                 ArgumentError);
+    std::vector<std::string> seen;
+    const auto first = MakeShared<Cache::CacheUrl>("https://example.org/first.ogv");
+    hud->ShowCrossPromotion(
+        first, "https://example.org/first", [&] { seen.push_back("impression"); }, [&] { seen.push_back("click"); });
+    hud->ShowCrossPromotion(MakeShared<Cache::CacheUrl>("https://example.org/second.ogv"), "https://example.org/second",
+                            {}, {});
+    EXPECT_EQ(Nodes().crossPromotionVideoPlayer->cacheUrl.Value(), first);
+    EXPECT_FALSE(hud->CrossPromotionExpanded());
+
+    Nodes().crossPromotionVideoPlayer->OnVideoClipReady();
+    EXPECT_TRUE(hud->CrossPromotionExpanded());
+    Nodes().crossPromotionLayoutElement->OnResized(true);
+    Nodes().crossPromotionButton->OnPressed();
+    EXPECT_EQ(launcher->openedUrls.back(), "https://example.org/first");
+    EXPECT_EQ(seen, (std::vector<std::string>{"impression", "click"}));
+
+    hud->HideCrossPromotion();
+    EXPECT_FALSE(hud->CrossPromotionExpanded());
+    Nodes().crossPromotionLayoutElement->OnResized(false);
+    EXPECT_FALSE(hud->CrossPromotionAssigned());
+}
+
+TEST_F(PromptTest, AStripAbortedBeforeItsClipIsReadyIsOnlyUnassigned) {
+    hud->ShowCrossPromotion(MakeShared<Cache::CacheUrl>("https://example.org/first.ogv"), "https://example.org/first",
+                            {}, {});
+    EXPECT_TRUE(hud->CrossPromotionAssigned());
+    hud->HideCrossPromotion();
+    EXPECT_FALSE(hud->CrossPromotionAssigned());
+    Nodes().crossPromotionVideoPlayer->OnVideoClipReady();
+    EXPECT_FALSE(hud->CrossPromotionExpanded());
+}
+
+}
+}

@@ -1,0 +1,141 @@
+#include "template/idle/hud/spin_dialog.h"
+#include "framework/foundation/notifications/game_notifications_manager.h"
+#include "hud_fixture.h"
+#include "template/data/reward_rows.h"
+
+namespace Game {
+namespace {
+
+using Outcome = Desktop::TestAdverts::Outcome;
+
+class SpinTest : public HudTest {
+public:
+    /// Only that segment can win.
+    void Force(int segment) {
+        const auto& rows = game->SpinList();
+        for (int index = 0; index < std::ssize(rows); ++index) rows[index]->probability = index == segment ? 1 : 0;
+    }
+    void SpinToPrize() {
+        Press(*Spin().button);
+        ASSERT_TRUE(RunUntil(8, [&] { return State() == MenuState::Spin2; }));
+    }
+    /// Where the pointer stands, in turns of the wheel clockwise from its first segment.
+    double PointerTurn() const { return std::fmod(-Spin().transform->rotation.Value() / 360 + 10, 1.0); }
+    int SpinReminders() const {
+        return static_cast<int>(
+            std::ranges::count_if(game->GetGameNotificationsManager()->PendingNotifications(),
+                                  [](const auto& pending) { return pending->Notification->Group() == "spin"; }));
+    }
+};
+
+TEST_F(SpinTest, TheWheelStopsOnTheSegmentThatItPays) {
+    const auto& rows = game->SpinList();
+    ASSERT_EQ(rows.size(), 8u);
+    for (const int segment : {0, 3, 7}) {
+        SCOPED_TRACE(segment);
+        Force(segment);
+        const Template::MetaDataStorageIdleSpin& row = *rows[segment];
+        const double soft = game->Currency();
+        const double hard = game->HardCurrency();
+        const int spins = game->DailySpinCount();
+        Press(*Spin().menuButton);
+        ASSERT_EQ(State(), MenuState::Spin1);
+        Press(*Spin().button);
+        EXPECT_EQ(game->DailySpinCount(), spins - 1);
+        EXPECT_FALSE(Nodes().closeMenuButton->pressEnabled.Value()) << "no way out while it turns";
+        ASSERT_TRUE(RunUntil(8, [&] { return State() == MenuState::Spin2; }));
+
+        const double stop = std::fmod(1 - segment / 8.0, 1.0);
+        const double off = std::abs(PointerTurn() - stop);
+        EXPECT_LE(std::min(off, 1 - off), 0.45 / 8 + 1e-4);
+        const double prize = row.type == Template::SpinType::Reward ? game->GetOfflineReward(row.value, false) : 0;
+        Press(*Spin().collectButton);
+        ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+        EXPECT_EQ(game->DeferredCurrency() + game->DeferredHardCurrency(), 0);
+        switch (row.type) {
+            case Template::SpinType::Reward: EXPECT_GE(game->Currency() - soft, prize); break;
+            case Template::SpinType::HardCurrency: EXPECT_EQ(game->HardCurrency() - hard, row.value); break;
+            default: EXPECT_EQ(game->DailySpinCount(), spins - 1 + row.value); break;
+        }
+        hud->CloseAll();
+    }
+}
+
+TEST_F(SpinTest, AVideoDoublesAPrizeAndAPrizeLeftOpenIsPaidAllTheSame) {
+    Force(7);
+    const double hard = game->HardCurrency();
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    EXPECT_EQ(game->DeferredHardCurrency(), 10);
+    NextAdvert(Outcome::Watched);
+    Press(*Spin().rewardedButton);
+    ASSERT_TRUE(RunUntil(3, [&] { return State() == MenuState::Spin3; }));
+    EXPECT_EQ(Spin().value->number, 20);
+    Press(*Spin().collectButton);
+    EXPECT_EQ(game->HardCurrency(), hard + 20);
+    ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+
+    // A video that fails leaves the plain prize, and closing the result pays it without going back to the wheel.
+    SpinToPrize();
+    NextAdvert(Outcome::FailsToShow);
+    Press(*Spin().rewardedButton);
+    ASSERT_TRUE(RunUntil(3, [&] { return State() == MenuState::Spin3; }));
+    EXPECT_EQ(Spin().value->number, 10);
+    Press(*Nodes().closeMenuButton);
+    Run(1);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_EQ(game->HardCurrency(), hard + 30);
+    EXPECT_EQ(game->DeferredHardCurrency(), 0);
+}
+
+TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
+    Force(0);
+    game->SetDailySpinCount(1);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    Press(*Spin().collectButton);
+    Run(1);
+    EXPECT_EQ(SpinReminders(), 0) << "not while the wheel is open";
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(SpinReminders(), 1);
+
+    game->GetGameNotificationsManager()->CancelAllNotifications();
+    Press(*Spin().menuButton);
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(SpinReminders(), 0) << "a visit that began without free spins";
+}
+
+TEST_F(SpinTest, AVideoBuysASpinOnceTheFreeOnesAreUsed) {
+    Force(0);
+    game->SetDailySpinCount(0);
+    Press(*Spin().menuButton);
+    EXPECT_EQ(Spin().infoText->text.Value().Key(), "loc_idle_spin_info_zero");
+    EXPECT_FALSE(Spin().buttonSelector->CurrentBooleanState());
+    NextAdvert(Outcome::FailsToShow);
+    Press(*Spin().button);
+    Run(2);
+    EXPECT_EQ(State(), MenuState::Spin1);
+    EXPECT_FALSE(hud->SpinData->transform->rotation.ValueOr(0));
+    ASSERT_TRUE(RunUntil(30, [&] { return Spin().button->pressEnabled.Value(); })) << "once another video is ready";
+    NextAdvert(Outcome::Watched);
+    SpinToPrize();
+    EXPECT_EQ(game->DailySpinCount(), 0);
+}
+
+TEST_F(SpinTest, WithoutAdvertsEverySpinIsFreeAndUsesNoCount) {
+    Force(0);
+    game->DebugNoAds = true;
+    const int stored = game->GetSaveGameManager()->GetInt("IdleGameManager_DailySpinCount", -1);
+    Press(*Spin().menuButton);
+    EXPECT_EQ(Spin().count->number, 0);
+    EXPECT_EQ(Spin().infoText->text.Value().Key(), "loc_idle_spin_info_noads");
+    for (int spin = 0; spin < 4; ++spin) {
+        SpinToPrize();
+        Press(*Spin().collectButton);
+        ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+    }
+    EXPECT_EQ(game->GetSaveGameManager()->GetInt("IdleGameManager_DailySpinCount", -1), stored);
+}
+
+}
+}
