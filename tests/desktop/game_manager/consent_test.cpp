@@ -26,7 +26,7 @@ TEST_F(ConsentTest, StartUpWaitsForTheChoicesAndRemembersThem) {
     LaunchInGermany();
     EXPECT_FALSE(Finishes());
     EXPECT_FALSE(platform.crashReporter.isCollecting);
-    EXPECT_EQ(TextOf("Welcome", "Accept"), "Accept all");
+    EXPECT_EQ(TextOf("Welcome", "Accept"), "Alle akzeptieren");
     Tap("Welcome", "Choose");
     Tap("Confirm", "Ads");
     SetTimeScale(0);
@@ -82,7 +82,7 @@ TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
     Tap("Settings", "More");
     EXPECT_EQ(TextOf("Information", "Identifier"), "id-7");
     Tap("Information", "Forget");
-    EXPECT_EQ(TextOf("Access", "Title"), "Delete my data");
+    EXPECT_EQ(TextOf("Access", "Title"), "Meine Daten löschen");
     Type("Name", "Ada");
     Type("Email", "ada");
     Tap("Access", "Send");

@@ -2,6 +2,7 @@
 #include "hud_fixture.h"
 #include "template/data/economy_rows.h"
 #include "template/idle/deferred_change.h"
+#include "template/idle/economy/economy.h"
 #include "template/saving/template_save_game_manager.h"
 
 namespace Game {
@@ -93,15 +94,15 @@ TEST_F(PromptTest, ASurveyRewardIsPaidWithItsDialogOrWithoutWhenThereIsNoRoomFor
 
 TEST_F(PromptTest, TheStoresOwnReviewPromptCountsAsTheDaysPrompt) {
     game->SetSeenJoinDiscord(true);
-    game->SetReviewLastSeenDay(game->CurrentDay() - 1);
+    game->SetReviewLastSeenDay(game->GetEconomy().sessions.CurrentDay() - 1);
     game->ShowDialog();
-    EXPECT_EQ(game->ReviewLastSeenDay(), game->CurrentDay());
+    EXPECT_EQ(game->ReviewLastSeenDay(), game->GetEconomy().sessions.CurrentDay());
     EXPECT_EQ(State(), MenuState::None) << "the store's prompt stands in for the dialog";
 
-    game->SetReviewLastSeenDay(game->CurrentDay() - 1);
+    game->SetReviewLastSeenDay(game->GetEconomy().sessions.CurrentDay() - 1);
     hud->SetAcceptedReview(true);
     game->ShowDialog();
-    EXPECT_EQ(game->ReviewLastSeenDay(), game->CurrentDay() - 1) << "once accepted, never again";
+    EXPECT_EQ(game->ReviewLastSeenDay(), game->GetEconomy().sessions.CurrentDay() - 1) << "once accepted, never again";
 }
 
 TEST_F(PromptTest, AVideoStripShowsOnePromotionAtATimeUntilItCollapses) {

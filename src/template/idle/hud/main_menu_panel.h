@@ -123,8 +123,8 @@ public:
     /// Another game's video. A clip or an address to fetch one from must be given.
     void ShowCrossPromotion(const Shared<Engine::VideoClip>& clip, const Shared<Cache::CacheUrl>& cacheUrl,
                             const std::string& url, Action<> impressionAction, Action<> clickAction);
-    void ShowCrossPromotion(const Shared<Cache::CacheUrl>& cacheUrl, const std::string& url,
-                            Action<> impressionAction, Action<> clickAction);
+    void ShowCrossPromotion(const Shared<Cache::CacheUrl>& cacheUrl, const std::string& url, Action<> impressionAction,
+                            Action<> clickAction);
     void ShowCrossPromotion(const Shared<Engine::VideoClip>& clip, const std::string& url, Action<> impressionAction,
                             Action<> clickAction);
     void HideCrossPromotion();
