@@ -116,6 +116,52 @@ TEST_F(RecruitTest, AppearanceQueriesFallBackToTheErrorCharacter) {
     EXPECT_EQ(several.GetOutfit(OutfitType::Fourth), nullptr);
 }
 
+// Two spawn points and three spawns: waits of 1 s and 2 s, 2 s, then 2 s before the pass and 2 s before the spawn.
+TEST_F(RecruitTest, ASpawnerWaitsBeforeEachPassAndEachPointAndCountsAttemptsInAFullStation) {
+    const auto drop = Add<GameObject>(
+        "drop.template.json", R"({"name": "Drop", "children": [{"name": "A"}, {"name": "B", "position": [1, 0, 0]}],
+        "CharacterSpawner": {"characterPrefab": "@world/recruits/recruit", "characterSkins": "world/recruits/looks", "random": false,
+                             "numberToSpawn": 3, "initialSpawnDelay": 1, "spawnDelay": 2, "spawnTransforms": ["A", "B"]}})");
+    const auto looks = Engine::Slot<Engine::Content>().Load<CharacterAppearanceData>("world/recruits/looks");
+    const Transform& helipad = Area(AreaId::Area_Helipad_01).GetTransform();
+    const Ref<CharacterSpawner> spawner =
+        Engine::Instantiate(*drop, {.position = helipad.Position()})->GetComponent<CharacterSpawner>();
+    Run(0.1);
+
+    double elapsed = 0;
+    std::vector<double> times;
+    std::vector<Vector3> places;
+    std::vector<const CharacterOutfits*> kinds;
+    int done = 0;
+    spawner->OnCharacterSpawned.Add(station.Get(), [&](Character& recruit) {
+        times.push_back(elapsed);
+        places.push_back(recruit.GetTransform().Position() - helipad.Position());
+        kinds.push_back(recruit.GetWardrobe().outfits.Get());
+    });
+    spawner->OnSpawnDone.Add(station.Get(), [&] { ++done; });
+    const auto spawnFor = [&](double seconds) {
+        spawner->Spawn();
+        for (elapsed = 0; elapsed < seconds; elapsed += 0.05) Run(0.05);
+    };
+
+    spawnFor(10);
+    ASSERT_EQ(times.size(), 3u);
+    constexpr std::array expected = {3.0, 5.0, 9.0};
+    for (size_t spawn = 0; spawn < 3; ++spawn) {
+        EXPECT_NEAR(times[spawn], expected[spawn], 0.11) << spawn;
+        EXPECT_EQ(kinds[spawn], looks->GetCharacter(static_cast<int>(spawn), true).outfits.Get());
+    }
+    EXPECT_NEAR(places[1].x - places[0].x, 1, 0.3) << "the second point";
+    EXPECT_NEAR(places[2].x, places[0].x, 0.3) << "the first point again";
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(spawner->Spawning());
+
+    game->SetMaxSoldiers(0);
+    spawnFor(10);
+    EXPECT_EQ(times.size(), 3u);
+    EXPECT_EQ(done, 2) << "every attempt counted, though none was made";
+}
+
 // The coins float apart from the recruit, so they must go when the recruit goes.
 TEST_F(RecruitTest, ARecruitThatIsDestroyedTakesItsCoinsWithIt) {
     const Ref<Character> recruit = Recruit();
@@ -159,6 +205,37 @@ TEST_F(RecruitTest, AnExitForgetsTheRecruitsThatHaveGoneAndLetsGoOfThoseItGivesU
     EXPECT_FALSE(exit->Remove(*second)) << "one that is leaving";
     EXPECT_FALSE(second->CurrentExitController());
     EXPECT_FALSE(exit->CanRemove(*second));
+}
+
+TEST_F(RecruitTest, ARecruitLeavesByTheNearestExitOfTheHighestPriorityButNeverByTheSubway) {
+    const Ref<Character> recruit = Recruit();
+    const Vector3 here = recruit->GetTransform().Position();
+    const auto addExit = [&](const std::string& id, int priority, float away) {
+        const auto exit = Add<GameObject>(id + ".template.json", R"({"DemoExitController": {"id": ")" + id +
+                                                                     R"(", "priority": )" + std::to_string(priority) +
+                                                                     R"(, "actionGraph": "world/graphs#leave",
+                "waypoints": [{"id": "exit", "transform": "."}]}})");
+        const auto made =
+            Engine::Instantiate(*exit, {.position = here + Vector3(away, 0, 0)})->GetComponent<WorldExitController>();
+        made->Setup(*game);
+        station->AddWorldExitController(*made);
+        return made;
+    };
+    addExit("subwayExit", 9, 0.5f);
+    const Ref<WorldExitController> far = addExit("far", 5, 6);
+    const Ref<WorldExitController> near = addExit("near", 5, 3);
+    const Ref<WorldExitController> low = addExit("low", 1, 0.2f);
+
+    for (const auto& [leave, expected] :
+         std::initializer_list<std::pair<std::function<void(Character&)>, Ref<WorldExitController>>>{
+             {[](Character& who) { who.ExitWorld(); }, near},
+             {[](Character& who) { who.ExitWorld("far"); }, far},
+             {[](Character& who) { who.ExitWorld(1, true); }, low},
+             {[](Character& who) { who.ExitWorld(7, false); }, nullptr}}) {
+        recruit->SetCurrentExitController(nullptr);
+        leave(*recruit);
+        EXPECT_EQ(recruit->CurrentExitController(), expected);
+    }
 }
 
 TEST_F(RecruitTest, TheCameraFollowsAVisitorAndClosesInWhileItTrains) {
