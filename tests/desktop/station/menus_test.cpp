@@ -43,5 +43,26 @@ TEST_F(MenuTest, TheAreaMenuMovesToTheNeighbouringAreaAndBack) {
     EXPECT_FALSE(Engine::FindComponent<GameMenuController>()->MenuOpen());
 }
 
+// The helipad has no milestone, so the way to one is hidden rather than left showing the area before it.
+TEST_F(MenuTest, TheMilestoneFollowsTheAreaShown) {
+    Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_ObstacleCourse_01);
+    const auto shown = [&](const char* name) { return menu->GetGameObject().FindDescendant(name)->ActiveInScene(); };
+    const auto text = [&](const char* name) {
+        return menu->GetGameObject().FindDescendant(name)->GetComponent<Engine::RichLabel>()->Text();
+    };
+    EXPECT_EQ(text("NextLevel"), "Level 2");
+    EXPECT_TRUE(shown("Bar") && !shown("Flights"));
+    menu->Close();
+    Run(1);
+
+    menu = OpenAreaMenu(AreaId::Area_Helipad_01);
+    EXPECT_FALSE(shown("Bar") || shown("Level") || shown("NextLevel") || shown("Bonus"));
+    EXPECT_TRUE(shown("Flights"));
+    menu->Close();
+    Run(1);
+    menu = OpenAreaMenu(AreaId::Area_FrontDesk_01);
+    EXPECT_TRUE(shown("Bar") && shown("Level") && !shown("Flights"));
+}
+
 }
 }

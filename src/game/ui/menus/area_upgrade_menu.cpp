@@ -212,11 +212,18 @@ private:
         for (const ProgressBarForID& bar : progressBarsWithIds) bar.progressBar->SetActive(bar.areaId == currentAreaId);
         for (const auto& label : titleTexts) label->SetText(Title());
         for (const auto& image : areaImages) image->SetSprite(UiData().GetDataForArea(currentAreaId).areaSprite);
+        bool hasMilestones = false;
         for (const std::string& id : building->Upgrades()) {
             const UpgradeType type = gameManager->GetUpgradeType(currentAreaId, id);
             if (type == UpgradeType::Value) ShowMilestone(id);
             if (type == UpgradeType::CapacityAndRate) ShowWait(id);
+            hasMilestones |= type == UpgradeType::Value;
         }
+        // An area without a value upgrade would go on showing the milestone of the area shown before it.
+        for (const Ref<Engine::Component>& part :
+             {Ref<Engine::Component>(valueMilestoneSlider), Ref<Engine::Component>(levelText),
+              Ref<Engine::Component>(nextLevelText), Ref<Engine::Component>(nextMilestoneBonusText)})
+            part->GetGameObject().SetActive(hasMilestones);
     }
 
     void ShowMilestone(const std::string& id) {
