@@ -49,11 +49,6 @@ SettingsDialog::SettingsDialog(MainMenuPanel& panel, IdleTemplateGameManager& ga
     gameManager.WhenNotificationManagerInitialised(Bind(this, &SettingsDialog::SetupNotifications));
 }
 
-void SettingsDialog::OpenSettings() {
-    panel->SetCurrentMenuState(MenuState::Settings);
-    UpdateNotificationsButton();
-}
-
 void SettingsDialog::OpenLanguage() { panel->SetCurrentMenuState(MenuState::Language); }
 
 void SettingsDialog::SetupPrivacy() {

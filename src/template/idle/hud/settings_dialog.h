@@ -13,7 +13,6 @@ class SettingsDialog : public Tracked {
 public:
     SettingsDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
 
-    void OpenSettings();
     void OpenLanguage();
     /// Mails the support address, or opens the support page, whose mail links it then sends itself.
     void OpenSupport();

@@ -61,6 +61,7 @@ SpinDialog::SpinDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManage
 
     UpdateButton();
     gameManager.VideoRewardAvailabilityHasChanged.Add(this, [this](bool) { UpdateButton(); });
+    gameManager.NoAdvertsHasBeenPurchased.Add(this, &SpinDialog::UpdateButton);
     // A new day may have come while the game was closed.
     gameManager.OfflineHasEnded.Add(this, [this](int, const auto&, int, int) { UpdateButton(); });
 

@@ -1,5 +1,6 @@
 #include "template/idle/hud/survey_dialog.h"
 
+#include "framework/content/localisation/localisation_helper.h"
 #include "framework/foundation/helper/text_helpers.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "platform/product.h"
@@ -15,7 +16,7 @@ namespace Template {
 SurveyDialog::SurveyDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
     : panel(panel), gameManager(gameManager), nodes(panel.PanelData) {
     if (gameManager.SurveyRewardGiven()) return;
-    SetTexts("survey");
+    SetTexts("survey_title", "survey_body", "survey_button");
     openToken = nodes->surveyButton->pressedAction.Add(this, &SurveyDialog::OpenSurvey);
     gameManager.SurveyRewardHasCompleted.Add(this, &SurveyDialog::RewardReady);
 }
@@ -26,11 +27,11 @@ bool SurveyDialog::Show() {
     return true;
 }
 
-void SurveyDialog::SetTexts(const std::string& prefix) {
+void SurveyDialog::SetTexts(const char* title, const char* body, const char* button) {
     nodes->surveyRewardText->SetNumber(gameManager->Globals()->surveyHardCurrencyReward);
-    nodes->surveyTitleText->text.SetValue("loc_idle_" + prefix + "_title");
-    nodes->surveyBodyText->text.SetValue("loc_idle_" + prefix + "_body");
-    nodes->surveyButtonText->text.SetValue("loc_idle_" + prefix + "_button");
+    nodes->surveyTitleText->text.SetValue(LocalisationHelper::FormatLocalisationKey("idle", title));
+    nodes->surveyBodyText->text.SetValue(LocalisationHelper::FormatLocalisationKey("idle", body));
+    nodes->surveyButtonText->text.SetValue(LocalisationHelper::FormatLocalisationKey("idle", button));
 }
 
 void SurveyDialog::OpenSurvey() {
@@ -74,7 +75,7 @@ void SurveyDialog::RewardReady(const Shared<DeferredHardCurrencyChange>& change)
     panel->SetCurrentMenuState(MenuState::Survey);
     panel->MenuStateHasChanged.Remove(leftToken);
     leftToken = panel->MenuStateHasChanged.Add(this, &SurveyDialog::RewardDialogLeft);
-    SetTexts("survey_collect");
+    SetTexts("survey_collect_title", "survey_collect_body", "survey_collect_button");
     nodes->surveyButton->pressedAction.Remove(collectToken);
     collectToken = nodes->surveyButton->pressedAction.Add(this, &SurveyDialog::CollectSurvey);
 }

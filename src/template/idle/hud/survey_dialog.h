@@ -26,7 +26,8 @@ private:
     void RewardReady(const Shared<DeferredHardCurrencyChange>& change);
     void CollectSurvey();
     void RewardDialogLeft();
-    void SetTexts(const std::string& prefix);
+    /// Keys of the sheet "idle".
+    void SetTexts(const char* title, const char* body, const char* button);
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
