@@ -268,5 +268,20 @@ TEST_F(StoreContentTest, AGameWithoutPacksHasNoStoreAndItsButtonsDoNothing) {
     Run(1);
     EXPECT_FALSE(game->IapVisible());
 }
+
+// The store's balances are the display's counters: coins that are still flying have not arrived yet.
+TEST_F(StoreTest, TheBalancesCountWithTheDisplay) {
+    game->ShowIapStorePanel(Template::IapPanelSection::HardCurrency);
+    auto& soft = *Panel().PanelData->softCurrencyText;
+    const double before = game->Currency();
+    game->ChangeSoftCurrency(500, Template::ResourceItemType::Gift, "", Template::CurrencyAwardEffect::Burst);
+    EXPECT_EQ(soft.number, soft.Round(before));
+    Run(3);
+    EXPECT_EQ(soft.number, soft.Round(game->Currency()));
+
+    game->ChangeHardCurrency(-10, Template::ResourceItemType::Gift, "");
+    EXPECT_EQ(Panel().PanelData->hardCurrencyText->number, 20);
+}
+
 }
 }

@@ -73,11 +73,11 @@ void IapPanel::Setup(IdleTemplateGameManager& idleGameManager) {
         }
         RefreshSpecialPanel();
     });
-    // The balances follow the player, also while the store is open.
-    gameManager->CurrencyHasChanged.Add(this,
-                                        [this](double, double now) { PanelData->softCurrencyText->SetNumber(now); });
-    gameManager->HardCurrencyHasChanged.Add(
-        this, [this](double, double now) { PanelData->hardCurrencyText->SetNumber(now); });
+    // The balances follow the display's counters, also while the store is open: coin by coin during a burst.
+    gameManager->DisplayedCurrencyHasChanged.Add(this, [this](CurrencyType currency, double shown) {
+        const bool soft = currency == CurrencyType::Soft;
+        (soft ? PanelData->softCurrencyText : PanelData->hardCurrencyText)->SetNumber(shown);
+    });
 
     PanelData->closeButton->pressedAction.Add(this, [this] { SetVisible(false); });
     PanelData->dialogButton->pressedAction.Add(this, &IapPanel::OnDialogButtonPressed);
