@@ -97,7 +97,9 @@ public:
         log.push_back(Concat(flow, " ", type, " ", id, " ", amount, " ", currency));
     }
     void LogDesignEvent(float value, const std::vector<std::string>& texts) override {
-        log.push_back(Concat(texts.front(), " ", texts.back(), " ", value));
+        std::string event;
+        for (const std::string& text : texts) event += text + " ";
+        log.push_back(Concat(event, value));
     }
     void LogDebugEvent(const std::string& message) override { log.push_back(message); }
     void LogUpgrade(const std::string&, const std::string& id, int level, double) override {

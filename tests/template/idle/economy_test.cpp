@@ -195,12 +195,80 @@ TEST_F(EconomyTest, ProductsArePaidAtOnceAndReportedBeforeTheNextSink) {
 }
 
 TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
+    economy->wallet.ChangeSoftCurrency(500, ResourceItemType::Gift, "");
+    log.clear();
+    events.CurrencyHasChanged.Add(this, [&](double from, double to) { log.push_back(Concat(from, " to ", to)); });
     economy->wallet.ChangeSoftCurrency(1e-46, ResourceItemType::Gift, "");
+    economy->wallet.ChangeSoftCurrency(-1e-46, ResourceItemType::Gift, "");
     EXPECT_THAT(log, ElementsAre());
     economy->wallet.ChangeSoftCurrency(-2000, ResourceItemType::Gift, "");
     economy->wallet.ChangeHardCurrency(-60, ResourceItemType::Gift, "");
     EXPECT_EQ(Soft(), 0);
     EXPECT_EQ(Hard(), -10);
+    EXPECT_EQ(economy->wallet.MaximumDailyCurrency(), 1500);
+    EXPECT_THAT(log, ElementsAre("Currency went negative. Current currency = -500 Previous currency =  1500",
+                                 "1500 to 0", "Sink Gift  2000 SoftCurrency", "Sink Gift  60 HardCurrency"));
+
+    economy->wallet.ChangeSoftCurrency(1e-40, ResourceItemType::Gift, "");
+    EXPECT_EQ(Soft(), 1e-40);
+}
+
+TEST_F(EconomyTest, BalancesAreSavedUnderTheKeysOfTheirWorld) {
+    economy->worlds.SelectWorld(1);
+    economy->wallet.ChangeSoftCurrency(5, ResourceItemType::Gift, "");
+    economy->wallet.ChangeHardCurrency(1, ResourceItemType::Gift, "");
+    economy->wallet.ChangeTokens(2, ResourceItemType::Gift, "");
+    MakeShared<DeferredCurrencyChange>(economy->wallet, 3);
+    MakeShared<DeferredHardCurrencyChange>(economy->wallet, 4);
+    MakeShared<DeferredTokensChange>(economy->wallet, 6);
+    economy->progression.DebugUnlockArea("Area_Helipad_01");
+
+    const std::pair<const char*, double> saved[] = {
+        {"IdleGameManager_World", 1},
+        {"IdleGameManager_SoftCurrency_1", 12},
+        {"IdleGameManager_HardCurrency_0", 51},
+        {"IdleGameManager_Tokens_0", 2},
+        {"IdleGameManager_DeferredSoftCurrency_1", 3},
+        {"IdleGameManager_DeferredHardCurrency_1", 4},
+        {"IdleGameManager_DeferredTokens_0", 6},
+        {"IdleGameManager_MaximumDailyCurrency", 12},
+        {"IdleGameManager_MaximumDailyHardCurrency", 51},
+        {"HardCurrencyPatched_1.5.0", 1},
+        {"IdleGameManager_IdleGameManager_AreaUnlocked__Area_Helipad_01_1", 1}};
+    for (const auto& [key, value] : saved) {
+        EXPECT_TRUE(Saves().HasKey(key)) << key;
+        EXPECT_EQ(Saves().GetDouble(key, Saves().GetInt(key, Saves().GetBoolean(key))), value) << key;
+    }
+    EXPECT_FALSE(Saves().GetString("IdleGameManager_IdleGameManager_AreaUnlockedTime__Area_Helipad_01_1").empty());
+}
+
+TEST_F(EconomyTest, EachPurchaseLogsItsSinksTwice) {
+    economy->wallet.SetHardCurrency(100);
+    log.clear();
+    economy->progression.Upgrade("boost", desk, true);
+    economy->elite.UpgradeElite("cheap");
+    economy->items.UpgradeHardCurrencyItem(*economy->tables.HardCurrencyItemList()[0]);
+    economy->progression.UnlockArea("Area_Helipad_01");
+    economy->worlds.UnlockZone(1);
+    EXPECT_THAT(
+        log, ElementsAre("Sink Upgrade Area_FrontDesk_01 40 HardCurrency", "Sink Upgrade boost 40 SoftCurrency",
+                         "upgrade boost 1", "interstitial", "Sink Upgrade cheap 100 SoftCurrency",
+                         "Sink Upgrade cheap 100 SoftCurrency", "Upgrade cheap 2 100", "interstitial",
+                         "Sink Upgrade boots 50 HardCurrency", "Sink Upgrade boots 50 HardCurrency",
+                         "Sink Unlock Area_Helipad_01 600 SoftCurrency", "Sink Unlock Area_Helipad_01 600 SoftCurrency",
+                         "interstitial", "unlock Area_Helipad_01", "Sink Unlock  100 SoftCurrency",
+                         "Sink Unlock 1 100 SoftCurrency", "interstitial"));
+    EXPECT_EQ(Saves().GetInt("IdleGameManager_cheap_0_0"), 1);
+    EXPECT_EQ(Soft(), 200);
+    EXPECT_EQ(Hard(), 10);
+}
+
+TEST_F(EconomyTest, AnAwardFliesAPieceForEachWholeUnitUpToFive) {
+    events.ShowSoftCurrencyUIEarnEffect.Add(this, [&](int pieces, Vector3) { log.push_back(ToText(pieces)); });
+    for (const double amount : {3.7, 0.5, 250.0, 0.0})
+        economy->wallet.AwardUICurrency(amount, ResourceItemType::Gift, "", {});
+    EXPECT_THAT(log, ElementsAre("Source Gift  3.7 SoftCurrency", "3", "Source Gift  0.5 SoftCurrency", "1",
+                                 "Source Gift  250 SoftCurrency", "5"));
 }
 
 TEST_F(EconomyTest, DeferredAwardsArePaidOnceOnReleaseOrAtTheNextLaunch) {
