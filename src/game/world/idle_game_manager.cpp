@@ -98,7 +98,10 @@ void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {
 void IdleGameManager::ToggleCrimeScene(bool toggle) {
     inCrimeScene = toggle;
     crimeSceneManager->ToggleScene(toggle);
-    if (GetHud()) GetHud()->SetButtonsActive(!toggle);
+    if (const auto panel = GetHud().As<MainMenuPanel>()) {
+        panel->ToggleAllButtons(!toggle);
+        panel->SetButtonsActive(!toggle);
+    }
     if (const auto camera = CameraController().As<Engine::Component>()) {
         camera->GetTransform().Parent()->GetGameObject().SetActive(!toggle);
     }
