@@ -70,6 +70,20 @@ TEST_F(SettingsTest, ASupportPageMailsOnlyTheAddressOfItsMailLinks) {
     EXPECT_FALSE(page) << "the browser's page counts as closed";
 }
 
+TEST_F(SettingsTest, TheCommunityEntryOpensItsPageFromTheSettingsAndFromTheInvitation) {
+    const std::string page = game->GetRuntimeConfiguration()->discordUrl;
+    ASSERT_FALSE(page.empty());
+    EXPECT_TRUE(Nodes().settingSelector->HasState(SettingsLayout::Discord));
+    Press(*Nodes().settingsButton);
+    Press(*Nodes().discordButton);
+    EXPECT_EQ(State(), MenuState::None);
+    ASSERT_TRUE(hud->ShowJoinDiscord());
+    EXPECT_EQ(State(), MenuState::Discord);
+    Press(*Nodes().discordButton);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_EQ(launcher->openedUrls, (std::vector<std::string>{page, page}));
+}
+
 TEST_F(SettingsTest, ThePrivacyButtonNamesTheRulesThatApplyAndOpensTheChoices) {
     for (const auto& [locale, caption, explanation] :
          {std::tuple(Desktop::Locale{"en", "US"}, "CCPA", "loc_idle_review_ccpa"),
