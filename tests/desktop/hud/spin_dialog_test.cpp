@@ -88,6 +88,20 @@ TEST_F(SpinTest, AVideoDoublesAPrizeAndAPrizeLeftOpenIsPaidAllTheSame) {
     EXPECT_EQ(game->DeferredHardCurrency(), 0);
 }
 
+TEST_F(SpinTest, ADialogThatTakesTheScreenWhileTheWheelTurnsKeepsItAndThePrizeIsPaid) {
+    Force(7);
+    const double hard = game->HardCurrency();
+    Press(*Spin().menuButton);
+    Press(*Spin().button);
+    Run(1);
+    hud->SetCurrentMenuState(MenuState::OfflineRewards1);
+    Run(6);
+    EXPECT_EQ(State(), MenuState::OfflineRewards1);
+    EXPECT_EQ(game->HardCurrency(), hard + 10);
+    EXPECT_EQ(game->DeferredHardCurrency(), 0);
+    EXPECT_TRUE(Spin().button->pressEnabled.Value()) << "the wheel is ready for the next visit";
+}
+
 TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
     Force(0);
     game->SetDailySpinCount(1);

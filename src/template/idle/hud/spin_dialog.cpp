@@ -208,6 +208,9 @@ void SpinDialog::SetReward(int index) {
         rewardChange = MakeShared<DeferredCurrencyChange>(*gameManager, RewardOf(row));
     }
     if (rewardChange) rewardChange->SetSource(ResourceItemType::Daily, spinSource);
+    // Another dialog, such as the welcome back, took the screen while the wheel turned: it keeps it, and the prize is
+    // paid as though its page had been left.
+    if (panel->CurrentMenuState() != MenuState::Spin1) return ApplyReward({});
     nodes->rewardPrefab->prefab.SetValue(row.rewardPrefab);
     nodes->duration->SetDuration(row.value);
     nodes->value->SetNumber(row.value);
