@@ -4,6 +4,7 @@
 #include "base/reflection.h"
 
 REGISTER_TYPE(Template::MetaDataStorageIdleAreasList);
+REGISTER_TYPE(Template::MetaDataStorageIdleUpgradeLevel);
 REGISTER_TYPE(Template::MetaDataStorageIdleAreaUpgrades);
 REGISTER_TYPE(Template::MetaDataStorageIdleFrontDeskUpgrades);
 REGISTER_TYPE(Template::MetaDataStorageIdleHelipadUpgrades);
@@ -44,16 +45,21 @@ std::string MetaDataStorageIdleAreasList::GetDisplayName(int, const DataStorageN
     return EnumName(areaId);
 }
 
+void MetaDataStorageIdleUpgradeLevel::Describe(Reflect<MetaDataStorageIdleUpgradeLevel>& type) {
+    type.Field("itemId", &MetaDataStorageIdleUpgradeLevel::itemId);
+    type.Field("genericItemId", &MetaDataStorageIdleUpgradeLevel::genericItemId);
+    type.Field("level", &MetaDataStorageIdleUpgradeLevel::level);
+    type.Field("isActiveLevel", &MetaDataStorageIdleUpgradeLevel::isActiveLevel);
+    type.Field("isDefaultState", &MetaDataStorageIdleUpgradeLevel::isDefaultState);
+    type.Field("isMilestone", &MetaDataStorageIdleUpgradeLevel::isMilestone);
+    type.Field("cost", &MetaDataStorageIdleUpgradeLevel::cost);
+    type.Field("isHardCurrencyCost", &MetaDataStorageIdleUpgradeLevel::isHardCurrencyCost);
+}
+
+std::string MetaDataStorageIdleUpgradeLevel::GetDisplayName(int, const DataStorageNodeList&) const { return itemId; }
+
 void MetaDataStorageIdleAreaUpgrades::Describe(Reflect<MetaDataStorageIdleAreaUpgrades>& type) {
-    type.Field("itemId", &MetaDataStorageIdleAreaUpgrades::itemId);
-    type.Field("genericItemId", &MetaDataStorageIdleAreaUpgrades::genericItemId);
     type.Field("upgradeType", &MetaDataStorageIdleAreaUpgrades::upgradeType);
-    type.Field("level", &MetaDataStorageIdleAreaUpgrades::level);
-    type.Field("isActiveLevel", &MetaDataStorageIdleAreaUpgrades::isActiveLevel);
-    type.Field("isDefaultState", &MetaDataStorageIdleAreaUpgrades::isDefaultState);
-    type.Field("isMilestone", &MetaDataStorageIdleAreaUpgrades::isMilestone);
-    type.Field("cost", &MetaDataStorageIdleAreaUpgrades::cost);
-    type.Field("isHardCurrencyCost", &MetaDataStorageIdleAreaUpgrades::isHardCurrencyCost);
     type.Field("valueGain", &MetaDataStorageIdleAreaUpgrades::valueGain);
     type.Field("totalValue", &MetaDataStorageIdleAreaUpgrades::totalValue);
     type.Field("multiplierGain", &MetaDataStorageIdleAreaUpgrades::multiplierGain);
@@ -65,8 +71,6 @@ void MetaDataStorageIdleAreaUpgrades::Describe(Reflect<MetaDataStorageIdleAreaUp
     type.Field("miscGain", &MetaDataStorageIdleAreaUpgrades::miscGain);
     type.Field("totalMisc", &MetaDataStorageIdleAreaUpgrades::totalMisc);
 }
-
-std::string MetaDataStorageIdleAreaUpgrades::GetDisplayName(int, const DataStorageNodeList&) const { return itemId; }
 
 void MetaDataStorageIdleFrontDeskUpgrades::Describe(Reflect<MetaDataStorageIdleFrontDeskUpgrades>& type) {
     type.Field("givesBonus", &MetaDataStorageIdleFrontDeskUpgrades::givesBonus);
@@ -81,20 +85,10 @@ void MetaDataStorageIdlePoliceUpgrades::Describe(Reflect<MetaDataStorageIdlePoli
 }
 
 void MetaDataStorageIdleEliteUpgrades::Describe(Reflect<MetaDataStorageIdleEliteUpgrades>& type) {
-    type.Field("itemId", &MetaDataStorageIdleEliteUpgrades::itemId);
-    type.Field("genericItemId", &MetaDataStorageIdleEliteUpgrades::genericItemId);
     type.Field("upgradeType", &MetaDataStorageIdleEliteUpgrades::upgradeType);
-    type.Field("level", &MetaDataStorageIdleEliteUpgrades::level);
-    type.Field("isActiveLevel", &MetaDataStorageIdleEliteUpgrades::isActiveLevel);
-    type.Field("isDefaultState", &MetaDataStorageIdleEliteUpgrades::isDefaultState);
-    type.Field("isMilestone", &MetaDataStorageIdleEliteUpgrades::isMilestone);
-    type.Field("cost", &MetaDataStorageIdleEliteUpgrades::cost);
-    type.Field("isHardCurrencyCost", &MetaDataStorageIdleEliteUpgrades::isHardCurrencyCost);
     type.Field("modifierGain", &MetaDataStorageIdleEliteUpgrades::modifierGain);
     type.Field("totalModifier", &MetaDataStorageIdleEliteUpgrades::totalModifier);
 }
-
-std::string MetaDataStorageIdleEliteUpgrades::GetDisplayName(int, const DataStorageNodeList&) const { return itemId; }
 
 void MetaDataStorageIdleDeployments::Describe(Reflect<MetaDataStorageIdleDeployments>& type) {
     type.Field("crimeType", &MetaDataStorageIdleDeployments::crimeType);

@@ -39,16 +39,16 @@ public:
     double fixedEarningsInterval = 0;
 };
 
-/// One level of an area's upgrade. Consecutive active rows of one `itemId` are its levels, whatever `level` says.
-class MetaDataStorageIdleAreaUpgrades : public MetaDataStorageNodeIdle {
+/// One level of an upgrade, of an area or of the whole station. Consecutive active rows of one `itemId` are its
+/// levels, whatever `level` says.
+class MetaDataStorageIdleUpgradeLevel : public MetaDataStorageNodeIdle {
 public:
-    static void Describe(Reflect<MetaDataStorageIdleAreaUpgrades>& type);
+    static void Describe(Reflect<MetaDataStorageIdleUpgradeLevel>& type);
 
     std::string GetDisplayName(int index, const DataStorageNodeList& nodeList) const override;
 
     std::string itemId;
     std::string genericItemId;
-    UpgradeType upgradeType{};
     int level = 0;
     bool isActiveLevel = false;
     bool isDefaultState = false;
@@ -56,6 +56,14 @@ public:
     /// The price of the level after this one.
     double cost = 0;
     bool isHardCurrencyCost = false;
+};
+
+/// One level of an area's upgrade.
+class MetaDataStorageIdleAreaUpgrades : public MetaDataStorageIdleUpgradeLevel {
+public:
+    static void Describe(Reflect<MetaDataStorageIdleAreaUpgrades>& type);
+
+    UpgradeType upgradeType{};
     /// What this level adds, and the total up to it.
     double valueGain = 0;
     double totalValue = 0;
@@ -93,21 +101,11 @@ public:
 class MetaDataStorageIdleAreaEntrance : public MetaDataStorageIdleAreaUpgrades {};
 
 /// One level of an upgrade for the whole station, grouped like an area's.
-class MetaDataStorageIdleEliteUpgrades : public MetaDataStorageNodeIdle {
+class MetaDataStorageIdleEliteUpgrades : public MetaDataStorageIdleUpgradeLevel {
 public:
     static void Describe(Reflect<MetaDataStorageIdleEliteUpgrades>& type);
 
-    std::string GetDisplayName(int index, const DataStorageNodeList& nodeList) const override;
-
-    std::string itemId;
-    std::string genericItemId;
     EliteUpgradeType upgradeType{};
-    int level = 0;
-    bool isActiveLevel = false;
-    bool isDefaultState = false;
-    bool isMilestone = false;
-    double cost = 0;
-    bool isHardCurrencyCost = false;
     double modifierGain = 0;
     double totalModifier = 0;
 };
