@@ -29,7 +29,6 @@ public:
     void DectivateRVPowerup(IAdsControllerOffer& offer) override;
     bool SupportsSound() const override { return true; }
     bool SupportsCampaign() const override { return true; }
-    bool SupportsDoubleMoney() const override { return true; }
 
     /// Whether the progress meters are shown.
     bool ShowProgress() const { return showProgress; }
