@@ -231,7 +231,11 @@ TEST_F(GameManagerTest, SalesFollowTheClockAndTheirSwitch) {
 }
 
 TEST(NotificationIdTest, IsTheSameEverywhere) {
-    EXPECT_EQ(LocalNotifications::Hash("abc"), 1099313834);
+    // Counted in UTF-16 units, two by two, up to the first zero.
+    const std::pair<const char*, int> hashes[] = {
+        {"abc", 1099313834}, {"", 371857150}, {"\xF0\x9F\x98\x80", 1126268081}, {"\xC3\xA9", 372029253}};
+    for (const auto& [text, hash] : hashes) EXPECT_EQ(LocalNotifications::Hash(text), hash) << text;
+    EXPECT_EQ(LocalNotifications::Hash(std::string("abc\0d", 5)), 1099313834);
     EXPECT_EQ(BaseTemplateGameManager::GetNotificationId("abc", 0x70003), 850001923);
 }
 

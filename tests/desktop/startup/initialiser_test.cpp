@@ -161,6 +161,16 @@ TEST_F(InitialiserTest, SharesPlayersOutAndKeepsAForcedCohort) {
     EXPECT_EQ(game->CurrentExperiment()->Mode(), "Fast");
 }
 
+TEST_F(InitialiserTest, ForcesNoCohortWhenNoneIsNamed) {
+    // The control cohorts have no mode either, so an unnamed one must not match them.
+    Describe(R"("individualPercentage": 0, "customPercentages": true,
+        "experimentList": [{"modeString": "Cheap", "customPercentage": 100}],)");
+    Start();
+    EXPECT_EQ(game->ForcedExperiment(), nullptr);
+    EXPECT_EQ(game->CurrentExperiment()->ModeName(), "Alpha Cheap");
+    EXPECT_FALSE(game->GetSaveGameManager()->HasKey("TemplateInitialiser_ForcedExperiment"));
+}
+
 TEST_F(InitialiserTest, RestartKeepsTheSavedGameAndReplacesTheRest) {
     Describe();
     Start();

@@ -92,8 +92,13 @@ TEST_F(AnalyticsTest, AnAttributionLinksPassthroughCannotAddParameters) {
 }
 
 TEST(AnalyticsBucketTest, BucketsChangeAtTheirEdges) {
-    const std::pair<double, const char*> numbers[] = {{9.9, "9"},       {-42, "-4da"}, {100, "1h"},
-                                                      {999999, "999k"}, {1e6, "1M"},   {1e300, "2147M"}};
+    const std::pair<double, const char*> numbers[] = {{9.9, "9"},
+                                                      {-42, "-4da"},
+                                                      {100, "1h"},
+                                                      {999999, "999k"},
+                                                      {1e6, "1M"},
+                                                      {1e300, "2147M"},
+                                                      {INFINITY, "-2147483648"}};
     for (const auto& [value, id] : numbers) EXPECT_EQ(TemplateAnalyticsManager::GetNumericId(value), id);
     const std::pair<double, const char*> durations[] = {
         {60, "60seconds"}, {61, "1minutes"}, {3600, "60minutes"}, {86400, "24hours"}, {604801, "1weeks"}};
