@@ -111,6 +111,12 @@ TEST_F(EconomyTest, PricesAndFiguresFollowTheLevels) {
     EXPECT_EQ(upgrades.GetAreaUpgradeCompletionPercentage(desk), 0.75f);
     EXPECT_EQ(upgrades.GetAreaUpgradeCompletionPercentage(helipad), 0);
 
+    // Prices that the areas table leaves out.
+    for (const UpgradeType type : {UpgradeType::Value, UpgradeType::AreaCapacity, UpgradeType::Rate})
+        EXPECT_EQ(economy->catalogue.GetAreaCostModifier(type, helipad), 1);
+    EXPECT_EQ(economy->progression.GetAreaUnlockCost(AreaId::Area_Sniper_01), 1);
+    EXPECT_EQ(economy->progression.GetAreaUnlockCost(AreaId::Area_Tech_01), 0);
+
     Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", 25);
     EXPECT_EQ(upgrades.GetUpgradeProductValue(desk, "pay"), 20);
 }
