@@ -71,6 +71,7 @@ TEST_F(PowerUpTest, TheEarningsBoostLastsItsTimeAndAResetEndsIt) {
 TEST_F(PowerUpTest, ACountdownPausedByThePressRunsOnAfterTheAdvert) {
     for (const Outcome outcome : {Outcome::Watched, Outcome::FailsToShow, Outcome::NoFill}) {
         ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+        Run(1);
         Watch(PowerUpType::EarningsBoost, outcome);
         EXPECT_EQ(Engine::Time::Scale(), 1);
         const float left = Button(PowerUpType::EarningsBoost).RemainingDuration();
@@ -79,6 +80,18 @@ TEST_F(PowerUpTest, ACountdownPausedByThePressRunsOnAfterTheAdvert) {
         ads.Reset();
         Run(1);
     }
+}
+
+TEST_F(PowerUpTest, APressWhileAMenuSlidesLeavesTheCountdownRunning) {
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+    Run(1);
+    game->OpenPanel("Management");
+    Run(0.1);
+    ASSERT_TRUE(game->GetGameMenuController().Cast<GameMenuController>()->Animating());
+    ads.OnButtonPressed(Button(PowerUpType::EarningsBoost));
+    const float left = Button(PowerUpType::EarningsBoost).RemainingDuration();
+    Run(2);
+    EXPECT_LT(Button(PowerUpType::EarningsBoost).RemainingDuration(), left - 1);
 }
 
 TEST_F(PowerUpTest, GoldPaysForAWatchedAdvertAndNothingForOneClosedEarly) {

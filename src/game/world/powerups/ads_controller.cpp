@@ -6,6 +6,8 @@
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "game/ui/menus/game_menu_controller.h"
+#include "game/ui/popups/video_reward_popup.h"
 #include "game/world/powerups/rv_game_object.h"
 #include "template/data/area_rows.h"
 #include "template/data/reward_rows.h"
@@ -253,12 +255,15 @@ void AdsController::Reset() {
     for (const auto& [type, offer] : offers) offer->Reset();
 }
 
+// A pop-up that could not open (another menu was sliding) must not leave the countdown paused.
 void AdsController::OnButtonPressed(AdPowerUpButton& button) {
     lastPowerUpShown = button;
     if (gameManager->NoAdsMode()) {
         OnDisplayAd();
     } else {
         gameManager->OpenVideoRewardPopup(button);
+        const auto menus = gameManager->GetGameMenuController().Cast<GameMenuController>();
+        if (!menus->CurrentMenu().As<VideoRewardPopup>()) return;
     }
     button.Pause();
 }
