@@ -49,6 +49,10 @@ void RuntimeConfiguration::SingularConfiguration::Describe(Reflect<SingularConfi
     type.Field("apiSecret", &SingularConfiguration::apiSecret);
 }
 
+void RuntimeConfiguration::AppsFlyerConfiguration::Describe(Reflect<AppsFlyerConfiguration>& type) {
+    type.Field("developerKey", &AppsFlyerConfiguration::developerKey);
+}
+
 void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("discordUrl", &RuntimeConfiguration::discordUrl);
     type.Field("supportEmail", &RuntimeConfiguration::supportEmail);
@@ -64,6 +68,7 @@ void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("logoSplashPrefab", &RuntimeConfiguration::logoSplashPrefab).Required();
     type.Field("advertConfiguration", &RuntimeConfiguration::advertConfiguration);
     type.Field("singular", &RuntimeConfiguration::singular);
+    type.Field("appsFlyer", &RuntimeConfiguration::appsFlyer);
     type.Field("experimentDefaults", &RuntimeConfiguration::experimentDefaults);
 }
 

@@ -99,6 +99,13 @@ public:
         std::string apiSecret;
     };
 
+    /// A second attribution service's key. It is set in the configuration; none is built in.
+    struct AppsFlyerConfiguration {
+        static void Describe(Reflect<AppsFlyerConfiguration>& type);
+
+        std::string developerKey;
+    };
+
     static constexpr const char* RuntimeConfigurationName = "configuration/runtimeconfiguration";
 
     static void Describe(Reflect<RuntimeConfiguration>& type);
@@ -126,6 +133,7 @@ public:
     Shared<LogoSplash> logoSplashPrefab;
     AdvertConfiguration advertConfiguration;
     SingularConfiguration singular;
+    AppsFlyerConfiguration appsFlyer;
     TemplateExperimentDefaults experimentDefaults;
 };
 DESCRIBE_ENUM(RuntimeConfiguration::BannerSetting, Default, Bottom, Top, Disabled)

@@ -201,5 +201,27 @@ TEST_F(InitialiserTest, ADamagedSaveHaltsAtTheBootErrorAndIsLeftAlone) {
     TakeCaughtErrors();
 }
 
+TEST_F(InitialiserTest, WithoutASupportAddressADamagedSaveStillHaltsAtTheBootError) {
+    AddFile("Configuration/RuntimeConfiguration.json",
+            R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash"})");
+    Describe();
+    const std::string damaged = "{\"Cash\": 1";
+    platform.preferences.Set(TemplateSaveGameManager::ContentsKey, damaged);
+    Start();
+    EXPECT_TRUE(game->Halted()) << "going on would save nothing of this session";
+    const auto splash = Engine::FindComponent<LogoSplash>();
+    ASSERT_TRUE(splash);
+    const auto shown = [&](const std::string& name) {
+        const auto parts = splash->GetComponentsInChildren<Engine::Transform>();
+        return std::ranges::any_of(
+            parts, [&](const auto& part) { return part->Name() == name && part->GetGameObject().ActiveInScene(); });
+    };
+    EXPECT_TRUE(shown("BootError"));
+    EXPECT_FALSE(shown("Report")) << "there is nowhere to send it";
+    Relaunch();
+    EXPECT_EQ(TemplateSaveGameManager::DirectContents(), damaged);
+    TakeCaughtErrors();
+}
+
 }
 }

@@ -1,5 +1,6 @@
 #include "support/framework/framework_test.h"
 #include "template/startup/google_play_plugins_manager.h"
+#include "template/startup/runtime_configuration.h"
 #include "template/ui/idle_iap_data.h"
 #include "template/ui/idle_main_menu_data.h"
 #include "template/ui/web_view.h"
@@ -48,6 +49,34 @@ TEST_F(TemplateComponentsTest, PanelDataMakesTheNodesThatContentLeavesOut) {
     EXPECT_TRUE(menu->openCollectPopupButton && menu->offlineReward.rewardText && menu->battleMenu.launchMission);
     EXPECT_TRUE(files.Load<UiDataPanelIdleIap>("store")->IapMap.At("gems").button);
     EXPECT_ANY_THROW(files.Load<UiDataPanelIdleIap>("twice"));
+}
+
+TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
+    Mount("content");
+    AddFile("bare.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash"})");
+    AddFile("keyed.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash",
+        "deepLinkSchemePrefix": "St", "deepLinkIdentifier": "ationHOUSE", "appsFlyer": {"developerKey": "k1"},
+        "singular": {"apiKey": "k2", "apiSecret": "s2"}, "advertConfiguration": {"noInterstitialSegmentList": []}})");
+    auto& files = Engine::Slot<Engine::Content>();
+
+    const auto bare = files.Load<RuntimeConfiguration>("bare");
+    for (const std::string* credential : {&bare->appsFlyer.developerKey, &bare->singular.apiKey,
+                                          &bare->singular.apiSecret, &bare->facebookReferrerKey}) {
+        EXPECT_EQ(*credential, "") << "no service key is built in";
+    }
+    EXPECT_EQ(bare->DeepLinkScheme(), "");
+    EXPECT_FALSE(bare->DeepLinkSchemeValid());
+    const auto& segments = bare->advertConfiguration.noInterstitialSegmentList;
+    ASSERT_EQ(segments.size(), 12u);
+    EXPECT_EQ(segments.front(), "uspaying");
+    EXPECT_EQ(segments.back(), "rowengaging");
+
+    const auto keyed = files.Load<RuntimeConfiguration>("keyed");
+    EXPECT_EQ(keyed->appsFlyer.developerKey, "k1");
+    EXPECT_EQ(keyed->singular.apiSecret, "s2");
+    EXPECT_EQ(keyed->DeepLinkScheme(), "stationhouse");
+    EXPECT_TRUE(keyed->DeepLinkSchemeValid());
+    EXPECT_TRUE(keyed->advertConfiguration.noInterstitialSegmentList.empty());
 }
 
 TEST(BattleMenuTest, GivesTheChanceOfAFairFightAtAnySize) {
