@@ -48,9 +48,11 @@ void IdleTemplateInitialiser::OnInitialise() {
     GetAnalyticsManager()->SetSegment(Segment());
 
     gameManager = AcquireManager<BaseTemplateGameManager>(GameManagerType());
-    advertCompleteToken = GetAdvertManager()->AdvertHasCompleted.Add(this, [this](AdType type) {
-        if (type == AdType::VideoReward) CheckSegment();
-    });
+    advertCompleteToken = GetAdvertManager()->AdvertHasCompleted.Add(this, &IdleTemplateInitialiser::OnAdvertComplete);
+}
+
+void IdleTemplateInitialiser::OnAdvertComplete(AdType advertType) {
+    if (advertType == AdType::VideoReward) CheckSegment();
 }
 
 void IdleTemplateInitialiser::OnShutdown() {

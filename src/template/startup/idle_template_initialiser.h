@@ -3,6 +3,10 @@
 #include "template/startup/base_template_initialiser.h"
 #include "template/startup/idle_template_initialiser_data.h"
 
+namespace Zelvoran::Utilities::Adverts {
+enum class AdType;
+}
+
 namespace Template {
 
 class IdleTemplateExperimentManager;
@@ -62,6 +66,8 @@ protected:
     /// The game's class of game manager.
     virtual const TypeInfo& GameManagerType() const = 0;
 
+    /// A finished rewarded video may move the player into another segment.
+    virtual void OnAdvertComplete(Utilities::Adverts::AdType advertType);
     void Configure() override { embeddedData->SetInitialiser(this); }
     void OnInitialise() override;
     void OnShutdown() override;

@@ -1,6 +1,7 @@
 #include "game_manager_test.h"
 
 #include "base/uri.h"
+#include "template/startup/base_template_initialiser.h"
 
 namespace Template {
 namespace {
@@ -96,6 +97,23 @@ TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
         "advertising_identifier: [id-7]\nplatform: Android\ngame: Stationhouse");
     Tap("Information", "Back");
     EXPECT_TRUE(Shown("Consent", "Settings"));
+}
+
+TEST_F(ConsentTest, ThePrivacyPolicyOpensInTheWebViewInThePlayersLanguage) {
+    LaunchInGermany();
+    Tap("Welcome", "Policy");
+    ASSERT_EQ(platform.webView.pages.size(), 1u);
+    const auto page = platform.webView.pages[0];
+    EXPECT_EQ(page.url, "https://stationhouse.example/privacy");
+    EXPECT_EQ(page.title, "Datenschutzerklärung");
+    EXPECT_EQ(page.closeButtonText, "Schließen");
+    EXPECT_TRUE(page.displayTitleBar);
+    EXPECT_FALSE(page.interceptMailTo);
+    EXPECT_TRUE(Shown("Consent", "Welcome")) << "reading it answers nothing";
+
+    EXPECT_TRUE(game->GetTemplateInitialiser()->ShowPrivacyPolicy("Privacy", "Back"));
+    EXPECT_EQ(platform.webView.pages.back().url, page.url);
+    EXPECT_EQ(platform.webView.pages.back().closeButtonText, "Back");
 }
 
 TEST_F(ConsentTest, InTheUnitedStatesTheSaleOfDataCanBeRefused) {

@@ -53,6 +53,7 @@ GameManagerTest::GameManagerTest()
     AddFile("scenes/Restart.scene.json", R"({"objects": [{"name": "Restart", "RestartInitialiser": {}}]})");
     AddFile("configuration/runtimeconfiguration.json", R"({"type": "RuntimeConfiguration",
         "logoSplashPrefab": "@ui/startup/splash", "supportEmail": "help@example.org", "dataRequestEmail": "data@example.org",
+        "privacyPolicyUrl": "https://stationhouse.example/privacy",
         "advertConfiguration": {"bannerIdAndroid": "b", "interstitialIdAndroid": "i", "rewardedIdAndroid": "r", "noInterstitialSegmentList": []},
         "experimentDefaults": {"advertInterval": 20, "advertBlockTime": 10, "firstSessionAdvertBlockTime": 30}})");
     AddFile("configuration/runtimeiapconfiguration.json", R"({"type": "RuntimeIapConfiguration"})");
