@@ -126,10 +126,10 @@ void BattleMenu::AllowRemoving(bool allowed) {
     plusMinusAnimator->stringBoolValue.SetValue({"MinusDisabled", !allowed});
 }
 
-void BattleMenu::ShowWinChance() {
-    const int troops = CountOf(*battlePlayerCount);
-    CountTo(*winChanceText,
-            troops <= 0 ? 0 : Saturate(CalculateWinPercentage(troops, CountOf(*battleEnemyCount)) * 100));
+void BattleMenu::ShowWinChance() { SetWinPercentage(CountOf(*battlePlayerCount), CountOf(*battleEnemyCount)); }
+
+void BattleMenu::SetWinPercentage(int playerTroops, int enemies) {
+    CountTo(*winChanceText, playerTroops <= 0 ? 0 : Saturate(CalculateWinPercentage(playerTroops, enemies) * 100));
 }
 
 void BattleMenu::UnitDestroyed(bool attacker, int unitsLeft, float speedValue, Action<> completionAction) {

@@ -40,6 +40,8 @@ private:
     void Collect();
     void AllowAdding(bool allowed);
     void AllowRemoving(bool allowed);
+    /// Counts the chance up or down to that of these sides, in whole percent.
+    void SetWinPercentage(int playerTroops, int enemies);
     void ShowWinChance();
 
     int maxNumberOfPlayerTroops = 0;

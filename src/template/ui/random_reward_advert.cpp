@@ -104,8 +104,8 @@ void UiIdleRandomRewardAdvertPopulator::Describe(Reflect<UiIdleRandomRewardAdver
 
 void UiIdleRandomRewardAdvertPopulator::OnEnable() {
     canvas = GetComponentInParent<Engine::Canvas>();
-    Trigger();
     UiPopulatorOf::OnEnable();
+    Trigger();
 }
 
 void UiIdleRandomRewardAdvertPopulator::Show() {

@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/text/text_graphic.h"
+#include "engine/ui/fitters.h"
 #include "engine/ui/image.h"
 
 namespace Template {
@@ -11,9 +12,13 @@ namespace Template {
 REGISTER_TYPE(ReportEntry);
 
 void ReportEntry::Describe(Reflect<ReportEntry>& type) {
-    type.Field("bgImage", &ReportEntry::bgImage);
-    type.Field("iconImage", &ReportEntry::iconImage).Required();
-    type.Field("labelText", &ReportEntry::labelText).Required();
+    // The authored names are those of the reports' existing layouts.
+    type.Field("m_BGImage", &ReportEntry::bgImage);
+    type.Field("m_IconImage", &ReportEntry::iconImage).Required();
+    type.Field("m_LabelGLY", &ReportEntry::labelText).Required();
+    type.Field("m_ContentSizeFitter", &ReportEntry::contentSizeFitter);
+    type.Field("m_FitToMin", &ReportEntry::fitToMin);
+    type.Field("m_SpriteIndex", &ReportEntry::spriteIndex);
 }
 
 void ReportEntry::Init(std::any logType, const Shared<Engine::Texture>& texture, const std::string& label,

@@ -7,6 +7,7 @@
 #include "template/prelude.h"
 
 namespace Engine {
+class ContentSizeFitter;
 class Image;
 class Sprite;
 class TextGraphic;
@@ -35,6 +36,8 @@ private:
     Ref<Engine::Image> bgImage;
     Ref<Engine::Image> iconImage;
     Ref<Engine::TextGraphic> labelText;
+    Ref<Engine::ContentSizeFitter> contentSizeFitter;
+    bool fitToMin = false;
     Action<ReportEntry&> clickedCallback;
     int spriteIndex = 0;
     std::any entryType;

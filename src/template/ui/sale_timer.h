@@ -23,7 +23,12 @@ public:
 
 private:
     /// From the seconds' units up to the hours' tens.
-    std::array<Ref<Engine::TextGraphic>, 6> timerNumberTexts;
+    Ref<Engine::TextGraphic> timerNumberText1;
+    Ref<Engine::TextGraphic> timerNumberText2;
+    Ref<Engine::TextGraphic> timerNumberText3;
+    Ref<Engine::TextGraphic> timerNumberText4;
+    Ref<Engine::TextGraphic> timerNumberText5;
+    Ref<Engine::TextGraphic> timerNumberText6;
 };
 
 }

@@ -36,7 +36,7 @@ void TabView::Describe(Reflect<TabView>& type) {
 }
 
 void TabView::OnWake() {
-    position = GetComponent<Engine::RectTransform>()->AnchoredPosition();
+    position = GetRectTransform().AnchoredPosition();
     lastIndex = background->GetGameObject().SiblingIndex();
     for (int index = 0; index < Count(); ++index) {
         const Engine::RectTransform& tab = *tabs[index];
@@ -57,8 +57,12 @@ int TabView::ActiveTab() const {
 void TabView::SetCurrent(int value) {
     if (value < 0 || value >= Count()) value = -1;
     if (std::exchange(current, value) == value) return;
-    background->GetGameObject().SetSiblingIndex(value < 0 ? 0 : lastIndex);
-    if (value >= 0) tabs[value]->GetGameObject().SetSiblingIndex(lastIndex);
+    if (value < 0) {
+        background->GetGameObject().SetSiblingIndex(0);
+    } else {
+        MoveToLast(*background);
+        MoveToLast(*tabs[value]);
+    }
     PositionTabs();
     CurrentHasChanged(value);
 }
@@ -88,6 +92,10 @@ void TabView::SetMinimised(bool value) {
     minimiseMove =
         StartRoutine(Slide(GetComponent<Engine::RectTransform>(), value ? position : away, value ? away : position));
 }
+
+void TabView::MoveToLast(Engine::RectTransform& rect) const { rect.GetGameObject().SetSiblingIndex(lastIndex); }
+
+Engine::RectTransform& TabView::GetRectTransform() const { return *GetComponent<Engine::RectTransform>(); }
 
 void TabView::SetBadgeCount(int tabIndex, int count) {
     if (const Ref<Badge> badge = tabList.at(tabIndex).badge) badge->SetCount(count);

@@ -43,6 +43,9 @@ public:
     bool Minimised() const { return minimised; }
     void SetMinimised(bool value);
     void SetBadgeCount(int tabIndex, int count);
+    /// Draws it over the view's other children.
+    void MoveToLast(Engine::RectTransform& rect) const;
+    Engine::RectTransform& GetRectTransform() const;
 
 private:
     struct Tab {

@@ -28,6 +28,7 @@ void WebView::OnReply(const std::string& message, const std::string& url) {
     } else if (message == "OnMailTo") {
         MailToHasOpened(url);
     } else if (message == "OnClose") {
+        // Destroying takes effect at the end of the frame, and first, so a handler that throws cannot keep the object.
         Engine::Destroy(GetGameObject());
         HasClosed(url);
     }
