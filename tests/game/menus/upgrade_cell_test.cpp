@@ -5,6 +5,7 @@
 #include "framework/widgets/widget_test.h"
 #include "game/ui/audio/sound_manager.h"
 #include "game/ui/menus/game_menu.h"
+#include "template/utilities/pool.h"
 
 namespace Game {
 namespace {
@@ -15,9 +16,9 @@ using State = UpgradeCell::UpgradeState;
 class ListMenu : public GameMenu {
 public:
     void UpdateCell(UpgradeCell& cell, int index) override { rows.emplace_back(&cell, index); }
-    bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade) override {
+    bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade upgrade) override {
         bought.emplace_back(&cell, position);
-        return true;
+        return GameMenu::BuyPressed(cell, position, upgrade);
     }
 
     std::vector<std::pair<UpgradeCell*, int>> rows;
@@ -39,13 +40,17 @@ REGISTER_TYPE(PricedCell);
 class UpgradeCellTest : public Zelvoran::Ui::WidgetTest {
 public:
     /// A list of three rows whose cells have that extra to their component.
-    void ShowList(const std::string& cellExtra = "") {
-        Show(R"({"name": "List", "rect": {"size": [400, 900]}, "RecyclingList": {"cell": "Cell"},
+    void ShowList(const std::string& cellExtra = "", const std::string& menuExtra = "") {
+        Show(
+            R"({"name": "Menu", "rect": {}, "ListMenu": {"cellsParent": ".", "titleText": "Title", "closeButton": "Close")" +
+            menuExtra + R"(}, "children": [{"name": "Title", "rect": {"size": 10}, "RichLabel": {}},
+                               {"name": "Close", "rect": {"size": 10}, "Image": {}, "Button": {}},
+                 {"name": "List", "rect": {"size": [400, 900]}, "RecyclingList": {"cell": "Cell"},
                  "children": [{"name": "Cell", "rect": {"size": [400, 200]},
                                "PricedCell": {"buyButton": "Buy", "locked": "Locked", "upgradable": "Open")" +
-             cellExtra + R"(}, "children": [{"name": "Buy", "rect": {"size": 120}, "ZelvoranImage": {},
-                                             "ZelvoranButton": {}}, {"name": "Locked"}, {"name": "Open"}]}]})");
-        menu = canvas->AddComponent<ListMenu>();
+            cellExtra + R"(}, "children": [{"name": "Buy", "rect": {"size": 120}, "ZelvoranImage": {},
+                                             "ZelvoranButton": {}}, {"name": "Locked"}, {"name": "Open"}]}]}]})");
+        menu = The<ListMenu>("Menu");
         List().SetItemCount(3);
         List().Refill();
         RunFrames();
@@ -142,6 +147,19 @@ TEST_F(UpgradeCellTest, ItsStateShowsOnTheButtonAndTheAnimator) {
     finger.Tap(cell.BuyButton());
     EXPECT_EQ(BoughtBy(1), 2u);
     EXPECT_TRUE(animator->GetBool("Bought"));
+}
+
+// The burst is the menu's own, where the button is, and goes back to the pool when it has played.
+TEST_F(UpgradeCellTest, APurchaseBurstsAtItsButton) {
+    AddFile("spark.template.json", R"({"PooledParticleSystem": {}, "ParticleSystem": {"duration": 0.5}})");
+    ShowList("", R"(, "buyVFX": "@spark")");
+    finger.Tap(ButtonOf(0));
+    const auto bursts = menu->GetComponentsInChildren<PooledParticleSystem>();
+    ASSERT_EQ(bursts.size(), 1u);
+    const Vector3 button = ButtonOf(0).GetTransform().Position();
+    EXPECT_TRUE(Testing::IsNear(bursts[0]->GetTransform().Position(), {button.x, button.y, 0}));
+    Run(1s);
+    EXPECT_TRUE(menu->GetComponentsInChildren<PooledParticleSystem>().empty());
 }
 
 TEST_F(UpgradeCellTest, QuickPurchasesSoundEverHigher) {
