@@ -118,14 +118,21 @@ TEST_F(InitialiserTest, AcquiresTheManagersInTheFixedOrder) {
 TEST_F(InitialiserTest, KnowsThePlayerAgainOnALaterDay) {
     Describe();
     Start();
+    const auto firstVersion = [&] {
+        return platform.preferences.values.at("BaseTemplateInitialiser_FirstSessionVersion");
+    };
     EXPECT_TRUE(game->FirstSession());
+    EXPECT_EQ(firstVersion(), ::Platform::Preferences::Value(platform.application.version));
     EXPECT_EQ(game->Segment(), "new");
     const double firstLaunch = game->FirstLaunchTime();
     const std::string player = game->PlayerId();
 
+    const std::string installed = platform.application.version;
+    platform.application.version = "9.9";
     Relaunch(25h);
     Start();
     EXPECT_FALSE(game->FirstSession());
+    EXPECT_EQ(firstVersion(), ::Platform::Preferences::Value(installed));
     EXPECT_EQ(game->Segment(), "default");
     EXPECT_EQ(game->FirstLaunchTime(), firstLaunch);
     EXPECT_EQ(game->PlayerId(), player);

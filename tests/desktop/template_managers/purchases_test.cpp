@@ -76,6 +76,24 @@ TEST_F(PurchasesTest, ALatePaymentIsGrantedEvenIfTheProductHasBeenWithdrawn) {
     EXPECT_THROW(iap->SetPendingConsumablePurchasedAction(Note("second")), InvalidOperationError);
 }
 
+TEST_F(PurchasesTest, WhatIsOwnedIsNotedInTheSavedGameOnceTheStoreOpens) {
+    Open();
+    iap->PurchaseCustomNonConsumable("p.pass", {}, {}, {});
+    RunFrames(5);
+    iap->PurchaseNoAds();
+    RunFrames(5);
+    BuyGems();
+    EXPECT_FALSE(saves->HasKey("p.pass")) << "noted only when the store opens";
+
+    Relaunch();
+    Launch();
+    ASSERT_TRUE(RunUntil(3s, [&] { return initialiser->GetIapManager()->Initialised(); }));
+    const std::string committed =
+        std::get<std::string>(platform.preferences.committed.at(TemplateSaveGameManager::ContentsKey));
+    EXPECT_THAT(committed, AllOf(HasSubstr(R"("p.pass":"1")"), HasSubstr(R"("p.quiet":"1")")));
+    EXPECT_THAT(committed, Not(HasSubstr(R"("p.gems")")));
+}
+
 TEST_F(PurchasesTest, ASilentStoreCountsAsDelayedAfterFiveSeconds) {
     storeOutcome = Outcome::NeverAnswers;
     Launch();
