@@ -1,7 +1,11 @@
 #include "game_manager_test.h"
 
 #include "base/uri.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "template/game/game_panel_data.h"
+#include "template/game/gdpr_panel.h"
 #include "template/startup/base_template_initialiser.h"
+#include "template/ui/template_ui_manager.h"
 
 namespace Template {
 namespace {
@@ -82,6 +86,14 @@ TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
     Tap("Confirm", "Details");
     Tap("Settings", "More");
     EXPECT_EQ(TextOf("Information", "Identifier"), "id-7");
+    // It may be reset while the game is away, and is asked for again on return.
+    const auto panel = game->GetUiManager()->GetPanelByName("uiscene_gdpr").Cast<GdprPanel>();
+    runtime->SetPaused(true);
+    EXPECT_FALSE(panel->PanelData->idfaText->text.Assigned());
+    EXPECT_FALSE(panel->PanelData->forgetButton->pressEnabled.Value());
+    runtime->SetPaused(false);
+    RunFrames(3);
+    EXPECT_EQ(TextOf("Information", "Identifier"), "id-7");
     Tap("Information", "Forget");
     EXPECT_EQ(TextOf("Access", "Title"), "Meine Daten löschen");
     Type("Name", "Ada");
@@ -114,6 +126,24 @@ TEST_F(ConsentTest, ThePrivacyPolicyOpensInTheWebViewInThePlayersLanguage) {
     EXPECT_TRUE(game->GetTemplateInitialiser()->ShowPrivacyPolicy("Privacy", "Back"));
     EXPECT_EQ(platform.webView.pages.back().url, page.url);
     EXPECT_EQ(platform.webView.pages.back().closeButtonText, "Back");
+}
+
+TEST_F(ConsentTest, OnTheFullWelcomeARefusalIsConfirmedBeforeThePanelCloses) {
+    platform.advertisingIdentifier.script = {{"OnLimited", "0000"}};
+    LaunchInGermany();
+    Tap("Welcome", "Accept");
+    ASSERT_TRUE(Finishes());
+    game->ShowGdpr(GdprMode::Welcome);
+    Run(0.5s);
+    Tap("Welcome", "Accept");
+    Run(0.5s);
+    EXPECT_TRUE(Shown("Consent", "Confirm"));
+    EXPECT_TRUE(game->ShowingGdpr());
+    Tap("Confirm", "Save");
+    Run(0.5s);
+    EXPECT_FALSE(game->ShowingGdpr());
+    EXPECT_TRUE(game->CompletedGdpr());
+    EXPECT_FALSE(game->AcceptedGdprAds());
 }
 
 TEST_F(ConsentTest, InTheUnitedStatesTheSaleOfDataCanBeRefused) {
