@@ -83,6 +83,20 @@ TEST_F(HudTest, APaymentSendsACoinFromThePayerToTheCounter) {
     })) << "back in the pool";
 }
 
+// The dialog's price is the product's, and its purchase is bound only while it is shown, whichever way it is left.
+TEST_F(HudTest, TheManagerDialogSellsOnlyWhileItIsShown) {
+    const auto& buy = Hud().PanelData->purchaseManagerButton->pressedAction;
+    Hud().ShowManager();
+    EXPECT_EQ(Hud().PanelData->managerCost->text.Value(), game->ManagerPrice());
+    EXPECT_TRUE(buy.HasHandlers());
+    Hud().SetCurrentMenuState(MenuState::Settings);
+    EXPECT_FALSE(buy.HasHandlers());
+    Hud().ShowManager();
+    Hud().PanelData->closeMenuButton->pressedAction();
+    EXPECT_EQ(Hud().CurrentMenuState(), MenuState::None);
+    EXPECT_FALSE(buy.HasHandlers());
+}
+
 // Each award sends up to five pieces, 0.2 s apart, from where it was earned to the counter, and copies are reused.
 TEST_F(HudTest, AnAwardFliesItsPiecesFromWhereItWasEarnedToTheCounter) {
     const Ref<GameObject> effects = Hud().CanvasObjects().at(2);
