@@ -1,5 +1,9 @@
+#include "engine/text/rich_label.h"
+#include "engine/ui/button.h"
+#include "framework/foundation/device/locale.h"
 #include "support/framework/framework_test.h"
 #include "template/startup/google_play_plugins_manager.h"
+#include "template/startup/logo_splash.h"
 #include "template/startup/runtime_configuration.h"
 #include "template/ui/idle_iap_data.h"
 #include "template/ui/idle_main_menu_data.h"
@@ -77,6 +81,38 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     EXPECT_EQ(keyed->DeepLinkScheme(), "stationhouse");
     EXPECT_TRUE(keyed->DeepLinkSchemeValid());
     EXPECT_TRUE(keyed->advertConfiguration.noInterstitialSegmentList.empty());
+}
+
+TEST_F(TemplateComponentsTest, TheSplashSpeaksThePlayersLanguageAndShowsOnlyThisPlatformsPicture) {
+    const std::string language = Locale::Language();
+    Locale::SetLanguage("de");
+    const auto splash = Build(R"({"LogoSplash": {"loadingText": "Loading", "bootError": "Error",
+        "bootErrorButton": "Error/Report", "bootErrorText": "Error/Text", "bootErrorButtonText": "Error/Report/Label",
+        "loadingTextLocalisation": [{"language": "en", "text": "Opening"}, {"language": "DE", "text": "Offen"}],
+        "bootErrorLocalisation": [{"language": "fr", "text": "Erreur"}]},
+      "PlatformSplashSelector": {"defaultSplashObject": "Plain", "platformSplashObjectLinks": [
+          {"runtimePlatform": "IPhonePlayer", "splashObject": "Phone"}, {"runtimePlatform": "Web", "splashObject": "Web"}]},
+      "children": [{"name": "Loading", "RichLabel": "Loading"}, {"name": "Plain"}, {"name": "Phone"}, {"name": "Web"},
+        {"name": "Error", "children": [{"name": "Text", "RichLabel": "Failed"},
+          {"name": "Report", "Button": {}, "children": [{"name": "Label", "RichLabel": "Report"}]}]}]})");
+    const auto text = [&](const std::string& path) {
+        return splash->FindChild(path)->GetComponent<Engine::RichLabel>()->Text();
+    };
+    const auto active = [&](const std::string& path) { return splash->FindChild(path)->ActiveSelf(); };
+    EXPECT_EQ(text("Loading"), "Offen") << "languages are compared in lower case";
+    EXPECT_FALSE(active("Error"));
+    EXPECT_TRUE(active("Plain"));
+    EXPECT_FALSE(active("Phone") || active("Web")) << "no link names this platform";
+
+    std::vector<int> pressed;
+    const Ref<LogoSplash> component = splash->GetComponent<LogoSplash>();
+    component->BootError([&] { pressed.push_back(1); });
+    component->BootError([&] { pressed.push_back(2); });
+    EXPECT_TRUE(active("Error"));
+    EXPECT_EQ(text("Error/Text"), "Failed") << "without a translation the authored text stays";
+    splash->FindChild("Error/Report")->GetComponent<Engine::Button>()->Clicked();
+    EXPECT_THAT(pressed, ::testing::ElementsAre(1, 2));
+    Locale::SetLanguage(language);
 }
 
 TEST(BattleMenuTest, GivesTheChanceOfAFairFightAtAnySize) {
