@@ -208,9 +208,13 @@ TEST_F(LifecycleTest, LaunchesSwitchesScenePausesAndQuitsInOrder) {
     EXPECT_THAT(TakeJournal(), IsEmpty());
 }
 
-TEST_F(LifecycleTest, ARefusedPreparationSkipsTheAssetLoading) {
+TEST_F(LifecycleTest, APauseBeforeActivationIsDroppedAndARefusedPreparationSkipsTheAssetLoading) {
     AddStage("Title", R"("assetSceneName": "Backdrop", "loadsAssets": false)");
-    EXPECT_FALSE(Launch("Title")->GetSceneManager()->Busy());
+    LoadScene("Title");
+    runtime->SetPaused(true);
+    runtime->SetPaused(false);
+    Run(1s);
+    EXPECT_FALSE(Engine::FindComponent<Stage>()->GetSceneManager()->Busy());
     EXPECT_THAT(TakeJournal(), ElementsAre("Title activate"));
 }
 

@@ -1,4 +1,10 @@
+#include "framework/core/behaviour_setup_handler.h"
+#include "framework/core/hierarchy/hierarchy_helper.h"
+#include "framework/core/hierarchy/zelvoran_root.h"
+#include "framework/core/managed/base_notification_object.h"
 #include "framework/core/managed/managed_object.h"
+#include "framework/core/scenes/managed_scene.h"
+#include "framework/core/scenes/scene_initialiser.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "support/framework/framework_test.h"
 
@@ -7,6 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 struct Bell : BaseNotification {};
 
@@ -44,6 +51,16 @@ struct Pet : ManagedObject<Keeper> {
 };
 struct Cage : ManagedBehaviour<Keeper> {};
 struct Diet : ManagedScriptableObject<Keeper> {};
+struct Watcher : VantorWrapper::BaseNotificationObject {
+    void Watch() {
+        Listen<Bell>(this, [this](const Bell&) { ++bells; });
+    }
+    int bells = 0;
+};
+struct Minder : VantorWrapper::BaseNotificationObjectOf<Keeper> {
+    using BaseNotificationObjectOf::Proxy;
+    using BaseNotificationObjectOf::Setup;
+};
 
 class ManagerTest : public Testing::FrameworkTest {};
 
@@ -93,6 +110,77 @@ TEST_F(ManagerTest, DisposesItsObjectsAtAHandOverAndThePersistentOnesAtShutdown)
     EXPECT_FALSE(lasting->GetManager());
     EXPECT_FALSE(Bus().IsListening<Bell>(lasting));
     EXPECT_THROW(keeper->ValidateManager(), InvalidOperationError);
+}
+
+TEST_F(ManagerTest, RefusesAnObjectThatIsNotItsOwnOrIsBoundAlready) {
+    Boot<Keeper>();
+    const Ref<Keeper> keeper = GetManager<Keeper>();
+    const auto pet = keeper->CreateManagedObject<Pet>();
+    EXPECT_THAT([&] { keeper->CreateManagedObject<Pet>()->OnInitialise(*keeper); },
+                ThrowsMessage<InvalidOperationError>("Object has already been registered with a manager"));
+    EXPECT_THAT([&] { keeper->PersistManagedObject(MakeShared<Pet>()); },
+                ThrowsMessage<InvalidOperationError>(
+                    "Managed object cannot be found. Ensure that it is created with CreateManaged*Object()?"));
+    const auto stray = MakeShared<Pet>();
+    EXPECT_THAT([&] { keeper->ReleaseManagedObject(stray); },
+                ThrowsMessage<InvalidOperationError>(
+                    "Object is not owned by this manager. Ensure Keeper.Create/RegisterManagedObject was called"));
+    EXPECT_EQ(stray->shutdowns, 1);
+    EXPECT_EQ(pet->GetManager(), keeper);
+}
+
+TEST_F(ManagerTest, ANotificationObjectListensForItselfUntilResetOrDisposed) {
+    Boot<Keeper>();
+    const auto watcher = VantorWrapper::BaseNotificationObject::Create<Watcher>(*initialiser);
+    for (int round = 0; round < 2; ++round) {
+        watcher->Watch();
+        Bus().Trigger(Bell());
+        watcher->Reset();
+        Bus().Trigger(Bell());
+    }
+    watcher->Watch();
+    watcher->Dispose();
+    Bus().Trigger(Bell());
+    EXPECT_EQ(watcher->bells, 2);
+
+    const Ref<Keeper> keeper = GetManager<Keeper>();
+    const auto minder = Minder::Create<Minder>(*initialiser, *keeper);
+    EXPECT_EQ(minder->Proxy(), keeper);
+    minder->Dispose();
+    EXPECT_FALSE(minder->Proxy());
+    EXPECT_THAT([&] { Minder::Create<Minder>(*initialiser); },
+                ThrowsMessage<InvalidOperationError>("Call Create(initialiser, proxy) instead."));
+    EXPECT_THAT([&] { minder->Setup(*initialiser); },
+                ThrowsMessage<InvalidOperationError>("Incorrect version of Setup() called."));
+}
+
+TEST_F(ManagerTest, TheRootIsMadeOnceAndOutlivesEveryScene) {
+    using Hierarchy::ZelvoranRoot;
+    const Ref<Cage> child = HierarchyHelper::GetChildOfZelvoranRoot<Cage>();
+    EXPECT_EQ(HierarchyHelper::GetChildOfZelvoranRoot<Cage>(), child);
+    EXPECT_EQ(child->GetGameObject().Name(), "Cage");
+    const Ref<GameObject> objects = HierarchyHelper::CreateGameObject("a")->Parent();
+    EXPECT_EQ(objects->Name(), "Game Objects");
+    EXPECT_EQ(HierarchyHelper::CreateGameObject("b")->Parent(), objects);
+    Boot<>();
+    EXPECT_EQ(HierarchyHelper::GetChildOfZelvoranRoot<Cage>(), child);
+    EXPECT_EQ(ZelvoranRoot::Instance()->GetGameObject().Name(), "Zelvoran");
+    Spawn<ZelvoranRoot>();
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre("You can only ever instantiate one ZelvoranRoot."));
+    EXPECT_TRUE(ZelvoranRoot::Instance());
+}
+
+TEST(BehaviourSetupHandlerTest, IsSetUpExactlyOnceBetweenShutdowns) {
+    VantorWrapper::BehaviourSetupHandler handler;
+    EXPECT_THAT([&] { handler.Validate("Panel"); },
+                ThrowsMessage<InvalidOperationError>("Setup() hasn't been called for  with name Panel."));
+    handler.RegisterSetup(TypeOf<Keeper>());
+    handler.Validate("Panel");
+    EXPECT_THAT([&] { handler.RegisterSetup(TypeOf<Keeper>()); },
+                ThrowsMessage<InvalidOperationError>("Cannot call Setup() more than once for Zelvoran.Keeper."));
+    handler.UnregisterSetup();
+    EXPECT_THAT([&] { handler.UnregisterSetup(); },
+                ThrowsMessage<InvalidOperationError>("Cannot call Shutdown() while not initialised"));
 }
 
 class SceneManagerTest : public ManagerTest {
@@ -160,9 +248,37 @@ TEST_F(SceneManagerTest, APersistedSceneOutlivesAHandOverButNotTheManager) {
 
 TEST_F(SceneManagerTest, ASwitchToAMissingSceneLeavesItIdle) {
     scenes->LoadScene("Nowhere");
-    EXPECT_THROW(scenes->LoadScene("A"), InvalidOperationError);
+    EXPECT_THAT([&] { scenes->LoadScene("A"); },
+                ThrowsMessage<InvalidOperationError>("Cannot load a scene when SceneManager is in state LoadingScene"));
     RunFrames(2);
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre("There is no scene named Nowhere"));
+    EXPECT_FALSE(scenes->Busy());
+}
+
+TEST_F(SceneManagerTest, AnEmptyNameFailsOnlyWhenLoadedSynchronously) {
+    int quietCalls = 0;
+    const auto quiet = scenes->LoadSceneAdditive("", false, [&](Shared<IScene>) { ++quietCalls; });
+    const auto failed = Load("");
+    RunFrames();
+    EXPECT_THAT(arrived, ElementsAre(nullptr));
+    EXPECT_EQ(failed.Cast<SceneManager::Scene>()->ToString(), "[Scene: name=, state=Failed]");
+    RunFrames(2);
+    EXPECT_EQ(quietCalls, 0);
+    EXPECT_EQ(cancels, 0);
+}
+
+TEST_F(SceneManagerTest, RefusesToUnloadPersistOrSwitchOffTheInitialisersScene) {
+    const Shared<IScene> own = initialiser.Cast<SceneInitialiser>()->GetScene();
+    EXPECT_THAT([&] { own->Unload(true); },
+                ThrowsMessage<InvalidOperationError>("Cannot manually unload an initialiser scene"));
+    EXPECT_THAT([&] { own->Persist(); },
+                ThrowsMessage<NotImplementedError>("Persist not implemented on initialiser scene"));
+    EXPECT_THAT([&] { own->SetActive(false); },
+                ThrowsMessage<NotImplementedError>("Enable not implemented on initialiser scene"));
+    EXPECT_THROW(scenes->SetActiveScene(own), InvalidCastError);
+    EXPECT_THAT(
+        [&] { scenes->SetLoadAssetsAction([](Action<>) {}); },
+        ThrowsMessage<InvalidOperationError>("LoadAssetsAction can only be assigned from Initialiser.OnInitialise"));
     EXPECT_FALSE(scenes->Busy());
 }
 
