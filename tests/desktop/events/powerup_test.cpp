@@ -21,9 +21,10 @@ public:
     AdPowerUpButton& Button(PowerUpType type) const {
         return *ads.GetPowerUpByType(type, AdPowerUpButtonMode::Timer).button;
     }
-    void NextAdvert(Outcome outcome) const {
-        dynamic_cast<Desktop::TestAdverts&>(Engine::Service<Platform::AdvertNetwork>()).nextOutcome = outcome;
+    static Desktop::TestAdverts& Adverts() {
+        return dynamic_cast<Desktop::TestAdverts&>(Engine::Service<Platform::AdvertNetwork>());
     }
+    void NextAdvert(Outcome outcome) const { Adverts().nextOutcome = outcome; }
     /// Presses the button, watches the pop-up open and takes its offer.
     void Watch(PowerUpType type, Outcome outcome) {
         ads.OnButtonPressed(Button(type));
@@ -80,6 +81,18 @@ TEST_F(PowerUpTest, ACountdownPausedByThePressRunsOnAfterTheAdvert) {
         ads.Reset();
         Run(1);
     }
+
+    // Once no advert loads, the next one cannot even be shown.
+    Adverts().outcome = Outcome::NoFill;
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+    Run(1);
+    Watch(PowerUpType::EarningsBoost, Outcome::Watched);
+    Run(5);
+    ASSERT_FALSE(ads.PowerUpAdvertAvailable(Button(PowerUpType::EarningsBoost)));
+    Watch(PowerUpType::EarningsBoost, Outcome::Watched);
+    const float left = Button(PowerUpType::EarningsBoost).RemainingDuration();
+    Run(5);
+    EXPECT_NEAR(Button(PowerUpType::EarningsBoost).RemainingDuration(), left - 5, 0.2f);
 }
 
 TEST_F(PowerUpTest, APressWhileAMenuSlidesLeavesTheCountdownRunning) {

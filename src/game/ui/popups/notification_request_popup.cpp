@@ -3,7 +3,6 @@
 #include "base/reflection.h"
 #include "engine/animation/animator.h"
 #include "engine/text/rich_label.h"
-#include "framework/foundation/device/haptic_feedback.h"
 #include "framework/ui/widgets/zelvoran_button.h"
 #include "template/idle/idle_template_game_manager.h"
 
@@ -46,10 +45,9 @@ void NotificationRequestPopUp::DisableNotifications() {
     gameManager->LogDesignAnalytics(0, {"Building Notifications", "Disabled", "In PopUp"});
 }
 
-bool NotificationRequestPopUp::BuyPressed() {
+bool NotificationRequestPopUp::BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade) {
     gameManager->LogDesignAnalytics(0, {"EnableNotifications", id});
-    HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light);
-    return true;
+    return BaseFullscreenMenu::BuyPressed(cell, position, idleUpgrade);
 }
 
 }

@@ -24,8 +24,8 @@ public:
                  const std::string& sheet);
     void OnEnableClicked();
     void DisableNotifications();
-    /// Logs the request by its title, for the press of a cell.
-    bool BuyPressed();
+    /// Logs the request by its title, then the menu's burst and tap.
+    bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade) override;
     void Hide() {}
     const std::string& Id() const { return id; }
 
