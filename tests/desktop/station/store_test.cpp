@@ -250,10 +250,53 @@ TEST_F(StoreContentTest, OnSaleTheNoAdvertsTileSellsTheSalesProductAndOwnsNoAdve
     EXPECT_EQ(Panel().PanelData->noAdsPrice->text.Value(), "$0.49");
     Panel().PanelData->noAdsButton->pressedAction();
     Run(1);
+    const auto owned = [&](const std::string& iap) {
+        return game->GetSaveGameManager()->GetBoolean(Iap::IapManager::IapManagerNonConsumableKey + ("_" + iap));
+    };
+    EXPECT_TRUE(owned("org.example.stationhouse.no_adverts_sale"));
+    EXPECT_FALSE(owned("org.example.stationhouse.no_adverts")) << "the full price is not charged";
     EXPECT_TRUE(game->NoAdsMode());
     EXPECT_EQ(announced, 1);
     EXPECT_FALSE(DialogShown());
     EXPECT_FALSE(Panel().PanelData->noAdsSelector->CurrentBooleanState());
+}
+
+TEST_F(StoreContentTest, OnSaleTheOfferTileSellsTheSalesProductAndGrantsTheOffer) {
+    AddProduct("recruit_drive_sale", "Consumable");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleIap": [)",
+         R"("MetaDataStorageSaleIap": [{"id": "sale_offer", "iap": "org.example.stationhouse.recruit_drive_sale", )"
+         R"("replaceIap": ")" +
+             offerProduct + R"("}, )");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleEntry": [)",
+         R"("MetaDataStorageSaleEntry": [{"code": "summer", "iapId": "sale_offer", "startDate": "2024-06-01", )"
+         R"("endDate": "2024-06-05", "repeat": "Annually"}, )");
+    LaunchEdited();
+    StartOffer();
+    const Shared<Template::MetaDataStorageIdleSpecialOffer> offer = game->CurrentSpecialOffer();
+    EXPECT_EQ(Panel().PanelData->specialOfferPrice->text.Value(), "$0.49");
+    const double hard = game->HardCurrency();
+    Panel().PanelData->specialOfferButton->pressedAction();
+    Run(1);
+    EXPECT_EQ(game->GetIapManager()->GetConsumablePurchasedCount("org.example.stationhouse.recruit_drive_sale"), 1);
+    EXPECT_EQ(game->GetIapManager()->GetConsumablePurchasedCount(offerProduct), 0) << "the full price is not charged";
+    EXPECT_EQ(game->HardCurrency(), hard + offer->hardCurrency);
+    EXPECT_TRUE(game->PurchasedSpecialOfferSet().Contains(offer->id));
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(game->Busy());
+}
+
+// Both countdowns of the summer sale, the store's own and the one of a special event's tile, count to its end.
+TEST_F(StoreContentTest, EveryCountdownOfASaleCountsToItsEnd) {
+    const std::string slot = R"({"name": "Slot", "rect": {}, "UiPrefabPopulator": "ui/store/sale#timerPrefab"})";
+    Edit("ui/store/uiscene_iap.scene.json", slot,
+         slot + R"(, {"name": "EventSlot", "rect": {}, "UiPrefabPopulator": "ui/store/sale#specialEventTimerPrefab"})");
+    LaunchEdited();
+    game->ShowIapStorePanel(Template::IapPanelSection::Top);
+    Run(1);
+    const auto countdowns = Engine::FindComponents<Template::UiPrefabSaleTimer>();
+    ASSERT_EQ(countdowns.size(), 2u);
+    for (const Ref<Template::UiPrefabSaleTimer>& countdown : countdowns)
+        EXPECT_EQ(countdown->EndTime, game->ActiveSaleEndTime());
 }
 
 TEST_F(StoreContentTest, AGameWithoutPacksHasNoStoreAndItsButtonsDoNothing) {

@@ -1,3 +1,4 @@
+#include "desktop/sandbox_store.h"
 #include "desktop/station_menus/station_fixture.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
@@ -142,6 +143,16 @@ TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoa
     EXPECT_EQ(
         CardOf(*menu, "cqc")->GetGameObject().FindChild("Progress/Label")->GetComponent<Engine::RichLabel>()->Text(),
         "0/1");
+    // Coins are paid as they stand, also while double money is owned.
+    dynamic_cast<Desktop::SandboxStore&>(Engine::Service<Platform::Store>()).outcome =
+        Desktop::SandboxStore::Outcome::Paid;
+    game->PurchaseDoubleMoney({}, {});
+    Run(1);
+    ASSERT_TRUE(game->HasDoubleMoney());
+    Run(1);
+    EXPECT_EQ(
+        CardOf(*menu, "cqc")->GetGameObject().FindChild("Reward/Amount")->GetComponent<Engine::RichLabel>()->Text(),
+        game->GetWorldCurrencyPrefix(0) + "200");
     EXPECT_THROW(menu->GetAchievementButtonFromId("nothing"), KeyNotFoundError);
 
     // The combat area is still locked, so its goal leads to the build menu.
