@@ -108,6 +108,46 @@ TEST_F(StoreTest, ARefusedPackShowsTheFailureOnceAndACancelledOneNothing) {
     EXPECT_EQ(game->HardCurrency(), 30);
 }
 
+// The store and its dialog are two modes; whichever way the dialog goes, it closes once, and closing the store ends
+// both.
+TEST_F(StoreTest, TheFailureDialogClosesOnceAndClosingTheStoreEndsBothModes) {
+    using Template::IapPanelMode;
+    auto& modes = *Panel().PanelData->modeSelector;
+    std::vector<bool> covered;
+    game->UiHasCoveredScreen.Add(game.Get(), [&](bool on) { covered.push_back(on); });
+    int closedStore = 0, closedDialog = 0, completed = 0;
+    game->IapPanelHasClosed.Add(game.Get(), [&] { ++closedStore; });
+    Panel().DialogHasClosed.Add(game.Get(), [&] { ++closedDialog; });
+
+    game->ShowIapStorePanel(Template::IapPanelSection::HardCurrency);
+    game->ShowIapStorePanel(Template::IapPanelSection::HardCurrency);
+    EXPECT_EQ(covered, std::vector<bool>{true}) << "covered once";
+    EXPECT_TRUE(modes.HasState(IapPanelMode::Store));
+    EXPECT_FALSE(modes.HasState(IapPanelMode::Dialog));
+    EXPECT_EQ(Panel().PanelData->sectionSelector->CurrentState(), Template::IapPanelSection::HardCurrency);
+
+    for (const auto& button : {Panel().PanelData->dialogButton, Panel().PanelData->dialogCloseButton}) {
+        completed = closedDialog = 0;
+        Panel().ShowFailed([&] { ++completed; });
+        button->pressedAction();
+        Panel().PanelData->dialogButton->pressedAction();
+        Panel().PanelData->dialogCloseButton->pressedAction();
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(closedDialog, 1);
+        EXPECT_TRUE(modes.HasState(IapPanelMode::Store));
+        EXPECT_FALSE(modes.HasState(IapPanelMode::Dialog));
+    }
+
+    closedDialog = 0;
+    Panel().ShowFailed({});
+    Panel().PanelData->closeButton->pressedAction();
+    EXPECT_EQ(closedDialog, 1);
+    EXPECT_TRUE(modes.StateEmpty());
+    EXPECT_EQ(closedStore, 1);
+    EXPECT_EQ(covered, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(game->IapVisible());
+}
+
 TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp) {
     // Paid at the store, and never confirmed by the game.
     launch->Quit();
