@@ -47,6 +47,16 @@ TEST_F(UpdateTest, RunsUntilFinishedAndMayThenRegisterAgain) {
     EXPECT_EQ(ticker->calls, 4);
 }
 
+TEST_F(UpdateTest, AQuittingBehaviourKeepsItsRegistrations) {
+    const Ref<Ticker> ticker = Spawn<Ticker>();
+    ticker->RegisterForUpdate(UpdateType::Update);
+    ticker->OnAppQuit();
+    ticker->UnregisterForUpdate(UpdateType::Update);
+    RunFrames(2);
+    EXPECT_TRUE(ticker->IsQuittingApplication());
+    EXPECT_EQ(ticker->calls, 2);
+}
+
 TEST_F(UpdateTest, ACallbackMayChangeRegistrationsAndDestroyItsOwner) {
     const Ref<Ticker> first = Spawn<Ticker>(), stopped = Spawn<Ticker>(), started = Spawn<Ticker>();
     first->script = [&] {
