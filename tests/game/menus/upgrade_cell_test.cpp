@@ -151,7 +151,8 @@ TEST_F(UpgradeCellTest, ItsStateShowsOnTheButtonAndTheAnimator) {
 
 // The burst is the menu's own, where the button is, and goes back to the pool when it has played.
 TEST_F(UpgradeCellTest, APurchaseBurstsAtItsButton) {
-    AddFile("spark.template.json", R"({"PooledParticleSystem": {}, "ParticleSystem": {"duration": 0.5}})");
+    AddFile("spark.template.json", R"({"rect": {"anchor": "bottom-left", "size": [0, 0]}, "PooledParticleSystem": {},
+                                       "ParticleSystem": {"duration": 0.5}})");
     ShowList("", R"(, "buyVFX": "@spark")");
     finger.Tap(ButtonOf(0));
     const auto bursts = menu->GetComponentsInChildren<PooledParticleSystem>();
