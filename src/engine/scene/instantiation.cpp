@@ -62,8 +62,6 @@ Ref<Object> CopyTree(const GameObject& root, const Object& wanted, const Placeme
 
     if (placement.parent) {
         copy->SetParent(placement.parent, false);
-        // A rectangle anchors to its parent, which it had none of when it was placed above.
-        if (placement.position) transform.SetPosition(*placement.position);
     } else {
         copy->MoveToScene(Slot<Scenes>().Active());
     }

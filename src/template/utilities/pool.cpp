@@ -46,6 +46,8 @@ Ref<GameObject> Pool::Take(const GameObject& prefab, const Ref<GameObject>& pare
     Ref<GameObject> copy;
     if (parked.empty()) {
         copy = MakeCopy(prefab, {parent, position, rotation});
+        // A rectangle is anchored to its parent only now, so a new copy is put in place as a parked one is.
+        copy->GetTransform().SetPosition(position);
     } else {
         copy = parked.front();
         parked.pop_front();

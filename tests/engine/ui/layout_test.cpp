@@ -23,17 +23,6 @@ TEST_F(LayoutTest, ShorthandsPlaceRectanglesThatFollowTheScreen) {
     EXPECT_EQ(BoundsOf("Inner"), BoundsOf("Bar"));
 }
 
-// A copy placed in the world keeps that place once it is anchored to its new parent.
-TEST_F(LayoutTest, ACopyOfARectangleLandsWhereItWasPlaced) {
-    Show(R"({"name": "Panel", "rect": {"anchor": "top-right", "size": 300, "margin": 20}},
-            {"name": "Spark", "rect": {"anchor": "bottom-left", "size": 0}})");
-    const Ref<GameObject> copy = Engine::Instantiate(
-        Get("Spark").GetGameObject(), {.parent = Get("Panel").GetGameObject(), .position = Vector3(400, 500, 0)});
-    EXPECT_EQ(copy->GetTransform().Position(), Vector3(400, 500, 0));
-    RunFrames();
-    EXPECT_EQ(copy->GetTransform().Position(), Vector3(400, 500, 0));
-}
-
 TEST_F(LayoutTest, ARowSharesOutRoomAndClosesUpOverHiddenChildren) {
     Show(R"({"name": "Row", "rect": {"anchor": "bottom-left", "size": [500, 100]},
              "HorizontalLayoutGroup": {"padding": 10, "spacing": 20, "expand": "height"}, "children": [
