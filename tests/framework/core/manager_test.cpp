@@ -112,6 +112,17 @@ TEST_F(ManagerTest, DisposesItsObjectsAtAHandOverAndThePersistentOnesAtShutdown)
     EXPECT_THROW(keeper->ValidateManager(), InvalidOperationError);
 }
 
+TEST_F(ManagerTest, CountsWholeEpochSecondsTowardZero) {
+    Boot<Keeper>();
+    const Ref<Keeper> keeper = GetManager<Keeper>();
+    for (const auto& [wall, seconds] :
+         std::vector<std::pair<double, int>>{{1.9, 1}, {-1.9, -1}, {4102444800.5, std::numeric_limits<int>::max()}}) {
+        platform.clock.wall = wall;
+        EXPECT_EQ(keeper->RealEpochSeconds(), wall);
+        EXPECT_EQ(keeper->EpochSeconds(), seconds) << wall;
+    }
+}
+
 TEST_F(ManagerTest, RefusesAnObjectThatIsNotItsOwnOrIsBoundAlready) {
     Boot<Keeper>();
     const Ref<Keeper> keeper = GetManager<Keeper>();
