@@ -1,3 +1,4 @@
+#include "framework/core/scenes/managed_scene.h"
 #include "framework/core/scenes/scene_initialiser.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/foundation/saving/save_game_manager.h"
@@ -165,7 +166,9 @@ TEST_F(LifecycleTest, LaunchesSwitchesScenePausesAndQuitsInOrder) {
     EXPECT_EQ(Engine::Slot<Engine::Scenes>().Active().Name(), "Backdrop");
 
     EXPECT_THROW(scenes->LoadScene("Title"), ArgumentError);
-    EXPECT_FALSE(scenes->LoadScene("Play")->Cancel());
+    const Shared<SceneManager::Scene> handle = scenes->LoadScene("Play").Cast<SceneManager::Scene>();
+    EXPECT_FALSE(handle->Cancel());
+    EXPECT_EQ(handle->ToString(), "[Scene: name=, state=Loading]");
     Run(1s);
     EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"bus SceneLoadedNotification",
                                                        "Kept deactivate",
@@ -191,6 +194,7 @@ TEST_F(LifecycleTest, LaunchesSwitchesScenePausesAndQuitsInOrder) {
                                                        "Title became Play",
                                                        "Play loaded"}));
     EXPECT_THAT(LoadedScenes(), ElementsAre("Play"));
+    EXPECT_EQ(handle->ToString(), "[Scene: name=Play, state=Cancelled]");
     EXPECT_EQ(scenes->FirstSceneName(), "Title");
 
     runtime->SetPaused(true);
