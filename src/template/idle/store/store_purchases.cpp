@@ -20,10 +20,12 @@ struct PurchaseFlow {
     void End() {
         if (busy) std::exchange(busy, nullptr)->Dispose();
         if (watch) watch->Stop();
+        if (ended) std::exchange(ended, {})();
     }
 
     Shared<IDisposable> busy;
     std::optional<DeliveryWatch> watch;
+    std::function<void()> ended;
 };
 
 }
@@ -97,7 +99,16 @@ void StorePurchases::OnNonConsumablePurchased(const Purchase& purchase) {
     game.GetSaveGameManager()->Save();
 }
 
-void StorePurchases::OnBuiltInPurchased(const Purchase&) { game.GetSaveGameManager()->Save(); }
+// A payment that the store held back clears after its flow has ended; nobody else would tell the display.
+void StorePurchases::OnBuiltInPurchased(const Purchase& purchase) {
+    game.GetSaveGameManager()->Save();
+    if (purchase.Restored || !game.SetupSceneComplete()) return;
+    const std::optional<BuiltIn> kind = purchase.IsManager()       ? std::optional(BuiltIn::Manager)
+                                        : purchase.IsNoAds()       ? std::optional(BuiltIn::NoAdverts)
+                                        : purchase.IsDoubleMoney() ? std::optional(BuiltIn::DoubleMoney)
+                                                                   : std::nullopt;
+    if (kind && runningBuiltIns[static_cast<int>(*kind)] == 0) Announce(*kind);
+}
 
 void StorePurchases::GrantPack(const std::string& iap) {
     const auto find = [&](const std::string& id) -> Shared<MetaDataStorageIdleIap> {
@@ -198,6 +209,9 @@ void StorePurchases::PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Ac
         return;
     }
     flow->busy = game.SetBusy(false);
+    int& running = runningBuiltIns[static_cast<int>(kind)];
+    ++running;
+    flow->ended = [&running] { --running; };
 }
 
 bool StorePurchases::PurchaseOnSale(BuiltIn kind, const std::string& saleIap, Action<> completionAction,
@@ -220,6 +234,10 @@ bool StorePurchases::PurchaseOnSale(BuiltIn kind, const std::string& saleIap, Ac
 
 void StorePurchases::CompleteBuiltIn(BuiltIn kind, const Action<>& completionAction) {
     if (completionAction) completionAction();
+    Announce(kind);
+}
+
+void StorePurchases::Announce(BuiltIn kind) {
     switch (kind) {
         case BuiltIn::Manager: return game.ManagerHasBeenPurchased();
         case BuiltIn::NoAdverts: return game.NoAdvertsHasBeenPurchased();

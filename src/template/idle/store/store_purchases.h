@@ -71,6 +71,8 @@ private:
     void PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Action<> failureAction);
     bool PurchaseOnSale(BuiltIn kind, const std::string& saleIap, Action<> completionAction, Action<> failureAction);
     void CompleteBuiltIn(BuiltIn kind, const Action<>& completionAction);
+    /// Raises the event of a product that has become owned.
+    void Announce(BuiltIn kind);
     void FailBuiltIn(BuiltIn kind, const Action<>& failureAction);
     /// The product that a sale's product stands in for, or the product itself.
     std::string Replaced(const std::string& iap) const;
@@ -81,6 +83,8 @@ private:
 
     IdleTemplateGameManager& game;
     Ref<TemplateIapManager> subscribed;
+    /// Flows under way, by kind of built-in product.
+    std::array<int, 3> runningBuiltIns{};
 };
 
 }
