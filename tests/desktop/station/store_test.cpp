@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -205,6 +207,34 @@ TEST_F(StoreTest, TheDisplaysOfferDialogClosesOnlyWhenItsOwnProductArrives) {
     EXPECT_EQ(game->HardCurrency(), 30 + 150);
 }
 
+// The store holds back a payment, or the player changes their mind: either way the overlay lifts and nothing is said.
+// A held payment that clears later is announced when it arrives, since no flow is left to do it.
+TEST_F(StoreTest, ABuiltInPurchaseThatIsCancelledOrHeldBackLiftsTheOverlayAndIsAnnouncedOncePaid) {
+    auto& hud = *game->GetHud().Cast<Template::MainMenuPanel>();
+    int announced = 0;
+    game->NoAdvertsHasBeenPurchased.Add(game.Get(), [&] { ++announced; });
+    for (const Outcome outcome : {Outcome::Cancelled, Outcome::PaymentPending}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        ASSERT_TRUE(game->ShowNoAdvertsIAP());
+        Sandbox().nextOutcome = outcome;
+        hud.PanelData->noadvertsBuyButton->pressedAction();
+        EXPECT_TRUE(game->Busy());
+        Run(1);
+        EXPECT_FALSE(game->Busy());
+        EXPECT_FALSE(DialogShown());
+        EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::NoAds);
+        hud.CloseAll();
+    }
+    EXPECT_FALSE(game->NoAdsMode());
+    EXPECT_EQ(announced, 0);
+
+    Sandbox().CompletePayment("org.example.stationhouse.no_adverts");
+    Run(1);
+    EXPECT_TRUE(game->NoAdsMode());
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(hud.PanelData->noAdvertsMenuActiveSelector->CurrentBooleanState());
+}
+
 /// The game on a copy of its content, changed by the test, since what is on sale is read at launch.
 class StoreContentTest : public StoreTest {
 public:
@@ -337,6 +367,35 @@ TEST_F(StoreContentTest, EveryCountdownOfASaleCountsToItsEnd) {
     ASSERT_EQ(countdowns.size(), 2u);
     for (const Ref<Template::UiPrefabSaleTimer>& countdown : countdowns)
         EXPECT_EQ(countdown->EndTime, game->ActiveSaleEndTime());
+}
+
+// The last offer, a one-off, runs out while its payment clears: it is paid and its area opens, though no offer is left.
+TEST_F(StoreContentTest, AOneOffOfferThatRunsOutWhilePaymentClearsIsGrantedOnceAndOpensItsArea) {
+    std::ofstream(content.Path() / "tables/special_offers.csv", std::ios::trunc)
+        << "id,iap,delay,duration,currency,hardCurrency,uiPrefab,oneOff,unlockArea\n"
+        << "recruit_drive," << offerProduct << ",60,86400,5000,150,@ui/store/offer_art,true,Area_Sniper_01\n";
+    LaunchEdited();
+    std::vector<std::string> opened;
+    game->AreaHasUnlocked.Add(game.Get(), [&](const std::string& area) { opened.push_back(area); });
+    StartOffer();
+    const Shared<Template::MetaDataStorageIdleSpecialOffer> offer = game->CurrentSpecialOffer();
+    Sandbox().nextOutcome = Outcome::PaymentPending;
+    game->PurchaseSpecialOffer(offer, {});
+    Run(1);
+    clock->Advance(offer->duration + 10);
+    Run(1);
+    ASSERT_FALSE(game->HasSpecialOffer());
+
+    Sandbox().CompletePayment(offerProduct);
+    Run(1);
+    EXPECT_EQ(game->HardCurrency(), 30 + 150);
+    EXPECT_THAT(opened, testing::ElementsAre("Area_Sniper_01"));
+
+    // The same product once more, as a store may deliver it twice: a one-off is granted once.
+    game->PurchaseSpecialOffer(offer, {});
+    Run(1);
+    EXPECT_EQ(game->GetIapManager()->GetConsumablePurchasedCount(offerProduct), 2);
+    EXPECT_EQ(game->HardCurrency(), 30 + 150);
 }
 
 TEST_F(StoreContentTest, AGameWithoutPacksHasNoStoreAndItsButtonsDoNothing) {
