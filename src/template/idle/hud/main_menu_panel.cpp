@@ -91,6 +91,7 @@ void MainMenuPanel::BindButtons() {
         return [this, id = std::string(id)] { gameManager->GetGameMenuController()->ShowMenu(id); };
     };
     PanelData->settingsButton->pressedAction.Add(this, state(MenuState::Settings));
+    PanelData->settingsButton->pressedAction.Add(this, [this] { settingsDialog->UpdateNotificationsButton(); });
     PanelData->closeMenuButton->pressedAction.Add(this, &MainMenuPanel::CloseAll);
     PanelData->genericMenu1Button->pressedAction.Add(this, state(MenuState::Generic1));
     PanelData->genericMenu2Button->pressedAction.Add(this, state(MenuState::Generic2));

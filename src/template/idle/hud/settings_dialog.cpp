@@ -35,8 +35,6 @@ SettingsDialog::SettingsDialog(MainMenuPanel& panel, IdleTemplateGameManager& ga
 
     SetupLanguages();
 
-    // The panel's own handler opens the dialog.
-    nodes->settingsButton->pressedAction.Add(this, &SettingsDialog::UpdateNotificationsButton);
     nodes->soundButton->pressedAction.Add(this, [this] {
         this->gameManager->SetSoundEnabled(!this->gameManager->SoundEnabled());
         nodes->soundEnabledSelector->SetCurrentBooleanState(this->gameManager->SoundEnabled());
