@@ -4,6 +4,10 @@
 namespace Zelvoran {
 namespace {
 
+using testing::HasSubstr;
+using testing::StrEq;
+using testing::ThrowsMessage;
+
 struct Ping : BaseNotification {
     explicit Ping(int value = 0) : value(value) {}
     int value;
@@ -20,7 +24,7 @@ public:
             log += std::to_string(ear);
             if (then) then();
         };
-        Bus().Listen<Ping>(ears[ear],
+        Bus().Listen<Ping>(ear < 0 ? NotificationManagement::Listener() : NotificationManagement::Listener(ears[ear]),
                            MakeShared<NotificationManagement::NotificationTriggerAction<Ping>>(heard, priority));
     }
     std::string Heard(const INotification& notification = Ping()) {
@@ -73,6 +77,30 @@ TEST_F(EventBusTest, SkipsFailedPredicatesAndListenersThatAreGone) {
     EXPECT_EQ(Heard(Ping(1)), "heard");
     ear.reset();
     EXPECT_EQ(Heard(Ping(1)), "");
+
+    // A test of the base class, for a trigger of the derived one.
+    Bus().Listen<LoudPing, Ping>(
+        ears[0], [&](const LoudPing&) { log += "loud"; }, [](const Ping& ping) { return ping.value == 0; });
+    EXPECT_EQ(Heard(LoudPing()), "loud");
+    EXPECT_EQ(Heard(Ping(0)), "");
+}
+
+TEST_F(EventBusTest, StoppingWhatIsNotThereDoesNothingAndTheLastToStopEndsTheType) {
+    Bus().StopListener<Ping>(ears[0]);
+    Bus().StopListener(ears[0]);
+    Listen(0);
+    EXPECT_THAT([&] { Listen(0); },
+                ThrowsMessage<ArgumentError>(HasSubstr("'Zelvoran::(anonymous namespace)::Ear' already exists")));
+    Bus().StopListener<LoudPing>(ears[0]);
+    EXPECT_TRUE(Bus().IsListening<Ping>(ears[0]));
+    Bus().StopListener(ears[0]);
+    EXPECT_FALSE(Bus().IsListening<Ping>(ears[0]));
+    EXPECT_EQ(Heard(), "");
+
+    for (const auto& refused : std::initializer_list<Action<>>{
+             [&] { Listen(-1); }, [&] { Bus().StopListener<Ping>(nullptr); }, [&] { Bus().StopListener(nullptr); }}) {
+        EXPECT_THAT(refused, ThrowsMessage<ArgumentError>(StrEq("Specified notificationListener cannot be null")));
+    }
 }
 
 struct Plain : Pattern::BaseNotificationController {

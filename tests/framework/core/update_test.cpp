@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "engine/scene/logger.h"
 #include "framework/core/execution/execution_manager.h"
 #include "framework/core/execution/vantor_async_execution.h"
 #include "framework/core/timing/trusted_time.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 template <class Base>
@@ -38,6 +40,10 @@ TEST_F(UpdateTest, RunsUntilFinishedAndMayThenRegisterAgain) {
     ticker->script = [&] { return ticker->calls < 3 ? UpdateState::Updating : UpdateState::Finished; };
     ticker->RegisterForUpdate(UpdateType::Update);
     EXPECT_THROW(ticker->RegisterForUpdate(UpdateType::Update), ArgumentError);
+    const auto unknown = static_cast<UpdateType>(3);
+    EXPECT_THAT([&] { ticker->RegisterForUpdate(unknown); },
+                testing::ThrowsMessage<ArgumentError>(testing::StrEq("Unexpected update-type 3")));
+    EXPECT_FALSE(ticker->IsRegisteredForUpdate(unknown));
     RunFrames(5);
     EXPECT_EQ(ticker->calls, 3);
     EXPECT_THROW(ticker->UnregisterForUpdate(UpdateType::Update), KeyNotFoundError);
@@ -71,6 +77,28 @@ TEST_F(UpdateTest, ACallbackMayChangeRegistrationsAndDestroyItsOwner) {
     RunFrames(2);
     EXPECT_EQ(stopped->calls, 0);
     EXPECT_EQ(started->calls, 1);
+}
+
+TEST_F(UpdateTest, AFailingCallbackIsCalledOnEveryTickAndNothingIsLogged) {
+    Boot<>();
+    std::vector<std::string> logged;
+    Engine::Slot<Engine::Logger>().SetEnabled(true);
+    Engine::Slot<Engine::Logger>().ReplaceHandler(
+        [&](Engine::LogType, const std::string&, const std::string& message) { logged.push_back(message); });
+
+    // Its late callback is the base one, which refuses to be called.
+    const Ref<Ticker> ticker = Spawn<Ticker>();
+    ticker->script = []() -> UpdateState { throw Error("always"); };
+    ticker->RegisterForUpdate(UpdateType::Update);
+    ticker->RegisterForUpdate(UpdateType::LateUpdate);
+    RunFrames(3);
+    EXPECT_EQ(ticker->calls, 3);
+    EXPECT_TRUE(ticker->IsRegisteredForUpdate(UpdateType::Update));
+    EXPECT_TRUE(ticker->IsRegisteredForUpdate(UpdateType::LateUpdate));
+    const std::vector<std::string> caught = TakeCaughtErrors();
+    EXPECT_EQ(std::ranges::count(caught, "always"), 3);
+    EXPECT_EQ(std::ranges::count(caught, "Don't call down to this base method - it's not necessary."), 3);
+    EXPECT_THAT(logged, IsEmpty());
 }
 
 TEST_F(UpdateTest, DeferredActionsRunInTheNextWalkOfTheirPhaseAndAgainWhileTheyThrow) {

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/ordered_map.h"
 #include "base/ordered_set.h"
+#include "base/type_name.h"
 #include "framework/core/collections/deferred_collection.h"
 
 namespace Zelvoran::Collections::Generic {
@@ -117,6 +118,10 @@ private:
             return Base::ToText(key);
         } else if constexpr (std::is_same_v<TKey, std::type_index>) {
             return key.name();
+        } else if constexpr (requires { typeid(*key.Get()); }) {
+            // An object is known by its class.
+            const auto* object = key.Get();
+            return object ? Base::SourceNameOf(typeid(*object)) : "";
         } else {
             return "(object)";
         }

@@ -165,6 +165,33 @@ TEST(DeferredDictionaryTest, AViewSkipsAValueOnceNoEntryHoldsIt) {
     EXPECT_THAT(values.ToList(), ElementsAre('x', 'x'));
 }
 
+// These texts are matched by callers and stay as they are, misspellings and all.
+TEST(DeferredCollectionTest, RefusalsKeepTheirWords) {
+    constexpr std::string_view clearRefusal = "Cannot clear a deferred list whilst it is being referenced.";
+    DeferredHashSet<char> set;
+    DeferredList<char> list;
+    DeferredDictionary<char, int> map;
+    map.Add('k', 1);
+    for (DeferredCollection* collection : std::initializer_list<DeferredCollection*>{&set, &list, &map}) {
+        collection->Acquire();
+        EXPECT_THAT([&] { collection->Clear(); }, ThrowsMessage<InvalidOperationError>(StrEq(clearRefusal)));
+        collection->Release();
+        collection->Clear();
+    }
+    EXPECT_EQ(map.Count(), 0);
+
+    list.Add('a');
+    EXPECT_THAT([&] { list.Remove('z'); },
+                ThrowsMessage<InvalidOperationError>(
+                    StrEq("ReleaseReferenceCount() is call more times than AcquireReferenceCount().")));
+    list.Acquire();
+    EXPECT_THAT([&] { list.Insert(0, 'b'); },
+                ThrowsMessage<InvalidOperationError>(
+                    StrEq("Cannot insert an item when the list has already been acquired elsewhere.")));
+    list.Release();
+    EXPECT_EQ(Walk(list.Committed()), "a");
+}
+
 TEST(BinarySearchTest, GivesTheMatchOrTheComplementOfItsPlace) {
     using Legacy::Linq::IEnumerableBinarySearch::BinarySearch;
     const std::list<int> odd{1, 3, 5, 7};
