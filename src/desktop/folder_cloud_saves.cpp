@@ -59,6 +59,12 @@ void FolderCloudSaves::Delete(const SavedGame& game) {
     CatchAndReport("Cloud folder", [&] { remove(PathOf(game.fileName)); });
 }
 
+void FolderCloudSaves::Finish() {
+    // Opening, then committing; a caller that keeps asking is not waited for.
+    constexpr int mostRounds = 8;
+    for (int round = 0; round < mostRounds && !later.Empty(); ++round) later.Deliver();
+}
+
 const std::filesystem::path& FolderCloudSaves::Folder() const {
     if (!authenticated) throw InvalidOperationError("The player is not signed in to cloud saves");
     return *folder;

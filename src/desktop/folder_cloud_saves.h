@@ -19,6 +19,8 @@ public:
     void Commit(const SavedGame& game, Base::Bytes bytes, Base::Action<bool> onComplete) override;
     void List(Base::Action<std::optional<std::vector<SavedGame>>> onComplete) override;
     void Delete(const SavedGame& game) override;
+    /// A write that has begun is completed.
+    void Finish() override;
 
 private:
     struct File {

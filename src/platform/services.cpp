@@ -10,6 +10,12 @@ void Services::Pump() const {
     }
 }
 
+void Services::Finish() const {
+    for (const Entry& entry : entries) {
+        CatchAndReport("Platform service", [provider = entry.provider] { provider->Finish(); });
+    }
+}
+
 void Services::Set(const std::type_info& interface, std::shared_ptr<Service> provider) {
     std::erase_if(entries, [&](const Entry& entry) { return entry.interface == interface; });
     entries.push_back({interface, std::move(provider)});

@@ -16,6 +16,10 @@ public:
     /// Called on the main thread at the start of each frame. Answers that must not arrive inside the call that asked
     /// for them are delivered from here.
     virtual void Pump() {}
+    /// Called once on the main thread as the game quits, after it has saved and before it goes. A service whose work
+    /// a phone would carry on with after the game has gone (a save on its way to the cloud) does it here, answers
+    /// included.
+    virtual void Finish() {}
 };
 
 /// The services of one machine, by interface. The host fills it and hands it to the runtime.
@@ -40,6 +44,8 @@ public:
 
     /// Pumps every service in the order provided, and reports what they throw.
     void Pump() const;
+    /// Likewise.
+    void Finish() const;
 
 private:
     struct Entry {

@@ -108,6 +108,7 @@ void Runtime::Quit() {
     if (std::exchange(isQuitting, true)) return;
     Broadcast(&Component::OnAppQuit);
     if (!isPaused) Broadcast(&Component::OnAppFocus, false);
+    services.Finish();
     Slot<Scenes>().DestroyAll();
     Slot<Content>().UnloadAll();
     if (const auto preferences = services.Find<Platform::Preferences>()) preferences->Commit();
