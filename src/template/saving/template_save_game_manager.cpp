@@ -49,6 +49,11 @@ void TemplateSaveGameManager::OnPause(bool paused) {
     currentlyPaused = paused;
 }
 
+void TemplateSaveGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
+    SaveGameManager::OnLoadSceneAssets(parentHandle);
+    refusingWrites = false;
+}
+
 void TemplateSaveGameManager::Load(bool firstSession) {
     if (HasDirectContents()) {
         const Shared<Game> stored = Game::FromText(DirectContents());
@@ -112,7 +117,7 @@ void TemplateSaveGameManager::DeleteAll() {
 
 void TemplateSaveGameManager::DeleteKey(const std::string& key) {
     SaveGameManager::DeleteKey(key);
-    if (!currentGame) return;
+    if (!currentGame || refusingWrites) return;
     currentGame->Remove(key);
     CheckPaused();
 }
@@ -121,7 +126,7 @@ bool TemplateSaveGameManager::Set(const std::string& key, SavedValue value) {
     if (std::holds_alternative<std::monostate>(value)) {
         throw InvalidOperationError("Setting null values to this data type is not supported");
     }
-    if (!currentGame) return false;
+    if (!currentGame || refusingWrites) return false;
     currentGame->Set(key, std::move(value));
     CheckPaused();
     return true;
@@ -219,6 +224,7 @@ void TemplateSaveGameManager::ReplaceGame(Shared<Game> game) {
     currentGame = std::move(game);
     HasReplacedSaveGame();
     LoadedSaveGameComplete();
+    refusingWrites = true;
     GetInitialiser().Cast<BaseTemplateInitialiser>()->Restart();
 }
 

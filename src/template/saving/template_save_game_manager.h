@@ -25,7 +25,8 @@ public:
     void DeleteKey(const std::string& key) override;
     void Save() override;
 
-    /// False when the stored game was damaged, so that there is none to change. Throws for none.
+    /// False when the stored game was damaged, so that there is none to change, and while the managers of a replaced
+    /// game are going. Throws for none.
     bool Set(const std::string& key, SavedValue value);
     void SetString(const std::string& key, const std::string& value) override;
     void SetBoolean(const std::string& key, bool value) override;
@@ -89,6 +90,7 @@ protected:
     void OnDeactivate() override;
     void OnShutdown() override;
     void OnPause(bool paused) override;
+    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
 
     void SetCollection(const std::string& key, const CollectionType& type, const std::any& value) override;
     std::any GetCollection(const std::string& key, const CollectionType& type, std::any defaultValue) override;
@@ -109,6 +111,9 @@ private:
     bool delayLoad = false;
     bool loadDelayed = false;
     bool platformInitialised = false;
+    /// From `ReplaceGame` until the restart loads its scene's assets, the managers of the game that was replaced still
+    /// store what they hold as they pause and shut down; none of it belongs in the new game.
+    bool refusingWrites = false;
     Shared<IPlatform> platform;
 };
 

@@ -153,6 +153,7 @@ TEST_F(SavingTest, AdoptingTheCloudGameRestartsWithItAndKeepsTheDevicesPurchases
     const Ref<BaseTemplateInitialiser> before = initialiser;
     const Ref<TemplateSaveGameManager> sameSaves = saves;
     saves->ReplaceGame(offered);
+    saves->SetInt("Late", 1);
     ASSERT_TRUE(RunUntil(3s, [&] { return !before; }));
     Attach();
     ASSERT_TRUE(Finishes());
@@ -161,6 +162,7 @@ TEST_F(SavingTest, AdoptingTheCloudGameRestartsWithItAndKeepsTheDevicesPurchases
     EXPECT_EQ(saves, sameSaves);
     EXPECT_EQ(saves->GetInt("Level"), 9);
     EXPECT_FALSE(saves->HasKey("Local"));
+    EXPECT_FALSE(saves->HasKey("Late")) << "written by the game that was replaced";
     const TemplateIapManager& purchases = *initialiser->GetIapManager();
     EXPECT_EQ(purchases.GetConsumablePurchasedCount("p.gems"), 2);
     EXPECT_EQ(purchases.GetConsumableTotal("p.gems", "USD"), 20);
