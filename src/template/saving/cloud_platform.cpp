@@ -43,13 +43,16 @@ void AndroidPlatform::Load() {
 
 void AndroidPlatform::OnRead(const SavedGame& savedGame, const std::optional<Bytes>& bytes) {
     if (!bytes) return BecomeUnavailable();
-    if (bytes->empty()) return BecomeReady();
-
+    // A copy of nothing but blanks holds no game either.
     const std::string contents = TextOf(*bytes);
+    if (IsBlank(contents)) return BecomeReady();
+
     const Shared<SaveGame> game = SaveGame::FromText(contents, savedGame.description);
-    if (game->DeserialiseException) ReportCaught("Cloud save", game->DeserialiseException);
     // Such a copy would look like a new game, and accepting it would wipe the device's.
-    if (game->DeserialiseException || IsBlank(contents)) return BecomeUnavailable();
+    if (game->DeserialiseException) {
+        ReportCaught("Cloud save", game->DeserialiseException);
+        return BecomeUnavailable();
+    }
     manager->LoadedSaveGame(game);
 }
 

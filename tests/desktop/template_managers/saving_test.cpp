@@ -194,6 +194,11 @@ TEST_F(SavingTest, ADamagedCloudCopyIsNeitherOfferedNorOverwritten) {
     Save();
     EXPECT_FALSE(offered);
     EXPECT_EQ(InCloud(), R"({"Level": )");
+
+    Relaunch();
+    StartWithCloud(" \n");
+    EXPECT_FALSE(offered);
+    EXPECT_EQ(InCloud(), Committed()) << "blanks are no copy, and the device's game takes their place";
 }
 
 TEST_F(SavingTest, AFailedCloudWriteIsMadeUpForAndDeletingEndsWriting) {
