@@ -65,7 +65,13 @@ void TemplateSaveGameManager::Load(bool firstSession) {
         return;
     }
 
-    currentGame = firstSession ? MakeShared<Game>() : RecoverSaveGame();
+    try {
+        currentGame = firstSession ? MakeShared<Game>() : RecoverSaveGame();
+    } catch (...) {
+        // Halts as a damaged text does: storing nothing keeps every old key for the next launch.
+        GetInitialiser()->InitialisationException(std::current_exception(), true);
+        return;
+    }
     Store();
     // The old keys go only once the database has taken their place.
     if (!HasDirectContents()) return;

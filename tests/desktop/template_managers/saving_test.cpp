@@ -139,6 +139,21 @@ TEST_F(SavingTest, OldPreferencesMoveIntoTheDatabase) {
     EXPECT_EQ(saves->GetInt("Unlisted"), 0);
 }
 
+TEST_F(SavingTest, AMigrationThatFailsPartWayHaltsAndLeavesTheOldKeysInPlace) {
+    AddFile("SaveGame/Data.json", R"({"type": "TemplateSaveGameManagerData", "complete": true,
+        "keyList": ["Level", "Cash"], "valueList": ["Int", "Double"]})");
+    Testing::FakePreferences& preferences = platform.preferences;
+    preferences.values = {{"BaseTemplateInitialiser_Launched", 1}, {"Level", 4}, {"Cash", "2.5"}};
+    preferences.failingKey = "Cash";
+    Launch();
+    EXPECT_FALSE(Finishes());
+    EXPECT_TRUE(initialiser->Halted());
+    EXPECT_TRUE(Engine::FindObject("BootError"));
+    preferences.failingKey.clear();
+    EXPECT_EQ(preferences.GetInt("Level"), 4);
+    EXPECT_FALSE(preferences.HasKey(ContentsKey));
+}
+
 TEST_F(SavingTest, AdoptingTheCloudGameRestartsWithItAndKeepsTheDevicesPurchases) {
     StartWithCloud(
         R"({"Level": 9, "TemplateIapManager_Consumable_p.gems": 1, "TemplateIapManager_Consumable_p.gems_USD": 20.0})");

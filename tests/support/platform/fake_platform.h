@@ -17,6 +17,7 @@ namespace Testing {
 class FakePreferences : public Platform::Preferences {
 public:
     const Value* Find(const std::string& key) const override {
+        if (key == failingKey) throw Base::IoError("The disk has failed");
         const auto found = values.find(key);
         return found == values.end() ? nullptr : &found->second;
     }
@@ -27,6 +28,8 @@ public:
 
     std::map<std::string, Value> values;
     std::map<std::string, Value> committed;
+    /// Reading it fails, as on a damaged disk.
+    std::string failingKey;
 };
 
 /// A whole fake machine. It outlives a runtime, so a test can launch on it again.
