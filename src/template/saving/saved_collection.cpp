@@ -62,6 +62,8 @@ SavedCollection SavedCollection::Untyped(Kind kind, Json elements) {
 
 Kind SavedCollection::KindOf(const CollectionType& type) { return KindOfTag(type.name()); }
 
+Kind SavedCollection::GetKind() const { return KindOfTag(tag); }
+
 Json SavedCollection::ToJson() const {
     Json contents = type ? Json::Parse(type->serialise(collection)) : elements;
     if (contents.IsList()) return Json::Object({{"$type", tag}, {"$values", std::move(contents)}});

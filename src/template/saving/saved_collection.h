@@ -18,6 +18,7 @@ public:
     /// One whose element types are not known, and which any type of its kind may claim. Throws `FormatError`.
     static SavedCollection Untyped(Kind kind, Json elements);
     static Kind KindOf(const CollectionType& type);
+    Kind GetKind() const;
     Json ToJson() const;
 
     /// A `Shared` of that type, or null when the collection is of another.

@@ -280,8 +280,8 @@ std::vector<std::string> TemplateSaveGameManager::AdvancedKeys() const {
 }
 
 void TemplateSaveGameManager::AdvancedDelete(const std::string& expandableKey) {
-    for (const std::string& key : ExpandKey(expandableKey)) {
-        if (currentGame && currentGame->Contains(key)) DeleteKey(key);
+    for (const std::string& key : AdvancedKeys()) {
+        if (TemplateSaveGameManagerData::MatchKey(expandableKey, key)) DeleteKey(key);
     }
 }
 

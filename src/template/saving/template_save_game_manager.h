@@ -75,7 +75,7 @@ public:
     int DebugSize() const;
     bool AdvancedAvailable() const { return bool(currentGame); }
     std::vector<std::string> AdvancedKeys() const;
-    /// Deletes the keys that the pattern stands for (see `ExpandKey`).
+    /// Deletes the keys that the pattern stands for (see `ExpandKey`) from the game.
     void AdvancedDelete(const std::string& expandableKey);
     void DebugFakeLoad();
     /// Offers the shipped file "editorsavegame.json".

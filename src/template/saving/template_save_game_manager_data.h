@@ -4,10 +4,12 @@
 
 namespace Template {
 
-/// Lists the preference keys in which versions without a save database kept the game: "SaveGame/Data".
+/// Lists the preference keys in which versions without a save database kept the game: "SaveGame/Data". Tooling
+/// fills the list with the recorder (`Include` and the operations after it) while the game is played, then writes it.
 class TemplateSaveGameManagerData : public Engine::Asset {
 public:
     enum class ValueType { Int, Bool, String, Float, Double, Dictionary, HashSet, List };
+    using KeyMap = OrderedMap<std::string, ValueType>;
 
     static void Describe(Reflect<TemplateSaveGameManagerData>& type);
 
@@ -20,12 +22,42 @@ public:
     /// None for a key that is not listed or not stored, and for a collection that cannot be read.
     std::optional<SavedValue> Recover(const std::string& key) const;
 
+    /// Adds the keys that `key` stands for. Throws `ArgumentError` at the first that is there already, and keeps those
+    /// before it.
+    static void ExpandKey(const std::string& key, ValueType valueType, KeyMap& expandedMap);
+    static bool MatchKey(const std::string& expandableKey, const std::string& key);
+    static bool IsRangeKey(const std::string& key);
+    static bool IsSetKey(const std::string& key);
+
+    /// Notes the kind of a value that the game has saved. Throws `ArgumentError` for a key that holds "[" or "]", and
+    /// for a null.
+    void Include(const std::string& key, const SavedValue& value);
+    void DeleteKey(const std::string& key) { map.Remove(key); }
+    /// A pattern takes the place of the single keys that it stands for.
+    void ReplaceKey(const std::string& key, const std::string& replaceKey);
+    std::vector<std::string> ExpandableKeys() const;
+    /// The other keys, with a digit and without.
+    std::vector<std::string> NumericKeys() const;
+    std::vector<std::string> OtherKeys() const;
+    static ValueType ObjectValueType(const std::string& key, const SavedValue& value);
+    /// Puts the keys into the two lists that are written.
+    void PrepareToWrite();
+
+    /// Recording is off.
+    bool ignore = true;
+    /// Keys met after completion leave the list complete.
+    bool releasedComplete = false;
+
 private:
+    /// The list is no longer known to be final.
+    void Error(const std::string&) { complete = false; }
+
     bool complete = false;
     /// Keys and key patterns, each with the kind at the same place of `valueList`.
     std::vector<std::string> keyList;
     std::vector<ValueType> valueList;
-    OrderedMap<std::string, ValueType> expandedMap;
+    KeyMap map;
+    KeyMap expandedMap;
 };
 
 DESCRIBE_ENUM(TemplateSaveGameManagerData::ValueType, Int, Bool, String, Float, Double, Dictionary, HashSet, List)

@@ -1,8 +1,10 @@
 #include "template/saving/save_game.h"
 
 #include "base/date_time.h"
+#include "engine/content/content.h"
 #include "support/engine/runtime_test.h"
 #include "template/saving/key_pattern.h"
+#include "template/saving/template_save_game_manager_data.h"
 
 namespace Template {
 namespace {
@@ -43,6 +45,35 @@ TEST_F(SaveGameTest, DamageAnywhereSpoilsTheWholeText) {
     }
     EXPECT_FALSE(SaveGame::FromText("")->DeserialiseException);
     EXPECT_EQ(SaveGame::FromText("", DateTime(2024, 6, 7, 9, 5))->Name, "Friday, 07 June 2024 09:05");
+}
+
+TEST_F(SaveGameTest, TheRecorderNotesEachKeyOnceAndAPatternTakesThePlaceOfItsKeys) {
+    using ::testing::ElementsAre;
+    AddFile("SaveGame/Data.json", R"({"type": "TemplateSaveGameManagerData", "ignore": false, "complete": true,
+        "releasedComplete": true, "keyList": ["Cash", "Zone[1-2]"], "valueList": ["Double", "Int"]})");
+    auto& data = *Engine::Slot<Engine::Content>().Load<TemplateSaveGameManagerData>("SaveGame/Data");
+    for (const char* key : {"Zone2", "Level1", "Level2", "Level3"}) data.Include(key, int64_t(4));
+    data.Include("Seen",
+                 SavedCollection(CollectionType::Of<OrderedSet<std::string>>(), MakeShared<OrderedSet<std::string>>()));
+    EXPECT_TRUE(data.Valid()) << "a released list takes new keys";
+    EXPECT_THAT(data.NumericKeys(), ElementsAre("Level1", "Level2", "Level3"));
+    EXPECT_THAT(data.OtherKeys(), ElementsAre("Cash", "Seen"));
+
+    data.ReplaceKey("Level2", "Level[1-3]");
+    EXPECT_THAT(data.ExpandableKeys(), ElementsAre("Zone[1-2]", "Level[1-3]"));
+    EXPECT_THAT(data.NumericKeys(), ::testing::IsEmpty());
+    EXPECT_THAT([&] { data.Include("Slot[1]", 1); },
+                ::testing::ThrowsMessage<ArgumentError>("The key: Slot[1]: contains invalid characters ([, ])"));
+    EXPECT_THAT([&] { data.Include("Gone", {}); },
+                ::testing::ThrowsMessage<ArgumentError>("Value for key: Gone: is not of a supported type (null)"));
+    data.Include("Cash", std::string("2.5"));
+    EXPECT_FALSE(data.Valid()) << "a key that changes its kind";
+
+    data.PrepareToWrite();
+    data.OnEnable();
+    EXPECT_THAT(data.Keys(), ElementsAre("Cash", "Zone1", "Zone2", "Seen", "Level1", "Level2", "Level3"));
+    EXPECT_TRUE(TemplateSaveGameManagerData::MatchKey("{a,b,a}", "b"));
+    EXPECT_FALSE(TemplateSaveGameManagerData::MatchKey("Level[3-1]", "Level1"));
 }
 
 TEST(KeyPatternTest, ExpandsRangesBeforeSets) {
