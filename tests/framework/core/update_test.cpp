@@ -161,7 +161,19 @@ TEST_F(UpdateTest, RoutineExecutorsCompleteOrAreCancelled) {
     owner->Reset();
     RunFrames(2);
     EXPECT_EQ(log, ".r.rr!");
-    EXPECT_THAT(Engine::FindComponent<Execution::VantorAsyncExecution>()->CoroutineExecutors(), SizeIs(0));
+    const Ref<Execution::VantorAsyncExecution> loop = Engine::FindComponent<Execution::VantorAsyncExecution>();
+    EXPECT_THAT(loop->CoroutineExecutors(), SizeIs(0));
+
+    // A routine that cannot start ends the executor with an error.
+    loop->GetGameObject().SetActive(false);
+    const auto refused = CoroutineExecutor::Create(Write(&log, 1));
+    refused->GetCallbacks().onException.Add(owner.Get(),
+                                            [&](auto&, std::exception_ptr error) { log = MessageOf(error); });
+    owner->GetAsynchronousExecutors().StartExecutor(refused);
+    loop->GetGameObject().SetActive(true);
+    EXPECT_EQ(log, "The routine could not be started");
+    EXPECT_FALSE(refused->IsExecuting());
+    EXPECT_THAT(loop->CoroutineExecutors(), SizeIs(0));
     EXPECT_THROW(Engine::CreateAsset(TypeOf<CoroutineExecutor>()), InvalidOperationError);
 }
 

@@ -71,9 +71,13 @@ bool CoroutineExecutor::Cancel() {
 
 void CoroutineExecutor::BeginExecution(VantorAsyncExecution& handler) {
     Executor::BeginExecution(handler);
-    handler.CreateCoroutineForExecutor(Run(this, std::move(initialEnumerator)), *this);
+    const RoutineHandle started = handler.CreateCoroutineForExecutor(Run(this, std::move(initialEnumerator)), *this);
     // The first step runs before there is a handle to stop, and may have ended the executor.
-    if (!IsExecuting()) handler.CancelCoroutineExecutor(*this);
+    if (!IsExecuting()) {
+        handler.CancelCoroutineExecutor(*this);
+    } else if (!started.IsRunning()) {
+        OnException(std::make_exception_ptr(InvalidOperationError("The routine could not be started")));
+    }
 }
 
 void CoroutineExecutor::EndExecution() {
