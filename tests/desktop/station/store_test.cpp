@@ -318,6 +318,11 @@ TEST_F(StoreContentTest, OnSaleTheNoAdvertsTileSellsTheSalesProductAndOwnsNoAdve
     int announced = 0;
     game->NoAdvertsHasBeenPurchased.Add(game.Get(), [&] { ++announced; });
     EXPECT_EQ(Panel().PanelData->noAdsPrice->text.Value(), "$0.49");
+    // The display's own dialog buys the same way, so it asks the same price.
+    auto& hud = *game->GetHud().Cast<Template::MainMenuPanel>();
+    ASSERT_TRUE(game->ShowNoAdvertsIAP());
+    EXPECT_EQ(hud.PanelData->noadvertsCost->text.Value(), "$0.49");
+    hud.CloseAll();
     Panel().PanelData->noAdsButton->pressedAction();
     Run(1);
     const auto owned = [&](const std::string& iap) {

@@ -175,9 +175,17 @@ void StorePurchases::PurchaseDoubleMoney(Action<> completionAction, Action<> fai
     PurchaseBuiltIn(BuiltIn::DoubleMoney, std::move(completionAction), std::move(failureAction));
 }
 
-void StorePurchases::PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Action<> failureAction) {
+std::string StorePurchases::SaleIdOf(BuiltIn kind) {
     static constexpr std::array<const char*, 3> saleIds = {"sale_manager", "sale_noads", "sale_double"};
-    const std::string saleId = saleIds[static_cast<int>(kind)];
+    return saleIds[static_cast<int>(kind)];
+}
+
+std::string StorePurchases::PriceOf(BuiltIn kind, const std::string& regularPrice) const {
+    return game.ActiveSalePrice(SaleIdOf(kind)).value_or(regularPrice);
+}
+
+void StorePurchases::PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Action<> failureAction) {
+    const std::string saleId = SaleIdOf(kind);
     // The store shows the sale's price, so the sale's product is what the player means to buy.
     if (game.ActiveSalePrice(saleId)) {
         if (const std::optional<std::string> saleIap = game.ActiveSaleIap(saleId)) {

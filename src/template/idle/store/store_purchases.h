@@ -15,6 +15,8 @@ class MetaDataStorageIdleSpecialOffer;
 /// A delivery is granted once, and saved at once, since the store has been told that it is done. Deliveries that
 /// come before the station has been set up wait, saved, and are granted in order right after.
 class StorePurchases : public Tracked {
+    enum class BuiltIn { Manager, NoAdverts, DoubleMoney };
+
 public:
     using Purchase = TemplateIapManager::Purchase;
     using NonConsumableRow = MetaDataStorageIdleNonConsumable;
@@ -29,9 +31,10 @@ public:
     /// Grants what was delivered while the station was being set up.
     void GrantEarlyDeliveries();
 
-    std::string ManagerPrice() const { return Iaps().ManagerPrice(); }
-    std::string NoAdvertsPrice() const { return Iaps().NoAdsPrice(); }
-    std::string DoubleMoneyPrice() const { return Iaps().DoubleMoneyPrice(); }
+    /// While a product is on sale, the sale's price: that is what its purchase charges.
+    std::string ManagerPrice() const { return PriceOf(BuiltIn::Manager, Iaps().ManagerPrice()); }
+    std::string NoAdvertsPrice() const { return PriceOf(BuiltIn::NoAdverts, Iaps().NoAdsPrice()); }
+    std::string DoubleMoneyPrice() const { return PriceOf(BuiltIn::DoubleMoney, Iaps().DoubleMoneyPrice()); }
     std::string CustomiseAllPrice() const { return Iaps().CustomisePrice(); }
 
     /// While a sale of the product is on, its own product is bought in its place, at the price that the store shows.
@@ -65,9 +68,9 @@ public:
     void UpdateNonConsumables();
 
 private:
-    enum class BuiltIn { Manager, NoAdverts, DoubleMoney };
-
     TemplateIapManager& Iaps() const;
+    static std::string SaleIdOf(BuiltIn kind);
+    std::string PriceOf(BuiltIn kind, const std::string& regularPrice) const;
     void PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Action<> failureAction);
     bool PurchaseOnSale(BuiltIn kind, const std::string& saleIap, Action<> completionAction, Action<> failureAction);
     void CompleteBuiltIn(BuiltIn kind, const Action<>& completionAction);
