@@ -109,7 +109,8 @@ TEST_F(UpdateTest, DeferredActionsRunInTheNextWalkOfTheirPhaseAndAgainWhileTheyT
     });
     const Shared<IAsyncExecutor> cancelled = executors.DeferExecution(Note('x'));
     EXPECT_TRUE(cancelled->Cancel());
-    EXPECT_THROW(cancelled->Cancel(), InvalidOperationError);
+    EXPECT_THAT([&] { cancelled->Cancel(); }, testing::ThrowsMessage<InvalidOperationError>(testing::StrEq(
+                                                  "Cannot cancel an update-executor that isn't currently executing.")));
     RunFrames();
     EXPECT_EQ(log, "l");
     RunFrames(2);
@@ -172,7 +173,8 @@ TEST_F(UpdateTest, RoutineExecutorsCompleteOrAreCancelled) {
     owner->GetAsynchronousExecutors().StartExecutor(refused);
     loop->GetGameObject().SetActive(true);
     EXPECT_EQ(log, "The routine could not be started");
-    EXPECT_FALSE(refused->IsExecuting());
+    EXPECT_THAT([&] { refused->Cancel(); }, testing::ThrowsMessage<InvalidOperationError>(testing::StrEq(
+                                                "Cannot cancel a coroutine that isn't currently executing.")));
     EXPECT_THAT(loop->CoroutineExecutors(), SizeIs(0));
     EXPECT_THROW(Engine::CreateAsset(TypeOf<CoroutineExecutor>()), InvalidOperationError);
 }
