@@ -86,6 +86,7 @@ int main(int count, char** arguments) {
     app.add_option("--content", settings.contentFolder, "The game's content")->type_name("DIR");
     app.add_option("--data-dir", settings.dataFolder, "Where the game is saved, instead of a temporary folder")
         ->type_name("DIR");
+    app.add_option("--cloud-dir", settings.cloudFolder, "A folder that stands in for cloud saves")->type_name("DIR");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { settings.size = Playtest::Parsed<ScreenSize>(text); },
            "The screen's size in pixels")
