@@ -5,6 +5,7 @@
 #include "template/startup/google_play_plugins_manager.h"
 #include "template/startup/logo_splash.h"
 #include "template/startup/runtime_configuration.h"
+#include "template/store/iap_buttons.h"
 #include "template/ui/idle_iap_data.h"
 #include "template/ui/idle_main_menu_data.h"
 #include "template/ui/web_view.h"
@@ -81,6 +82,13 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     EXPECT_EQ(keyed->DeepLinkScheme(), "stationhouse");
     EXPECT_TRUE(keyed->DeepLinkSchemeValid());
     EXPECT_TRUE(keyed->advertConfiguration.noInterstitialSegmentList.empty());
+}
+
+TEST_F(TemplateComponentsTest, PurchaseButtonsThatCannotDoAnythingHereHideThemselves) {
+    const Ref<GameObject> store = Build(R"({"name": "Store", "children": [
+        {"name": "Quiet", "Button": {}, "NoAdsPurchaseButton": {}},
+        {"name": "Restore", "Button": {}, "RestorePurchasesButton": {}}]})");
+    for (const char* name : {"Quiet", "Restore"}) EXPECT_FALSE(store->FindChild(name)->ActiveSelf()) << name;
 }
 
 TEST_F(TemplateComponentsTest, TheSplashSpeaksThePlayersLanguageAndShowsOnlyThisPlatformsPicture) {
