@@ -1,9 +1,9 @@
 #include "base/enumeration.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "base/errors.h"
+#include "base/parse.h"
 #include "base/text.h"
 #include "base/type_name.h"
 
@@ -21,20 +21,19 @@ std::string EnumInfo::NameOf(int64_t number) const {
 }
 
 std::optional<int64_t> EnumInfo::TryParse(std::string_view text, bool ignoreCase) const {
+    const std::string whole = Trim(text);
+    // A number stands alone, as the decimal value itself; names may be joined as flags.
+    if (!whole.empty() && std::string_view("0123456789+-").find(whole[0]) != std::string_view::npos) {
+        return TryParseLong(whole, NumberStyle::Strict);
+    }
     int64_t combined = 0;
-    for (const std::string& piece : Split(text, ",")) {
+    for (const std::string& piece : Split(whole, ",")) {
         const std::string word = Trim(piece);
         const auto found = std::ranges::find_if(members, [&](const Member& member) {
             return ignoreCase ? EqualsIgnoringCase(member.name, word) : member.name == word;
         });
-        int64_t number = 0;
-        if (found != members.end()) {
-            number = found->number;
-        } else {
-            const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-            if (error != std::errc() || end != word.data() + word.size()) return std::nullopt;
-        }
-        combined |= number;
+        if (found == members.end()) return std::nullopt;
+        combined |= found->number;
     }
     return combined;
 }

@@ -61,6 +61,14 @@ TEST_F(SaveGameTest, BadStoredDataGivesTheDefaultOrNone) {
         EXPECT_EQ(Game().GetDouble("key", 5), expected) << text;
     }
     EXPECT_EQ(Game().GetLong("key", 3), 3);
+    // A number stands alone; names may be joined, and are matched as written.
+    const std::pair<std::string, Rank> ranks[] = {
+        {" +2 ", Rank::Chief}, {"5", Rank(5)},          {" Officer , Cadet", Rank::Officer},
+        {"1, 2", Rank(9)},     {"Officer, 2", Rank(9)}, {"officer", Rank(9)}};
+    for (const auto& [text, expected] : ranks) {
+        Game().SetString("rank", text);
+        EXPECT_EQ(Game().GetEnumeration("rank", Rank(9)), expected) << text;
+    }
     EXPECT_EQ(PlayerPrefsHelper::GetEnumeration("key", Rank::Chief), Rank::Chief);
     EXPECT_EQ(Game().GetNullableEnumeration<Rank>("key"), Rank::Cadet);
     EXPECT_EQ(Game().GetVersionNumber("key", VersionNumber("2.1")).ToString(), "2.1");
