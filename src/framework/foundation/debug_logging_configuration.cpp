@@ -17,7 +17,7 @@ void DebugLoggingConfiguration::Describe(Reflect<DebugLoggingConfiguration>& typ
 }
 
 void DebugLoggingConfiguration::Activate() {
-    if (logToFile && !defaultLogHandler) StartFile();
+    if (logToFile && !isEmbedded) StartFile();
     DebugLogging::Handler& filter = DebugLogging::RegisterHandler();
     filter.EnableCategory(DebugLogging::uncategorised, LogType::Log, false);
     for (const auto& category : logEnabledCategoryList) filter.EnableCategory(category, LogType::Log, true);
@@ -33,6 +33,7 @@ void DebugLoggingConfiguration::StartFile() {
     remove(oldFile);
     if (exists(logFilePath)) rename(logFilePath, oldFile);
     // The filter owns the asset from here on: every later message has to get through it.
+    isEmbedded = true;
     defaultLogHandler = DebugLogging::EmbedHandler([self = Shared(this)](const auto&... line) { self->Log(line...); });
 }
 

@@ -25,6 +25,8 @@ private:
 
     Engine::Logger::Handler defaultLogHandler;
     std::filesystem::path logFilePath;
+    /// The handler before may be none, so it cannot tell whether the file was started.
+    bool isEmbedded = false;
 };
 
 }

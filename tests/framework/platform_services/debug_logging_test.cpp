@@ -40,5 +40,17 @@ TEST_F(DebugLoggingTest, TheLogIsFilteredByCategoryAndMirroredToARotatedFile) {
     EXPECT_EQ(Io::File::ReadAllText(folder.AppendRelativePath("DebugLogging.log.old")), "earlier");
 }
 
+TEST_F(DebugLoggingTest, TheFileIsRotatedOnceAlsoWithNothingBehindTheFilter) {
+    DebugLogging::EmbedHandler({});
+    const auto configuration = Engine::CreateAsset<DebugLoggingConfiguration>();
+    configuration->logToFile = true;
+    configuration->Activate();
+    Engine::Slot<Logger>().Log(LogType::Error, "kept");
+    configuration->Activate();
+    const auto folder = Io::SystemPath::GetPersistentDataPath("Zelvoran");
+    EXPECT_EQ(Io::File::ReadAllText(folder.AppendRelativePath("DebugLogging.log")), "Error: kept\n");
+    EXPECT_FALSE(Io::File::Exists(folder.AppendRelativePath("DebugLogging.log.old")));
+}
+
 }
 }
