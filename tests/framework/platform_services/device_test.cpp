@@ -18,7 +18,7 @@ TEST_F(DeviceTest, TheLocaleFollowsTheDeviceUntilALanguageIsChosen) {
     EXPECT_EQ(Locale::CultureInfo().decimalSeparator, ",");
     Locale::SetLanguage("en");
     EXPECT_EQ(Locale::LanguageCode(), "en-AT");
-    EXPECT_EQ(Locale::CultureInfo().decimalSeparator, ",");
+    EXPECT_EQ(&Locale::CultureInfo(), &Culture::Named("de-AT"));
     for (const char* region : {"gb", "no", "SK"}) EXPECT_TRUE(Locale::IsGdprRegion(region)) << region;
     for (const char* region : {"CH", "US", ""}) EXPECT_FALSE(Locale::IsGdprRegion(region)) << region;
 }

@@ -37,7 +37,11 @@ TEST_F(PluginClientsTest, AnUnreadableReferrerIsNeitherKeptNorDelivered) {
 
     platform.preferences.Set(InstallReferrer::ResultKey, "{broken");
     platform.installReferrer.script = working;
-    EXPECT_EQ(AskForReferrer().size(), 1);
+    const std::vector<InstallReferrer::Result> asked = AskForReferrer();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0].ReferrerUrl, "utm_medium=organic");
+    EXPECT_EQ(asked[0].ParameterMap.At("utm_medium"), "organic");
+    EXPECT_EQ(platform.installReferrer.calls, 2);
     TakeCaughtErrors();
 }
 
