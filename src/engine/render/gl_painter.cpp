@@ -70,8 +70,9 @@ void Painter::PaintView(const Camera& camera, const Target& target) {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     PaintBlended(view, light);
+    PaintDebugLines(camera, true);
     glDisable(GL_DEPTH_TEST);
-    PaintDebugLines(camera);
+    PaintDebugLines(camera, false);
     for (const DrawList* list : view.cameraLists) PaintList(*list, view.worldToClip * list->matrix);
     glDepthMask(GL_TRUE);
 }
@@ -174,10 +175,11 @@ void Painter::PaintList(const DrawList& list, const Matrix4& toClip) {
     Clip(std::nullopt, toClip);
 }
 
-void Painter::PaintDebugLines(const Camera& camera) {
+void Painter::PaintDebugLines(const Camera& camera, bool depthTest) {
     const Vector3 ahead = camera.GetTransform().Forward();
     DrawList ribbons;
     for (const DebugLine& line : Slot<RenderWorld>().debugLines) {
+        if (line.depthTest != depthTest) continue;
         const Vector3 across = glm::cross(line.to - line.from, ahead);
         if (across == Vector3()) continue;
         const auto edge = [&](Vector3 point, float side) {

@@ -31,7 +31,8 @@ private:
                      std::span<const MeshInstance> instances);
     void DrawInstances(const InstanceKind& kind, std::span<const MeshInstance> instances);
     void PaintList(const DrawList& list, const Matrix4& toClip);
-    void PaintDebugLines(const Camera& camera);
+    /// Those that are hidden behind nearer surfaces, or the others.
+    void PaintDebugLines(const Camera& camera, bool depthTest);
     void SetViewport(const Rect& pixels);
     void Clip(const std::optional<Rect>& area, const Matrix4& toClip) const;
 

@@ -34,8 +34,8 @@ void RenderWorld::Add(DrawList& list) {
 
 void RenderWorld::Remove(DrawList& list) { std::erase(lists, Ref(&list)); }
 
-void DrawDebugLine(Vector3 from, Vector3 to, Colour colour, float seconds) {
-    Slot<RenderWorld>().debugLines.push_back({from, to, colour, Time::Now() + seconds});
+void DrawDebugLine(Vector3 from, Vector3 to, Colour colour, float seconds, bool depthTest) {
+    Slot<RenderWorld>().debugLines.push_back({from, to, colour, Time::Now() + seconds, depthTest});
 }
 
 Picture GrabScreen() {

@@ -30,6 +30,8 @@ struct DebugLine {
     Colour colour;
     /// On the scaled clock.
     double until = 0;
+    /// Hidden behind what is nearer, rather than drawn over everything.
+    bool depthTest = false;
 };
 
 /// Everything that is there to be drawn: `Slot<RenderWorld>()`. The components list themselves while enabled.
@@ -60,8 +62,10 @@ private:
     std::vector<Ref<DrawList>> lists;
 };
 
-/// Shows a line in the world for that many scaled seconds, and at least in this frame.
-void DrawDebugLine(Vector3 from, Vector3 to, Colour colour = Colour::White(), float seconds = 0);
+/// Shows a line in the world for that many scaled seconds, and at least in this frame, over everything unless
+/// `depthTest` asks to hide it behind nearer surfaces.
+void DrawDebugLine(Vector3 from, Vector3 to, Colour colour = Colour::White(), float seconds = 0,
+                   bool depthTest = false);
 
 /// The screen as last drawn, so call it at the end of a frame. Black when there is no renderer.
 Picture GrabScreen();

@@ -183,5 +183,16 @@ TEST_F(DrawingTest, ADebugLineLastsOneFrame) {
     EXPECT_THAT(screen.Draw().At(50, 50), Shows(Colour::Black()));
 }
 
+TEST_F(DrawingTest, ADepthTestedDebugLineHidesBehindASurface) {
+    Flat("#ff0000", R"("scale": [2, 2, 1])");
+    DrawDebugLine({-4, 0.5f, 2}, {4, 0.5f, 2}, green);
+    DrawDebugLine({-4, -0.5f, 2}, {4, -0.5f, 2}, blue, 0, true);
+    DrawDebugLine({-4, 3, 2}, {4, 3, 2}, blue, 0, true);
+    const Picture picture = screen.Draw();
+    EXPECT_THAT(picture.At(50, 55), Shows(green));
+    EXPECT_THAT(picture.At(50, 45), Shows(red));
+    EXPECT_THAT(picture.At(50, 80), Shows(blue));
+}
+
 }
 }

@@ -15,11 +15,14 @@ Maths::HermiteSpline3 ConvertAnimationToHermiteSpline(ClipPlayer& animation, con
     animation.SetClip(state.clip);
     state.speed = 0;
     std::vector<Maths::HermiteSpline3::Node> nodes;
-    for (int index = 0; index <= numSamples; ++index) {
-        const float time = static_cast<float>(index) / numSamples;
+    const auto addNode = [&](float time) {
         SampleAnimationNormalizedTime(animation, state, time, false);
         nodes.push_back({animation.GetTransform().Position(), animation.GetTransform().Forward(), time});
-    }
+    };
+    // The times step by repeated addition, and the last node lies at exactly 1.
+    float time = 0;
+    for (int index = 0; index < numSamples; ++index, time += 1.f / numSamples) addNode(time);
+    addNode(1);
     return Maths::HermiteSpline3(std::move(nodes));
 }
 

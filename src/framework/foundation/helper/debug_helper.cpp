@@ -9,7 +9,7 @@ using Maths::Angle;
 using Maths::Normal;
 
 void DrawLine(Vector3 start, Vector3 end, const LineAttributes& attributes) {
-    Engine::DrawDebugLine(start, end, attributes.colour, attributes.duration);
+    Engine::DrawDebugLine(start, end, attributes.colour, attributes.duration, attributes.depthTest);
 }
 
 void DrawLineFan(const std::vector<Vector3>& points, const LineAttributes& attributes) {

@@ -12,6 +12,8 @@ struct LineAttributes {
     Base::Colour colour = Base::Colour::White();
     /// In seconds; 0 is one frame.
     float duration = 0;
+    /// Whether nearer surfaces hide the line. The engine's plain lines show through everything.
+    bool depthTest = false;
 };
 
 constexpr LineAttributes defaultAttributes;

@@ -34,6 +34,13 @@ TEST(ValueHelpersTest, RectanglesWorkByTheirCorners) {
     EXPECT_EQ(RectHelper::Lerp(left, right, 0.5f), (Rect{1, 0.5f, 2, 3}));
 }
 
+TEST(ValueHelpersTest, RoundsHalvesToEvenAndInfinityToTheLeastInteger) {
+    const std::pair<double, int> cases[] = {{2.5, 2},   {3.5, 4}, {-2.5, -2},
+                                            {-3.5, -4}, {0.5, 0}, {INFINITY, std::numeric_limits<int>::min()}};
+    for (const auto& [value, rounded] : cases) EXPECT_EQ(MathfHelper::RoundToInt(value), rounded) << value;
+    EXPECT_EQ(MathfHelper::Lerp(2, 4, 3), 4);
+}
+
 TEST(TextHelpersTest, WorksOnWholeCharacters) {
     EXPECT_EQ(StringExtensions::ConvertCamelCaseToHumanReadable("éliteUI2Cost"), "Élite U I2 Cost");
     EXPECT_EQ(StringExtensions::ConvertCamelCaseToHumanReadable(""), "");
