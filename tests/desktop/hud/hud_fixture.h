@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "desktop/launch.h"
 #include "desktop/launchers.h"
 #include "desktop/test_adverts.h"
+#include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
@@ -21,13 +24,17 @@ class HudTest : public ::testing::Test {
 public:
     using MenuState = Template::MenuState;
 
-    HudTest() { Start(); }
+    /// With some content files replaced, by name and text.
+    explicit HudTest(std::vector<std::pair<std::string, std::string>> replaced = {}) : files(std::move(replaced)) {
+        Start();
+    }
 
     void Start(Desktop::Locale locale = {}) {
         launch.emplace(Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(),
                                          .dataFolder = folder.Path(),
                                          .locale = std::move(locale)},
                        clock, launcher);
+        for (const auto& [name, bytes] : files) Engine::Slot<Engine::Content>().Files().Add(name, bytes);
         launch->Start();
         Run(6);
         game = Engine::FindComponent<IdleGameManager>();
@@ -44,6 +51,17 @@ public:
             clock->Advance(step);
             launch->GetRuntime().RunFrame();
         }
+    }
+    /// Pauses, moves both clocks on and resumes.
+    void Away(double seconds) {
+        launch->GetRuntime().SetPaused(true);
+        clock->Advance(seconds);
+        launch->GetRuntime().SetPaused(false);
+    }
+    /// A content file as it is shipped.
+    static std::string Shipped(const std::string& name) {
+        std::ifstream file(Desktop::Settings::DefaultContentFolder() / name);
+        return {std::istreambuf_iterator<char>(file), {}};
     }
     /// Within `seconds`.
     bool RunUntil(double seconds, const std::function<bool()>& done) {
@@ -66,6 +84,7 @@ public:
     Template::UiDataPanelIdleMainMenu& Nodes() const { return *hud->PanelData; }
     Template::UiDataPanelIdleMainMenuSpin& Spin() const { return *hud->SpinData; }
 
+    std::vector<std::pair<std::string, std::string>> files;
     CaughtErrorListener listener{
         [](std::string_view where, std::exception_ptr error) { ADD_FAILURE() << where << ": " << MessageOf(error); }};
     Testing::TemporaryFolder folder;

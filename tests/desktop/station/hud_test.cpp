@@ -83,7 +83,8 @@ TEST_F(HudTest, APaymentSendsACoinFromThePayerToTheCounter) {
     })) << "back in the pool";
 }
 
-// The dialog's price is the product's, and its purchase is bound only while it is shown, whichever way it is left.
+// The dialog's price is the product's, and its purchase is bound only while it is shown, whichever way it is left,
+// also when it was shown twice running.
 TEST_F(HudTest, TheManagerDialogSellsOnlyWhileItIsShown) {
     const auto& buy = Hud().PanelData->purchaseManagerButton->pressedAction;
     Hud().ShowManager();
@@ -91,6 +92,7 @@ TEST_F(HudTest, TheManagerDialogSellsOnlyWhileItIsShown) {
     EXPECT_TRUE(buy.HasHandlers());
     Hud().SetCurrentMenuState(MenuState::Settings);
     EXPECT_FALSE(buy.HasHandlers());
+    Hud().ShowManager();
     Hud().ShowManager();
     Hud().PanelData->closeMenuButton->pressedAction();
     EXPECT_EQ(Hud().CurrentMenuState(), MenuState::None);

@@ -110,6 +110,7 @@ void OfflineDialog::ShowReward(MenuState page, const Shared<DeferredCurrencyChan
 
 void OfflineDialog::UpdateCampaign() {
     const int count = gameManager->CampaignCount();
+    nodes->collectOfflinePopupToggle->SetCurrentBooleanState(false);
     const std::array hours = {std::pair(nodes->oneHourOfflineEarningText, nodes->oneHourOfflineAnimator),
                               std::pair(nodes->twoHourOfflineEarningText, nodes->twoHourOfflineAnimator),
                               std::pair(nodes->threeHourOfflineEarningText, nodes->threeHourOfflineAnimator),
@@ -126,6 +127,7 @@ void OfflineDialog::UpdateCampaign() {
     }
     const bool canBuyMore = count < IdleTemplateGameManager::MaximumCampaignCount;
     nodes->campaignTimeCount->SetCount(count);
+    nodes->campaignBonusEnable->enabledSelf.SetValue(gameManager->CampaignBonusAvailable());
     nodes->campaignAdvertEnable->enabledSelf.SetValue(canBuyMore);
     nodes->campaignButton->pressEnabled.SetValue(gameManager->CampaignAdvertAvailable());
     if (canBuyMore) gameManager->RegisterCampaignAdvertButton();
