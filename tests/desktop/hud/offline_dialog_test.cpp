@@ -1,4 +1,5 @@
 #include "hud_fixture.h"
+#include "template/experiments/base_template_experiment_manager.h"
 
 namespace Game {
 namespace {
@@ -43,6 +44,24 @@ TEST_F(OfflineTest, WithoutAdvertsTheBonusIsPaidOnceWhicheverWayTheLastDialogWas
     ASSERT_EQ(State(), MenuState::OfflineRewards2);
     leave();
     multiplyAndCollect();
+}
+
+// A video reported ready a moment ago that then cannot be shown answers inside the request; the reward is still paid.
+TEST_F(OfflineTest, AVideoThatCannotBeShownLeadsToPageTwoWithThePlainReward) {
+    Away(7200);
+    Run(1);
+    ASSERT_EQ(State(), MenuState::OfflineRewards1);
+    const double reward = Nodes().offlineReward.rewardText->number;
+    game->GetExperimentManager()->SetExperimentVariant("ads_disab", "on");
+    // Pressed as a finger would, though the button has meanwhile been switched off.
+    Nodes().offlineReward.multiplierButton->OnPressed();
+    Run(1.0 / 30);
+    ASSERT_EQ(State(), MenuState::OfflineRewards2);
+    EXPECT_EQ(Nodes().offlineReward.rewardText->number, reward);
+    const double before = game->Currency();
+    Press(*Nodes().offlineReward.collectButton);
+    EXPECT_NEAR(game->Currency() - before, reward, 30);
+    EXPECT_TRUE(RunUntil(2, [&] { return State() == MenuState::None; }));
 }
 
 // The hours that the time away reached are covered up to two, and beyond that by campaign hours.
