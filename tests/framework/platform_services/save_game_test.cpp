@@ -22,6 +22,7 @@ public:
 TEST_F(SaveGameTest, WritesTheFixedEncodingsAndReadsThemAfterACrash) {
     Game().SetBoolean("boolean", true);
     Game().SetDouble("double", 0.1);
+    Game().SetDouble("zero", -0.0);
     Game().SetLong("long", INT64_MIN);
     Game().SetEnumeration("rank", Rank::Chief);
     Game().SetVersionNumber("version", VersionNumber("1.10"));
@@ -38,6 +39,7 @@ TEST_F(SaveGameTest, WritesTheFixedEncodingsAndReadsThemAfterACrash) {
 
     EXPECT_EQ(platform.preferences.values, (decltype(platform.preferences.values){{"boolean", 1},
                                                                                   {"double", "0.10000000000000001"},
+                                                                                  {"zero", "-0"},
                                                                                   {"long", "-9223372036854775808"},
                                                                                   {"rank", "Chief"},
                                                                                   {"version", "1.10"},
@@ -46,6 +48,7 @@ TEST_F(SaveGameTest, WritesTheFixedEncodingsAndReadsThemAfterACrash) {
                                                                                   {"pay", R"({"Officer":5})"},
                                                                                   {"none", "null"}}));
     EXPECT_EQ(Game().GetDouble("double"), 0.1);
+    EXPECT_TRUE(std::signbit(Game().GetDouble("zero", 1)));
     EXPECT_EQ(Game().GetNullableLong("long"), INT64_MIN);
     EXPECT_EQ(Game().GetOrSetEnumeration("rank", Rank::Cadet), Rank::Chief);
     EXPECT_EQ(Game().GetVersionNumber("version").ToString(), "1.10");

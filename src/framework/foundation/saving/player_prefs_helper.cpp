@@ -17,7 +17,10 @@ bool PlayerPrefsHelper::GetBoolean(const std::string& key, bool defaultValue) {
     return Store().HasKey(key) ? Store().GetInt(key) != 0 : defaultValue;
 }
 
-void PlayerPrefsHelper::SetDouble(const std::string& key, double value) { SetText(key, FormatNumber(value, "G17")); }
+void PlayerPrefsHelper::SetDouble(const std::string& key, double value) {
+    // The stored form keeps the sign of zero, which the general number format drops.
+    SetText(key, value == 0 && std::signbit(value) ? "-0" : FormatNumber(value, "G17"));
+}
 
 double PlayerPrefsHelper::GetDouble(const std::string& key, double defaultValue) {
     const auto value = TryParseDouble(Store().GetString(key, FormatNumber(defaultValue, "G17")), NumberStyle::Lenient);
