@@ -231,7 +231,13 @@ void TemplateSaveGameManager::ReplaceGame(Shared<Game> game) {
     HasReplacedSaveGame();
     LoadedSaveGameComplete();
     refusingWrites = true;
-    GetInitialiser().Cast<BaseTemplateInitialiser>()->Restart();
+    try {
+        GetInitialiser().Cast<BaseTemplateInitialiser>()->Restart();
+    } catch (...) {
+        // Without a restart the game goes on here, and must still be saved.
+        refusingWrites = false;
+        throw;
+    }
 }
 
 void TemplateSaveGameManager::RejectGame(const Shared<Game>&) { LoadedSaveGameComplete(); }
