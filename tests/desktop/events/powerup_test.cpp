@@ -107,6 +107,28 @@ TEST_F(PowerUpTest, APressWhileAMenuSlidesLeavesTheCountdownRunning) {
     EXPECT_LT(Button(PowerUpType::EarningsBoost).RemainingDuration(), left - 1);
 }
 
+// The pop-up's close pressed while it still slides in neither closes it nor takes the offer away.
+TEST_F(PowerUpTest, ThePopUpsCloseDuringItsSlideIsDropped) {
+    ads.ShowOffer(PowerUpType::GoldReward, 30);
+    Run(1);
+    ads.OnButtonPressed(Button(PowerUpType::GoldReward));
+    Run(0.1);
+    const auto& menus = *game->GetGameMenuController().Cast<GameMenuController>();
+    const Ref<GameMenu> popup = menus.CurrentMenu();
+    ASSERT_TRUE(popup.As<VideoRewardPopup>() && menus.Animating());
+    popup->Close();
+    Run(1);
+    EXPECT_EQ(menus.CurrentMenu(), popup);
+    EXPECT_TRUE(Button(PowerUpType::GoldReward).Visible());
+    EXPECT_FALSE(game->InputEnabled());
+
+    popup->Close();
+    Run(1);
+    EXPECT_FALSE(menus.MenuOpen());
+    EXPECT_FALSE(Button(PowerUpType::GoldReward).Visible());
+    EXPECT_TRUE(game->InputEnabled());
+}
+
 TEST_F(PowerUpTest, GoldPaysForAWatchedAdvertAndNothingForOneClosedEarly) {
     for (const auto& [outcome, paid] : {std::pair(Outcome::ClosedEarly, false), {Outcome::Watched, true}}) {
         ads.ShowOffer(PowerUpType::GoldReward, 30);

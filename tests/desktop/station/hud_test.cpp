@@ -1,7 +1,10 @@
+#include "base/number_format.h"
 #include "engine/content/content.h"
+#include "engine/text/world_label.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/widgets/zelvoran_image.h"
+#include "game/ui/hud/cash_ui_feedback.h"
 #include "game/ui/hud/hud_widgets.h"
 #include "station_fixture.h"
 #include "template/idle/deferred_change.h"
@@ -143,6 +146,37 @@ TEST_F(HudTest, TheOfflineMarkerRisesWithCampaignHoursAndKeepsItsSides) {
     const auto& rect = *marker->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), Vector2(0.1f, 0.25f));
     EXPECT_EQ(rect.AnchorMax(), Vector2(0.9f, 0.25f));
+}
+
+// Each payment shows the value of one product in full above the payer; the text goes back to the pool once it has
+// grown, so a long stream of payments uses the same few.
+TEST_F(HudTest, ThePaymentTextsAboveThePayersGoBackToTheirPool) {
+    Engine::Slot<Engine::Content>().Files().Add(
+        "coins.template.json", R"({"CoinsPopUp": {"Text": "Label", "lifetime": 0.5}, "children": [{"name": "Label",
+            "WorldLabel": {}}]})");
+    const auto feedback = Make("feedback", R"({"CashUIFeedback": {"coins": "@coins"}})");
+    Run(0.1);
+    const Ref<GameObject> payer = GameObject::Create("payer");
+    const auto shown = [&] {
+        return std::ranges::count_if(feedback->GetComponentsInChildren<CoinsPopUp>(true),
+                                     [](const auto& popUp) { return popUp->GetGameObject().ActiveSelf(); });
+    };
+    for (int payment = 0; payment < 30; ++payment) {
+        game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+        Run(0.2);
+    }
+    EXPECT_LE(shown(), 3);
+    EXPECT_LE(feedback->GetComponentsInChildren<CoinsPopUp>(true).size(), 3u) << "the rest are parked in the pool";
+    Run(1);
+    double value = 0;
+    game->ProductHasProcessed.Add(game.Get(),
+                                  [&](int, double one, const Ref<Engine::Object>&, AreaId) { value = one; });
+    game->ProcessProduct(AreaId::Area_FrontDesk_01, 3, payer);
+    const auto texts = feedback->GetComponentsInChildren<CoinsPopUp>(false);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->Text()->Text(), "$" + FormatNumber(value));
+    Run(1);
+    EXPECT_EQ(shown(), 0);
 }
 
 }

@@ -1,4 +1,12 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
+#include "framework/ui/widgets/zelvoran_button.h"
+#include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/activity_item_cell.h"
 #include "game/ui/menus/game_menu.h"
 #include "game/ui/menus/game_menu_controller.h"
@@ -10,6 +18,16 @@ namespace {
 
 class MenuTest : public StationTest {
 public:
+    using StationTest::StationTest;
+    MenuTest() = default;
+
+    GameMenuController& Menus() const { return *Engine::FindComponent<GameMenuController>(); }
+    bool WorldTakesInput() const { return Engine::FindComponent<DragCameraController>()->InputEnabled(); }
+    Ref<GameMenu> Open(const std::string& menuId) {
+        game->OpenPanel(menuId);
+        Run(1);
+        return Menus().CurrentMenu();
+    }
     Ref<GameMenu> OpenAreaMenu(AreaId area) {
         game->OpenPanel(area);
         Run(1);
@@ -62,6 +80,129 @@ TEST_F(MenuTest, TheMilestoneFollowsTheAreaShown) {
     Run(1);
     menu = OpenAreaMenu(AreaId::Area_FrontDesk_01);
     EXPECT_TRUE(shown("Bar") && shown("Level") && !shown("Flights"));
+}
+
+// A slide runs on real time, and its last frame is the first whose summed time is past the duration.
+TEST_F(MenuTest, ASlideEndsInTheFirstFramePastItsDurationAlsoWithTimeStopped) {
+    Engine::Time::SetScale(0);
+    game->OpenPanel(AreaId::Area_ObstacleCourse_01);
+    const auto frame = [&] {
+        clock->Advance(0.1);
+        launch->GetRuntime().RunFrame();
+    };
+    for (int frames = 1; frames <= 3; ++frames) {
+        frame();
+        EXPECT_FALSE(Menus().MenuFullyOpened()) << frames << " frames, " << frames / 10.0 << " s";
+    }
+    frame();
+    EXPECT_TRUE(Menus().MenuFullyOpened());
+    Engine::Time::SetScale(1);
+}
+
+// A close pressed while the menu still slides in is dropped, and taking the current building away meanwhile leaves
+// the menu showing the area it came up with.
+TEST_F(MenuTest, AnAreaMenuStaysUpAndFreshWhenItsCloseIsPressedDuringTheSlide) {
+    game->OpenPanel(AreaId::Area_ObstacleCourse_01);
+    Run(0.1);
+    const Ref<GameMenu> menu = Menus().CurrentMenu();
+    ASSERT_TRUE(menu && Menus().Animating());
+    menu->Close();
+    game->OpenPanel("Management");
+    EXPECT_FALSE(game->CurrentBuilding());
+    game->SetCurrency(0);
+    Run(1);
+    EXPECT_TRUE(Menus().MenuFullyOpened());
+    EXPECT_EQ(Menus().CurrentMenu(), menu);
+    EXPECT_FALSE(WorldTakesInput());
+
+    const Ref<ActivityItemCell> cell = menu->GetComponentInChildren<ActivityItemCell>();
+    ASSERT_FALSE(cell->BuyButton().Interactable());
+    game->SetCurrency(1e9);
+    Run(1.5);
+    EXPECT_TRUE(cell->BuyButton().Interactable()) << "still refreshed every second";
+    menu->Close();
+    Run(1);
+    EXPECT_TRUE(Menus().MenuFullyClosed());
+    EXPECT_TRUE(WorldTakesInput());
+}
+
+// A card can be paid for only while its area is the next one and the money is there at the press, not at the last
+// refresh; nor while the menu slides in, since it could not close.
+TEST_F(MenuTest, TheManagementMenuUnlocksOnlyWhatCanBePaidAtThePress) {
+    const std::string next = "Area_CQC_01";
+    ASSERT_EQ(game->CanUnlockArea(next, false), AreaUnlockState::CanUnlock);
+    const double cost = game->GetAreaUnlockCost(next);
+    game->SetCurrency(cost);
+    const Ref<GameMenu> menu = Open("Management");
+    const auto card = [&](const std::string& area) {
+        for (const auto& cell : menu->GetComponentsInChildren<ActivityItemCell>(true))
+            if (cell->UpgradeId() == area) return cell;
+        throw KeyNotFoundError("no card for " + area);
+    };
+    ASSERT_TRUE(card(next)->BuyButton().Interactable());
+
+    for (const auto& [area, money] : {std::pair(next, cost - 1), {"Area_ObstacleCourse_01", cost}}) {
+        game->SetCurrency(money);
+        ASSERT_NO_THROW(card(area)->BuyPressed()) << area;
+        EXPECT_EQ(card(next)->BuyButton().Interactable(), money >= cost) << area;
+        Run(1);
+        EXPECT_EQ(Menus().CurrentMenu(), menu) << area;
+        EXPECT_EQ(game->Currency(), money) << area;
+    }
+    EXPECT_FALSE(game->GetAreaUnlocked(next));
+
+    game->SetCurrency(cost);
+    menu->Close();
+    Run(1);
+    game->OpenPanel("Management");
+    Run(0.1);
+    card(next)->BuyPressed();
+    EXPECT_FALSE(game->GetAreaUnlocked(next)) << "pressed during the slide";
+    Run(1);
+    card(next)->BuyPressed();
+    EXPECT_TRUE(game->GetAreaUnlocked(next));
+    EXPECT_FALSE(Menus().MenuOpen());
+}
+
+/// The obstacle course has a camera of its own, which frames it while its menu is up.
+class BuildingCameraTest : public MenuTest {
+public:
+    BuildingCameraTest() : MenuTest(WithCamera()) {}
+
+    static std::map<std::string, std::string> WithCamera() {
+        const std::string name = "world/areas/obstacle_course.template.json";
+        std::ostringstream authored;
+        authored << std::ifstream(std::filesystem::path(Desktop::Settings::DefaultContentFolder()) / name).rdbuf();
+        std::string bytes = authored.str();
+        bytes.erase(bytes.find_last_of('}'));
+        return {{name, bytes + R"(, "children": [{"name": "MenuView", "VirtualCamera": {}}]})"}};
+    }
+    bool Framed() const { return Area(AreaId::Area_ObstacleCourse_01).UiCamera()->GetGameObject().ActiveSelf(); }
+};
+
+// However the menu goes away, the world gets its camera and its input back.
+TEST_F(BuildingCameraTest, TheAreaCameraIsOnOnlyWhileItsMenuIsUp) {
+    ASSERT_TRUE(Area(AreaId::Area_ObstacleCourse_01).UiCamera());
+    ASSERT_FALSE(Framed());
+    const std::vector<std::pair<std::string, std::function<void(GameMenu&)>>> ways = {
+        {"close", [](GameMenu& menu) { menu.Close(); }},
+        {"another menu", [&](GameMenu&) { game->OpenPanel("Management"); }},
+        {"a menu without a template", [&](GameMenu&) { game->OpenPanel("WorldMap"); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        const Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_ObstacleCourse_01);
+        EXPECT_TRUE(Framed()) << way;
+        EXPECT_FALSE(WorldTakesInput()) << way;
+        leave(*menu);
+        Run(1);
+        EXPECT_FALSE(Framed()) << way;
+        if (Menus().MenuOpen()) {
+            EXPECT_FALSE(WorldTakesInput()) << way;
+            Menus().CloseMenu();
+            Run(1);
+        }
+        EXPECT_TRUE(WorldTakesInput()) << way;
+    }
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/launch.h"
 #include "desktop/launchers.h"
+#include "engine/content/content.h"
 #include "engine/scene/scene.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/idle_game_manager.h"
@@ -15,11 +16,16 @@ class StationTest : public ::testing::Test {
 public:
     /// Runs the start-up for `startSeconds`; the game is found only when that is long enough.
     explicit StationTest(double startSeconds = 6) { Start(startSeconds); }
+    /// With files that stand in for those of the game's content of the same names, at every launch.
+    explicit StationTest(std::map<std::string, std::string> contentFiles) : replacedContent(std::move(contentFiles)) {
+        Start();
+    }
 
     void Start(double startSeconds = 6) {
         launch.emplace(
             Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
             clock, std::make_shared<Desktop::RecordingLauncher>());
+        for (const auto& [name, bytes] : replacedContent) Engine::Slot<Engine::Content>().Files().Add(name, bytes);
         launch->Start();
         Run(startSeconds);
         game = Engine::FindComponent<IdleGameManager>();
@@ -52,6 +58,7 @@ public:
         [](std::string_view where, std::exception_ptr error) { ADD_FAILURE() << where << ": " << MessageOf(error); }};
     Testing::TemporaryFolder folder;
     std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
+    std::map<std::string, std::string> replacedContent;
     std::optional<Desktop::Launch> launch;
     Ref<IdleGameManager> game;
     Ref<BuildingsController> station;

@@ -236,6 +236,7 @@ Ui::ZelvoranButton& AchievementsMenu::GetAchievementButtonFromId(const std::stri
 }
 
 void AchievementsMenu::Close() {
+    if (Sliding()) return;
     GameMenu::Close();
     for (auto cell = achievementCellsToDestroy.rbegin(); cell != achievementCellsToDestroy.rend(); ++cell) {
         if (*cell) Engine::Destroy((*cell)->GetGameObject());

@@ -45,10 +45,11 @@ Routine GameMenu::UpdatePanel() {
     }
 }
 
+bool GameMenu::Sliding() const { return gameManager->GetGameMenuController().Cast<GameMenuController>()->Animating(); }
+
 void GameMenu::Close() {
-    const Ref<GameMenuController> controller = gameManager->GetGameMenuController().Cast<GameMenuController>();
-    if (controller->Animating()) return;
-    controller->CloseMenu();
+    if (Sliding()) return;
+    gameManager->GetGameMenuController()->CloseMenu();
     const Ref<SoundManager> sounds = SoundManager::Instance();
     if (sounds && closeSoundClip) sounds->PlaySingleSound(closeSoundClip, true, SoundManager::MixerGroup::UiSfx, 1);
 }

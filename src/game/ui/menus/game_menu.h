@@ -46,6 +46,8 @@ public:
 
 protected:
     virtual void UpdateCells() {}
+    /// True while a menu slides in or out, when a close would be dropped.
+    bool Sliding() const;
     const Ref<Engine::Button>& CloseButton() const { return closeButton; }
     std::string Localise(const std::string& localeID, const std::string& sheet) const;
     BuildingsController& Buildings() const;

@@ -54,17 +54,17 @@ Ref<GameMenu> GameMenuController::OpenMenu(const std::string& menuId) {
 
 void GameMenuController::ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton& button) {
     if (animating) return;
-    const Ref<VideoRewardPopup> popup = InstanceOf(menuId).As<VideoRewardPopup>();
+    const Ref<VideoRewardPopup> popup = InstanceOf(menuId, false).As<VideoRewardPopup>();
     if (popup) popup->Show(dynamic_cast<AdPowerUpButton&>(button));
     OpenMenu(menuId);
 }
 
-Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId) {
+Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId, bool fill) {
     if (const Ref<GameMenu> cached = menuInstances.GetOr(menuId)) return cached;
     const Shared<GameMenu> prefab = GetMenuPrefab(menuId);
     if (!prefab) return nullptr;
     const Ref<GameMenu> menu = Engine::Instantiate(*prefab, {.parent = root});
-    menu->GetComponent<Engine::RectTransform>()->Fill();
+    if (fill) menu->GetComponent<Engine::RectTransform>()->Fill();
     menu->Setup(*gameManager);
     return menuInstances.Set(menuId, menu);
 }
@@ -83,9 +83,11 @@ Routine GameMenuController::Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut)
         slideIn->OnMenuEnabled();
     }
     animating = true;
-    for (float time = 0; time < transitionDuration; time += Engine::Time::UnscaledDelta()) {
-        PlaceAt(slideIn, Lerp(below, 0.0f, slideInCurve.Evaluate(time / transitionDuration)));
-        PlaceAt(slideOut, Lerp(0.0f, below, slideOutCurve.Evaluate(time / transitionDuration)));
+    // The last frame is the first whose summed time is past the duration.
+    for (float time = 0; time <= transitionDuration; time += Engine::Time::UnscaledDelta()) {
+        const float progress = transitionDuration > 0 ? Clamp01(time / transitionDuration) : 1;
+        PlaceAt(slideIn, Lerp(below, 0.0f, slideInCurve.Evaluate(progress)));
+        PlaceAt(slideOut, Lerp(0.0f, below, slideOutCurve.Evaluate(progress)));
         co_await EndOfFrame();
     }
     PlaceAt(slideIn, 0);

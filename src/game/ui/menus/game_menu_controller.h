@@ -55,7 +55,8 @@ private:
         Shared<GameMenu> menuPrefab;
     };
 
-    Ref<GameMenu> InstanceOf(const std::string& menuId);
+    /// A menu is made to fill the root; the video-reward pop-up keeps its own layout.
+    Ref<GameMenu> InstanceOf(const std::string& menuId, bool fill = true);
     Routine Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut);
     Routine OpenWhenStill(std::string menuId);
 

@@ -97,8 +97,10 @@ private:
         }
     }
 
+    // Only what can be paid now: the money may have gone since the last refresh. During a slide the menu could not
+    // close, so the pan and the unlock wait for a press when it is up.
     void BuyUpgradePressed(const std::string& area, AreaId areaId) override {
-        if (StateOf(area) == State::Unlocked) {
+        if (!Sliding() && StateOf(area) == State::Unlocked) {
             Close();
             gameManager->FocusOnBuilding(areaId, true);
             gameManager->UnlockArea(area);

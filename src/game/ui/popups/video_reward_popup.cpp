@@ -52,7 +52,9 @@ void VideoRewardPopup::Shutdown() {
         gameManager->VideoRewardAvailabilityHasChanged.Remove(this, &VideoRewardPopup::OnAdvertAvailabilityChange);
 }
 
+// Pressed during the slide, the close is dropped, and so must the cancelling of the offer be.
 void VideoRewardPopup::Close() {
+    if (Sliding()) return;
     BaseFullscreenMenu::Close();
     Ads().OnCancelAd();
 }
