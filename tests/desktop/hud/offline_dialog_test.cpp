@@ -1,3 +1,4 @@
+#include "game/ui/popups/notification_request_popup.h"
 #include "hud_fixture.h"
 #include "template/experiments/base_template_experiment_manager.h"
 
@@ -86,6 +87,22 @@ TEST_F(OfflineTest, TheHoursShowWhatTheAbsenceReachedAndWhatTheCampaignCovered) 
         EXPECT_FALSE(Nodes().collectOfflinePopupToggle->CurrentBooleanState()) << "closed by the refresh";
         Press(*Nodes().offlineReward.collectButton);
         ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::None; }));
+    }
+}
+
+// Away for more than an hour beyond what is paid, the player is asked to be told next time.
+TEST_F(OfflineTest, OnlyAnAbsenceOfMoreThanAnHourBeyondTheLimitAsksForNotifications) {
+    const auto asked = [] { return static_cast<bool>(Engine::FindComponent<NotificationRequestPopUp>()); };
+    for (const auto& [away, asks] : {std::pair(7200 + 3600, false), {7200 + 3601, true}}) {
+        SCOPED_TRACE(away);
+        ASSERT_EQ(game->MaximumCampaignOfflineTime(), 7200);
+        Away(away);
+        Run(1);
+        ASSERT_EQ(State(), MenuState::OfflineRewards1);
+        Press(*Nodes().offlineReward.collectButton);
+        ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::None; }));
+        Run(1);
+        EXPECT_EQ(asked(), asks);
     }
 }
 
