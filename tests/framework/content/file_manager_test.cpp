@@ -231,8 +231,21 @@ TEST_F(CacheTest, ExtractingKeepsFilesThatAreThere) {
 }
 
 TEST_F(CacheTest, NamesFilesByTheDigestOfTheWholeUrl) {
-    EXPECT_EQ(CacheManager::GetFilename("abc"), "900150983CD24FB0D6963F7D28E17F72");
-    EXPECT_EQ(CacheManager::GetFilename("message digest", "png"), "F96B697D7CB7938D525A2F31AAF161D0.png");
+    // The published test suite of the digest, whose longer texts cross a block.
+    for (const auto& [url, name] : {
+             std::pair<std::string, std::string>{"", "D41D8CD98F00B204E9800998ECF8427E"},
+             {"a", "0CC175B9C0F1B6A831C399E269772661"},
+             {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+             {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
+             {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
+             {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+             {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+              "57EDF4A22BE3C955AC49DA2E2107B67A"},
+         }) {
+        EXPECT_EQ(CacheManager::GetFilename(url), name) << url;
+        EXPECT_EQ(CacheUrl::GetId(url), name) << url;
+    }
+    EXPECT_EQ(CacheManager::GetFilename("abc", "png"), "900150983CD24FB0D6963F7D28E17F72.png");
     EXPECT_NE(CacheManager::GetFilename("https://example.org/é"), CacheManager::GetFilename("https://example.org/ü"));
 }
 

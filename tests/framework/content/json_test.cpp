@@ -43,6 +43,14 @@ struct Sealed {
     int hidden = 2;
 };
 
+/// Names a number as if it were an enumeration.
+struct Miscast {
+    static void Describe(Reflect<Miscast>& type) {
+        type.Field("count", &Miscast::count).With(SerialiseEnumerationAsString{"tally"});
+    }
+    int count = 0;
+};
+
 struct Vehicle {
     static void Describe(Reflect<Vehicle>& type);
     virtual ~Vehicle() = default;
@@ -73,6 +81,8 @@ TEST_F(JsonHelperTest, MarksChooseTheMembersAndTheirNames) {
     EXPECT_EQ(JsonDotNetHelper::SerialiseObject(Sealed()), R"({"shown":1})");
     EXPECT_THAT(JsonDotNetHelper::SerialiseObject<ScriptableObjectContractResolver>(Officer()),
                 testing::Not(testing::HasSubstr("Ada")));
+    EXPECT_THAT([] { JsonDotNetHelper::SerialiseObject(Miscast()); },
+                testing::ThrowsMessage<InvalidOperationError>("Cannot convert: count: with StringEnumConverter"));
 }
 
 TEST_F(JsonHelperTest, ReadsLeniently) {
