@@ -45,7 +45,8 @@ struct Typeface::Handles {
     Owned<hb_font_t, hb_font_destroy> shaper;
 };
 
-Typeface::Typeface(const std::string& file, int index) : handles(std::make_unique<Handles>()) {
+Typeface::Typeface(const std::string& fontFile, int faceIndex)
+    : handles(std::make_unique<Handles>()), file(fontFile), index(faceIndex) {
     FT_Library library = nullptr;
     FT_Init_FreeType(&library);
     handles->library.reset(library);

@@ -32,6 +32,9 @@ public:
     Typeface(const std::string& file, int index);
     ~Typeface() override;
 
+    /// Where it was read from, for another reader of the same font.
+    const std::string& File() const { return file; }
+    int Index() const { return index; }
     float Ascent() const;
     /// Positive.
     float Descent() const;
@@ -49,6 +52,8 @@ private:
     struct Handles;
 
     std::unique_ptr<Handles> handles;
+    std::string file;
+    int index = 0;
     float capitalHeight = 0;
 };
 

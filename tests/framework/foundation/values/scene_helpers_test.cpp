@@ -9,12 +9,23 @@
 #include "framework/foundation/helper/camera_fit.h"
 #include "framework/foundation/helper/collider_helper.h"
 #include "framework/foundation/helper/debug_helper.h"
+#include "framework/foundation/helper/gui_helper.h"
+#include "support/engine/offscreen.h"
 #include "support/engine/runtime_test.h"
 
 namespace Zelvoran::Helper {
 namespace {
 
 using Engine::BoxCollider;
+
+/// Runs its action every frame.
+class EveryFrame : public Engine::Component {
+public:
+    void OnFrame() override { action(); }
+
+    std::function<void()> action;
+};
+REGISTER_TYPE(EveryFrame);
 
 class SceneHelpersTest : public Testing::RuntimeTest {
 protected:
@@ -85,6 +96,31 @@ TEST_F(SceneHelpersTest, AClipBecomesASplineThroughItsPositions) {
     AnimationHelper::SampleAnimationTime(*player, player->State("drive"), 1);
     EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 4);
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(SceneHelpersTest, MessagesFillTheScreenOrStandOnTheirObject) {
+    const Testing::Offscreen screen(200, 100);
+    Build(
+        R"({"tag": "MainCamera", "position": [0, 0, -10], "Camera": {"orthographic": true, "backgroundColour": "#000000"}})");
+    const auto isLit = [](Engine::Colour32 pixel) { return pixel.r > 10; };
+    const Ref<EveryFrame> overlay = Spawn<EveryFrame>();
+
+    overlay->action = [] { GuiHelper::RenderGuiFullscreenMessage("Paused"); };
+    RunFrames();
+    Engine::Picture picture = Engine::GrabScreen();
+    for (const auto& [x, y] : {std::pair(0, 0), {199, 99}, {0, 99}}) EXPECT_TRUE(isLit(picture.At(x, y)));
+    int white = 0;
+    for (int x = 0; x < 200; ++x) white += picture.At(x, 50).r > 240;
+    EXPECT_GT(white, 10) << "the text is white, in the middle";
+
+    // The camera sees ten pixels to the unit, so (5, -2) is at pixel (150, 30) from the lower left.
+    overlay->action = [] { GuiHelper::RenderGuiMessageAboveObject("Hi", {5, -2, 0}); };
+    RunFrames();
+    picture = Engine::GrabScreen();
+    EXPECT_TRUE(isLit(picture.At(150, 32)));
+    EXPECT_FALSE(isLit(picture.At(150, 28)));
+    EXPECT_FALSE(isLit(picture.At(150, 90)));
+    EXPECT_FALSE(isLit(picture.At(100, 32)));
 }
 
 }
