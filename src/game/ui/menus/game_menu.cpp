@@ -4,7 +4,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/foundation/device/haptic_feedback.h"
+#include "framework/ui/binding/rect_transform_extensions.h"
 #include "game/ui/audio/sound_manager.h"
 #include "game/ui/menus/activity_item_cell.h"
 #include "game/ui/menus/game_menu_controller.h"
@@ -52,6 +56,14 @@ void GameMenu::Close() {
     gameManager->GetGameMenuController()->CloseMenu();
     const Ref<SoundManager> sounds = SoundManager::Instance();
     if (sounds && closeSoundClip) sounds->PlaySingleSound(closeSoundClip, true, SoundManager::MixerGroup::UiSfx, 1);
+}
+
+bool GameMenu::CloseReachable() const {
+    const Rect area = Ui::RectTransformExtensions::GetScreenRectangle(
+        *closeButton->GetComponent<Engine::RectTransform>(), closeButton->GetComponentInParent<Engine::Canvas>());
+    const std::vector<Engine::UiHit> hits = Engine::EventSystem::Current()->RaycastAll(area.Centre());
+    return !hits.empty() &&
+           Engine::FindHandler<Engine::IPointerClickHandler>(hits.front().object) == &closeButton->GetGameObject();
 }
 
 bool GameMenu::BuyPressed(UpgradeCell&, Vector2 position, IdleUpgrade) {

@@ -41,6 +41,8 @@ public:
     virtual bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade);
 
     IdleTemplateGameManager& GameManager() const { return *gameManager; }
+    /// Whether a touch on the middle of the close button would reach it, with nothing over it.
+    bool CloseReachable() const;
     /// The burst of a purchase, at a point of the world.
     void TriggerBuyEffect(Vector3 position);
 

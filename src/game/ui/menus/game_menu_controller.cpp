@@ -1,6 +1,7 @@
 #include "game/ui/menus/game_menu_controller.h"
 
 #include "base/reflection.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -122,6 +123,15 @@ void GameMenuController::DestroyMenu(const std::string& menuId) {
 Shared<GameMenu> GameMenuController::GetMenuPrefab(const std::string& key) const {
     const auto found = std::ranges::find(menuPrefabs, key, &MenuEntry::key);
     return found == menuPrefabs.end() ? nullptr : found->menuPrefab;
+}
+
+// Whatever covered the button when the key went down keeps it, so a panel above that closes on the key is all
+// that closes.
+void GameMenuController::OnFrame() {
+    const Engine::Input& input = Engine::Slot<Engine::Input>();
+    const auto closable = [this] { return currentMenu && !animating; };
+    if (input.KeyWentDown(Engine::Key::Escape)) backKeyDown = closable() && currentMenu->CloseReachable();
+    if (input.KeyWentUp(Engine::Key::Escape) && std::exchange(backKeyDown, false) && closable()) currentMenu->Close();
 }
 
 bool GameMenuController::IsMenuOfTypeOpen(const std::type_info& type) const {

@@ -47,6 +47,9 @@ public:
     }
     bool IsMenuOfTypeOpen(const std::type_info& type) const;
 
+    /// The device's back key presses the close button of the menu that is up, when nothing covers that button.
+    void OnFrame() override;
+
 private:
     struct MenuEntry {
         static void Describe(Reflect<MenuEntry>& type);
@@ -71,6 +74,7 @@ private:
     OrderedMap<std::string, Ref<GameMenu>> menuInstances;
     Ref<GameMenu> currentMenu;
     bool animating = false;
+    bool backKeyDown = false;
 };
 
 }
