@@ -1,0 +1,104 @@
+#include "engine/timeline/timeline.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/content/timeline/timeline_playables.h"
+#include "support/framework/framework_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zelvoran;
+using Engine::PlayableDirector;
+using Engine::RectTransform;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Timeline::CutsceneBarsPlayable;
+
+struct Ear : Tracked, INotificationListener {};
+
+class TimelineTest : public FrameworkTest {
+public:
+    TimelineTest() {
+        Mount("tests/framework/content/cutscene");
+        Boot<>();
+        cutscene = Build(R"({"template": "cutscene"})");
+        director = cutscene->GetComponent<PlayableDirector>();
+        Bus().Listen<NotificationTimelineEnd>(
+            NotificationManagement::Listener(&ear),
+            [this](const NotificationTimelineEnd& end) { heard.push_back(end.timelineId); });
+        RunFrames(2);
+    }
+    Ref<GameObject> Find(const std::string& path) const { return cutscene->FindChild(path); }
+    float BarY(const std::string& bar) const {
+        return Find("Bars/" + bar)->GetComponent<RectTransform>()->AnchoredPosition().y;
+    }
+    Colour Shade() const { return Find("Fade/Shade")->GetComponent<Engine::Image>()->GetColour(); }
+    void At(double seconds) {
+        director->SetTime(seconds);
+        director->Evaluate();
+    }
+
+    Ref<GameObject> cutscene;
+    Ref<PlayableDirector> director;
+    Ear ear;
+    std::vector<std::string> heard;
+};
+
+TEST(CutsceneBarsTest, EasesAsWritten) {
+    using Ease = CutsceneBarsPlayable::EaseType;
+    for (const auto& [ease, quarter, threeQuarters] : {std::tuple{Ease::Linear, 0.25f, 0.75f},
+                                                       {Ease::EaseIn, 0.0625f, 0.5625f},
+                                                       {Ease::EaseOut, 0.4375f, 0.9375f},
+                                                       {Ease::EaseInOut, 0.125f, 0.875f}}) {
+        EXPECT_FLOAT_EQ(CutsceneBarsPlayable::Ease(ease, 0.25f), quarter) << EnumName(ease);
+        EXPECT_FLOAT_EQ(CutsceneBarsPlayable::Ease(ease, 0.75f), threeQuarters) << EnumName(ease);
+        EXPECT_FLOAT_EQ(CutsceneBarsPlayable::Ease(ease, 1), 1) << EnumName(ease);
+    }
+}
+
+TEST_F(TimelineTest, TheBarsSlideInAndOutByTheirOwnHeights) {
+    for (const auto& [time, offset] :
+         {std::pair{0.0, 1.0f}, {0.5, 0.5f}, {1.0, 0.0f}, {4.0, 0.0f}, {4.5, 0.5f}, {5.0, 1.0f}}) {
+        At(time);
+        EXPECT_FLOAT_EQ(BarY("Top"), offset * 100) << time;
+        EXPECT_FLOAT_EQ(BarY("Bottom"), -offset * 60) << time;
+    }
+    EXPECT_TRUE(Find("Bars")->ActiveSelf());
+}
+
+TEST_F(TimelineTest, TheFadeFollowsItsCurveAndResetsAfterwards) {
+    At(0);
+    EXPECT_FLOAT_EQ(Shade().a, 0);
+    EXPECT_TRUE(Find("Fade")->ActiveSelf());
+    At(1);
+    EXPECT_FLOAT_EQ(Shade().a, 1);
+    EXPECT_FLOAT_EQ(Shade().r, 0);
+    At(3);
+    EXPECT_EQ(Shade(), Colour(1, 1, 1, 0));
+    EXPECT_FALSE(Find("Fade")->ActiveSelf());
+}
+
+TEST_F(TimelineTest, APlayedCutsceneActsOnceAndTidiesUp) {
+    director->SetReferenceValue("initialiser", Ref<GameObject>(&initialiser->GetGameObject()));
+    const Ref<GameObject> crate = Find("Crate");
+    director->Play();
+    Run(1.5s);
+    EXPECT_FALSE(crate);
+    EXPECT_FALSE(Find("Mover")->GetComponent<Engine::Animator>()->Enabled());
+    EXPECT_THAT(heard, IsEmpty());
+    Run(4.5s);
+    EXPECT_THAT(heard, ElementsAre(cutscene->Name()));
+    EXPECT_FALSE(director->IsPlaying());
+    EXPECT_FALSE(Find("Bars")->ActiveSelf());
+    EXPECT_FALSE(Find("Fade")->ActiveSelf());
+}
+
+TEST_F(TimelineTest, AnUnboundInitialiserRaisesNothing) {
+    director->Play();
+    Run(6s);
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+}
+}
