@@ -1,5 +1,6 @@
 #include "engine/timeline/timeline.h"
 #include "engine/animation/animator.h"
+#include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/content/timeline/timeline_playables.h"
@@ -98,6 +99,37 @@ TEST_F(TimelineTest, AnUnboundInitialiserRaisesNothing) {
     director->Play();
     Run(6s);
     EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(TimelineTest, ACaptionTypesInHoldsForReadingAndFadesOut) {
+    for (const bool translated : {false, true}) {
+        const Ref<GameObject> caption = Build(R"({"template": "caption"})");
+        const auto captionDirector = caption->GetComponent<PlayableDirector>();
+        const auto label = caption->FindChild("Caption")->GetComponent<Engine::Label>();
+        if (translated) {
+            captionDirector->Timeline()->clips[0].asset.Cast<Timeline::FadeTypewritePlayableAsset>()->SetLocalisedText(
+                "Hello");
+        }
+        RunFrames(1);
+        captionDirector->Play();
+        Run(0.25s);
+        if (!translated) {
+            Run(1s);
+            EXPECT_EQ(label->Text(), "");
+            EXPECT_EQ(label->GetColour().a, 0);
+            continue;
+        }
+        EXPECT_NEAR(label->GetColour().a, 0.4, 0.03);
+        Run(0.35s);
+        EXPECT_EQ(label->Text(), "Hello");
+        EXPECT_NEAR(label->GetColour().a, 0.8, 1e-5);
+        Run(0.85s);
+        EXPECT_NEAR(label->GetColour().a, 0.8, 1e-5);
+        Run(0.55s);
+        EXPECT_NEAR(label->GetColour().a, 0.4, 0.03);
+        Run(0.6s);
+        EXPECT_EQ(label->GetColour().a, 0);
+    }
 }
 
 }

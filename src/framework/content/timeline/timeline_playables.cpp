@@ -2,7 +2,10 @@
 
 #include "base/reflection.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/content/content.h"
+#include "engine/scene/time.h"
+#include "engine/text/text_graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/hierarchy/hierarchy_helper.h"
@@ -15,6 +18,11 @@ REGISTER_TYPE(Zelvoran::Timeline::DestroyObjectsPlayableAsset);
 REGISTER_TYPE(Zelvoran::Timeline::DestroyObjectsPlayableAsset::ObjectRef);
 REGISTER_TYPE(Zelvoran::Timeline::FadeToBlackPlayableAsset);
 REGISTER_TYPE(Zelvoran::Timeline::NotificationTriggerPlayableAsset);
+REGISTER_TYPE(Zelvoran::Timeline::FadeTypewritePlayable::AnimationParameters);
+REGISTER_TYPE(Zelvoran::Timeline::FadeTypewritePlayableAsset);
+REGISTER_TYPE(Zelvoran::Timeline::LegacyAnimationPlayableAsset);
+REGISTER_TYPE(Zelvoran::Timeline::SetAnimatorStatePlayableAsset);
+REGISTER_TYPE(Zelvoran::Timeline::SetAnimatorStatePlayableAsset::AnimatorStateReference);
 
 namespace Zelvoran::Timeline {
 
@@ -232,6 +240,119 @@ Shared<PlayableBehaviour> NotificationTriggerPlayableAsset::CreatePlayable(Playa
     }
     const Shared<NotificationTriggerPlayable> playable = MakeShared<NotificationTriggerPlayable>();
     playable->Setup(found, made);
+    return playable;
+}
+
+void FadeTypewritePlayable::AnimationParameters::Describe(Reflect<AnimationParameters>& type) {
+    type.Field("letterPause", &AnimationParameters::letterPause);
+    type.Field("fadeInTime", &AnimationParameters::fadeInTime);
+    type.Field("readDelay", &AnimationParameters::readDelay);
+    type.Field("fadeOutTime", &AnimationParameters::fadeOutTime);
+    type.Field("targetAlpha", &AnimationParameters::targetAlpha);
+}
+
+void FadeTypewritePlayable::Setup(Ref<Engine::TextGraphic> setTextUi, std::string setText,
+                                  AnimationParameters setAnimParams) {
+    textUi = std::move(setTextUi);
+    text = std::move(setText);
+    animParams = setAnimParams;
+}
+
+void FadeTypewritePlayable::SetAlpha(float alpha) {
+    Colour colour = textUi->GetColour();
+    colour.a = alpha;
+    textUi->SetColour(colour);
+}
+
+void FadeTypewritePlayable::OnBehaviourPlay(const FrameInfo&) {
+    if (text.empty()) return;
+    typewrite.emplace(text, animParams.letterPause);
+    typewrite->Play();
+}
+
+void FadeTypewritePlayable::ProcessFrame(const FrameInfo& info) {
+    if (!typewrite || !textUi) return;
+    typewrite->Update(Engine::Time::Delta());
+    textUi->SetText(typewrite->Text());
+    const auto t = static_cast<float>(info.time);
+    const float shownFrom = std::max(typewrite->TotalDuration(), animParams.fadeInTime);
+    if (typewrite->Complete() && t - shownFrom > animParams.readDelay) {
+        const float fading = (t - shownFrom - animParams.readDelay) / animParams.fadeOutTime;
+        SetAlpha(animParams.targetAlpha * (1 - std::clamp(fading, 0.0f, 1.0f)));
+    } else {
+        SetAlpha(std::clamp(t / animParams.fadeInTime, 0.0f, 1.0f) * animParams.targetAlpha);
+    }
+}
+
+void FadeTypewritePlayable::OnBehaviourPause(const FrameInfo& info) {
+    if (typewrite) typewrite->Stop();
+    if (info.seeking && textUi) SetAlpha(0);
+}
+
+void FadeTypewritePlayableAsset::Describe(Reflect<FadeTypewritePlayableAsset>& type) {
+    type.Field("textUi", &FadeTypewritePlayableAsset::textUi);
+    type.Field("text", &FadeTypewritePlayableAsset::text);
+    type.Field("parameters", &FadeTypewritePlayableAsset::parameters);
+    type.Field("sampleText", &FadeTypewritePlayableAsset::sampleText);
+}
+
+Shared<PlayableBehaviour> FadeTypewritePlayableAsset::CreatePlayable(PlayableDirector& director, GameObject&) {
+    const Shared<FadeTypewritePlayable> playable = MakeShared<FadeTypewritePlayable>();
+    playable->Setup(textUi.Resolve<Engine::TextGraphic>(director), localisedText, parameters);
+    return playable;
+}
+
+void LegacyAnimationPlayable::Setup(LegacyAnimationPack setAnimation) { animation = std::move(setAnimation); }
+
+void LegacyAnimationPlayable::OnBehaviourPlay(const FrameInfo&) {
+    if (animation.legacyAnimation) animation.legacyAnimation->Play(animation.animationName);
+}
+
+void LegacyAnimationPlayableAsset::Describe(Reflect<LegacyAnimationPlayableAsset>& type) {
+    type.Field("legacyAnimation", &LegacyAnimationPlayableAsset::legacyAnimation);
+    type.Field("animationName", &LegacyAnimationPlayableAsset::animationName);
+}
+
+Shared<PlayableBehaviour> LegacyAnimationPlayableAsset::CreatePlayable(PlayableDirector& director, GameObject&) {
+    const Ref<Engine::ClipPlayer> player = legacyAnimation.Resolve<Engine::ClipPlayer>(director);
+    if (!player || animationName.empty()) return nullptr;
+    const Shared<LegacyAnimationPlayable> playable = MakeShared<LegacyAnimationPlayable>();
+    playable->Setup({player, animationName});
+    return playable;
+}
+
+void SetAnimatorStatePlayable::Setup(std::vector<AnimatorState> setStates) { states = std::move(setStates); }
+
+void SetAnimatorStatePlayable::OnBehaviourPlay(const FrameInfo&) {
+    for (const AnimatorState& state : states) {
+        if (!state.animator) continue;
+        state.animator->GetGameObject().SetActive(true);
+        // The end of the state, applied at once.
+        state.animator->Play(state.stateName, 1);
+        state.animator->Advance(1);
+        if (state.setAndDisable) state.animator->SetEnabled(false);
+    }
+}
+
+void SetAnimatorStatePlayableAsset::AnimatorStateReference::Describe(Reflect<AnimatorStateReference>& type) {
+    type.Field("animator", &AnimatorStateReference::animator);
+    type.Field("layer", &AnimatorStateReference::layer);
+    type.Field("stateName", &AnimatorStateReference::stateName);
+    type.Field("setAndDisable", &AnimatorStateReference::setAndDisable);
+}
+
+void SetAnimatorStatePlayableAsset::Describe(Reflect<SetAnimatorStatePlayableAsset>& type) {
+    type.Field("animatorStates", &SetAnimatorStatePlayableAsset::animatorStates);
+}
+
+Shared<PlayableBehaviour> SetAnimatorStatePlayableAsset::CreatePlayable(PlayableDirector& director, GameObject&) {
+    std::vector<SetAnimatorStatePlayable::AnimatorState> states;
+    for (const AnimatorStateReference& reference : animatorStates) {
+        states.push_back({reference.animator.Resolve<Engine::Animator>(director), reference.layer, reference.stateName,
+                          reference.setAndDisable});
+    }
+    const Shared<SetAnimatorStatePlayable> playable = MakeShared<SetAnimatorStatePlayable>();
+    playable->Setup(std::move(states));
     return playable;
 }
 

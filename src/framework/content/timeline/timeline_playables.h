@@ -4,10 +4,14 @@
 #include "base/curve.h"
 #include "engine/timeline/timeline.h"
 #include "framework/core/notifications/timeline_notifications.h"
+#include "framework/foundation/helper/animation_typewrite.h"
 #include "framework/prelude.h"
 
 namespace Engine {
+class Animator;
+class ClipPlayer;
 class Image;
+class TextGraphic;
 class RectTransform;
 }
 
@@ -175,6 +179,109 @@ public:
 };
 
 DESCRIBE_ENUM(NotificationTriggerPlayableAsset::NotificationType, TimelineStart, TimelineEnd)
+
+/// Types a text in, letter by letter, fades it in, holds it for a reading time and fades it out.
+class FadeTypewritePlayable : public PlayableBehaviour {
+public:
+    struct AnimationParameters {
+        static void Describe(Reflect<AnimationParameters>& type);
+
+        float letterPause = 0;
+        float fadeInTime = 0;
+        float readDelay = 0;
+        float fadeOutTime = 0;
+        float targetAlpha = 1;
+    };
+
+    void Setup(Ref<Engine::TextGraphic> setTextUi, std::string setText, AnimationParameters setAnimParams);
+    void OnBehaviourPlay(const FrameInfo& info) override;
+    void OnBehaviourPause(const FrameInfo& info) override;
+    void ProcessFrame(const FrameInfo& info) override;
+    void OnPlayableDestroy() override { typewrite.reset(); }
+
+private:
+    void SetAlpha(float alpha);
+
+    Ref<Engine::TextGraphic> textUi;
+    std::string text;
+    AnimationParameters animParams;
+    std::optional<Helper::AnimationTypewrite> typewrite;
+};
+
+class FadeTypewritePlayableAsset : public Engine::PlayableAsset {
+public:
+    static void Describe(Reflect<FadeTypewritePlayableAsset>& type);
+    Shared<PlayableBehaviour> CreatePlayable(PlayableDirector& director, GameObject& owner) override;
+    /// The text that plays, once translated; without it the clip does nothing.
+    void SetLocalisedText(std::string value) { localisedText = std::move(value); }
+
+    ExposedReference textUi;
+    /// The key of the text, for whoever translates it.
+    std::string text;
+    FadeTypewritePlayable::AnimationParameters parameters;
+    std::string sampleText;
+
+private:
+    std::string localisedText;
+};
+
+/// Plays a named clip of a clip player as the clip starts.
+class LegacyAnimationPlayable : public PlayableBehaviour {
+public:
+    struct LegacyAnimationPack {
+        Ref<Engine::ClipPlayer> legacyAnimation;
+        std::string animationName;
+    };
+
+    void Setup(LegacyAnimationPack setAnimation);
+    void OnBehaviourPlay(const FrameInfo& info) override;
+
+private:
+    LegacyAnimationPack animation;
+};
+
+class LegacyAnimationPlayableAsset : public Engine::PlayableAsset {
+public:
+    static void Describe(Reflect<LegacyAnimationPlayableAsset>& type);
+    Shared<PlayableBehaviour> CreatePlayable(PlayableDirector& director, GameObject& owner) override;
+
+    ExposedReference legacyAnimation;
+    std::string animationName;
+};
+
+/// Puts animators at the end of a state as the clip starts, and can freeze them there.
+class SetAnimatorStatePlayable : public PlayableBehaviour {
+public:
+    struct AnimatorState {
+        Ref<Engine::Animator> animator;
+        int32_t layer = 0;
+        std::string stateName;
+        bool setAndDisable = false;
+    };
+
+    void Setup(std::vector<AnimatorState> setStates);
+    void OnBehaviourPlay(const FrameInfo& info) override;
+
+private:
+    std::vector<AnimatorState> states;
+};
+
+class SetAnimatorStatePlayableAsset : public Engine::PlayableAsset {
+public:
+    struct AnimatorStateReference {
+        static void Describe(Reflect<AnimatorStateReference>& type);
+
+        ExposedReference animator;
+        int32_t layer = 0;
+        std::string stateName;
+        bool setAndDisable = false;
+    };
+
+    static void Describe(Reflect<SetAnimatorStatePlayableAsset>& type);
+    Shared<PlayableBehaviour> CreatePlayable(PlayableDirector& director, GameObject& owner) override;
+
+    std::vector<AnimatorStateReference> animatorStates;
+};
 
 }
 }
