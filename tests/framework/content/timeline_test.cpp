@@ -1,5 +1,6 @@
 #include "engine/timeline/timeline.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -130,6 +131,21 @@ TEST_F(TimelineTest, ACaptionTypesInHoldsForReadingAndFadesOut) {
         Run(0.6s);
         EXPECT_EQ(label->GetColour().a, 0);
     }
+}
+
+TEST_F(TimelineTest, AnimatorsJumpToTheEndOfAStateAndClipsPlayByName) {
+    const Ref<GameObject> pose = Build(R"({"template": "pose"})");
+    const Ref<GameObject> door = pose->FindChild("Door");
+    const auto flag = pose->FindChild("Flag")->GetComponent<Engine::ClipPlayer>();
+    RunFrames(1);
+    pose->GetComponent<PlayableDirector>()->Play();
+    EXPECT_TRUE(door->ActiveSelf());
+    EXPECT_EQ(door->GetComponent<Engine::Animator>()->StateName(), "Open");
+    EXPECT_NEAR(door->GetTransform().LocalPosition().y, 3, 1e-4);
+    EXPECT_FALSE(door->GetComponent<Engine::Animator>()->Enabled());
+    EXPECT_FALSE(flag->IsPlaying());
+    Run(0.6s);
+    EXPECT_TRUE(flag->IsPlaying("raise"));
 }
 
 }
