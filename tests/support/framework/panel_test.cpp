@@ -19,8 +19,11 @@ std::string TestUiManager::ConvertLocalisationText(const std::string& key) const
     return found == translations.end() ? key : found->second;
 }
 
-PanelTest::PanelTest() {
-    BootSceneWith({&TypeOf<TestUiManager>()}, "");
+PanelTest::PanelTest() : PanelTest(std::vector<const TypeInfo*>()) {}
+
+PanelTest::PanelTest(std::vector<const TypeInfo*> managers) {
+    managers.insert(managers.begin(), &TypeOf<TestUiManager>());
+    BootSceneWith(managers, "");
     ui = GetManager<TestUiManager>();
 }
 

@@ -36,6 +36,8 @@ public:
     using Panel = Zelvoran::Ui::UiManager::Panel;
 
     PanelTest();
+    /// Boots these managers after the UI manager.
+    explicit PanelTest(std::vector<const TypeInfo*> managers);
 
     /// Writes the asset "ui/NAME" of those nodes, and a scene NAME whose "Canvas" has those children. `nodes` and
     /// `children` are list entries and `panelFields` further members of the `UiPanel`, all without their brackets.

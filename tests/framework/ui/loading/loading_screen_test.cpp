@@ -1,0 +1,166 @@
+#include "framework/ui/loading/loading_screen.h"
+#include "framework/ui/binding/all_nodes.h"
+#include "framework/ui/binding/panel.h"
+#include "support/framework/panel_test.h"
+
+namespace Testing {
+namespace {
+
+using namespace Zelvoran::Ui;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Zelvoran::DefaultAsynchronousOperationOf;
+using Zelvoran::FailureCallbacks;
+using Flags = LoadingScreen::DisplayFlags;
+using State = UiDataStorageNodeAnimate::State;
+
+class TestLoadingScreens : public LoadingScreenManager {
+public:
+    using LoadingScreenManager::defaultScreen;
+
+protected:
+    std::string LoadingScreenSceneName() const override { return "loading"; }
+    Ref<UiManager> AcquireUiManager() override { return GetInitialiser()->AcquireManager<TestUiManager>(); }
+};
+REGISTER_TYPE(TestLoadingScreens);
+
+class LoadingScreenTest : public PanelTest {
+public:
+    LoadingScreenTest() : PanelTest({&TypeOf<TestLoadingScreens>()}) {
+        for (const char* name : {"loading", "other"}) AddPanel(name, R"({"type": "UiDataPanelLoadingScreen"})");
+        ui->Listen<NotificationLoadingScreenStart>(ui,
+                                                   [this](const auto& heard) { Note("start", heard.loadingScreen); });
+        ui->Listen<NotificationOnLoadingScreenFullyVisible>(
+            ui, [this](const auto& heard) { Note("visible", heard.loadingScreen); });
+        ui->Listen<NotificationOnLoadingScreenFullyHidden>(
+            ui, [this](const auto& heard) { Note("hidden", heard.loadingScreen); });
+    }
+
+    Shared<LoadingScreen> Create(const std::string& name = "loading") {
+        return LoadingScreen::Create<LoadingScreen>(
+            *initialiser, *ui, name,
+            DefaultAsynchronousOperationOf<Ref<LoadingScreen>>([this](Ref<LoadingScreen>) { log.push_back("loaded"); },
+                                                               Cancelled()));
+    }
+    FailureCallbacks Cancelled() {
+        FailureCallbacks failures;
+        failures.cancelAction.Add(ui.operator->(), Action<>([this] { log.push_back("cancelled"); }));
+        return failures;
+    }
+    void Loaded(const Shared<LoadingScreen>& screen) {
+        ASSERT_TRUE(RunUntil(1s, [&] { return screen->Ready(); }));
+        Transition(screen->Name())->SetAnimationTimeValues(0.5f);
+    }
+    Shared<UiDataPanelLoadingScreen> Data(const std::string& name) const {
+        return ui->GetPanelByName(name)->GetPanelData<UiDataPanelLoadingScreen>();
+    }
+    Shared<UiDataStorageNodeAnimate> Transition(const std::string& name) const {
+        return Data(name)->mainLoadingTransition;
+    }
+    bool Hidden(const std::string& name) const { return Data(name)->canvas->disabled.Value(); }
+    Action<Ref<LoadingScreen>> Called(std::string line) {
+        return [this, line](Ref<LoadingScreen> screen) { Note(line, screen); };
+    }
+    void Note(const std::string& line, const Ref<LoadingScreen>& screen) {
+        log.push_back(line + " " + (screen ? screen->Name() : "none"));
+    }
+    std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(LoadingScreenTest, PlaysInAndOutAndKeepsAnUnreachedCallbackForTheNextEnd) {
+    const auto screen = Create();
+    Loaded(screen);
+    EXPECT_THAT(TakeLog(), ElementsAre("loaded"));
+    EXPECT_TRUE(Hidden("loading"));
+
+    screen->Display(Flags::None, Called("shown"));
+    EXPECT_FALSE(Hidden("loading"));
+    Run(0.2s);
+    screen->Hide(Called("gone"));
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "gone loading", "hidden loading"));
+    EXPECT_TRUE(Hidden("loading"));
+
+    screen->Display(Flags::None);
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "shown loading", "visible loading"));
+    EXPECT_EQ(Transition("loading")->AnimateState(), State::End);
+    screen->Hide();
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("hidden loading"));
+}
+
+TEST_F(LoadingScreenTest, AnInstantDisplayReportsAtOnceAndDisposingWhenHiddenClosesThePanel) {
+    const auto screen = Create();
+    Loaded(screen);
+    TakeLog();
+    screen->Display(Flags::Instant | Flags::DisposeWhenHidden, Called("shown"));
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "shown loading", "visible loading"));
+    screen->Hide(Called("gone"));
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("gone loading", "hidden loading"));
+    EXPECT_FALSE(screen->Ready());
+    RunFrames(2);
+    EXPECT_THROW(ui->GetPanelByName("loading"), KeyNotFoundError);
+}
+
+TEST_F(LoadingScreenTest, TheLastRequestMadeWhileLoadingIsAppliedOnceLoaded) {
+    const auto shown = Create();
+    shown->Hide(Called("gone"));
+    shown->Display(Flags::Instant, Called("shown"));
+    const auto hidden = Create("other");
+    hidden->Display(Flags::None, Called("shown"));
+    hidden->Hide(Called("gone"));
+    EXPECT_THAT(log, IsEmpty());
+
+    Loaded(shown);
+    Loaded(hidden);
+    RunFrames(3);
+    EXPECT_FALSE(Hidden("loading"));
+    EXPECT_TRUE(Hidden("other"));
+    // The callbacks of the request that was overtaken still wait for their own end.
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "shown loading", "visible loading", "loaded", "loaded",
+                                       "gone other", "hidden other"));
+}
+
+TEST_F(LoadingScreenTest, DisposingBeforeThePanelHasLoadedCancelsTheLoad) {
+    const auto screen = Create();
+    screen->Display(Flags::None, Called("shown"));
+    screen->Dispose();
+    RunFrames(10);
+    EXPECT_FALSE(screen->Ready());
+    EXPECT_THROW(ui->GetPanelByName("loading"), KeyNotFoundError);
+    EXPECT_THAT(TakeLog(), ElementsAre("cancelled"));
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
+TEST_F(LoadingScreenTest, TheManagerShowsOneScreenAtATime) {
+    const auto screens = GetManager<TestLoadingScreens>();
+    screens->Hide(Called("nothing to hide"));
+    EXPECT_THAT(TakeLog(), ElementsAre("nothing to hide none"));
+
+    screens->Initialise(true);
+    EXPECT_THROW(screens->Initialise(false), InvalidOperationError);
+    Loaded(screens->defaultScreen);
+    Run(1s);
+    EXPECT_EQ(screens->CurrentScreen(), screens->defaultScreen);
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "visible loading"));
+
+    const auto other = Create("other");
+    Loaded(other);
+    TakeLog();
+    screens->Show(other, Flags::None, Called("shown"));
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("start other", "hidden loading", "shown other", "visible other"));
+    EXPECT_TRUE(Hidden("loading"));
+
+    screens->Hide(Called("gone"));
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("gone other", "hidden other"));
+    EXPECT_FALSE(screens->CurrentScreen());
+}
+
+}
+}
