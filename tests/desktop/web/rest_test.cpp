@@ -1,19 +1,40 @@
 #include "framework/services/networking/rest_manager.h"
 
 #include "desktop/curl_http.h"
+#include "framework/content/json/json_dot_net_helper.h"
 #include "support/framework/framework_test.h"
 #include "support/platform/loopback_server.h"
 
 namespace Testing {
 namespace {
 
+using namespace Zelvoran;
 using namespace Zelvoran::Networking;
 using Status = RestManager::ResponseStatus;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+struct Tally {
+    static void Describe(Reflect<Tally>& type) { type.Field("ok", &Tally::ok); }
+    int ok = 0;
+};
+
+class JsonReader : public RestManager::JsonSerialiserCommon {
+public:
+    std::string Serialise(const ValueType& type, const void* requestObject) override {
+        CustomContractResolver resolver;
+        return JsonDotNetHelper::Write(type, requestObject, {resolver}).ToString();
+    }
+    void Deserialise(std::string_view responseData, const ValueType& type, void* responseObject) override {
+        CustomContractResolver resolver;
+        JsonDotNetHelper::Read(type, responseObject, responseData, {resolver}, true);
+    }
+};
+
 LoopbackServer::Reply Route(const std::string& request) {
     if (request.starts_with("GET /api/cut")) return {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf"};
+    if (request.starts_with("POST /api/plain"))
+        return LoopbackServer::Answer(200, "{\"ok\":2}", "Content-Type: text/plain\r\n");
     if (request.starts_with("GET /api/stall")) return {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf", true};
     return LoopbackServer::Answer(200, "{\"ok\":1}", "Content-Type: application/json\r\nEC: 7\r\nec: 9\r\n");
 }
@@ -70,6 +91,28 @@ TEST_F(RestTest, BuildsTheCallAndReadsTheAnswer) {
     EXPECT_EQ(answer->StatusCodeValue(), 200);
     EXPECT_EQ(answer->Content(), "{\"ok\":1}");
     EXPECT_EQ(answer->ErrorCode(), "7");
+}
+
+TEST_F(RestTest, TypedAnswersAreReadByTheSerialiserOfTheirContentType) {
+    client->AddResponseSerialiser(MakeShared<JsonReader>());
+    std::vector<int> read;
+    for (const std::string resource : {"/tally", "/plain"}) {
+        const auto request = client->CreateRequest(resource, RestManager::RequestMethod::Post);
+        request->JsonSerialiser(MakeShared<JsonReader>());
+        request->AddBody(Tally{5});
+        request->Send<Tally>(
+            [&](const Shared<RestManager::IResponseOf<Tally>>& answer) {
+                try {
+                    read.push_back(answer->Data().ok);
+                } catch (const InvalidOperationError&) {
+                    read.push_back(-1);
+                }
+            },
+            {});
+    }
+    ASSERT_TRUE(Await([&] { return read.size() == 2; }));
+    EXPECT_THAT(read, testing::UnorderedElementsAre(1, -1));
+    EXPECT_THAT(server.Requests().at(0), HasSubstr("{\"ok\":5}"));
 }
 
 TEST_F(RestTest, TimeoutsAreWholeMilliseconds) {
