@@ -131,8 +131,8 @@ void TheoraFilm::Convert(Picture& picture) const {
             const int d = blue[column >> chromaShiftX] - 128;
             const int e = red[column >> chromaShiftX] - 128;
             picture.pixels[static_cast<size_t>(y) * width + x] = {Channel((c + 409 * e + 128) >> 8),
-                                                                   Channel((c - 100 * d - 208 * e + 128) >> 8),
-                                                                   Channel((c + 516 * d + 128) >> 8), 255};
+                                                                  Channel((c - 100 * d - 208 * e + 128) >> 8),
+                                                                  Channel((c + 516 * d + 128) >> 8), 255};
         }
     }
 }

@@ -22,7 +22,8 @@ public:
     double FramesPerSecond() const { return framesPerSecond; }
     int FrameCount() const { return static_cast<int>(packets.size()); }
 
-    /// Decodes the next picture into `picture`; false after the last one. A repeated frame leaves the picture as it was.
+    /// Decodes the next picture into `picture`; false after the last one. A repeated frame leaves the picture as it
+    /// was.
     bool Next(Picture& picture);
     void Rewind();
 

@@ -46,19 +46,20 @@ void VideoPlayer::Play() {
     }
     const std::string address = url;
     const uint64_t load = ++loadNumber;
-    transfer = Service<Platform::Http>().Send({.url = address}, Bind(this, [this, address, load](const auto& answer) {
-        if (load != loadNumber) return;
-        transfer = nullptr;
-        if (answer.Succeeded()) {
-            Prepare(answer.body, address);
-        } else {
-            ReportCaught("Film download",
-                         std::make_exception_ptr(IoError(address + ": " + (answer.error.empty()
-                                                                               ? std::to_string(answer.statusCode)
-                                                                               : answer.error))));
-            Stop();
-        }
-    }));
+    transfer = Service<Platform::Http>().Send(
+        {.url = address}, Bind(this, [this, address, load](const auto& answer) {
+            if (load != loadNumber) return;
+            transfer = nullptr;
+            if (answer.Succeeded()) {
+                Prepare(answer.body, address);
+            } else {
+                ReportCaught(
+                    "Film download",
+                    std::make_exception_ptr(IoError(
+                        address + ": " + (answer.error.empty() ? std::to_string(answer.statusCode) : answer.error))));
+                Stop();
+            }
+        }));
 }
 
 void VideoPlayer::Prepare(std::string_view bytes, const std::string& name) {

@@ -1,5 +1,5 @@
-#include "engine/video/theora_film.h"
 #include "engine/video/video_player.h"
+#include "engine/video/theora_film.h"
 #include "support/engine/runtime_test.h"
 #include "support/engine/theora_clip.h"
 

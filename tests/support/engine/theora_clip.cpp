@@ -34,8 +34,10 @@ std::string EncodeTheoraClip(int width, int height, int framesPerSecond, const s
     ogg_stream_state stream;
     ogg_stream_init(&stream, 7);
     ogg_page page;
-    const auto write = [&] { bytes.append(reinterpret_cast<const char*>(page.header), page.header_len).append(
-                                 reinterpret_cast<const char*>(page.body), page.body_len); };
+    const auto write = [&] {
+        bytes.append(reinterpret_cast<const char*>(page.header), page.header_len)
+            .append(reinterpret_cast<const char*>(page.body), page.body_len);
+    };
 
     th_comment comment;
     th_comment_init(&comment);

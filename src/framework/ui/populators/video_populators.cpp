@@ -91,7 +91,7 @@ private:
             if (webRequest == *request) webRequest = nullptr;
         };
         *request = Engine::Service<Platform::Http>().Send({.url = file->Url(), .downloadPath = file->DownloadPath()},
-                                                           Bind(this, finished));
+                                                          Bind(this, finished));
         webRequest = *request;
     }
 
