@@ -25,7 +25,7 @@ void VirtualPrefabChild::InstantiateVirtualChild() {
     }
     instantiatedObject = nullptr;
     if (!prefab) {
-        GetGameObject().SetName(std::string(virtualPrefix) + "NoChildAssigned");
+        GetGameObject().SetName("Virtual_NoChildAssigned");
         return;
     }
     const Ref<GameObject> copy = Engine::Instantiate(*prefab, {.position = Vector3(), .rotation = Quaternion()});
