@@ -69,8 +69,13 @@ FieldInfo& Description::AddField(std::string_view name, const ValueType& type, p
     return fields.emplace_back(FieldInfo{{std::string(name)}, &type, offset});
 }
 
-void Description::AddMethod(std::string_view name, std::function<void(void*, const Json&)> call) {
-    methods.push_back({{std::string(name)}, std::move(call)});
+MethodInfo& MethodInfo::With(std::any attribute) {
+    attributes.Add(std::move(attribute));
+    return *this;
+}
+
+MethodInfo& Description::AddMethod(std::string_view name, std::function<void(void*, const Json&)> call) {
+    return methods.emplace_back(MethodInfo{{std::string(name)}, std::move(call)});
 }
 
 const TypeInfo& TypeInfo::Register(Facts facts) {

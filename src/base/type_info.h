@@ -68,6 +68,8 @@ struct FieldInfo : MemberInfo {
 struct MethodInfo : MemberInfo {
     std::function<void(void* object, const Json& argument)> call;
 
+    MethodInfo& With(std::any attribute);
+
     /// A method without a parameter ignores the argument.
     void Invoke(void* object, const Json& argument) const { call(DeclaringObject(object), argument); }
 };
@@ -152,7 +154,7 @@ struct Description {
     std::vector<TypeInfo::Shorthand> shorthands;
 
     FieldInfo& AddField(std::string_view name, const ValueType& type, ptrdiff_t offset);
-    void AddMethod(std::string_view name, std::function<void(void*, const Json&)> call);
+    MethodInfo& AddMethod(std::string_view name, std::function<void(void*, const Json&)> call);
 };
 
 /// Null for a class that was never registered.
@@ -255,12 +257,13 @@ public:
 
     /// Lets clip events, buttons and messages call the method by name.
     template <class Result, class Class>
-    void Method(std::string_view name, Result (Class::*method)()) {
-        description.AddMethod(name, [method](void* object, const Json&) { (static_cast<T*>(object)->*method)(); });
+    MethodInfo& Method(std::string_view name, Result (Class::*method)()) {
+        return description.AddMethod(name,
+                                     [method](void* object, const Json&) { (static_cast<T*>(object)->*method)(); });
     }
     template <class Result, class Class, class Parameter>
-    void Method(std::string_view name, Result (Class::*method)(Parameter)) {
-        description.AddMethod(name, [method](void* object, const Json& argument) {
+    MethodInfo& Method(std::string_view name, Result (Class::*method)(Parameter)) {
+        return description.AddMethod(name, [method](void* object, const Json& argument) {
             (static_cast<T*>(object)->*method)(Detail::ArgumentFrom<std::remove_cvref_t<Parameter>>(argument));
         });
     }

@@ -8,6 +8,7 @@
 #include "framework/ui/binding/ui_manager.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/audio/music_controller.h"
+#include "game/ui/debug/debug_ua_camera_controller.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
 #include "game/world/buildings/buildings_controller.h"
@@ -193,6 +194,15 @@ void IdleGameManager::OnLoadComplete() {
     if (!rvRecruitBus) rvRecruitBus = Engine::FindComponent<RvRecruitBus>();
     musicController = Engine::FindComponent<MusicController>();
     if (const auto roof = Engine::FindComponent<SecondBuildingHelper>()) roof->Initalise(*this);
+}
+
+void IdleGameManager::SetupSplitScene(const std::string& name, const Shared<IScene>& scene) {
+    IdleTemplateGameManager::SetupSplitScene(name, scene);
+    for (const Ref<GameObject>& root : scene->RootGameObjectList()) {
+        if (debugCameraController) break;
+        debugCameraController = root->GetComponentInChildren<DebugUACameraController>(true);
+    }
+    if (debugCameraController) RegisterManagedBehaviour(Shared<IManaged>(debugCameraController.Get()));
 }
 
 void IdleGameManager::SetupAreas() {

@@ -8,6 +8,7 @@ namespace Game {
 
 class CharachterDrop;
 class CrimeSceneManager;
+class DebugUACameraController;
 class Entrance;
 class MusicController;
 class ProgressMeterParent;
@@ -42,6 +43,8 @@ public:
     bool InCrimeScene() const { return inCrimeScene; }
     void DeploymentComplete();
     const Ref<CrimeSceneManager>& GetCrimeSceneManager() const { return crimeSceneManager; }
+    /// The split scene's debug camera, if it has one.
+    const Ref<DebugUACameraController>& GetDebugUACameraController() const { return debugCameraController; }
 
     /// Shows on the heads-up display how many goals can be claimed.
     void UpdateAchievementUi(int achievementsCompleted);
@@ -56,6 +59,7 @@ protected:
     Ref<IAchievementManager> AcquireAchievementManager() override;
     void OnLoadComplete() override;
     void SetupAreas() override;
+    void SetupSplitScene(const std::string& name, const Shared<IScene>& scene) override;
     void ShutdownCharacters() override;
     void RefreshCharacterSpeeds() override;
 
@@ -68,6 +72,7 @@ private:
     Ref<MusicController> musicController;
     Ref<Entrance> entrance;
     Ref<CrimeSceneManager> crimeSceneManager;
+    Ref<DebugUACameraController> debugCameraController;
     Ref<RvRecruitBus> rvRecruitBus;
     double earningsRvBoostMultiplier = 1;
     bool inCrimeScene = false;

@@ -44,13 +44,20 @@ TEST_F(TweenTest, EachModeRunsItsCourse) {
     }
 }
 
-TEST_F(TweenTest, AReverseRunEndsAtTheStart) {
-    const auto tween = Build(R"({"TweenRotate": {"endEulers": [0, 90, 0]}})")->GetComponent<Tweener>();
-    Run(1.1s);
-    tween->PlayReverse();
-    Run(1.1s);
-    EXPECT_EQ(tween->GetState(), Tweener::State::Off);
-    EXPECT_EQ(tween->Factor(), 0);
+TEST_F(TweenTest, AReverseRunEndsOnceAtTheStart) {
+    for (const std::string mode : {"Once", "Loop"}) {
+        const auto object = Build(R"({"TweenRotate": {"endEulers": [0, 90, 0], "playMode": ")" + mode + R"("}})");
+        const auto tween = object->GetComponent<Tweener>();
+        Run(0.5s);
+        int finishes = 0;
+        tween->OnFinished.Add(object.Get(), [&] { ++finishes; });
+        tween->PlayReverse();
+        Run(2s);
+        EXPECT_EQ(tween->GetState(), Tweener::State::Off) << mode;
+        EXPECT_EQ(tween->Factor(), 0) << mode;
+        EXPECT_EQ(finishes, 1) << mode;
+        Engine::DestroyNow(object);
+    }
 }
 
 TEST_F(MusicTest, TheNewerOfTwoFadesHasTheLastWord) {

@@ -65,7 +65,9 @@ void TweenSizeDelta::Describe(Reflect<TweenSizeDelta>& type) {
 }
 
 void TweenSizeDelta::UpdateTween() {
-    GetComponent<Engine::RectTransform>()->SetSizeDelta(LerpUnclamped(startSize, endSize, Factor()));
+    if (const auto rect = GetComponent<Engine::RectTransform>()) {
+        rect->SetSizeDelta(LerpUnclamped(startSize, endSize, Factor()));
+    }
 }
 
 }
