@@ -198,9 +198,10 @@ void IdleGameManager::OnLoadComplete() {
 
 void IdleGameManager::SetupSplitScene(const std::string& name, const Shared<IScene>& scene) {
     IdleTemplateGameManager::SetupSplitScene(name, scene);
+    if (debugCameraController) return;
     for (const Ref<GameObject>& root : scene->RootGameObjectList()) {
-        if (debugCameraController) break;
         debugCameraController = root->GetComponentInChildren<DebugUACameraController>(true);
+        if (debugCameraController) break;
     }
     if (debugCameraController) RegisterManagedBehaviour(Shared<IManaged>(debugCameraController.Get()));
 }
