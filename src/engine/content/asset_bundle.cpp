@@ -1,0 +1,230 @@
+#include "engine/content/asset_bundle.h"
+
+#include <fstream>
+
+#include "base/codecs.h"
+#include "base/reflection.h"
+#include "base/crypto.h"
+#include "base/text.h"
+
+namespace Engine {
+
+REGISTER_TYPE(AssetBundleManifest);
+
+namespace {
+
+constexpr std::string_view archiveStart = "bundle 1\n";
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+bool WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code failure;
+    create_directories(path.parent_path(), failure);
+    const std::filesystem::path partial = path.string() + ".part";
+    {
+        std::ofstream stream(partial, std::ios::binary | std::ios::trunc);
+        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!stream.flush()) return false;
+    }
+    std::filesystem::rename(partial, path, failure);
+    return !failure;
+}
+
+}
+
+bool AssetBundle::SafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find(':') != std::string_view::npos || name.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    for (const std::string& piece : Split(name, "/")) {
+        if (piece.empty() || piece == "." || piece == "..") return false;
+    }
+    return true;
+}
+
+Shared<AssetBundle> AssetBundle::Read(std::string name, std::string_view archive) {
+    if (!archive.starts_with(archiveStart)) throw BundleError("Asset bundle " + name + ": not a bundle archive");
+    archive.remove_prefix(archiveStart.size());
+    const size_t listEnd = archive.find('\n');
+    if (listEnd == std::string_view::npos) throw BundleError("Asset bundle " + name + ": no file list");
+    Json list;
+    try {
+        list = Json::Parse(archive.substr(0, listEnd));
+    } catch (const Error& error) {
+        throw BundleError("Asset bundle " + name + ": damaged file list: " + error.what());
+    }
+    archive.remove_prefix(listEnd + 1);
+    auto bundle = MakeShared<AssetBundle>();
+    bundle->name = std::move(name);
+    const auto fault = [&](const std::string& what) { return BundleError("Asset bundle " + bundle->name + ": " + what); };
+    if (!list.IsList()) throw fault("damaged file list");
+    for (const Json& entry : list.Items()) {
+        const Json* fileName = entry.IsObject() ? entry.Find("name") : nullptr;
+        const Json* size = entry.IsObject() ? entry.Find("size") : nullptr;
+        const Json* kind = entry.IsObject() ? entry.Find("kind") : nullptr;
+        if (!fileName || !fileName->IsText() || !size || !size->IsInteger() || size->AsInteger() < 0) {
+            throw fault("damaged file list");
+        }
+        if (!SafeName(fileName->AsText())) throw fault("refused file name '" + fileName->AsText() + "'");
+        if (kind && !(kind->IsText() && kind->AsText() == "file")) {
+            throw fault("refused entry '" + fileName->AsText() + "'" + " that is no plain file");
+        }
+        const auto length = static_cast<uint64_t>(size->AsInteger());
+        if (length > archive.size()) throw fault("cut short in '" + fileName->AsText() + "'");
+        bundle->content.Files().Add(fileName->AsText(), std::string(archive.substr(0, length)));
+        archive.remove_prefix(length);
+    }
+    if (!archive.empty()) throw fault("bytes beyond its last file");
+    return bundle;
+}
+
+std::string AssetBundle::Write(const FileList& files) {
+    Json list = Json::List();
+    std::string bodies;
+    for (const auto& [fileName, bytes] : files) {
+        list.Add(Json::Object({{"name", fileName}, {"size", static_cast<int64_t>(bytes.size())}}));
+        bodies += bytes;
+    }
+    return std::string(archiveStart) + list.ToString() + "\n" + bodies;
+}
+
+std::vector<std::string> AssetBundle::FileNames() const {
+    std::vector<std::string> names;
+    for (const ContentFile* file : const_cast<Content&>(content).Files().List()) names.push_back(file->name);
+    return names;
+}
+
+Shared<AssetLoad> AssetBundle::LoadLater(std::string_view fileName, const std::type_info& type) {
+    const std::string wanted = ToLowerAscii(fileName);
+    for (const ContentFile* file : content.Files().List()) {
+        if (ToLowerAscii(file->name) == wanted) return content.LoadLater(file->path, type);
+    }
+    return content.LoadLater(wanted, type);
+}
+
+void AssetBundleManifest::Describe(Reflect<AssetBundleManifest>& type) {
+    type.Field("hashes", &AssetBundleManifest::hashes);
+    type.Field("dependencies", &AssetBundleManifest::dependencies);
+}
+
+std::vector<std::string> AssetBundleManifest::GetAllAssetBundles() const {
+    std::vector<std::string> names;
+    for (const auto& [bundleName, hash] : hashes) names.push_back(bundleName);
+    return names;
+}
+
+std::string AssetBundleManifest::GetAssetBundleHash(const std::string& bundleName) const {
+    const std::string* hash = hashes.Find(bundleName);
+    return hash ? *hash : "";
+}
+
+std::vector<std::string> AssetBundleManifest::GetDirectDependencies(const std::string& bundleName) const {
+    const std::vector<std::string>* found = dependencies.Find(bundleName);
+    return found ? *found : std::vector<std::string>();
+}
+
+void BundleDownload::Dispose() {
+    if (isDone) return;
+    isDone = true;
+    error = "Cancelled";
+    if (transfer) transfer->Abort();
+    transfer = nullptr;
+}
+
+BundleCache::BundleCache(std::filesystem::path folder, Platform::Http& http) : folder(std::move(folder)), http(http) {
+    std::error_code ignored;
+    create_directories(this->folder, ignored);
+}
+
+bool BundleCache::Ready() const {
+    std::error_code failure;
+    return is_directory(symlink_status(folder, failure));
+}
+
+std::optional<BundleCache::Digest> BundleCache::ParseDigest(std::string_view text) {
+    if (text.size() != 32) return std::nullopt;
+    Digest digest{};
+    for (size_t at = 0; at < digest.size(); ++at) {
+        const int high = HexDigitValue(text[2 * at]);
+        const int low = HexDigitValue(text[2 * at + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        digest[at] = static_cast<uint8_t>(high * 16 + low);
+    }
+    return digest;
+}
+
+Shared<BundleDownload> BundleCache::Download(const std::string& url, const Digest& digest) {
+    const std::string expected = ToHex(digest);
+    return Fetch(url, expected, [expected](std::string_view bytes) -> std::string {
+        const std::string actual = ToHex(Md5(BytesOf(bytes)));
+        return actual == expected ? "" : "digest " + actual + " where " + expected + " was expected";
+    });
+}
+
+Shared<BundleDownload> BundleCache::Download(const std::string& url, uint32_t version, uint32_t crc) {
+    return Fetch(url, "v" + std::to_string(version) + "-" + std::to_string(crc),
+                 [crc](std::string_view bytes) -> std::string {
+                     const uint32_t actual = Crc32(BytesOf(bytes));
+                     if (crc == 0 || actual == crc) return "";
+                     return "CRC " + std::to_string(actual) + " where " + std::to_string(crc) + " was expected";
+                 });
+}
+
+std::filesystem::path BundleCache::FileOf(const std::string& url, const std::string& key) const {
+    return folder / (ToHex(Md5(BytesOf(url))) + "-" + key + ".bundle");
+}
+
+Shared<BundleDownload> BundleCache::Fetch(const std::string& url, const std::string& key,
+                                          std::function<std::string(std::string_view)> check) {
+    auto download = MakeShared<BundleDownload>();
+    const std::string bundleName = url.substr(url.find_last_of('/') + 1);
+    const std::filesystem::path file = FileOf(url, key);
+    std::error_code failure;
+    if (is_regular_file(symlink_status(file, failure))) {
+        const std::string bytes = ReadWhole(file);
+        if (check(bytes).empty()) {
+            try {
+                download->bundle = AssetBundle::Read(bundleName, bytes);
+            } catch (const BundleError&) {
+                download->bundle = nullptr;
+            }
+        }
+        if (download->bundle) {
+            download->isDone = true;
+            return download;
+        }
+        std::filesystem::remove(file, failure);
+    }
+    Platform::HttpRequest request{.url = url};
+    request.stallMilliseconds = stallMilliseconds;
+    const auto receive = [download, file, bundleName, check = std::move(check)](const Platform::HttpResponse& answer) {
+        if (download->isDone) return;
+        download->isDone = true;
+        download->transfer = nullptr;
+        if (!answer.Succeeded()) {
+            download->error = answer.outcome == Platform::HttpOutcome::Completed
+                                  ? "HTTP status " + std::to_string(answer.statusCode)
+                                  : answer.error.empty() ? std::string(EnumName(answer.outcome)) : answer.error;
+            return;
+        }
+        if (std::string mismatch = check(answer.body); !mismatch.empty()) {
+            download->error = "Asset bundle " + bundleName + " does not match: " + mismatch;
+            return;
+        }
+        try {
+            download->bundle = AssetBundle::Read(bundleName, answer.body);
+        } catch (const BundleError& error) {
+            download->error = error.what();
+            return;
+        }
+        WriteWhole(file, answer.body);
+    };
+    download->transfer = http.Send(std::move(request), receive);
+    return download;
+}
+
+}
