@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "base/codecs.h"
-#include "base/reflection.h"
 #include "base/crypto.h"
+#include "base/reflection.h"
 #include "base/text.h"
 
 namespace Engine {
@@ -60,7 +60,9 @@ Shared<AssetBundle> AssetBundle::Read(std::string name, std::string_view archive
     archive.remove_prefix(listEnd + 1);
     auto bundle = MakeShared<AssetBundle>();
     bundle->name = std::move(name);
-    const auto fault = [&](const std::string& what) { return BundleError("Asset bundle " + bundle->name + ": " + what); };
+    const auto fault = [&](const std::string& what) {
+        return BundleError("Asset bundle " + bundle->name + ": " + what);
+    };
     if (!list.IsList()) throw fault("damaged file list");
     for (const Json& entry : list.Items()) {
         const Json* fileName = entry.IsObject() ? entry.Find("name") : nullptr;
@@ -208,7 +210,8 @@ Shared<BundleDownload> BundleCache::Fetch(const std::string& url, const std::str
         if (!answer.Succeeded()) {
             download->error = answer.outcome == Platform::HttpOutcome::Completed
                                   ? "HTTP status " + std::to_string(answer.statusCode)
-                                  : answer.error.empty() ? std::string(EnumName(answer.outcome)) : answer.error;
+                              : answer.error.empty() ? std::string(EnumName(answer.outcome))
+                                                     : answer.error;
             return;
         }
         if (std::string mismatch = check(answer.body); !mismatch.empty()) {

@@ -3,8 +3,8 @@
 #include "base/reflection.h"
 #include "engine/scene/game_object.h"
 #include "framework/core/notifications/core_notifications.h"
-#include "platform/device.h"
 #include "framework/foundation/device/application_helper.h"
+#include "platform/device.h"
 
 namespace Zelvoran {
 
@@ -129,16 +129,15 @@ void AssetBundleManager::Setup(const std::string& baseUrl, uint32_t crc,
     LoadAsset<Engine::AssetBundleManifest>(
         ManifestAssetName, Bind(this, [this](const Shared<Engine::AssetBundleManifest>& loaded) {
             manifest = loaded;
-            LoadAsset<AssetBundleMapping>(MappingAssetName,
-                                          Bind(this, [this](const Shared<AssetBundleMapping>& arrived) {
-                                              mapping = arrived;
-                                          }));
+            LoadAsset<AssetBundleMapping>(
+                MappingAssetName, Bind(this, [this](const Shared<AssetBundleMapping>& arrived) { mapping = arrived; }));
         }));
     SetEnabled(true);
 }
 
 void AssetBundleManager::SetDownloadErrorHandler(Shared<IErrorHandler> downloadErrorHandler) {
-    if (errorHandler && downloadErrorHandler) throw InvalidOperationError("Download error handler has already been set");
+    if (errorHandler && downloadErrorHandler)
+        throw InvalidOperationError("Download error handler has already been set");
     errorHandler = std::move(downloadErrorHandler);
 }
 
@@ -146,8 +145,9 @@ std::string AssetBundleManager::GetAssetBundleName(const std::string& assetName)
     if (assetName == ManifestAssetName) return ManifestAssetBundleName();
     if (assetName == MappingAssetName) return MappingAssetBundleName;
     if (!mapping) {
-        throw InvalidOperationError("Cannot get an asset name before the asset mapping data has been loaded. Check "
-                                    "'Ready' before loading assets.");
+        throw InvalidOperationError(
+            "Cannot get an asset name before the asset mapping data has been loaded. Check "
+            "'Ready' before loading assets.");
     }
     const AssetBundleMapping::Value* value = mapping->assetBundleMapping.Find(assetName);
     return value ? value->bundleName : "";
@@ -211,16 +211,15 @@ void AssetBundleManager::StartDownload(const std::string& bundleName) {
         OnDownloadCancelled(bundleName);
         assetBundleDownloadMap.erase(bundleName);
     });
-    // The handle goes in first: a downloader may report at once.
-    auto& slot = assetBundleDownloadMap[bundleName];
-    Shared<IHandle> handle = bundleName == ManifestAssetBundleName()
-                                 ? downloader->Download(url, bundleName, manifestCrc, std::move(operation))
-                                 : downloader->Download(url, bundleName, manifest->GetAssetBundleHash(bundleName),
-                                                        std::move(operation));
+    // Recorded before the call, since a downloader that answers at once forgets it again.
+    assetBundleDownloadMap[bundleName] = nullptr;
+    Shared<IHandle> handle =
+        bundleName == ManifestAssetBundleName()
+            ? downloader->Download(url, bundleName, manifestCrc, std::move(operation))
+            : downloader->Download(url, bundleName, manifest->GetAssetBundleHash(bundleName), std::move(operation));
     if (const auto still = assetBundleDownloadMap.find(bundleName); still != assetBundleDownloadMap.end()) {
         still->second = std::move(handle);
     }
-    (void)slot;
 }
 
 void AssetBundleManager::OnDownloadError(const std::string& bundleName) {
@@ -251,7 +250,8 @@ Shared<IHandle> AssetBundleManager::LoadAsset(const std::string& assetName, cons
     if (found && (*found)->finished) {
         throw InvalidOperationError("It's not possible to load an asset during its own operation actions");
     }
-    const Shared<LoadRequest> request = found ? *found : loadRequestMap.Add(assetName, MakeShared<LoadRequest>(assetName));
+    const Shared<LoadRequest> request =
+        found ? *found : loadRequestMap.Add(assetName, MakeShared<LoadRequest>(assetName));
     auto entry = MakeShared<LoadEntry>(Ref<LoadRequest>(request), type, std::move(operation));
     request->loadEntryList.push_back(entry);
     return entry;
@@ -287,8 +287,8 @@ bool AssetBundleManager::UpdateRequest(LoadRequest& request) {
         }
         if (request.assetBundle) {
             if (!request.request) {
-                request.request = request.assetBundle->LoadLater(GetAssetNameInBundle(request.AssetName),
-                                                                 typeid(Engine::Object));
+                request.request =
+                    request.assetBundle->LoadLater(GetAssetNameInBundle(request.AssetName), typeid(Engine::Object));
             }
             if (request.request->IsDone()) {
                 const Shared<Engine::Object> loaded = request.request->asset;

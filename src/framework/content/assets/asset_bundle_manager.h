@@ -207,8 +207,7 @@ public:
         Shared<Engine::BundleDownload> www;
     };
 
-    Entry(DefaultDownloader& downloader, std::string url, BundleOperation operation,
-          Shared<Engine::BundleDownload> www)
+    Entry(DefaultDownloader& downloader, std::string url, BundleOperation operation, Shared<Engine::BundleDownload> www)
         : downloader(&downloader), url(std::move(url)), operation(std::move(operation)), www(std::move(www)) {}
 
     /// True when done.
