@@ -6,6 +6,7 @@
 #include "base/crypto.h"
 #include "desktop/curl_http.h"
 #include "engine/content/asset_bundle.h"
+#include "framework/content/assets/asset_bundle_manager.h"
 #include "support/platform/loopback_server.h"
 #include "support/platform/temporary_folder.h"
 
@@ -119,6 +120,36 @@ TEST_F(BundleCacheTest, ADisposedDownloadEndsWithoutABundle) {
     for (int turn = 0; turn < 20; ++turn) http.Pump();
     EXPECT_TRUE(download->IsDone());
     EXPECT_FALSE(download->Bundle());
+}
+
+TEST_F(BundleCacheTest, TheDefaultDownloaderReportsEachUrlOnceAndCanBeCancelled) {
+    using Downloader = Zelvoran::AssetBundleManager::DefaultDownloader;
+    Downloader downloader(MakeShared<BundleCache>(folder.Path() / "default", http));
+    ASSERT_TRUE(downloader.Ready());
+    std::vector<std::string> outcomes;
+    struct Listener : Base::Tracked {
+    } listener;
+    const auto operation = [&](const std::string& name) {
+        Zelvoran::AssetBundleManager::BundleOperation made(
+            [&, name](const Shared<AssetBundle>& bundle) { outcomes.push_back(name + " " + bundle->Name()); });
+        made.failedAction.Add(&listener, [&, name](const auto&) { outcomes.push_back(name + " failed"); });
+        made.cancelAction.Add(&listener, [&, name] { outcomes.push_back(name + " cancelled"); });
+        return made;
+    };
+    const std::string base = server.Url("/bundles");
+    downloader.Download(base, "station", Base::ToHex(Base::Md5(Base::BytesOf(archive))), operation("hash"));
+    EXPECT_THROW(downloader.Download(base, "station", 0, operation("again")), Base::InvalidOperationError);
+    downloader.Download(base, "missing", 0, operation("crc"));
+    const auto stalled = downloader.Download(base, "stall", 0, operation("stall"));
+    EXPECT_TRUE(stalled->Cancel());
+    EXPECT_FALSE(stalled->Cancel());
+    for (int turn = 0; turn < 10'000 && outcomes.size() < 3; ++turn) {
+        http.Pump();
+        downloader.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(outcomes, testing::UnorderedElementsAre("stall cancelled", "hash station", "crc failed"));
+    EXPECT_THAT(server.Requests()[0], testing::StartsWith("GET /bundles/station "));
 }
 
 }
