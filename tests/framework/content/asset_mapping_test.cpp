@@ -2,6 +2,8 @@
 
 #include "framework/content/assets/asset_mapping.h"
 
+#include "support/engine/runtime_test.h"
+
 namespace Zelvoran::Utilities::AssetManagement {
 namespace {
 
@@ -10,7 +12,10 @@ using Set = std::set<std::string>;
 using Values = std::map<std::string, std::string>;
 using Base::ArgumentError;
 using Base::FormatError;
+using Base::InvalidOperationError;
 using Base::MakeShared;
+using Base::Ref;
+using Engine::GameObject;
 
 /// platform: android → a/b, droid → android, default → c; desktop → quality: high → d/hi, default → d/lo.
 const char* const tree = R"({"Name": "Platform", "Values": {
@@ -74,6 +79,20 @@ TEST(AssetMappingTest, AReverseSearchFindsTheValuesLeadingThere) {
     EXPECT_THAT(mapping.ReverseQueryGroup("quality"),
                 ElementsAre(Pair("platform", Set({"desktop"})), Pair("quality", Set({"high"}))));
     EXPECT_EQ(mapping.ReverseQuery("quality", "d/lo", true, Values{{"platform", "android"}}), std::nullopt);
+}
+
+class AssetMappingStorageTest : public Testing::RuntimeTest {};
+
+TEST_F(AssetMappingStorageTest, ReadsItsFileOnceOnFirstUse) {
+    AddFile("platforms.txt", tree);
+    const Ref<GameObject> holder = Build(R"({"AssetMappingStorage": {"asset": "@platforms"}})");
+    const auto storage = holder->GetComponent<AssetMappingStorage>();
+    AssetMapping& mapping = storage->GetAssetMapping();
+    EXPECT_EQ(mapping.Query(Values{{"platform", "android"}}), "a/b");
+    EXPECT_EQ(&storage->GetAssetMapping(), &mapping);
+
+    const auto empty = Build(R"({"AssetMappingStorage": {}})")->GetComponent<AssetMappingStorage>();
+    EXPECT_THROW(empty->GetAssetMapping(), InvalidOperationError);
 }
 
 }

@@ -1,7 +1,9 @@
 #include "framework/content/assets/asset_mapping.h"
 
 #include "base/json.h"
+#include "base/reflection.h"
 #include "base/text.h"
+#include "engine/content/text_asset.h"
 
 namespace Zelvoran::Utilities::AssetManagement {
 
@@ -218,6 +220,20 @@ std::optional<std::set<std::string>> AssetMapping::ReverseQueryGroup(const std::
     const auto found = result.find(parameter);
     if (found == result.end()) return std::nullopt;
     return std::move(found->second);
+}
+
+REGISTER_TYPE(AssetMappingStorage);
+
+void AssetMappingStorage::Describe(Reflect<AssetMappingStorage>& type) {
+    type.Field("asset", &AssetMappingStorage::asset);
+}
+
+AssetMapping& AssetMappingStorage::GetAssetMapping() {
+    if (!cachedAssetMapping) {
+        if (!asset) throw Base::InvalidOperationError("The text asset of the asset mapping file is missing");
+        cachedAssetMapping.emplace(asset->Text());
+    }
+    return *cachedAssetMapping;
 }
 
 }

@@ -8,6 +8,11 @@
 #include "base/errors.h"
 #include "base/handles.h"
 #include "base/ordered_map.h"
+#include "framework/core/vantor_behaviour.h"
+
+namespace Engine {
+class TextAsset;
+}
 
 namespace Zelvoran::Utilities::AssetManagement {
 
@@ -120,6 +125,20 @@ private:
                        const Filter& filter, ReverseResult& result) const;
 
     Base::Shared<Parameter> rootParameter;
+};
+
+/// Holds a mapping file and reads it once, on first use.
+class AssetMappingStorage : public VantorBehaviour {
+public:
+    static void Describe(Reflect<AssetMappingStorage>& type);
+
+    /// Throws `InvalidOperationError` without a file.
+    AssetMapping& GetAssetMapping();
+
+    Shared<Engine::TextAsset> asset;
+
+private:
+    std::optional<AssetMapping> cachedAssetMapping;
 };
 
 }
