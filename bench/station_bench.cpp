@@ -1,0 +1,283 @@
+#include "station_bench.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <map>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include "desktop/launch.h"
+#include "desktop/launchers.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/content/content.h"
+#include "engine/navigation/navigation_agent.h"
+#include "engine/scene/scene.h"
+#include "game/world/buildings/buildings_controller.h"
+#include "game/world/characters/appearance.h"
+#include "game/world/characters/character.h"
+#include "game/world/characters/character_spawner.h"
+#include "game/world/idle_game_manager.h"
+#include "platform/clock.h"
+#include "support/engine/offscreen.h"
+#include "support/platform/temporary_folder.h"
+
+// The real station, with its own content, on a simulated clock and without a renderer unless one is asked for.
+namespace Bench {
+namespace {
+
+using namespace Game;
+
+std::atomic<long long> allocations = 0;
+
+constexpr double frameSeconds = 1.0 / 60;
+constexpr const char* crowdName = "BareCrowdStep";
+constexpr const char* stationName = "StationFrame";
+
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long size = 0, resident = 0;
+    statm >> size >> resident;
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+/// A new game on its own data folder. Any caught error ends the program: a figure of a broken station means nothing.
+class Station {
+public:
+    Station() {
+        launch.emplace(
+            Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(), .dataFolder = folder.Path()},
+            clock, std::make_shared<Desktop::RecordingLauncher>());
+        launch->Start();
+    }
+    ~Station() {
+        Character::Shutdown();
+        launch.reset();
+    }
+
+    /// Runs frames until the station is set up and takes input.
+    void RunUntilPlayable() {
+        for (int frame = 0; frame < 6000 && !(game && station && station->GameManager()); ++frame) {
+            RunFrame(frameSeconds);
+            game = Engine::FindComponent<IdleGameManager>();
+            station = Engine::FindComponent<BuildingsController>();
+        }
+        if (!game || !station || !station->GameManager()) throw std::runtime_error("The station never became playable");
+    }
+    /// Every area open and upgraded, as late in a game as it gets.
+    void Complete() {
+        game->UnlockAllAreas();
+        game->UpgradeAllAreas();
+        Run(5, 0.05);
+    }
+    /// Lands more recruits on the helipad until there are that many.
+    void FillTo(int recruits) {
+        game->SetMaxSoldiers(recruits);
+        if (!prefab) {
+            prefab = Engine::Slot<Engine::Content>().Load<Character>("world/recruits/recruit");
+            looks = Engine::Slot<Engine::Content>().Load<CharacterAppearanceData>("world/recruits/looks");
+            drop = Engine::FindComponent<CharacterSpawner>();
+        }
+        while (Character::NumberOfActiveCharacters() < recruits) {
+            const Transform& point = drop->GetTransform();
+            CharacterSpawner::Spawn({.characterPrefab = prefab,
+                                     .position = point.Position(),
+                                     .rotation = point.Rotation(),
+                                     .buildingsController = station,
+                                     .outfits = looks->GetRandomCharacter(),
+                                     .errorOutfit = looks->ErrorOutfit()});
+        }
+    }
+    void RunFrame(double seconds) {
+        clock->Advance(seconds);
+        launch->GetRuntime().RunFrame();
+    }
+    void Run(double seconds, double step) {
+        for (double time = 0; time < seconds; time += step) RunFrame(step);
+    }
+
+    Base::CaughtErrorListener listener{[](std::string_view where, std::exception_ptr error) {
+        fmt::print(stderr, "{}: {}\n", where, Base::MessageOf(error));
+        std::exit(EXIT_FAILURE);
+    }};
+    Testing::TemporaryFolder folder;
+    std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
+    std::optional<Desktop::Launch> launch;
+    Ref<IdleGameManager> game;
+    Ref<BuildingsController> station;
+
+private:
+    Shared<Character> prefab;
+    Shared<CharacterAppearanceData> looks;
+    Ref<CharacterSpawner> drop;
+};
+
+struct Figures {
+    double startCpuSeconds = 0;
+    std::vector<double> frameMilliseconds;
+    long long frameAllocations = 0;
+    double peakMegabytes = 0;
+    double firstHourMegabytes = 0;
+    double lastHourMegabytes = 0;
+    int drawCalls = 0;
+    double hours = 8;
+} figures;
+
+void MeasureStart() {
+    const double before = CpuSeconds();
+    Station station;
+    station.RunUntilPlayable();
+    figures.startCpuSeconds = CpuSeconds() - before;
+}
+
+/// One frame of the complete station, recruits kept at the count; only the 500 keep their frame times.
+void StationFrame(benchmark::State& state) {
+    const int recruits = static_cast<int>(state.range(0));
+    Station station;
+    station.RunUntilPlayable();
+    station.Complete();
+    station.FillTo(recruits);
+    station.Run(5, frameSeconds);
+    const bool keeps = recruits == 500;
+    if (keeps) figures.frameMilliseconds.clear();
+    const long long allocationsBefore = allocations;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        station.RunFrame(frameSeconds);
+        if (keeps) {
+            figures.frameMilliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        if (Character::NumberOfActiveCharacters() < recruits) {
+            state.PauseTiming();
+            station.FillTo(recruits);
+            state.ResumeTiming();
+        }
+    }
+    if (keeps) {
+        figures.frameAllocations = (allocations - allocationsBefore) / std::max<long long>(1, state.iterations());
+        figures.peakMegabytes = PeakResidentMegabytes();
+    }
+    state.counters["recruits"] = Character::NumberOfActiveCharacters();
+    state.counters["walking"] =
+        static_cast<double>(std::ranges::count_if(Character::AllCharacters(), [](const Ref<Character>& recruit) {
+            return recruit && glm::length(recruit->Agent().Velocity()) > 0.1f;
+        }));
+}
+BENCHMARK(StationFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+/// The station as the game keeps it, at 10 frames a second, from its first hour to its last.
+void MeasureGrowth() {
+    Station station;
+    station.RunUntilPlayable();
+    station.Complete();
+    station.Run(3600, 0.1);
+    figures.firstHourMegabytes = ResidentMegabytes();
+    station.Run(3600 * (figures.hours - 1), 0.1);
+    figures.lastHourMegabytes = ResidentMegabytes();
+}
+
+/// The whole station drawn once, with the display and 500 recruits.
+void MeasureDrawCalls() {
+    Station station;
+    station.RunUntilPlayable();
+    station.Complete();
+    station.FillTo(500);
+    Testing::Offscreen screen(540, 960);
+    // Wider than a pinch may go, so that every area is in the picture.
+    const Ref<Engine::FollowZoom> zoom = Engine::FindComponent<Engine::FollowZoom>();
+    zoom->maximumFieldOfView = 110;
+    zoom->width = 1e4f;
+    zoom->damping = 0;
+    station.Run(3, frameSeconds);
+    screen.Draw();
+    figures.drawCalls = screen.Statistics().drawCalls;
+    if (const char* file = std::getenv("STATIONHOUSE_BENCH_SCREENSHOT")) screen.Screenshot(file);
+}
+
+/// Keeps the CPU time of each benchmark, per iteration in milliseconds.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const auto& name = run.run_name;
+            times[name.args.empty() ? name.function_name : name.function_name + "/" + name.args] =
+                run.GetAdjustedCPUTime();
+        }
+    }
+    /// By the function's name and its arguments, as in "StationFrame/500".
+    std::map<std::string, double> times;
+};
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * double(values.size())))];
+}
+
+void Print(std::string_view name, double value) { fmt::print("{}: {:.4g}\n", name, value); }
+
+}
+
+void CountAllocation() { allocations.fetch_add(1, std::memory_order_relaxed); }
+
+int Main(int count, char** arguments) {
+    // `--hours=N` shortens the watch over memory; everything else is the benchmark library's.
+    std::vector<char*> kept;
+    for (int index = 0; index < count; ++index) {
+        const std::string_view argument = arguments[index];
+        if (argument.starts_with("--hours="))
+            figures.hours = std::max(1.0, std::atof(arguments[index] + 8));
+        else
+            kept.push_back(arguments[index]);
+    }
+    int keptCount = static_cast<int>(kept.size());
+    benchmark::Initialize(&keptCount, kept.data());
+    if (benchmark::ReportUnrecognizedArguments(keptCount, kept.data())) return EXIT_FAILURE;
+
+    MeasureStart();
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    const double crowd = recorder.times[crowdName];
+    const double frame500 = recorder.times[fmt::format("{}/500", stationName)];
+    const double frame125 = recorder.times[fmt::format("{}/125", stationName)];
+    if (crowd <= 0 || frame500 <= 0 || frame125 <= 0) {
+        fmt::print(stderr, "Run the crowd and both station benchmarks for the figures\n");
+        return EXIT_FAILURE;
+    }
+    MeasureGrowth();
+    MeasureDrawCalls();
+
+    fmt::print("\n");
+    Print("frame_vs_crowd", frame500 / crowd);
+    Print("frame_500_vs_125", frame500 / frame125);
+    Print("draw_calls", figures.drawCalls);
+    Print("start_vs_crowd", figures.startCpuSeconds * 1000 / crowd);
+    Print("memory_mb", figures.peakMegabytes);
+    Print("memory_growth_percent",
+          (figures.lastHourMegabytes - figures.firstHourMegabytes) / figures.firstHourMegabytes * 100);
+    Print("frame_p99_ms", Percentile(figures.frameMilliseconds, 0.99));
+    Print("allocations_per_frame", double(figures.frameAllocations));
+    return EXIT_SUCCESS;
+}
+
+}
