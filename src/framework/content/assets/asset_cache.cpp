@@ -40,13 +40,12 @@ Shared<AssetCache> AssetCache::Create(IInitialiser& initialiser) {
 Shared<AssetManager::IHandle> AssetCache::LoadAssets(AssetNameGathering& assetNames,
                                                      DefaultAsynchronousOperationOf<LoadedAssets> callbacks) {
     assetNames.RemoveRange(assetsByName.Keys());
-    DefaultAsynchronousOperationOf<LoadedAssets> operation(
-        Action<LoadedAssets>([this, callbacks](const LoadedAssets& loaded) {
-            for (const auto& [name, asset] : loaded) assetsByName.Add(name, asset);
-            callbacks.OnComplete(loaded);
-            loadHandle = nullptr;
-        }),
-        static_cast<const FailureCallbacks&>(callbacks));
+    DefaultAsynchronousOperationOf<LoadedAssets> operation(this, [this, callbacks](const LoadedAssets& loaded) {
+        for (const auto& [name, asset] : loaded) assetsByName.Add(name, asset);
+        callbacks.OnComplete(loaded);
+        loadHandle = nullptr;
+    });
+    static_cast<FailureCallbacks&>(operation) = callbacks;
     loadHandle = assetNames.LoadAssets(*assetManager, operation);
     return loadHandle;
 }

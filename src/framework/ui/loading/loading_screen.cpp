@@ -10,13 +10,14 @@ REGISTER_TYPE(LoadingScreen);
 void LoadingScreen::Setup(IInitialiser& ownerInitialiser, UiManager& manager, const std::string& screenName,
                           DefaultAsynchronousOperationOf<Ref<LoadingScreen>> callbacks,
                           const Shared<IAssetHandle>& parentHandle) {
+    // Owned by the screen, so that a screen released while its panel loads is not called.
     DefaultAsynchronousOperationOf<Shared<UiManager::Panel>> operation(
-        Action<Shared<UiManager::Panel>>([this, callbacks](const Shared<UiManager::Panel>& loaded) {
+        this, [this, callbacks](const Shared<UiManager::Panel>& loaded) {
             OnMainPanelLoaded(loaded);
             panelLoadHandle = nullptr;
             callbacks.OnComplete(Ref<LoadingScreen>(this));
-        }),
-        static_cast<const FailureCallbacks&>(callbacks));
+        });
+    static_cast<FailureCallbacks&>(operation) = callbacks;
     BaseNotificationObject::Setup(ownerInitialiser);
     uiManager = manager;
     SetName(screenName);
