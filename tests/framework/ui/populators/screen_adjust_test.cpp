@@ -1,7 +1,10 @@
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/clip_player.h"
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/populators/ui_adjust.h"
+#include "populator_test.h"
 #include "support/framework/framework_test.h"
 
 namespace Testing {
@@ -10,6 +13,8 @@ namespace {
 using namespace Zelvoran::Ui::UiAdjust;
 using Engine::RectTransform;
 using Engine::ScreenOrientation;
+using Zelvoran::Ui::PopulatorTest;
+using Zelvoran::Ui::UiDataStorageNodeAnimate;
 namespace Screen = Engine::Screen;
 
 constexpr auto Portrait = ScreenOrientation::Portrait;
@@ -115,6 +120,26 @@ TEST_F(ScreenAdjustTest, AnAdjusterWithoutItsComponentCannotStart) {
     const auto errors = TakeCaughtErrors();
     ASSERT_EQ(errors.size(), 1);
     EXPECT_THAT(errors[0], testing::HasSubstr("Plain has no CanvasScaler"));
+}
+
+TEST_F(PopulatorTest, AnAnimationAdjusterShowsItsClipAtThePopulatorsTime) {
+    AddFile("wide.json", R"({"type": "AnimationClip", "tracks": {"scale": [[0, 0], [0.5, 3]]}})");
+    AddFile("tall.json", R"({"type": "AnimationClip", "tracks": {"scale": [[0, 0], [0.5, 2]]}})");
+    OpenNodes(R"({"type": "UiDataStorageNodeAnimate", "name": "grow"})",
+              R"({"name": "Badge", "ClipPlayer": {"clip": "wide", "autoPlay": false},
+                  "UiAnimatePopulatorSingleClip": {"animationData": "ui/panel#grow"},
+                  "UiAdjustAnimation": {"adjustInfos": [{"screenOrientation": "Portrait", "adjustDelta": "tall"}]}})");
+    Node<UiDataStorageNodeAnimate>("grow")->SetAnimateState(UiDataStorageNodeAnimate::State::End);
+    RunFrames();
+    auto& adjuster = The<UiAdjustAnimation>("Badge");
+    const auto scale = [&] { return View("Badge")->GetTransform().LocalScale().x; };
+
+    adjuster.AdjustUi(UiAdjustDisplayType::iPhoneX, Portrait);
+    EXPECT_EQ(The<Engine::ClipPlayer>("Badge").Clip()->Name(), "tall");
+    EXPECT_NEAR(scale(), 2, 0.01f);
+    adjuster.AdjustUi(UiAdjustDisplayType::iPhoneX, LandscapeLeft);
+    EXPECT_EQ(The<Engine::ClipPlayer>("Badge").Clip()->Name(), "wide");
+    EXPECT_NEAR(scale(), 3, 0.01f);
 }
 
 }
