@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+
 #include "desktop/launch.h"
 #include "desktop/launchers.h"
 #include "engine/content/content.h"
@@ -51,6 +53,11 @@ public:
             Run(0.05);
         }
         return condition();
+    }
+    /// A content file as it is shipped.
+    static std::string Shipped(const std::string& name) {
+        std::ifstream file(Desktop::Settings::DefaultContentFolder() / name);
+        return {std::istreambuf_iterator<char>(file), {}};
     }
     Building& Area(AreaId area) const { return *station->GetBuildingById(area); }
 

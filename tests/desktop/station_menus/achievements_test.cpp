@@ -1,5 +1,5 @@
 #include "desktop/sandbox_store.h"
-#include "desktop/station_menus/station_fixture.h"
+#include "desktop/station/station_fixture.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "game/achievements/achievement_manager.h"
@@ -24,13 +24,13 @@ spare,3,Complete,WatchRVs_Any,Delta,true,Area_Null,,2,,8
 )";
 
 /// The station with the goals above in place of its own.
-class AchievementsTest : public StationFixture {
+class AchievementsTest : public StationTest {
 public:
-    AchievementsTest() : StationFixture({{"tables/achievements.csv", goals}}) { FindGoals(); }
+    AchievementsTest() : StationTest({{"tables/achievements.csv", goals}}) { FindGoals(); }
 
     void FindGoals() { achievements = game->GetAchievementManager().Cast<AchievementManager>(); }
     void Relaunch() {
-        StationFixture::Relaunch();
+        StationTest::Relaunch();
         FindGoals();
     }
 

@@ -1,5 +1,5 @@
 #include "base/text.h"
-#include "desktop/station_menus/station_fixture.h"
+#include "desktop/station/station_fixture.h"
 #include "engine/text/rich_label.h"
 #include "framework/ui/widgets/zelvoran_button.h"
 #include "framework/ui/widgets/zelvoran_image.h"
@@ -20,18 +20,17 @@ dear,dear,"[{""cost"": 1000, ""multiplier"": 1}, {""multiplier"": 2}]"
 
 // Tall enough to show every row at once.
 std::string MenuWithIcons() {
-    const std::string shipped = Replace(StationFixture::Shipped("ui/menus/store_upgrades.template.json"),
+    const std::string shipped = Replace(StationTest::Shipped("ui/menus/store_upgrades.template.json"),
                                         R"("size": [1040, 620])", R"("size": [1040, 1500])");
     return Replace(shipped, R"([{"id": "walkspeed", "sprite": "ui/icons/shoe"}])",
                    R"([{"id": "walkspeed", "sprite": "ui/icons/shoe"}, {"id": "grit", "sprite": "ui/icons/shoe"},
                        {"id": "badge", "sprite": "ui/icons/shoe"}, {"id": "dear", "sprite": "ui/icons/shoe"}])");
 }
 
-class StoreUpgradesTest : public StationFixture {
+class StoreUpgradesTest : public StationTest {
 public:
     StoreUpgradesTest()
-        : StationFixture(
-              {{"tables/hc_upgrades.csv", items}, {"ui/menus/store_upgrades.template.json", MenuWithIcons()}}) {
+        : StationTest({{"tables/hc_upgrades.csv", items}, {"ui/menus/store_upgrades.template.json", MenuWithIcons()}}) {
         game->GetGameMenuController()->ShowMenu("StoreUpgrades");
         Run(1);
     }
