@@ -20,20 +20,6 @@ constexpr AreaId combat = AreaId::Area_CQC_01;
 
 class RecruitTest : public StationTest {
 public:
-    bool RunUntil(double seconds, const std::function<bool()>& condition) {
-        for (double time = 0; time < seconds && !HasFailure(); time += 0.05) {
-            if (condition()) return true;
-            Run(0.05);
-        }
-        return condition();
-    }
-
-    template <class T>
-    static Shared<T> Add(const std::string& path, const std::string& json) {
-        Engine::Slot<Engine::Content>().Files().Add(path, json);
-        return Engine::Slot<Engine::Content>().Load<T>(path.substr(0, path.find('.')));
-    }
-
     Ref<Character> Recruit(size_t index = 0) {
         while (Character::AllCharacters().size() <= index && !HasFailure()) Run(0.05);
         return Character::AllCharacters().at(index);
@@ -41,8 +27,9 @@ public:
 
     void Do(Character& recruit, const std::string& steps, const Ref<Building>& building = nullptr) {
         const std::string name = "steps" + std::to_string(++graphs) + ".json";
-        recruit.InterruptActions(Add<ActionDataGraph>(name, R"({"type": "ActionDataGraph", "steps": )" + steps + "}"),
-                                 building, nullptr);
+        recruit.InterruptActions(
+            AddContent<ActionDataGraph>(name, R"({"type": "ActionDataGraph", "steps": )" + steps + "}"), building,
+            nullptr);
     }
 
     static const Engine::Mesh* Body(const Character& recruit) {
@@ -90,8 +77,8 @@ TEST_F(RecruitTest, RecruitsComeInSeveralLooksAndChangeOnlyIntoOutfitsTheyHave) 
 }
 
 TEST_F(RecruitTest, AppearanceQueriesFallBackToTheErrorCharacter) {
-    Add<GameObject>("plain.template.json", R"({"SkinnedMeshRenderer": "box"})");
-    const auto looks = Add<CharacterAppearanceData>("looks.json", R"({"type": "CharacterAppearanceData",
+    AddContent<GameObject>("plain.template.json", R"({"SkinnedMeshRenderer": "box"})");
+    const auto looks = AddContent<CharacterAppearanceData>("looks.json", R"({"type": "CharacterAppearanceData",
         "errorCharacter": {"DefaultOutfit": {"skin": {"model": "plain"}}},
         "characters": [
           {"type": "Male_02", "outfits": {"DefaultOutfit": {"skin": {"model": "plain"}}}},
@@ -118,7 +105,7 @@ TEST_F(RecruitTest, AppearanceQueriesFallBackToTheErrorCharacter) {
 
 // Two spawn points and three spawns: waits of 1 s and 2 s, 2 s, then 2 s before the pass and 2 s before the spawn.
 TEST_F(RecruitTest, ASpawnerWaitsBeforeEachPassAndEachPointAndCountsAttemptsInAFullStation) {
-    const auto drop = Add<GameObject>(
+    const auto drop = AddContent<GameObject>(
         "drop.template.json", R"({"name": "Drop", "children": [{"name": "A"}, {"name": "B", "position": [1, 0, 0]}],
         "CharacterSpawner": {"characterPrefab": "@world/recruits/recruit", "characterSkins": "world/recruits/looks", "random": false,
                              "numberToSpawn": 3, "initialSpawnDelay": 1, "spawnDelay": 2, "spawnTransforms": ["A", "B"]}})");
@@ -211,9 +198,10 @@ TEST_F(RecruitTest, ARecruitLeavesByTheNearestExitOfTheHighestPriorityButNeverBy
     const Ref<Character> recruit = Recruit();
     const Vector3 here = recruit->GetTransform().Position();
     const auto addExit = [&](const std::string& id, int priority, float away) {
-        const auto exit = Add<GameObject>(id + ".template.json", R"({"DemoExitController": {"id": ")" + id +
-                                                                     R"(", "priority": )" + std::to_string(priority) +
-                                                                     R"(, "actionGraph": "world/graphs#leave",
+        const auto exit =
+            AddContent<GameObject>(id + ".template.json", R"({"DemoExitController": {"id": ")" + id +
+                                                              R"(", "priority": )" + std::to_string(priority) +
+                                                              R"(, "actionGraph": "world/graphs#leave",
                 "waypoints": [{"id": "exit", "transform": "."}]}})");
         const auto made =
             Engine::Instantiate(*exit, {.position = here + Vector3(away, 0, 0)})->GetComponent<WorldExitController>();
@@ -239,7 +227,8 @@ TEST_F(RecruitTest, ARecruitLeavesByTheNearestExitOfTheHighestPriorityButNeverBy
 }
 
 TEST_F(RecruitTest, TheCameraFollowsAVisitorAndClosesInWhileItTrains) {
-    const auto vip = Add<VIPCharacter>("vip.template.json", R"({"template": "world/recruits/recruit", "Character": null,
+    const auto vip =
+        AddContent<VIPCharacter>("vip.template.json", R"({"template": "world/recruits/recruit", "Character": null,
         "VIPCharacter": {"controller": ".", "walkZoom": 12, "activityZoom": 5, "zoomDamping": 3}})");
     const Ref<Engine::FollowZoom> zoom =
         Engine::FindComponent<DragCameraController>()->GetComponent<Engine::FollowZoom>();
@@ -259,7 +248,8 @@ TEST_F(RecruitTest, TheCameraFollowsAVisitorAndClosesInWhileItTrains) {
 
 // Beside the first lane of close combat: a yard to roam, a goal to face and a pistol to carry.
 TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
-    const auto patrol = Add<GameObject>("patrol.template.json", R"({"name": "Patrol", "position": [-1.6, 0, -1.4],
+    const auto patrol =
+        AddContent<GameObject>("patrol.template.json", R"({"name": "Patrol", "position": [-1.6, 0, -1.4],
         "children": [{"name": "Goal", "position": [0, 0, 5]}, {"name": "Yard", "position": [0, 0, 2.5], "BoxCollider": {"size": [3, 1, 3]}}],
         "NavMeshActivity": {"activityDuration": 100, "startPoint": ".", "targetGoal": "Goal", "movementArea": "Yard",
             "minStopDelay": 0.2, "stopDelay": 0.4, "walkSpeedMultiplier": 0.5,

@@ -54,6 +54,12 @@ public:
         }
         return condition();
     }
+    /// Adds a content file and loads it; the name is the path up to its first ".".
+    template <class T>
+    static Shared<T> AddContent(const std::string& path, const std::string& json) {
+        Engine::Slot<Engine::Content>().Files().Add(path, json);
+        return Engine::Slot<Engine::Content>().Load<T>(path.substr(0, path.find('.')));
+    }
     /// A content file as it is shipped.
     static std::string Shipped(const std::string& name) {
         std::ifstream file(Desktop::Settings::DefaultContentFolder() / name);

@@ -22,17 +22,8 @@ constexpr AreaId combat = AreaId::Area_CQC_01;
 /// The station, with a training area of its own making beside the first lane of close combat.
 class WorldTest : public StationTest {
 public:
-    bool RunUntil(double seconds, const std::function<bool()>& condition) {
-        for (double time = 0; time < seconds && !HasFailure(); time += 0.05) {
-            if (condition()) return true;
-            Run(0.05);
-        }
-        return condition();
-    }
-
     Shared<ActionDataGraph> Graph(const std::string& name, const std::string& json) const {
-        Engine::Slot<Engine::Content>().Files().Add(name + ".json", R"({"type": "ActionDataGraph", )" + json.substr(1));
-        return Engine::Slot<Engine::Content>().Load<ActionDataGraph>(name);
+        return AddContent<ActionDataGraph>(name + ".json", R"({"type": "ActionDataGraph", )" + json.substr(1));
     }
 
     /// Stands where the first lane stands, has a seat and a flag, and takes one recruit for each graph.

@@ -1,5 +1,6 @@
 #include "framework/content/timeline/timeline_playables.h"
 
+#include "base/easing.h"
 #include "base/reflection.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
@@ -51,9 +52,9 @@ Shared<PlayableBehaviour> AnimatorEnablePlayableAsset::CreatePlayable(PlayableDi
 float CutsceneBarsPlayable::Ease(EaseType easeType, float x) {
     switch (easeType) {
         case EaseType::Linear: return x;
-        case EaseType::EaseIn: return x * x;
-        case EaseType::EaseOut: return x * (2 - x);
-        case EaseType::EaseInOut: return x < 0.5f ? 2 * x * x : x * (4 - 2 * x) - 1;
+        case EaseType::EaseIn: return Base::Ease(Easing::InQuad, x);
+        case EaseType::EaseOut: return Base::Ease(Easing::OutQuad, x);
+        case EaseType::EaseInOut: return Base::Ease(Easing::InOutQuad, x);
     }
     return x;
 }
