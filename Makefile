@@ -1,7 +1,7 @@
 JOBS ?= $(shell nproc)
 PRESET ?= release
 
-.PHONY: run build test lint format bench packages configure
+.PHONY: run build test lint format bench soak packages configure
 
 run: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target stationhouse
@@ -16,6 +16,11 @@ test: build
 bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target stationhouse_bench
 	build/$(PRESET)/stationhouse_bench $(ARGS)
+
+# The hostile runs, in the sanitizer build; SOAK=--short is the quick form that CI runs.
+soak:
+	$(MAKE) build PRESET=dev
+	python3 tools/soak/run.py --preset dev $(SOAK)
 
 SOURCES = find src tests tools bench -name '*.h' -o -name '*.cpp'
 

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Runs the soak stages: long, hostile runs of the real game that look for crashes, hangs and lost saves.
+
+Every tools/soak/stage_*.py is a stage with a `run(soak)` function; it raises `Failure` (or any exception) to fail.
+`--short` asks each stage for the quick form that CI runs on every change.
+"""
+import argparse
+import importlib.util
+import sys
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+
+
+class Failure(Exception):
+    """A stage found a fault."""
+
+
+class Soak:
+    """What every stage is given: where the programs are, how long to run, and a place for scratch files."""
+
+    def __init__(self, preset, short, scratch):
+        self.root = ROOT
+        self.build = ROOT / "build" / preset
+        self.short = short
+        self.scratch = scratch
+
+    def program(self, name):
+        path = self.build / name
+        if not path.exists():
+            raise Failure(f"{path} is not built")
+        return path
+
+    def log(self, text):
+        print(f"  {text}", flush=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--preset", default="dev")
+    parser.add_argument("--short", action="store_true")
+    parser.add_argument("stages", nargs="*", help="names of stages to run (default: all)")
+    options = parser.parse_args()
+
+    import tempfile
+
+    failed = []
+    stages = sorted((ROOT / "tools" / "soak").glob("stage_*.py"))
+    for path in stages:
+        name = path.stem.removeprefix("stage_")
+        if options.stages and name not in options.stages:
+            continue
+        spec = importlib.util.spec_from_file_location(path.stem, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        print(f"soak {name}", flush=True)
+        started = time.monotonic()
+        with tempfile.TemporaryDirectory(prefix=f"soak-{name}-") as scratch:
+            try:
+                module.run(Soak(options.preset, options.short, Path(scratch)))
+                print(f"soak {name}: passed in {time.monotonic() - started:.0f} s", flush=True)
+            except Exception as error:  # noqa: BLE001 - every fault of a stage is reported the same way
+                print(f"soak {name}: FAILED: {error}", flush=True)
+                failed.append(name)
+    if failed:
+        print(f"soak failed: {', '.join(failed)}")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.modules.setdefault("soak", sys.modules[__name__])
+    sys.exit(main())
