@@ -11,6 +11,7 @@ using namespace Base;
 
 TypeImplementationHandler::TypeImplementationHandler(const Predicate& belongs) : typesById(TypesDerivedFrom(nullptr)) {
     typesById = FilterTypes(belongs);
+    for (uint32_t id = 0; id < typesById.size(); ++id) idsByType.emplace(typesById[id], id);
 }
 
 TypeImplementationHandler TypeImplementationHandler::CreateForConcreteImplementations(const TypeInfo& typeToImplement,
@@ -43,9 +44,9 @@ const TypeInfo& TypeImplementationHandler::GetType(uint32_t id) const {
 }
 
 uint32_t TypeImplementationHandler::GetId(const TypeInfo& type) const {
-    const auto found = std::ranges::find(typesById, &type);
-    if (found == typesById.end()) throw KeyNotFoundError("The type has no id: " + type.FullName());
-    return static_cast<uint32_t>(found - typesById.begin());
+    const auto found = idsByType.find(&type);
+    if (found == idsByType.end()) throw KeyNotFoundError("The type has no id: " + type.FullName());
+    return found->second;
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "base/type_info.h"
@@ -29,6 +30,7 @@ private:
     explicit TypeImplementationHandler(const Predicate& belongs);
 
     TypeList typesById;
+    std::unordered_map<const Base::TypeInfo*, uint32_t> idsByType;
 };
 
 }
