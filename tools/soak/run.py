@@ -51,9 +51,9 @@ def main():
         name = path.stem.removeprefix("stage_")
         if options.stages and name not in options.stages:
             continue
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        loader = importlib.util.spec_from_file_location(path.stem, path)
+        module = importlib.util.module_from_spec(loader)
+        loader.loader.exec_module(module)
         print(f"soak {name}", flush=True)
         started = time.monotonic()
         with tempfile.TemporaryDirectory(prefix=f"soak-{name}-") as scratch:
