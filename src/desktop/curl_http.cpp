@@ -209,6 +209,10 @@ CurlHttp::~CurlHttp() {
 }
 
 Shared<HttpTransfer> CurlHttp::Send(HttpRequest request, Completion completion) {
+    if (longestStallMilliseconds > 0 &&
+        (request.stallMilliseconds <= 0 || request.stallMilliseconds > longestStallMilliseconds)) {
+        request.stallMilliseconds = longestStallMilliseconds;
+    }
     const auto transfer = MakeShared<Transfer>(std::move(request), std::move(completion));
     transfers.push_back(transfer);
     transfer->Start(multi);

@@ -14,6 +14,9 @@ public:
     Base::Shared<Platform::HttpTransfer> Send(Platform::HttpRequest request, Completion completion) override;
     void Pump() override;
 
+    /// Shortens the stall limit of every request to this, when it is above 0.
+    int longestStallMilliseconds = 0;
+
 private:
     class Transfer;
 

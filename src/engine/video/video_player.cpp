@@ -40,7 +40,7 @@ void VideoPlayer::Play() {
     lastStepTime = Time::UnscaledNow();
     StartStepping();
     if (film || transfer) return;
-    if (clip) {
+    if (!Streams()) {
         Prepare(clip->Bytes(), clip->Path());
         return;
     }
@@ -86,13 +86,17 @@ void VideoPlayer::Forget() {
 }
 
 void VideoPlayer::SetClip(const Shared<VideoClip>& value) {
-    if (value != clip) Forget();
-    clip = value;
+    const bool streamed = Streams();
+    const Shared<VideoClip> old = std::exchange(clip, value);
+    if (value) prefersUrl = false;
+    if (streamed != Streams() || (!streamed && old != clip)) Forget();
 }
 
 void VideoPlayer::SetUrl(const std::string& value) {
-    if (value != url) Forget();
-    url = value;
+    const bool streamed = Streams();
+    const std::string old = std::exchange(url, value);
+    if (!value.empty()) prefersUrl = true;
+    if (streamed != Streams() || (streamed && old != url)) Forget();
 }
 
 void VideoPlayer::ShowFrame(int frame) {

@@ -16,7 +16,8 @@ namespace Engine {
 class RawImage;
 class TheoraFilm;
 
-/// Plays a film, from a clip or from an address, into a texture, on unscaled time. A clip is used when both are set.
+/// Plays a film, from a clip or from an address, into a texture, on unscaled time. When both are set, the one set
+/// last is played; an authored clip goes before an authored address.
 class VideoPlayer : public SteppedComponent {
 public:
     static void Describe(Reflect<VideoPlayer>& type);
@@ -54,6 +55,7 @@ public:
 private:
     void Step() override;
     void Forget();
+    bool Streams() const { return !url.empty() && (prefersUrl || !clip); }
     void Prepare(std::string_view bytes, const std::string& name);
     /// The picture that belongs at `position`.
     void ShowFrame(int frame);
@@ -62,6 +64,8 @@ private:
     std::string url;
     bool isLooping = false;
     bool playOnAwake = true;
+    /// Whether the address was set after the clip.
+    bool prefersUrl = false;
     Shared<Texture> targetTexture;
     Ref<RawImage> targetImage;
 

@@ -35,6 +35,7 @@ LoopbackServer::Reply Route(const std::string& request) {
     if (request.starts_with("GET /api/cut")) return {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf"};
     if (request.starts_with("POST /api/plain"))
         return LoopbackServer::Answer(200, "{\"ok\":2}", "Content-Type: text/plain\r\n");
+    if (request.starts_with("GET /api/busy")) return LoopbackServer::Answer(503, "try later", "EC: 12\r\n");
     if (request.starts_with("GET /api/stall")) return {"HTTP/1.1 200 OK\r\nContent-Length: 8\r\n\r\nhalf", true};
     return LoopbackServer::Answer(200, "{\"ok\":1}", "Content-Type: application/json\r\nEC: 7\r\nec: 9\r\n");
 }
@@ -135,6 +136,14 @@ TEST_F(RestTest, FailuresArriveAsAnswersThatHoldNoContent) {
     EXPECT_EQ(cut->Status(), Status::Error);
     EXPECT_FALSE(cut->Error()->Message.empty());
     EXPECT_THROW(cut->ErrorCode(), InvalidOperationError);
+
+    // A refusal by the server is a whole answer, with its status and error code.
+    const auto busy = Fetch("/busy");
+    ASSERT_TRUE(busy.HasObject());
+    EXPECT_EQ(busy->Status(), Status::Completed);
+    EXPECT_EQ(busy->StatusCodeValue(), 503);
+    EXPECT_EQ(busy->Content(), "try later");
+    EXPECT_EQ(busy->ErrorCode(), "12");
 
     client = GetManager<RestManager>()->CreateClient("http://127.0.0.1:1");
     EXPECT_EQ(Fetch("/")->Status(), Status::Error);

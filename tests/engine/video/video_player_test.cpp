@@ -111,6 +111,24 @@ TEST_F(VideoPlayerTest, AFilmFromAnAddressIsFetchedAndAFailedOneIsReported) {
     EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre(testing::HasSubstr("junk.ogv")));
 }
 
+TEST_F(VideoPlayerTest, OfAClipAndAnAddressTheOneSetLastIsPlayed) {
+    platform.http.responses["http://films.test/a.ogv"] = {.body = EncodeTheoraClip(20, 12, 10, {green, blue})};
+    const Shared<VideoClip> authored = player->Clip();
+    player->SetUrl("http://films.test/a.ogv");
+    player->Play();
+    RunFrames(2);
+    EXPECT_THAT(Shown(), LooksLike(green));
+
+    player->SetClip(authored);
+    EXPECT_FALSE(player->IsPrepared());
+    player->Play();
+    RunFrames(2);
+    EXPECT_THAT(Shown(), LooksLike(red));
+    player->SetUrl("");
+    EXPECT_TRUE(player->IsPrepared()) << "an empty address leaves the clip";
+    EXPECT_EQ(prepared, 2);
+}
+
 TEST_F(VideoPlayerTest, AnotherFilmStopsTheOneAfoot) {
     platform.http.stalled.insert("http://films.test/slow.ogv");
     player->SetClip(nullptr);

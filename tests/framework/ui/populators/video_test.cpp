@@ -81,11 +81,13 @@ TEST_F(VideoPopulatorTest, ACachedFilmIsFetchedOnceThenPlayedFromDisk) {
     EXPECT_THAT(TakeHeard(), ElementsAre("ready"));
     EXPECT_TRUE(first->Complete());
     EXPECT_EQ(Player().Url(), first->FileUrl());
+    EXPECT_EQ(Player().TargetTexture()->Pixels().At(8, 8), Colour32(90, 90, 90)) << "the downloaded film shows";
 
     platform.http.responses.clear();
     Player().Stop();
     node->cacheUrl.SetValue(MakeShared<CacheUrl>(address));
-    EXPECT_EQ(platform.http.requests.size(), 1u) << "no second request";
+    EXPECT_EQ(std::ranges::count(platform.http.requests, address, &Platform::HttpRequest::url), 1)
+        << "no second request";
     EXPECT_TRUE(Player().IsPlaying());
 
     node->cacheUrl.SetEmpty();
