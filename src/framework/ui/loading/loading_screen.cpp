@@ -35,9 +35,7 @@ void LoadingScreen::OnMainPanelLoaded(const Shared<UiManager::Panel>& loadingPan
     switch (std::exchange(pendingRequest, Request::None)) {
         case Request::None: break;
         case Request::Display: ShowPanel(displayFlags); break;
-        case Request::Hide:
-            panelData->mainLoadingTransition->SetAnimateState(UiDataStorageNodeAnimate::State::Backward);
-            break;
+        case Request::Hide: PlayOut(); break;
     }
 }
 
@@ -69,6 +67,12 @@ void LoadingScreen::Hide(Action<Ref<LoadingScreen>> onFullyHidden) {
         pendingRequest = Request::Hide;
         return;
     }
+    PlayOut();
+}
+
+void LoadingScreen::PlayOut() {
+    // A hidden panel animates nothing, so the transition would never reach its start: it is there already.
+    if (panelData->canvas->disabled.Value()) return TransitionOutComplete();
     panelData->mainLoadingTransition->SetAnimateState(UiDataStorageNodeAnimate::State::Backward);
 }
 

@@ -54,6 +54,7 @@ private:
     void Setup(IInitialiser& ownerInitialiser, UiManager& manager, const std::string& screenName,
                DefaultAsynchronousOperationOf<Ref<LoadingScreen>> callbacks, const Shared<IAssetHandle>& parentHandle);
     void ShowPanel(DisplayFlags flags);
+    void PlayOut();
     void TransitionInComplete();
     void TransitionOutComplete();
     void SetHidden(bool hidden);

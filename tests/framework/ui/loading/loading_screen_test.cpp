@@ -1,6 +1,7 @@
 #include "framework/ui/loading/loading_screen.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/panel.h"
+#include "engine/text/label.h"
 #include "support/framework/panel_test.h"
 
 namespace Testing {
@@ -27,7 +28,8 @@ REGISTER_TYPE(TestLoadingScreens);
 class LoadingScreenTest : public PanelTest {
 public:
     LoadingScreenTest() : PanelTest({&TypeOf<TestLoadingScreens>()}) {
-        for (const char* name : {"loading", "other"}) AddPanel(name, R"({"type": "UiDataPanelLoadingScreen"})");
+        Mount("tests/framework/ui/loading/screens");
+        ui->translations = {{"loc_tip_loading", "Check the duty roster"}};
         ui->Listen<NotificationLoadingScreenStart>(ui,
                                                    [this](const auto& heard) { Note("start", heard.loadingScreen); });
         ui->Listen<NotificationOnLoadingScreenFullyVisible>(
@@ -49,7 +51,7 @@ public:
     }
     void Loaded(const Shared<LoadingScreen>& screen) {
         ASSERT_TRUE(RunUntil(1s, [&] { return screen->Ready(); }));
-        Transition(screen->Name())->SetAnimationTimeValues(0.5f);
+        RunFrames();
     }
     Shared<UiDataPanelLoadingScreen> Data(const std::string& name) const {
         return ui->GetPanelByName(name)->GetPanelData<UiDataPanelLoadingScreen>();
@@ -58,6 +60,11 @@ public:
         return Data(name)->mainLoadingTransition;
     }
     bool Hidden(const std::string& name) const { return Data(name)->canvas->disabled.Value(); }
+    /// An object of the loading screen's panel.
+    Ref<Engine::GameObject> Part(const std::string& name) const {
+        const Ref<Engine::GameObject> root = ui->GetPanelByName("loading")->GetScene()->RootGameObjectList().at(0);
+        return root->FindDescendant(name);
+    }
     Action<Ref<LoadingScreen>> Called(std::string line) {
         return [this, line](Ref<LoadingScreen> screen) { Note(line, screen); };
     }
@@ -74,6 +81,9 @@ TEST_F(LoadingScreenTest, PlaysInAndOutAndKeepsAnUnreachedCallbackForTheNextEnd)
     Loaded(screen);
     EXPECT_THAT(TakeLog(), ElementsAre("loaded"));
     EXPECT_TRUE(Hidden("loading"));
+    // A hidden panel animates nothing, so hiding it again reports at once.
+    screen->Hide(Called("gone"));
+    EXPECT_THAT(TakeLog(), ElementsAre("gone loading", "hidden loading"));
 
     screen->Display(Flags::None, Called("shown"));
     EXPECT_FALSE(Hidden("loading"));
@@ -83,13 +93,21 @@ TEST_F(LoadingScreenTest, PlaysInAndOutAndKeepsAnUnreachedCallbackForTheNextEnd)
     EXPECT_THAT(TakeLog(), ElementsAre("start loading", "gone loading", "hidden loading"));
     EXPECT_TRUE(Hidden("loading"));
 
+    EXPECT_FALSE(Part("Canvas")->ActiveSelf());
+
     screen->Display(Flags::None);
+    Run(0.25s);
+    EXPECT_TRUE(Part("Canvas")->ActiveSelf());
+    EXPECT_NEAR(Part("Curtain")->GetTransform().LocalScale().x, 0.5f, 0.05f);
     Run(1s);
     EXPECT_THAT(TakeLog(), ElementsAre("start loading", "shown loading", "visible loading"));
     EXPECT_EQ(Transition("loading")->AnimateState(), State::End);
+    EXPECT_FLOAT_EQ(Part("Curtain")->GetTransform().LocalScale().x, 1);
+    EXPECT_EQ(Part("Tip")->GetComponent<Engine::Label>()->Text(), "Check the duty roster");
     screen->Hide();
     Run(1s);
     EXPECT_THAT(TakeLog(), ElementsAre("hidden loading"));
+    EXPECT_FALSE(Part("Canvas")->ActiveSelf());
 }
 
 TEST_F(LoadingScreenTest, AnInstantDisplayReportsAtOnceAndDisposingWhenHiddenClosesThePanel) {
@@ -117,12 +135,12 @@ TEST_F(LoadingScreenTest, TheLastRequestMadeWhileLoadingIsAppliedOnceLoaded) {
 
     Loaded(shown);
     Loaded(hidden);
-    RunFrames(3);
+    Run(1s);
     EXPECT_FALSE(Hidden("loading"));
     EXPECT_TRUE(Hidden("other"));
     // The callbacks of the request that was overtaken still wait for their own end.
-    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "shown loading", "visible loading", "loaded", "loaded",
-                                       "gone other", "hidden other"));
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "shown loading", "visible loading", "loaded", "gone other",
+                                       "hidden other", "loaded"));
 }
 
 TEST_F(LoadingScreenTest, DisposingBeforeThePanelHasLoadedCancelsTheLoad) {
