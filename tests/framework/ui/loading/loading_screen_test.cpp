@@ -1,7 +1,7 @@
 #include "framework/ui/loading/loading_screen.h"
+#include "engine/text/label.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/panel.h"
-#include "engine/text/label.h"
 #include "support/framework/panel_test.h"
 
 namespace Testing {
