@@ -1,6 +1,8 @@
 #include <fstream>
 #include "desktop/station/station_fixture.h"
 
+#include "base/build_facts.h"
+
 #include "engine/camera/bezier_path.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content.h"
@@ -24,25 +26,15 @@ public:
         }
     }
 
+    /// The rig is the template beside this file.
     static std::map<std::string, std::string> SceneWithRig() {
         const std::string name = "scenes/IdleGame_01.scene.json";
-        std::ifstream file(Desktop::Settings::DefaultContentFolder() / name);
-        Json scene = Json::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
-        scene.Find("objects")->Add(Json::Parse(R"({"name": "DebugRig", "active": true,
-            "DebugUACameraController": {"delayTime": 1, "staticCameras": ["Cam1", "Cam2", "Cam3", "Cam4"],
-                "dollyPairs": [{"internalAreaID": "Area_CQC_01", "dolly": "Cart", "cam": "Cart/DollyCam"}],
-                "followCam": "FollowCam", "camFollow": "FollowPoint"},
-            "children": [
-                {"name": "Cam1", "Camera": {"enabled": false}}, {"name": "Cam2", "Camera": {"enabled": false}},
-                {"name": "Cam3", "Camera": {"enabled": false}}, {"name": "Cam4", "Camera": {"enabled": false}},
-                {"name": "Path", "BezierPath": {"waypoints": [{"position": [0, 5, 0]}, {"position": [2, 5, 0]}]}},
-                {"name": "Cart", "DollyCart": {"path": "../Path"},
-                 "children": [{"name": "DollyCam", "active": false, "VirtualCamera": {"priority": 50}}]},
-                {"name": "FollowPoint"},
-                {"name": "FollowCam", "VirtualCamera": {"enabled": false, "priority": 50, "follow": "../FollowPoint"}},
-                {"name": "EditorOnly", "DebugObject": {}},
-                {"name": "Offline", "RichLabel": {}, "DebugOfflineEarnings": {"offlineText": ".:RichLabel"}}]})"));
-        return {{name, scene.ToString()}};
+        Json scene = Json::Parse(Shipped(name));
+        scene.Find("objects")->Add(Json::Parse(R"({"name": "DebugRig", "template": "debug/debug_rig"})"));
+        std::ifstream rig(std::filesystem::path(BuildFacts::SourceFolder()) /
+                          "tests/desktop/debug/debug_rig.template.json");
+        return {{name, scene.ToString()},
+                {"debug/debug_rig.template.json", std::string(std::istreambuf_iterator<char>(rig), {})}};
     }
 
     bool Shows(const std::string& name) const { return Engine::FindObject(name) != nullptr; }
