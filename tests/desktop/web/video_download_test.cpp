@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "base/build_facts.h"
 #include "desktop/curl_http.h"
 #include "desktop/files.h"
 #include "engine/video/video_player.h"
@@ -17,7 +18,9 @@ using Testing::LoopbackServer;
 
 const std::filesystem::path films = "tests/desktop/web/films";
 
-std::string Film(const std::string& name) { return *Desktop::ReadFile(films / "films" / (name + ".ogv")); }
+std::string Film(const std::string& name) {
+    return Desktop::ReadFile(BuildFacts::SourceFolder() / films / "films" / (name + ".ogv")).value();
+}
 
 /// Serves the two films of the content folder, and the ways in which a download goes wrong.
 LoopbackServer::Reply Route(const std::string& request) {
