@@ -35,19 +35,30 @@ void Print(std::string_view kind, const std::vector<Item>& items) {
 
 }
 
-Player::Player(Simulation& game, uint64_t seed) : game(game), finger([&game] { game.RunFrame(); }), random(seed) {}
+Player::Player(Simulation& game, uint64_t seed)
+    : game(game), finger([&game] { game.RunFrame(); }), buyer(game, finger), random(seed) {}
 
 void Player::Perform(Arguments line) {
     static const std::map<std::string, void (Player::*)(Arguments&)> commands = {
-        {"wait", &Player::Wait},          {"away", &Player::Away},
-        {"relaunch", &Player::Relaunch},  {"tap", &Player::Tap},
-        {"hold", &Player::Hold},          {"drag", &Player::Drag},
-        {"wheel", &Player::Wheel},        {"back", &Player::Back},
-        {"type", &Player::Type},          {"next", &Player::Next},
-        {"expect", &Player::Expect},      {"expect-no", &Player::ExpectNo},
-        {"saved", &Player::Saved},        {"expect-saved", &Player::ExpectSaved},
-        {"screen", &Player::PrintScreen}, {"screenshot", &Player::Screenshot},
+        {"wait", &Player::Wait},
+        {"away", &Player::Away},
+        {"relaunch", &Player::Relaunch},
+        {"tap", &Player::Tap},
+        {"hold", &Player::Hold},
+        {"drag", &Player::Drag},
+        {"wheel", &Player::Wheel},
+        {"back", &Player::Back},
+        {"type", &Player::Type},
+        {"next", &Player::Next},
+        {"expect", &Player::Expect},
+        {"expect-no", &Player::ExpectNo},
+        {"saved", &Player::Saved},
+        {"expect-saved", &Player::ExpectSaved},
+        {"screen", &Player::PrintScreen},
+        {"screenshot", &Player::Screenshot},
         {"monkey", &Player::Monkey},
+        {"greedy", &Player::Greedy},
+        {"expect-reached", &Player::ExpectReached},
     };
     if (line.IsEmpty()) return;
     const auto command = commands.find(line.Word());
@@ -136,6 +147,12 @@ void Player::Monkey(Arguments& arguments) {
             game.Relaunch(0);
         }
     }
+}
+
+void Player::Greedy(Arguments& arguments) { buyer.Play(arguments.Seconds()); }
+
+void Player::ExpectReached(Arguments& arguments) {
+    if (!buyer.HasReached(arguments.Text())) throw ScriptError("the greedy buyer has not got there");
 }
 
 void Player::MonkeyMove() {

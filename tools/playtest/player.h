@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arguments.h"
+#include "greedy_buyer.h"
 #include "simulation.h"
 #include "support/engine/finger.h"
 
@@ -32,6 +33,8 @@ private:
     void Screenshot(Arguments& arguments);
     void Next(Arguments& arguments);
     void Monkey(Arguments& arguments);
+    void Greedy(Arguments& arguments);
+    void ExpectReached(Arguments& arguments);
 
     void MonkeyMove();
     Vector2 RandomPoint();
@@ -40,6 +43,7 @@ private:
 
     Simulation& game;
     Testing::Finger finger;
+    GreedyBuyer buyer;
     /// The monkey's own, so that it does not change the game's luck.
     Random random;
 };

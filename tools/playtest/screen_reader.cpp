@@ -190,6 +190,20 @@ std::vector<Item> TappableTargets() {
     return targets;
 }
 
+std::optional<Vector2> Reach(GameObject& object) {
+    Canvas::UpdateAll();
+    const std::optional<Vector2> point = PointOf(object);
+    if (!point || !IsReachable({object.Path(), object, *point})) return std::nullopt;
+    return point;
+}
+
+std::optional<Vector2> ReachText(const std::string& text) {
+    for (const Item& item : VisibleTexts()) {
+        if (item.name == text && IsReachable(item)) return item.point;
+    }
+    return std::nullopt;
+}
+
 Vector2 Locate(const std::string& target) {
     if (const std::optional<Vector2> point = ParsePoint(target)) {
         if (!IsOnScreen(*point)) throw ScriptError(target + " is off the screen");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ struct Item {
 std::vector<Item> VisibleTexts();
 /// The controls and the tappable things in the world that a finger can reach.
 std::vector<Item> TappableTargets();
+
+/// Where a finger would reach the object: its middle is on the screen and nothing is in the way.
+std::optional<Vector2> Reach(Engine::GameObject& object);
+/// The same for a text that reads exactly so.
+std::optional<Vector2> ReachText(const std::string& text);
 
 /// Where to touch "X Y", a visible text or the object with that path, which may be shortened from the front.
 /// Throws `ScriptError`, saying what is in the way, unless a finger there would reach it.

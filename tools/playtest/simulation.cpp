@@ -2,21 +2,19 @@
 
 namespace Playtest {
 
-namespace {
-constexpr double frameSeconds = 1.0 / 30;
-}
-
 Simulation::Simulation(Desktop::Settings settings) : settings(std::move(settings)) { Start(); }
 
 void Simulation::RunFrame() {
     Engine::Runtime& runtime = launch->GetRuntime();
     if (runtime.IsQuitRequested()) throw GameHasQuit();
-    clock->Advance(frameSeconds);
+    clock->Advance(FrameSeconds);
+    ++frames;
     runtime.RunFrame();
+    if (watcher) watcher();
 }
 
 void Simulation::Wait(double seconds) {
-    for (auto frames = Saturate<int64_t>(Round(seconds / frameSeconds)); frames > 0; --frames) RunFrame();
+    for (auto count = Saturate<int64_t>(Round(seconds / FrameSeconds)); count > 0; --count) RunFrame();
 }
 
 void Simulation::Away(double seconds) {

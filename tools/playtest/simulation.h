@@ -13,6 +13,8 @@ DECLARE_ERROR(GameHasQuit, ScriptError, "the game has quit");
 /// The real game on a clock that moves only when it is told to, through any number of launches.
 class Simulation {
 public:
+    static constexpr double FrameSeconds = 1.0 / 30;
+
     explicit Simulation(Desktop::Settings settings);
 
     /// Throws `GameHasQuit` once the game has asked to quit.
@@ -23,6 +25,14 @@ public:
     void Relaunch(double seconds);
     void Quit();
 
+    /// Of the frames run, over every launch.
+    double PlayedSeconds() const { return static_cast<double>(frames) * FrameSeconds; }
+    /// What the phone's clock says.
+    double WallSeconds() const { return clock->WallSeconds(); }
+
+    /// Called after every frame.
+    std::function<void()> watcher;
+
     /// The first one starts the renderer.
     void Screenshot(const std::string& file);
 
@@ -30,6 +40,7 @@ private:
     void Start();
 
     Desktop::Settings settings;
+    int64_t frames = 0;
     std::shared_ptr<Platform::SimulatedClock> clock = std::make_shared<Platform::SimulatedClock>();
     std::shared_ptr<Desktop::RecordingLauncher> launcher = std::make_shared<Desktop::RecordingLauncher>();
     // In this order, so that each outlives what is drawn with it.

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "simulation.h"
+#include "support/engine/finger.h"
+
+namespace Game {
+class ActivityItemCell;
+class IdleGameManager;
+}
+
+namespace Playtest {
+
+/// A player who buys the cheapest thing that the wallet covers, the moment it does: upgrades, new areas and the
+/// headquarters' upgrades paid in cash, all through touches. It takes what is free (time away, goals, the daily spin's
+/// free turns, the drinks machine) and never watches a video, pays money or spends gems. It notes when each milestone
+/// is first reached: "recruit" (the first one is in the station), "upgrade" (the first bought) and "areas N" (N of
+/// the station's areas are open).
+class GreedyBuyer {
+public:
+    /// It watches every frame of the game from then on.
+    GreedyBuyer(Simulation& game, Testing::Finger& finger);
+
+    /// Plays for that many seconds of play, printing each milestone as it is reached.
+    void Play(double seconds);
+    bool HasReached(const std::string& milestone) const { return reached.contains(milestone); }
+
+private:
+    struct Purchase;
+
+    void Step();
+    void Note(const std::string& milestone);
+    /// Looks at the launch that the buyer last played in.
+    void Watch();
+    Game::IdleGameManager& Manager();
+
+    bool DismissDialog();
+    void TakeFreeThings();
+    void ClaimGoals();
+    void SpinForFree();
+    void TapDrinksMachine();
+    bool Buy(const Purchase& purchase);
+    void OpenArea(const Purchase& purchase);
+    Ref<Game::ActivityItemCell> FindCell(const std::string& id);
+    bool TapCell(const std::string& id);
+    void CloseMenus();
+
+    void TapObject(const std::string& path);
+    void Tap(Vector2 point);
+    void Wait(double seconds);
+
+    Simulation& game;
+    Testing::Finger& finger;
+    /// Of the day the first milestone was looked for, by the phone's clock.
+    double firstMidnight = -1;
+    double nextFreeThings = 0;
+    /// The manager of the launch that the milestones listen to.
+    Ref<Game::IdleGameManager> heard;
+    std::map<std::string, double> reached;
+};
+
+}
