@@ -1,0 +1,45 @@
+#pragma once
+
+#include "game/ui/menus/activity_item_cell.h"
+#include "game/ui/menus/game_menu.h"
+
+namespace Game {
+
+/// A menu of the whole station, whose cells are made once, with a speech bubble and a description at its head.
+class StationMenu : public BaseActivityMenu {
+public:
+    static void Describe(Reflect<StationMenu>& type);
+
+    void OnMenuEnabled() override;
+
+protected:
+    void ShowTexts(const std::string& menuName) const;
+
+private:
+    Ref<Engine::RichLabel> speechBubbleText, descriptionText;
+};
+
+/// The upgrades of the whole station.
+class EliteUpgradesMenu : public StationMenu {
+public:
+    void Setup(IdleTemplateGameManager& idleGameManager) override;
+
+private:
+    void UpdateCells() override;
+    void BuyUpgradePressed(const std::string& upgradeId, AreaId) override;
+};
+
+/// Lists every area, and unlocks the next one. Each cell's upgrade id is the name of its area.
+class ManagementMenu : public StationMenu {
+public:
+    void Setup(IdleTemplateGameManager& idleGameManager) override;
+
+private:
+    using State = ActivityItemCell::State;
+
+    State StateOf(const std::string& area) const;
+    void UpdateCells() override;
+    void BuyUpgradePressed(const std::string& area, AreaId areaId) override;
+};
+
+}
