@@ -1,9 +1,5 @@
-#include <filesystem>
-#include <fstream>
+#include "tutorial_fixture.h"
 
-#include "base/build_facts.h"
-#include "desktop/station/station_fixture.h"
-#include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
@@ -25,62 +21,6 @@
 namespace Game {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// The real station with the tutorial of `tests/desktop/tutorial/content` in its world, and that content's texts.
-class TutorialTest : public StationTest {
-public:
-    TutorialTest() : StationTest(Content()) {
-        tutorial = Engine::FindComponent<TutorialController>();
-        if (!tutorial) ADD_FAILURE() << "The world has no tutorial";
-    }
-
-    static std::map<std::string, std::string> Content() {
-        std::map<std::string, std::string> files;
-        const fs::path folder = fs::path(BuildFacts::SourceFolder()) / "tests/desktop/tutorial/content";
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
-            std::ifstream file(entry.path());
-            files[relative(entry.path(), folder).generic_string()] = {std::istreambuf_iterator<char>(file), {}};
-        }
-        const std::string world = "scenes/IdleGame_01.scene.json";
-        Json scene = Json::Parse(Shipped(world));
-        scene.Find("objects")->Add(Json::Parse(R"({"name": "Tutorial", "template": "tutorial/tutorial"})"));
-        files[world] = scene.ToString();
-        return files;
-    }
-
-    Testing::Finger Finger() {
-        return Testing::Finger([this] { Run(0.05); });
-    }
-    GameMenuController& Menus() const { return *Engine::FindComponent<GameMenuController>(); }
-    UIBlocker& Blocker() const { return tutorial->GetUIBlocker(); }
-    bool BubbleShown() const {
-        return tutorial->TutorialNode()->ActiveInScene() && Engine::FindObject("Speech")->FindChild("Bubble/Frame") &&
-               Engine::FindObject("Speech")->FindChild("Bubble/Frame")->ActiveInScene();
-    }
-    std::string BubbleText() const { return tutorial->TutorialText()->Text(); }
-    int StepOf(const std::string& phase) const {
-        for (const Ref<TutorialPhase>& each : tutorial->TutorialPhases()) {
-            if (each->Name() == phase) return each->StateIndex();
-        }
-        return -2;
-    }
-    bool Saved(const std::string& phase) const {
-        return game->GetSaveGameManager()->GetInt("tutorial_phase_" + phase) == 1;
-    }
-    /// What a finger at the middle of a button would touch.
-    static Ref<GameObject> HitOn(const Engine::Component& component) {
-        return Testing::UiObjectAt(Testing::ScreenCentreOf(component.GetGameObject()));
-    }
-    static bool Reaches(const Engine::Component& component) {
-        const Ref<GameObject> hit = HitOn(component);
-        return hit && hit->IsChildOf(component.GetGameObject());
-    }
-
-    Ref<TutorialController> tutorial;
-};
-
 // The whole tutorial, played with a finger: a welcome that waits for a tap, the hand on the unlock of close combat, a
 // line that waits for money, and later a second phase that points at gear and then at the menu's close button.
 TEST_F(TutorialTest, PlaysThroughOnTheStationWithRealInput) {
@@ -93,9 +33,9 @@ TEST_F(TutorialTest, PlaysThroughOnTheStationWithRealInput) {
     EXPECT_TRUE(TutorialController::Active());
     EXPECT_TRUE(tutorial->IsFirstPhase());
     EXPECT_TRUE(BubbleShown());
-    EXPECT_EQ(BubbleText(),
-              "Welcome to Larkfield Station, recruit! I am Sergeant Hale. Tap anywhere to begin.");
+    EXPECT_EQ(BubbleText(), "Welcome to Larkfield Station, recruit! I am Sergeant Hale. Tap anywhere to begin.");
     EXPECT_FALSE(game->InputEnabled());
+    EXPECT_FALSE(SettingsCanBePressed());
 
     // The first tap ends the step, which opens the management menu; the bubble stays for its first two seconds.
     Run(0.5);
@@ -114,8 +54,7 @@ TEST_F(TutorialTest, PlaysThroughOnTheStationWithRealInput) {
     }
     ASSERT_TRUE(combat);
     const Ref<Engine::Canvas> canvas = Engine::Canvas::Above(combat->GetGameObject());
-    const Rect button =
-        combat->BuyButton().GetRectTransform().ScreenBounds(canvas->EventCamera());
+    const Rect button = combat->BuyButton().GetRectTransform().ScreenBounds(canvas->EventCamera());
     const Vector2 fingertip = Blocker().Hand()->LocalToScreenPoint({0, 0});
     EXPECT_NEAR(fingertip.x, button.x + 5 * canvas->ScaleFactor(), 1);
     EXPECT_NEAR(fingertip.y, button.y + 5 * canvas->ScaleFactor(), 1);
@@ -172,6 +111,7 @@ TEST_F(TutorialTest, PlaysThroughOnTheStationWithRealInput) {
     ASSERT_TRUE(RunUntil(2, [&] { return !tutorial->Enabled(); }));
     EXPECT_TRUE(Saved("gear"));
     EXPECT_FALSE(Blocker().GetGameObject().ActiveSelf());
+    EXPECT_TRUE(SettingsCanBePressed());
 
     // Both are done for good, also after a restart.
     tutorial->Setup(*game);

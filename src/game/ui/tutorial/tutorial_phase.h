@@ -21,7 +21,8 @@ public:
     bool ConditionsMet() const;
     /// Moves on to the next step that can start, and starts it. False past the last.
     bool GetNextState();
-    /// Once a frame: ends the step whose conditions hold, runs its actions and starts the next. False when none is left.
+    /// Once a frame: ends the step whose conditions hold, runs its actions and starts the next. False when none is
+    /// left.
     bool UpdatePhase();
 
     const Shared<TutorialState>& CurrentState() const { return currentState; }
