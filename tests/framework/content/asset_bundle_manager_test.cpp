@@ -31,6 +31,7 @@ public:
     Shared<IHandle> Download(const std::string& baseUrl, const std::string& name, const std::string& hash,
                              AssetBundleManager::BundleOperation operation) override {
         log.push_back(baseUrl + "/" + name + " " + hash.substr(0, 4));
+        if (name == refused) throw ArgumentError("Refused " + name);
         return Queue(name, std::move(operation));
     }
     Shared<IHandle> Download(const std::string& baseUrl, const std::string& name, uint32_t crc,
@@ -74,6 +75,8 @@ public:
     };
     std::vector<Shared<Pending>> pending;
     std::vector<std::string> log;
+    /// A bundle whose download does not even start.
+    std::string refused;
 };
 
 class RecordingErrorHandler : public BaseManager::IErrorHandler {
@@ -209,6 +212,19 @@ TEST_F(AssetBundleManagerTest, AnErrorHandlerHoldsAFailedDownloadUntilItsRecover
     RunFrames(4);
     EXPECT_THAT(outcomes.Take(), ElementsAre("lamp complete"));
     EXPECT_EQ(Downloader().log.size(), 2u);
+}
+
+TEST_F(AssetBundleManagerTest, ADownloadThatCannotStartThrowsToItsCallersAndIsTriedAgainLater) {
+    SetUpReady();
+    Downloader().refused = "paint";
+    Load("lamp", "first");
+    RunFrames(1);
+    EXPECT_THAT(outcomes.Take(), ElementsAre("first threw"));
+    Downloader().refused.clear();
+    Load("lamp", "second");
+    RunFrames(4);
+    EXPECT_THAT(outcomes.Take(), ElementsAre("second complete"));
+    EXPECT_THAT(Downloader().log, ElementsAre("http://bundles/paint 2222", "http://bundles/paint 2222"));
 }
 
 TEST_F(AssetBundleManagerTest, AMappedNameAskedForBeforeTheMappingArrivedThrowsToItsCallers) {

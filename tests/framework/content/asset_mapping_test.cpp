@@ -48,6 +48,18 @@ TEST(AssetMappingTest, AQueryFollowsTheValuesAndFallsBackToDefault) {
     EXPECT_EQ(copy.Serialise(), mapping.Serialise());
     EXPECT_EQ(copy.Query(Values{{"platform", "droid"}}), "a/b");
     EXPECT_EQ(copy.Root()->GetChild("desktop")->Parent(), copy.Root());
+
+    // An alias stands for its sibling as it is: one standing for another alias, or for itself, leads nowhere and
+    // does not fall back to "default".
+    AssetMapping chained(tree);
+    auto relay = MakeShared<AssetMapping::Alias>();
+    relay->SetName("droid");
+    chained.Root()->AddChild("relay", relay);
+    auto loop = MakeShared<AssetMapping::Alias>();
+    loop->SetName("loop");
+    chained.Root()->AddChild("loop", loop);
+    EXPECT_EQ(chained.Query(Values{{"platform", "relay"}}), std::nullopt);
+    EXPECT_EQ(chained.Query(Values{{"platform", "loop"}}), std::nullopt);
 }
 
 TEST(AssetMappingTest, AWalkWithoutAWayOnNamesWhereItStopped) {

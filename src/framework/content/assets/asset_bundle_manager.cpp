@@ -213,10 +213,17 @@ void AssetBundleManager::StartDownload(const std::string& bundleName) {
     });
     // Recorded before the call, since a downloader that answers at once forgets it again.
     assetBundleDownloadMap[bundleName] = nullptr;
-    Shared<IHandle> handle =
-        bundleName == ManifestAssetBundleName()
-            ? downloader->Download(url, bundleName, manifestCrc, std::move(operation))
-            : downloader->Download(url, bundleName, manifest->GetAssetBundleHash(bundleName), std::move(operation));
+    Shared<IHandle> handle;
+    try {
+        handle = bundleName == ManifestAssetBundleName()
+                     ? downloader->Download(url, bundleName, manifestCrc, std::move(operation))
+                     : downloader->Download(url, bundleName, manifest->GetAssetBundleHash(bundleName),
+                                            std::move(operation));
+    } catch (...) {
+        // A download that never started is not running: a later request asks for it again.
+        assetBundleDownloadMap.erase(bundleName);
+        throw;
+    }
     if (const auto still = assetBundleDownloadMap.find(bundleName); still != assetBundleDownloadMap.end()) {
         still->second = std::move(handle);
     }
@@ -309,7 +316,10 @@ bool AssetBundleManager::UpdateRequest(LoadRequest& request) {
 }
 
 void AssetBundleManager::OnShutdown() {
-    for (const auto& [name, request] : loadRequestMap) request->OnCancel();
+    // Over a copy, since a caller's cancel may ask for another asset.
+    std::vector<Shared<LoadRequest>> requests;
+    for (const auto& [name, request] : loadRequestMap) requests.push_back(request);
+    for (const Shared<LoadRequest>& request : requests) request->OnCancel();
     loadRequestMap.Clear();
     std::vector<Shared<IHandle>> downloads;
     for (const auto& [name, handle] : assetBundleDownloadMap) downloads.push_back(handle);

@@ -41,10 +41,9 @@ Ref<AssetMapping::Entry> AssetMapping::Parameter::GetChild(const std::string& lo
 
 Ref<AssetMapping::Entry> AssetMapping::Alias::GetSelf(bool allowAlias) {
     if (!allowAlias || !Parent()) return nullptr;
+    // The sibling as it is: an alias found there stands for nothing further, so no chain of aliases is followed.
     const Shared<Entry>* sibling = Parent()->Children().Find(Name());
-    // An alias named after itself would stand for itself for ever.
-    if (!sibling || sibling->Get() == this) return nullptr;
-    return (*sibling)->GetSelf(false);
+    return sibling ? Ref<Entry>(*sibling) : nullptr;
 }
 
 namespace {
