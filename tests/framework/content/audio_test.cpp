@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "framework/content/assets/asset_cache.h"
 #include "framework/content/assets/asset_manager.h"
 #include "framework/content/audio/audio_manager.h"
 #include "framework/core/scenes/scene_manager.h"
@@ -131,6 +132,28 @@ TEST_F(AudioManagerTest, ARequestedSoundPlaysToItsEndOnTheEffectsGroup) {
     EXPECT_FALSE(handle->IsPlaying());
     EXPECT_THAT(events, ElementsAre("complete"));
     EXPECT_THAT(audio->Handles(), IsEmpty());
+}
+
+TEST_F(AudioManagerTest, ASoundFromAnAssetCacheStartsAtOnce) {
+    Start();
+    const auto cache = AssetManagement::AssetCache::Create(*initialiser);
+    AssetManagement::AssetNameGathering names;
+    names.Add("chime");
+    cache->LoadAssets(names, {});
+    RunFrames(3);
+    ASSERT_TRUE(cache->Contains("chime"));
+
+    AudioClipProperties chime("chime", 0);
+    const Shared<IAudioHandle> handle = audio->PlayAudioClip(*cache, chime);
+    EXPECT_TRUE(handle->IsPlaying());
+    EXPECT_EQ(chime.audioMixerGroup->Name(), "MasterSfx");
+    EXPECT_THAT(audio->Handles(), ElementsAre(handle));
+    Run(0.5s);
+    EXPECT_FALSE(handle->IsPlaying());
+    EXPECT_THAT(audio->Handles(), IsEmpty());
+
+    AudioClipProperties bell("bell", 0);
+    EXPECT_THROW(audio->PlayAudioClip(*cache, bell), KeyNotFoundError);
 }
 
 TEST_F(AudioManagerTest, AHandleCancelledWhileLoadingNeverPlays) {

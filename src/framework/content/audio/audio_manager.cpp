@@ -125,6 +125,20 @@ Shared<IAudioHandle> AudioManager::PlayAudioClip(AudioClipProperties& properties
     return Track(AudioSourceHandle::Create(*assetManager, properties, parent, delay, true));
 }
 
+Shared<IAudioHandle> AudioManager::PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                 AudioClipProperties& properties, float delay) {
+    FillMixerGroup(properties);
+    return PlayAudioClip(assetCacheQuerying, properties,
+                         Hierarchy::HierarchyHelper::CreateGameObject(properties.clipName), delay);
+}
+
+Shared<IAudioHandle> AudioManager::PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                 AudioClipProperties& properties, const Ref<GameObject>& parent,
+                                                 float delay) {
+    FillMixerGroup(properties);
+    return Track(AudioSourceHandle::Create(assetCacheQuerying, properties, parent, delay, true));
+}
+
 void AudioManager::WipeCache() {
     cachedAudioHandles.Clear();
     if (cachedAudioParent) Engine::Destroy(cachedAudioParent);

@@ -2,6 +2,7 @@
 
 #include "base/reflection.h"
 #include "engine/audio/audio_source.h"
+#include "framework/content/assets/asset_cache.h"
 #include "framework/content/assets/asset_manager.h"
 #include "framework/foundation/reflection/type_helper.h"
 
@@ -30,6 +31,17 @@ Shared<AudioSourceHandle> AudioSourceHandle::Create(AssetManager& assetManager, 
     operation.exceptionAction.Add(handle.Get(), Action<std::exception_ptr>([](std::exception_ptr) {}));
     operation.cancelAction.Add(handle.Get(), Action<>([weak] { weak->Cancel(); }));
     assetManager.LoadAsset<Engine::AudioClip>(properties.clipName, operation);
+    return handle;
+}
+
+Shared<AudioSourceHandle> AudioSourceHandle::Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                    const AudioClipProperties& properties,
+                                                    const Ref<GameObject>& parent, float delay, bool playOnLoad) {
+    const Shared<AudioSourceHandle> handle = Engine::CreateAsset<AudioSourceHandle>();
+    handle->SetName(properties.clipName);
+    handle->properties = properties;
+    const Shared<Engine::AudioClip> clip = assetCacheQuerying.GetAsset<Engine::AudioClip>(properties.clipName);
+    handle->OnClipArrived(clip, parent, delay, playOnLoad, &AudioSourceHandle::AcquireAudioSource);
     return handle;
 }
 

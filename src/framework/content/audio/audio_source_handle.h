@@ -13,6 +13,10 @@ namespace Zelvoran {
 
 class AssetManager;
 
+namespace AssetManagement {
+class IAssetCacheQuerying;
+}
+
 namespace AudioManagement {
 
 /// A sound that is loading, ready or playing.
@@ -40,6 +44,11 @@ public:
     /// The clip comes from the asset manager, in a later frame. With `playOnLoad` it plays after `delay` once there.
     static Shared<AudioSourceHandle> Create(AssetManager& assetManager, const AudioClipProperties& properties,
                                             const Ref<GameObject>& parent, float delay, bool playOnLoad);
+    /// The clip is taken from the cache at once, so with `playOnLoad` the sound starts within this call. Throws as
+    /// the cache does for a clip it does not hold.
+    static Shared<AudioSourceHandle> Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                            const AudioClipProperties& properties, const Ref<GameObject>& parent,
+                                            float delay, bool playOnLoad);
 
     HandleEvent& OnCancel() override { return onCancel; }
     HandleEvent& OnComplete() override { return onComplete; }
