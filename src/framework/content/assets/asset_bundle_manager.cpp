@@ -215,10 +215,10 @@ void AssetBundleManager::StartDownload(const std::string& bundleName) {
     assetBundleDownloadMap[bundleName] = nullptr;
     Shared<IHandle> handle;
     try {
-        handle = bundleName == ManifestAssetBundleName()
-                     ? downloader->Download(url, bundleName, manifestCrc, std::move(operation))
-                     : downloader->Download(url, bundleName, manifest->GetAssetBundleHash(bundleName),
-                                            std::move(operation));
+        handle =
+            bundleName == ManifestAssetBundleName()
+                ? downloader->Download(url, bundleName, manifestCrc, std::move(operation))
+                : downloader->Download(url, bundleName, manifest->GetAssetBundleHash(bundleName), std::move(operation));
     } catch (...) {
         // A download that never started is not running: a later request asks for it again.
         assetBundleDownloadMap.erase(bundleName);

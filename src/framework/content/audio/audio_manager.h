@@ -71,8 +71,7 @@ public:
     Shared<IAudioHandle> PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
                                        AudioClipProperties& properties, float delay = 0);
     Shared<IAudioHandle> PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
-                                       AudioClipProperties& properties, const Ref<GameObject>& parent,
-                                       float delay = 0);
+                                       AudioClipProperties& properties, const Ref<GameObject>& parent, float delay = 0);
 
     /// A number of silent sources for a clip, to be played without waiting for a load.
     void CacheClip(const AudioClipProperties& properties, int numberOfInstances);
