@@ -49,6 +49,11 @@ Ref<Engine::Canvas> CanvasOf(const Engine::Component& component) {
 
 void TutorialActionDisableUIBlocker::Execute(TutorialController& controller) { controller.HideBlocker(); }
 
+void TutorialActionFocusOnButton::Describe(Reflect<TutorialActionFocusOnButton>& type) {
+    type.Field("focusOn", &TutorialActionFocusOnButton::focusOn);
+    type.Field("canvas", &TutorialActionFocusOnButton::canvas);
+}
+
 void TutorialActionFocusOnButton::Execute(TutorialController& controller) {
     Find();
     if (!focusOn || !canvas) return;

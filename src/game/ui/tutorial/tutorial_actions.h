@@ -18,10 +18,12 @@ public:
 };
 
 /// Opens the blocker round a button of a menu, with the hand at its lower left. The button and its canvas are
-/// looked for at each run; when the search finds nothing, those of an earlier run are used again, and when there
-/// never were any the action does nothing.
+/// looked for at each run; when the search finds nothing, those of an earlier run (or those authored) are used
+/// again, and when there never were any the action does nothing.
 class TutorialActionFocusOnButton : public TutorialAction {
 public:
+    static void Describe(Reflect<TutorialActionFocusOnButton>& type);
+
     void Execute(TutorialController& controller) override;
 
 protected:
