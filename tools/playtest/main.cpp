@@ -95,6 +95,7 @@ int main(int count, char** arguments) {
            "--locale", [&](const std::string& text) { settings.locale = Playtest::Parsed<Locale>(text); },
            "Language and region")
         ->type_name("ll-RR");
+    app.add_option("--link", settings.launchLink, "A link that the game is opened with")->type_name("TEXT");
     app.add_option("--seed", settings.seed, "Decides the game's luck and the monkey's moves")->type_name("N");
     app.add_option("SCRIPT", script, "One command a line; - is the standard input")
         ->required()

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "base/text.h"
 #include "desktop/sandbox_store.h"
 #include "desktop/test_adverts.h"
 #include "engine/input/screen.h"
@@ -43,6 +44,8 @@ void Player::Perform(Arguments line) {
         {"wait", &Player::Wait},
         {"away", &Player::Away},
         {"relaunch", &Player::Relaunch},
+        {"clock", &Player::Clock},
+        {"resize", &Player::Resize},
         {"tap", &Player::Tap},
         {"hold", &Player::Hold},
         {"drag", &Player::Drag},
@@ -83,6 +86,19 @@ void Player::Next(Arguments& arguments) {
 void Player::Away(Arguments& arguments) { game.Away(arguments.Seconds()); }
 
 void Player::Relaunch(Arguments& arguments) { game.Relaunch(arguments.Seconds()); }
+
+void Player::Clock(Arguments& arguments) { game.SetClockBy(arguments.Number()); }
+
+void Player::Resize(Arguments& arguments) {
+    const std::string size = arguments.Word();
+    const auto sides = Split(size, "x");
+    const std::optional<double> width = ToNumber(sides.front()), height = ToNumber(sides.back());
+    if (sides.size() != 2 || !width || !height || *width < 1 || *height < 1) {
+        throw ScriptError("\"" + size + "\" is not a size in pixels");
+    }
+    Engine::Screen::SetSize(Saturate(*width), Saturate(*height));
+    game.RunFrame();
+}
 
 void Player::Tap(Arguments& arguments) {
     finger.Tap(ScreenReader::Locate(arguments.Text()));

@@ -19,6 +19,8 @@ private:
     void Wait(Arguments& arguments);
     void Away(Arguments& arguments);
     void Relaunch(Arguments& arguments);
+    void Clock(Arguments& arguments);
+    void Resize(Arguments& arguments);
     void Tap(Arguments& arguments);
     void Hold(Arguments& arguments);
     void Drag(Arguments& arguments);

@@ -32,6 +32,8 @@ void Simulation::Relaunch(double seconds) {
     Start();
 }
 
+void Simulation::SetClockBy(double seconds) { clock->wall = clock->wall + seconds; }
+
 void Simulation::Quit() {
     launch->Quit();
     renderer.reset();

@@ -23,6 +23,8 @@ public:
     /// Pauses the game for that long.
     void Away(double seconds);
     void Relaunch(double seconds);
+    /// Sets the wall clock on or back, as a player may set the device's; the steady clock is left alone.
+    void SetClockBy(double seconds);
     void Quit();
 
     /// Of the frames run, over every launch.
