@@ -93,6 +93,29 @@ TEST_F(TextNodesTest, CountsToItsTargetWithoutRestarting) {
     EXPECT_FALSE(text->IsRegisteredForUpdate(Zelvoran::UpdateType::Update));
 }
 
+TEST_F(TextNodesTest, CountsBetweenTheLargestNumbersAndInfinityWithoutLosingTheNumber) {
+    constexpr double infinity = std::numeric_limits<double>::infinity(), largest = 1.7e308;
+    const auto text = Open<UiDataStorageNodeNumberText>(
+        R"("countDuration": 1, "displayShortText": true)",
+        R"({"type": "UiDataStorageNodeNumberCountText", "name": "count", "linearDuration": 1})");
+    for (const auto& [from, to] :
+         {std::pair(0.0, infinity), {infinity, infinity}, {infinity, 5.0}, {-largest, largest}}) {
+        text->SetNumber(from);
+        text->SetTargetNumber(to);
+        Run(0.5s);
+        EXPECT_TRUE(std::min(from, to) <= text->number && text->number <= std::max(from, to)) << from << " to " << to;
+        Run(0.6s);
+        EXPECT_EQ(text->number, to) << from << " to " << to;
+        EXPECT_THAT(text->Format(""), testing::Not(testing::HasSubstr("NaN")));
+    }
+
+    const auto count = Node<UiDataStorageNodeNumberCountText>("count");
+    count->SetCountValues(-largest, infinity);
+    count->animateCountDataStorage->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
+    Run(0.5s);
+    EXPECT_EQ(count->CurrentValue(), infinity);
+}
+
 TEST_F(TextNodesTest, CountingTextAndBarsFollowEachOther) {
     const auto count = Open<UiDataStorageNodeNumberCountText>(
         R"("perInterval": true, "linearDuration": 0.01)",

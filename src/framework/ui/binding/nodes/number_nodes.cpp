@@ -9,6 +9,17 @@
 
 namespace Zelvoran::Ui {
 
+namespace {
+
+/// Part of the way from one number to another. An infinite end is reached at once, and the way between the largest
+/// numbers of either sign does not overflow.
+double Between(double from, double to, double share) {
+    if (share >= 1 || !std::isfinite(from) || !std::isfinite(to)) return to;
+    return from * (1 - share) + to * share;
+}
+
+}
+
 REGISTER_TYPE(UiDataStorageNodeNumberText);
 REGISTER_TYPE(UiDataStorageNodeNumberCountText);
 REGISTER_TYPE(UiDataStorageNodeOrdinalNumber);
@@ -56,7 +67,7 @@ UpdateState UiDataStorageNodeNumberText::OnUpdate() {
     countTimer -= GetManager()->DeltaTime();
     const bool isDone = countTimer <= 0;
     const float remaining = isDone ? 0 : Clamp01(countTimer / countDuration);
-    number = Round(targetNumber + (startingNumber - targetNumber) * remaining);
+    number = Round(Between(startingNumber, targetNumber, 1 - remaining));
     return isDone ? UpdateState::Finished : UpdateState::Updating;
 }
 
@@ -96,7 +107,7 @@ void UiDataStorageNodeNumberCountText::SetCountValues(double start, double targe
 }
 
 double UiDataStorageNodeNumberCountText::RawCurrentValue() const {
-    return Lerp(startValue, targetValue, animateCountDataStorage->NormalizedPlaybackTime());
+    return Between(startValue, targetValue, Clamp01(animateCountDataStorage->NormalizedPlaybackTime()));
 }
 
 double UiDataStorageNodeNumberCountText::CurrentValue() const {
