@@ -1,0 +1,158 @@
+"""Extremes: balances up to 1e300 and beyond, a wall clock set years on or back, and a screen resized to extremes while
+a menu is open. The game must stay readable and playable: no crash, no caught error, no number that is not one."""
+import json
+import math
+import re
+import shutil
+from concurrent.futures import ThreadPoolExecutor
+
+from scripted import Fault, Playtest, read_save, write_save
+
+YEAR = 365 * 24 * 3600
+
+# A game with some areas and upgrades, which each case starts from.
+GOOD_GAME = """wait 8
+tap obstacle_course/Tap
+wait 1
+hold upgrade_cell/Buy 2
+tap Close
+wait 30
+"""
+
+# Buys an upgrade in the first open area, so that it shows that buying works.
+BUY = """tap obstacle_course/Tap
+wait 1
+expect Equipment
+tap upgrade_cell/Buy
+wait 1
+back
+wait 1
+"""
+
+UPGRADE_KEY = "IdleGameManager_Area_ObstacleCourse_01_equipment_0_0"
+MONEY_KEYS = ("IdleGameManager_SoftCurrency_0", "IdleGameManager_HardCurrency_0")
+
+# A text is unreadable when it holds what is not a number, a long run of digits, or a negative time or amount.
+UNREADABLE = [re.compile(pattern) for pattern in (r"nan", r"NaN", r"\d{13,}", r"-\d+[hms]\b", r"-\d+:\d\d",
+                                                  r"\$-", r"♦-", r"\{\w*\}", r"loc_")]
+
+# Each menu with the button that opens it and a text that only the menu shows.
+MENUS = [("area", "obstacle_course/Tap", "Equipment"), ("build", "Build", "Every new area"),
+         ("headquarters", "HQ", "Headquarters"), ("goals", "Goals", "Achievements"),
+         ("settings", "Settings", "Settings"), ("store", "MoreGems", "The station earns for eight hours")]
+SIZES = ["1x1", "20000x100", "100x20000", "1x20000", "20000x1", "64x64", "1280x720", "540x960"]
+
+
+def saved_number(value):
+    """A saved double as Python reads it: plain, or tagged when it is not finite."""
+    if isinstance(value, dict) and value.get("$type") == "Double":
+        return float(value["$value"].replace("Infinity", "inf"))
+    return value
+
+
+def tagged(number):
+    return {"$type": "Double", "$value": "Infinity"} if math.isinf(number) else number
+
+
+class Stage:
+    def __init__(self, soak):
+        self.soak = soak
+        self.game = Playtest(soak)
+        self.scratch = soak.scratch
+        self.short = soak.short
+
+    def run(self):
+        self.good = self.scratch / "good"
+        self.game.play(GOOD_GAME, self.good)
+        self.good_level = read_save(self.good / "preferences.db")[UPGRADE_KEY]
+
+        jobs = []
+        for balance in ([1e300, math.inf] if self.short else [1e15, 1e93, 1e100, 1e300, 1.7e308, math.inf]):
+            jobs.append(lambda balance=balance: self.balances(balance))
+        clock_cases = [("years on between launches", 10 * YEAR, True), ("years back during play", -10 * YEAR, False)]
+        if not self.short:
+            clock_cases += [("years back between launches", -10 * YEAR, True),
+                            ("years on during play", 10 * YEAR, False), ("a century on", 100 * YEAR, True),
+                            ("back before 1970", -60 * YEAR, True)]
+        for name, seconds, between in clock_cases:
+            jobs.append(lambda name=name, seconds=seconds, between=between: self.clock(name, seconds, between))
+        for name, menu, title in MENUS if not self.short else MENUS[:2]:
+            jobs.append(lambda name=name, menu=menu, title=title: self.resize(name, menu, title))
+
+        with ThreadPoolExecutor(max_workers=3) as pool:
+            done = [pool.submit(job) for job in jobs]
+        faults = [str(job.exception()) for job in done if job.exception()]
+        if faults:
+            raise Fault(f"{len(faults)} of {len(jobs)} cases went wrong:\n" + "\n".join(faults))
+
+    def copy(self, name):
+        place = self.scratch / name
+        shutil.copytree(self.good, place)
+        return place
+
+    def play(self, case, script, data):
+        outcome = self.game.play(script, data)
+        if not outcome.played:
+            raise Fault(f"{case}: {outcome.message()}")
+        for line in outcome.output.splitlines():
+            if line.startswith("text") and any(pattern.search(line) for pattern in UNREADABLE):
+                raise Fault(f"{case}: an unreadable text: {line.split(None, 3)[-1]}")
+        save = read_save(data / "preferences.db")
+        for key in (key for key in MONEY_KEYS if key in save):
+            money = saved_number(save[key])
+            if not isinstance(money, (int, float)) or math.isnan(money) or money < 0:
+                raise Fault(f"{case}: {key} became {save.get(key)!r}")
+        return outcome, save
+
+    def balances(self, balance):
+        case = f"a balance of {balance:g}"
+        data = self.copy(f"balance-{balance:g}")
+        save = read_save(data / "preferences.db")
+        for key in MONEY_KEYS:
+            save[key] = tagged(balance)
+        write_save(data / "preferences.db", json.dumps(save))
+        rounds = 1 if self.short else 4
+        # Each round buys, looks at the prices of new areas, plays about, and comes back after an hour and a day.
+        script = "wait 2\nscreen\n" + (BUY + "tap Build\nwait 1\nscreen\nback\nwait 1\nmonkey 40\nwait 30\n" +
+                                       "relaunch 0\nwait 3\naway 3600\nwait 3\nscreen\nrelaunch 86400\nwait 3\n" +
+                                       "screen\nrelaunch 0\nwait 3\n") * rounds
+        _, save = self.play(case, script, data)
+        if save[UPGRADE_KEY] < self.good_level + rounds:
+            raise Fault(f"{case}: the upgrade went from level {self.good_level} to {save[UPGRADE_KEY]}")
+        self.soak.log(f"{case}: bought and played on; the money is now {saved_number(save[MONEY_KEYS[0]]):g}")
+
+    def clock(self, case, seconds, between_launches):
+        data = self.copy(case.replace(" ", "-"))
+        move = f"clock {seconds}\nrelaunch 0\n" if between_launches else f"clock {seconds}\nwait 1\n"
+        # Earning must go on after the change, and an absence after it must count as one.
+        script = ("wait 2\n" + move + "wait 5\nscreen\n" + BUY + "wait 20\nsaved " + MONEY_KEYS[0] + "\nwait 20\nsaved " +
+                  MONEY_KEYS[0] + "\nmonkey 30\naway 3600\nwait 5\nscreen\nrelaunch 600\nwait 5\nscreen\n")
+        outcome, save = self.play(case, script, data)
+        earned = [float(line.split("=")[1]) for line in outcome.output.splitlines() if line.startswith(MONEY_KEYS[0])]
+        if not earned[1] > earned[0]:
+            raise Fault(f"{case}: the station stopped earning: {earned[0]:g}, then {earned[1]:g}")
+        if save[UPGRADE_KEY] <= self.good_level:
+            raise Fault(f"{case}: nothing could be bought")
+        self.soak.log(f"{case}: played on and kept earning")
+
+    def resize(self, name, menu, title):
+        case = f"resizing with the {name} menu open"
+        data = self.copy(f"resize-{name}")
+        script = f"wait 8\ntap {menu}\nwait 1\nexpect {title}\n"
+        for size in SIZES:
+            script += f"resize {size}\nwait 0.5\n"
+        # Back at a usual size the menu is as it was: it closes, opens again and takes touches.
+        script += f"expect {title}\nscreen\nback\nwait 1\nexpect-no {title}\ntap {menu}\nwait 1\nexpect {title}\n"
+        script += "back\nwait 1\n" + BUY
+        # Then a few touches at each extreme, after which the game is started again.
+        for size in SIZES[:-1] if not self.short else SIZES[:3]:
+            script += f"resize {size}\nmonkey 3\n"
+        script += "resize 540x960\nwait 1\nrelaunch 0\nwait 3\n" + BUY + "screen\n"
+        _, save = self.play(case, script, data)
+        if save[UPGRADE_KEY] < self.good_level + 2:
+            raise Fault(f"{case}: the upgrade went from level {self.good_level} to {save[UPGRADE_KEY]}")
+        self.soak.log(f"{case}: the menu was usable afterwards")
+
+
+def run(soak):
+    Stage(soak).run()
