@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cfloat>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -44,7 +45,8 @@ public:
     ~GuiState() override;
     GuiState(const GuiState&) = delete;
 
-    /// Opens a frame of controls unless one is open, and makes this launch's the current context.
+    /// Opens a frame of controls unless one is open, and makes this launch's the current context. Each frame's input
+    /// opens a new one.
     void Open();
     ImFont& FontFor(float pixels) const { return *(pixels <= smallFontPixels ? small : large); }
     float FontPixels(const GuiStyle& style) const {
@@ -58,6 +60,8 @@ public:
 
 private:
     void LoadFonts();
+    /// A new frame of the one window that holds every control, with the pointer in the controls' pixels.
+    void BeginControls(Vector2 pointer, bool isDown);
     void Close();
 
     ImGuiContext* context;
@@ -87,10 +91,23 @@ GuiState::GuiState() : context(ImGui::CreateContext()) {
     std::memcpy(picture.pixels.data(), pixels, picture.pixels.size() * sizeof(Colour32));
     atlas = CreateAsset<Texture>(std::move(picture));
 
+    // A control is hovered only in a window that an earlier frame made, so a first frame makes it, away from the
+    // pointer; a press in the next one is then seen.
+    io.DeltaTime = 1e-4f;
+    BeginControls({-FLT_MAX, -FLT_MAX}, false);
+    ImGui::End();
+    ImGui::EndFrame();
+
     list.space = DrawSpace::Overlay;
     list.sortingOrder = guiSortingOrder;
     list.SetShown(true);
-    Runtime::Current().Phase(FramePhase::Input).Add(this, [this] { Open(); });
+    // The input begins each frame before the controls read it, even when they are used first.
+    Slot<Input>();
+    // A frame opened between frames, by a first use before any frame ran, read the pointer of no frame: it is dropped.
+    Runtime::Current().Phase(FramePhase::Input).Add(this, [this] {
+        Close();
+        Open();
+    });
     Slot<RenderWorld>().WillDraw.Add(this, [this] { Close(); });
     Runtime::Current().Phase(FramePhase::Overlay).Add(this, [this] { Close(); });
 }
@@ -126,10 +143,17 @@ void GuiState::Open() {
     ImGuiIO& io = ImGui::GetIO();
     const Input& input = Slot<Input>();
     const Vector2 pointer = input.PointerPosition();
-    io.DisplaySize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     io.DeltaTime = std::max(Time::UnscaledDelta(), 1e-4f);
-    io.MousePos = {pointer.x, io.DisplaySize.y - pointer.y};
-    io.MouseDown[0] = input.PrimaryIsDown();
+    BeginControls({pointer.x, static_cast<float>(Screen::Height()) - pointer.y}, input.PrimaryIsDown());
+    controlCount = 0;
+    isOpen = true;
+}
+
+void GuiState::BeginControls(Vector2 pointer, bool isDown) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    io.MousePos = Corner(pointer);
+    io.MouseDown[0] = isDown;
     ImGui::NewFrame();
 
     ImGui::SetNextWindowPos({0, 0});
@@ -141,8 +165,6 @@ void GuiState::Open() {
                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
                      ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoFocusOnAppearing);
     ImGui::PopStyleVar(2);
-    controlCount = 0;
-    isOpen = true;
 }
 
 void GuiState::Close() {

@@ -27,6 +27,18 @@ public:
     /// From the controls' pixels, y down, to the screen's.
     static Vector2 OnScreen(Vector2 point) { return {point.x, 100 - point.y}; }
 
+    void ExpectAClickInItsFrame() {
+        int presses = 0;
+        controls->draw = [&] {
+            if (ImmediateGui::Button({10, 10, 80, 30}, "Go", ImmediateGui::Skin().button)) ++presses;
+        };
+        Finger finger(*this);
+        finger.Press(OnScreen({50, 25}));
+        EXPECT_EQ(presses, 0);
+        finger.Release();
+        EXPECT_EQ(presses, 1) << "in the frame in which the click ends";
+    }
+
     Offscreen screen{200, 100};
     Ref<Controls> controls = Spawn<Controls>();
 };
@@ -51,6 +63,17 @@ TEST_F(ImmediateGuiTest, ButtonsAndTogglesAnswerClicksWhileEnabled) {
     finger.Tap(OnScreen({50, 65}));
     EXPECT_EQ(presses, 1);
     EXPECT_TRUE(sound);
+}
+
+// Each first use comes before the input exists and before any frame has run.
+TEST_F(ImmediateGuiTest, AClickIsSeenInItsFrameAfterAFirstUseOfTheSettings) {
+    ImmediateGui::SetEnabled(true);
+    ExpectAClickInItsFrame();
+}
+
+TEST_F(ImmediateGuiTest, AClickIsSeenInItsFrameAfterAControlOutsideAnyFrame) {
+    ImmediateGui::Label({10, 50, 80, 30}, "Ready", ImmediateGui::Skin().label);
+    ExpectAClickInItsFrame();
 }
 
 TEST_F(ImmediateGuiTest, ABoxIsDrawnWhereItIsCalledAndOnlyWhileItIs) {

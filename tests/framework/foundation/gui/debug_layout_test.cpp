@@ -42,8 +42,6 @@ public:
     void Click(Rect rectangle) {
         const Vector2 point{rectangle.Centre().x, 100 - rectangle.Centre().y};
         Testing::Finger(*this).Tap(point);
-        // The controls may read the pointer before it is fed in a frame, and so see the release one frame late.
-        RunFrames();
     }
 
     Testing::Offscreen screen{200, 100};
