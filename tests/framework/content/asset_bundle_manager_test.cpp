@@ -174,6 +174,18 @@ TEST_F(AssetBundleManagerTest, MissingAssetsAndWrongTypesReachTheCaller) {
               "AssetBundleManifest");
 }
 
+TEST_F(AssetBundleManagerTest, ACallerWhoseCompletionThrowsLeavesTheOthersTheirAnswer) {
+    SetUpReady();
+    bundles->LoadAsset<Engine::GameObject>(
+        "bench", [](const Shared<Engine::GameObject>&) { throw InvalidOperationError("The bench does not fit"); });
+    Load("bench", "second");
+    RunFrames(5);
+    EXPECT_THAT(outcomes.Take(), ElementsAre("second complete"));
+    Load("bench", "again");
+    RunFrames(3);
+    EXPECT_THAT(outcomes.Take(), ElementsAre("again complete")) << "the request is gone, and a new one loads";
+}
+
 TEST_F(AssetBundleManagerTest, CancellingOneCallerLeavesTheOthersLoading) {
     SetUpReady();
     const Shared<IHandle> first = Load("bench", "first");

@@ -97,7 +97,16 @@ void AssetBundleManager::LoadRequest::Finish(const std::function<void(ILoadEntry
     finished = true;
     const std::vector<Shared<ILoadEntry>> entries = std::move(loadEntryList);
     loadEntryList.clear();
-    for (const Shared<ILoadEntry>& entry : entries) report(*entry);
+    // Every caller hears once, even after one of them throws; the first such error goes on afterwards.
+    std::exception_ptr thrown;
+    for (const Shared<ILoadEntry>& entry : entries) {
+        try {
+            report(*entry);
+        } catch (...) {
+            if (!thrown) thrown = std::current_exception();
+        }
+    }
+    if (thrown) std::rethrow_exception(thrown);
 }
 
 void AssetBundleManager::LoadRequest::Fail() {
