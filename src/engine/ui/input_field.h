@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/on_screen_keyboard.h"
+#include "engine/ui/input_content_type.h"
 #include "engine/ui/listeners.h"
 #include "engine/ui/selectable.h"
 
@@ -11,18 +12,7 @@ class RichLabel;
 /// A text that the player edits through the on-screen keyboard.
 class InputField : public Selectable, public IPointerClickHandler {
 public:
-    enum class ContentType {
-        Standard,
-        Autocorrected,
-        IntegerNumber,
-        DecimalNumber,
-        Alphanumeric,
-        Name,
-        EmailAddress,
-        Password,
-        Pin,
-        Custom
-    };
+    using ContentType = InputContentType;
 
     static void Describe(Reflect<InputField>& type);
 
@@ -73,7 +63,5 @@ private:
     std::vector<Listener> onEndEdit;
     Shared<OnScreenKeyboard> keyboard;
 };
-DESCRIBE_ENUM(InputField::ContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name,
-              EmailAddress, Password, Pin, Custom)
 
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/input_content_type.h"
 #include "framework/prelude.h"
 
 namespace Engine {
@@ -57,20 +58,7 @@ struct RectTransformInset {
 /// Shared, so that a data value can tell one array from another without comparing frames.
 using SpriteArray = Shared<std::vector<Shared<Engine::Sprite>>>;
 
-enum class InputContentType {
-    Standard,
-    Autocorrected,
-    IntegerNumber,
-    DecimalNumber,
-    Alphanumeric,
-    Name,
-    EmailAddress,
-    Password,
-    Pin,
-    Custom
-};
-DESCRIBE_ENUM(InputContentType, Standard, Autocorrected, IntegerNumber, DecimalNumber, Alphanumeric, Name, EmailAddress,
-              Password, Pin, Custom)
+using Engine::InputContentType;
 
 enum class ButtonAnimation { None, LightClick };
 DESCRIBE_ENUM(ButtonAnimation, None, LightClick)

@@ -234,7 +234,7 @@ public:
     static void Describe(Reflect<UiInputPopulator>& type) { DescribeParts(type, "inputData", "inputField"); }
 
     void Refresh() override {
-        target->SetContentType(ConvertContentType<Engine::InputField::ContentType>(contentType.Value()));
+        target->SetContentType(contentType.Value());
         target->SetCharacterLimit(characterLimitValue.Value());
         target->SetLineLimit(lineLimitValue.Value());
         target->SetHideDeviceInput(hideInputValue.Value());
@@ -243,13 +243,8 @@ public:
     }
 
 private:
-    template <class To>
-    static To ConvertContentType(auto from) {
-        return ParseEnum<To>(EnumName(from));
-    }
-
     void Initialise() override {
-        contentType = {data->contentType, ConvertContentType<InputContentType>(target->GetContentType())};
+        contentType = {data->contentType, target->GetContentType()};
         characterLimitValue = {data->characterLimitValue, target->CharacterLimit()};
         lineLimitValue = {data->lineLimitValue, target->LineLimit()};
         hideInputValue = {data->hideInputValue, target->HideDeviceInput()};
