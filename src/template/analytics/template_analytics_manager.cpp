@@ -18,21 +18,6 @@ REGISTER_TYPE(Template::TemplateAnalyticsManager);
 namespace Template {
 namespace {
 
-constexpr const char* FirstLaunchKey = "Analytics_First_Launch";
-constexpr const char* SessionCountKey = "Analytics_Session_Count";
-constexpr const char* MonetisationSessionCountKey = "Analytics_Monetisation_Session_Count";
-constexpr const char* SessionStartTimeKey = "SessionStartTime";
-constexpr const char* SessionEndTimeKey = "SessionEndTime";
-constexpr const char* SessionTotalDurationKey = "SessionTotalDuration";
-constexpr const char* TotalPlayDurationKey = "Analytics_TotalPlayDuration";
-constexpr const char* TotalOnlineSecondsKey = "Analytics_TotalOnlineSeconds";
-constexpr const char* InterstitialCountKey = "Analytics_Interstitial_Count";
-constexpr const char* VideoRewardCountKey = "Analytics_VideoReward_Count";
-constexpr const char* AchievementCountKey = "Analytics_Achievement_Count";
-constexpr const char* CurrentChapterKey = "Analytics_CurrentChapter";
-constexpr const char* UpgradeSecondsPrefix = "Analytics_UpgradeSeconds_";
-constexpr const char* AdvertRevenuePrefix = "Analytics_AdvertRevenue_";
-
 constexpr std::array MonetisationSessionLengthGroupList{3600, 1800, 600, 300, 180, 120, 90, 60, 45, 30, 15, 0};
 constexpr std::array AchievementTriggerCounts{1, 2, 5, 10, 15, 20, 50, 100, 200};
 
@@ -107,17 +92,14 @@ Ref<BaseTemplateInitialiser> TemplateAnalyticsManager::GetTemplateInitialiser() 
     return GetInitialiser().Cast<BaseTemplateInitialiser>();
 }
 
-SaveGameManager& TemplateAnalyticsManager::Saves() const { return *GetTemplateInitialiser()->GetSaveGameManager(); }
-
 void TemplateAnalyticsManager::OnInitialise() {
     AnalyticsManager::OnInitialise();
-    if (!Saves().HasKey(FirstLaunchKey)) {
+    if (!record.HasFirstLaunch()) {
         LogFirstLaunch();
-        Saves().SetInt(FirstLaunchKey, EpochSeconds());
-        Saves().Save();
+        record.RecordFirstLaunch();
     }
     BeginSession(RealEpochSeconds() - SessionEndTime());
-    Saves().SetDouble(SessionStartTimeKey, RealEpochSeconds());
+    record.BeginStretch();
 }
 
 void TemplateAnalyticsManager::OnActivate(bool firstActivation) {
@@ -139,24 +121,19 @@ void TemplateAnalyticsManager::OnPause(bool paused) {
         sessionEndedEvent();
         BeginSession(timeAway);
     }
-    Saves().SetDouble(SessionStartTimeKey, RealEpochSeconds());
+    record.BeginStretch();
 }
 
 void TemplateAnalyticsManager::EndStretch() {
     applicationPauseTime = Engine::Time::RealSinceStart();
-    Saves().SetDouble(TotalOnlineSecondsKey, TotalOnlineSeconds());
-    Saves().SetDouble(SessionEndTimeKey, RealEpochSeconds());
-
-    const double previous = TotalPlayDuration();
-    const double total = previous + std::max(0.0, SessionEndTime() - SessionStartTime());
-    Saves().SetDouble(TotalPlayDurationKey, total);
+    const auto [previous, total] = record.EndStretch();
     for (const TotalPlayTime mark : EnumValues<TotalPlayTime>()) {
         if (previous < int(mark) && int(mark) <= total) LogTotalPlayTime(mark);
     }
 }
 
 void TemplateAnalyticsManager::BeginSession(double timeAway) {
-    const int session = Count(SessionCountKey);
+    const int session = record.CountSession();
     sessionGameCount = 0;
     if (session < MaximumSessionLogCount) LogDesignEvent(float(timeAway), {"Session", ToText(session)});
     LogMonetisationSession(float(SessionEndTime() - SessionStartTime()));
@@ -164,18 +141,18 @@ void TemplateAnalyticsManager::BeginSession(double timeAway) {
 
 void TemplateAnalyticsManager::LogMonetisationSession(float previousLength) {
     if (!(previousLength > 1)) return;
-    if (Count(MonetisationSessionCountKey) == MonetisationSessionLogCount) {
+    if (record.CountMonetisationSession() == MonetisationSessionLogCount) {
         // Nine lengths over ten: the tenth is added only below.
         const double average = SessionTotalDuration() / MonetisationSessionLogCount;
         const auto group =
             std::ranges::find_if(MonetisationSessionLengthGroupList, [&](int low) { return average > low; });
         if (group != MonetisationSessionLengthGroupList.end()) LogMonetisationEvent(Concat("avgsession_", *group));
     }
-    Saves().SetDouble(SessionTotalDurationKey, SessionTotalDuration() + previousLength);
+    record.AddSessionDuration(previousLength);
 }
 
 void TemplateAnalyticsManager::LogAchievementClaimed() {
-    const int count = Count(AchievementCountKey);
+    const int count = record.CountAchievementClaimed();
     if (std::ranges::count(AchievementTriggerCounts, count)) LogMonetisationEvent(Concat("achievement_x", count));
 }
 
@@ -196,87 +173,17 @@ void TemplateAnalyticsManager::OnDeepLink(const std::string& deepLink) {
     if (const auto owner = GetTemplateInitialiser()) owner->RegisterDeepLink(deepLink);
 }
 
-int TemplateAnalyticsManager::Count(const char* key) {
-    const int count = Saturate(Saves().GetInt(key) + 1.0);
-    Saves().SetInt(key, count);
-    return count;
-}
-
-int TemplateAnalyticsManager::CountShown(AdType type) {
-    return Count(type == AdType::VideoReward ? VideoRewardCountKey : InterstitialCountKey);
-}
-
-int TemplateAnalyticsManager::SessionCount() const { return Saves().GetInt(SessionCountKey); }
-
-int TemplateAnalyticsManager::SecondsSinceFirstLaunch() const {
-    const int now = EpochSeconds();
-    return Saturate(double(now) - Saves().GetInt(FirstLaunchKey, now));
-}
-
-bool TemplateAnalyticsManager::WithinFirstDay() const {
-    const int seconds = SecondsSinceFirstLaunch();
-    return -SecondsPerDay < seconds && seconds < SecondsPerDay;
-}
-
-double TemplateAnalyticsManager::SessionStartTime() const {
-    return Saves().GetDouble(SessionStartTimeKey, RealEpochSeconds());
-}
-
-double TemplateAnalyticsManager::SessionEndTime() const {
-    return Saves().GetDouble(SessionEndTimeKey, RealEpochSeconds());
-}
-
-int TemplateAnalyticsManager::MonetisationSessionCount() const { return Saves().GetInt(MonetisationSessionCountKey); }
-
-double TemplateAnalyticsManager::SessionTotalDuration() const { return Saves().GetDouble(SessionTotalDurationKey); }
-
-double TemplateAnalyticsManager::TotalPlayDuration() const { return Saves().GetDouble(TotalPlayDurationKey); }
-
-double TemplateAnalyticsManager::TotalOnlineSeconds() const {
-    return Saves().GetDouble(TotalOnlineSecondsKey) + std::max(0.0, RealEpochSeconds() - SessionStartTime());
-}
-
-int TemplateAnalyticsManager::MonetisationInterstitialCount() const { return Saves().GetInt(InterstitialCountKey); }
-
-int TemplateAnalyticsManager::MonetisationVideoRewardCount() const { return Saves().GetInt(VideoRewardCountKey); }
-
-int TemplateAnalyticsManager::MonetisationAchievementsClaimedCount() const {
-    return Saves().GetInt(AchievementCountKey);
-}
-
-std::string TemplateAnalyticsManager::CurrentChapter() const { return Saves().GetString(CurrentChapterKey); }
-
-void TemplateAnalyticsManager::SetCurrentChapter(const std::string& chapter) {
-    Saves().SetString(CurrentChapterKey, chapter);
-}
-
 double TemplateAnalyticsManager::GetUpgradeSeconds(UpgradeType upgradeType) const {
-    return Saves().GetDouble(UpgradeSecondsPrefix + EnumName(upgradeType));
+    return record.GetUpgradeSeconds(EnumName(upgradeType));
 }
 
 void TemplateAnalyticsManager::SetUpgradeSeconds(UpgradeType upgradeType, double seconds) {
-    Saves().SetDouble(UpgradeSecondsPrefix + EnumName(upgradeType), seconds);
-}
-
-Shared<OrderedMap<std::string, double>> TemplateAnalyticsManager::GetAdvertRevenue(AdvertType advertType) const {
-    return Saves().GetDictionary<std::string, double>(AdvertRevenuePrefix + EnumName(advertType));
+    record.SetUpgradeSeconds(EnumName(upgradeType), seconds);
 }
 
 void TemplateAnalyticsManager::AccumulateAdvertRevenue(AdvertType advertType, const std::string& currency,
                                                        double amount) {
-    const auto revenue = GetAdvertRevenue(advertType);
-    revenue->GetOrAdd(currency) += amount;
-    Saves().SetDictionary(AdvertRevenuePrefix + EnumName(advertType), revenue);
-}
-
-std::optional<std::pair<std::string, double>> TemplateAnalyticsManager::GetPrimaryAdvertRevenue(
-    AdvertType advertType) const {
-    std::optional<std::pair<std::string, double>> primary;
-    const auto revenue = GetAdvertRevenue(advertType);
-    for (const auto& [currency, total] : *revenue) {
-        if (total > (primary ? primary->second : 0)) primary = {currency, total};
-    }
-    return primary;
+    record.AccumulateAdvertRevenue(advertType, currency, amount);
 }
 
 std::string TemplateAnalyticsManager::GetNumericId(double value) {
@@ -368,7 +275,7 @@ void TemplateAnalyticsManager::LogAdvertServedVerbose(AdType type, AdvertServedS
 
 void TemplateAnalyticsManager::LogAdvertServedMonetisationEvent(AdType type, const std::string& shortName) {
     LogMonetisationEvent(shortName);
-    const int count = CountShown(type);
+    const int count = record.CountShown(type == AdType::VideoReward);
     if (type == AdType::VideoReward ? std::ranges::count(VideoTriggerCounts, count) > 0
                                     : count == InterstitialTriggerCount) {
         const std::string milestone = Concat(shortName, "_x", count);
@@ -378,7 +285,7 @@ void TemplateAnalyticsManager::LogAdvertServedMonetisationEvent(AdType type, con
             LogMonetisationEvent(milestone);
         }
     }
-    if (WithinFirstDay()) LogMonetisationEvent(shortName + "_24");
+    if (record.WithinFirstDay()) LogMonetisationEvent(shortName + "_24");
 }
 
 void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& placement) {
@@ -389,7 +296,7 @@ void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& 
     if (!shortName) return;
     LogDesignEvent({*shortName + "_Clicked"});
     LogMonetisationEvent(*shortName + "_Clicked");
-    if (WithinFirstDay()) LogMonetisationEvent(*shortName + "_24_Clicked");
+    if (record.WithinFirstDay()) LogMonetisationEvent(*shortName + "_24_Clicked");
 }
 
 void TemplateAnalyticsManager::LogAdvertRewardGiven(AdType type, const std::string& reward, double amount,

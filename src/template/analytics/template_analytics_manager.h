@@ -4,16 +4,13 @@
 #include "framework/foundation/device/install_referrer.h"
 #include "framework/services/analytics/analytics_manager.h"
 #include "template/analytics/advert_funnel.h"
+#include "template/analytics/play_record.h"
 #include "template/analytics/resource_types.h"
 #include "template/game/game_enumerations.h"
 #include "template/store/store_product.h"
 
 namespace Base {
 class Uri;
-}
-
-namespace Zelvoran {
-class SaveGameManager;
 }
 
 namespace Zelvoran::Iap {
@@ -24,7 +21,8 @@ namespace Template {
 
 class BaseTemplateInitialiser;
 
-/// Counts sessions and play time, and has one operation for every event that the template and its games report.
+/// Has one operation for every event that the template and its games report, and counts sessions and play time in
+/// its `PlayRecord`.
 /// The names of events and parameters are what the dashboards know them by.
 class TemplateAnalyticsManager : public Analytics::AnalyticsManager {
 public:
@@ -49,32 +47,36 @@ public:
     Event<> sessionEndedEvent;
 
     /// A session is a launch, or a resume after more than a minute.
-    int SessionCount() const;
+    int SessionCount() const { return record.SessionCount(); }
     bool FirstSession() const { return SessionCount() == 1; }
     int SessionGameCount() const { return sessionGameCount; }
-    int SecondsSinceFirstLaunch() const;
+    int SecondsSinceFirstLaunch() const { return record.SecondsSinceFirstLaunch(); }
     int DaysSinceFirstLaunch() const { return SecondsSinceFirstLaunch() / SecondsPerDay; }
     /// These two bracket the last stretch in the foreground, not a session.
-    double SessionStartTime() const;
-    double SessionEndTime() const;
+    double SessionStartTime() const { return record.SessionStartTime(); }
+    double SessionEndTime() const { return record.SessionEndTime(); }
     /// The number and the length of the earlier stretches that lasted over a second.
-    int MonetisationSessionCount() const;
-    double SessionTotalDuration() const;
+    int MonetisationSessionCount() const { return record.MonetisationSessionCount(); }
+    double SessionTotalDuration() const { return record.SessionTotalDuration(); }
     /// Up to the last pause, and up to now.
-    double TotalPlayDuration() const;
-    double TotalOnlineSeconds() const;
-    int MonetisationInterstitialCount() const;
-    int MonetisationVideoRewardCount() const;
-    int MonetisationAchievementsClaimedCount() const;
-    std::string CurrentChapter() const;
-    void SetCurrentChapter(const std::string& chapter);
+    double TotalPlayDuration() const { return record.TotalPlayDuration(); }
+    double TotalOnlineSeconds() const { return record.TotalOnlineSeconds(); }
+    int MonetisationInterstitialCount() const { return record.InterstitialCount(); }
+    int MonetisationVideoRewardCount() const { return record.VideoRewardCount(); }
+    int MonetisationAchievementsClaimedCount() const { return record.AchievementsClaimedCount(); }
+    std::string CurrentChapter() const { return record.CurrentChapter(); }
+    void SetCurrentChapter(const std::string& chapter) { record.SetCurrentChapter(chapter); }
     double GetUpgradeSeconds(UpgradeType upgradeType) const;
     void SetUpgradeSeconds(UpgradeType upgradeType, double seconds);
 
     /// By currency.
-    Shared<OrderedMap<std::string, double>> GetAdvertRevenue(AdvertType advertType) const;
+    Shared<OrderedMap<std::string, double>> GetAdvertRevenue(AdvertType advertType) const {
+        return record.GetAdvertRevenue(advertType);
+    }
     /// The currency that has earned the most, and its total.
-    std::optional<std::pair<std::string, double>> GetPrimaryAdvertRevenue(AdvertType advertType) const;
+    std::optional<std::pair<std::string, double>> GetPrimaryAdvertRevenue(AdvertType advertType) const {
+        return record.GetPrimaryAdvertRevenue(advertType);
+    }
 
     /// Buckets such as "4da", "5k" and "2hours".
     static std::string GetNumericId(double value);
@@ -173,19 +175,15 @@ protected:
 
 private:
     Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
-    SaveGameManager& Saves() const;
-    /// Adds one to a saved count, and gives the result.
-    int Count(const char* key);
-    int CountShown(AdType type);
     void EndStretch();
     void BeginSession(double timeAway);
     void LogMonetisationSession(float previousLength);
-    bool WithinFirstDay() const;
     void LogAdvertServedVerbose(AdType type, AdvertServedStatus status, AdvertUnavailableReason unavailableReason,
                                 const std::string& message, const std::string& placement);
     void LogAdvertServedMonetisationEvent(AdType type, const std::string& shortName);
     void LogUpgradeIntervalAs(UpgradeType upgradeType, const std::string& currencyType);
 
+    PlayRecord record{*this};
     AdvertFunnel funnel;
     EventData safeExperimentMap;
     double applicationPauseTime = 0;

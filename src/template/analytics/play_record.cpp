@@ -1,0 +1,135 @@
+#include "template/analytics/play_record.h"
+
+#include <algorithm>
+
+#include "framework/foundation/saving/save_game_manager.h"
+#include "template/startup/base_template_initialiser.h"
+
+namespace Template {
+namespace {
+
+constexpr const char* FirstLaunchKey = "Analytics_First_Launch";
+constexpr const char* SessionCountKey = "Analytics_Session_Count";
+constexpr const char* MonetisationSessionCountKey = "Analytics_Monetisation_Session_Count";
+constexpr const char* SessionStartTimeKey = "SessionStartTime";
+constexpr const char* SessionEndTimeKey = "SessionEndTime";
+constexpr const char* SessionTotalDurationKey = "SessionTotalDuration";
+constexpr const char* TotalPlayDurationKey = "Analytics_TotalPlayDuration";
+constexpr const char* TotalOnlineSecondsKey = "Analytics_TotalOnlineSeconds";
+constexpr const char* InterstitialCountKey = "Analytics_Interstitial_Count";
+constexpr const char* VideoRewardCountKey = "Analytics_VideoReward_Count";
+constexpr const char* AchievementCountKey = "Analytics_Achievement_Count";
+constexpr const char* CurrentChapterKey = "Analytics_CurrentChapter";
+constexpr const char* UpgradeSecondsPrefix = "Analytics_UpgradeSeconds_";
+constexpr const char* AdvertRevenuePrefix = "Analytics_AdvertRevenue_";
+
+constexpr int SecondsPerDay = 86400;
+
+}
+
+SaveGameManager& PlayRecord::Saves() const {
+    return *owner.GetInitialiser().Cast<BaseTemplateInitialiser>()->GetSaveGameManager();
+}
+
+bool PlayRecord::HasFirstLaunch() const { return Saves().HasKey(FirstLaunchKey); }
+
+void PlayRecord::RecordFirstLaunch() {
+    Saves().SetInt(FirstLaunchKey, owner.EpochSeconds());
+    Saves().Save();
+}
+
+int PlayRecord::Count(const char* key) {
+    const int count = Saturate(Saves().GetInt(key) + 1.0);
+    Saves().SetInt(key, count);
+    return count;
+}
+
+int PlayRecord::CountSession() { return Count(SessionCountKey); }
+
+int PlayRecord::CountMonetisationSession() { return Count(MonetisationSessionCountKey); }
+
+int PlayRecord::CountAchievementClaimed() { return Count(AchievementCountKey); }
+
+int PlayRecord::CountShown(bool videoReward) { return Count(videoReward ? VideoRewardCountKey : InterstitialCountKey); }
+
+void PlayRecord::BeginStretch() { Saves().SetDouble(SessionStartTimeKey, owner.RealEpochSeconds()); }
+
+PlayRecord::Stretch PlayRecord::EndStretch() {
+    Saves().SetDouble(TotalOnlineSecondsKey, TotalOnlineSeconds());
+    Saves().SetDouble(SessionEndTimeKey, owner.RealEpochSeconds());
+
+    const double previous = TotalPlayDuration();
+    const double total = previous + std::max(0.0, SessionEndTime() - SessionStartTime());
+    Saves().SetDouble(TotalPlayDurationKey, total);
+    return {previous, total};
+}
+
+void PlayRecord::AddSessionDuration(double seconds) {
+    Saves().SetDouble(SessionTotalDurationKey, SessionTotalDuration() + seconds);
+}
+
+int PlayRecord::SessionCount() const { return Saves().GetInt(SessionCountKey); }
+
+int PlayRecord::SecondsSinceFirstLaunch() const {
+    const int now = owner.EpochSeconds();
+    return Saturate(double(now) - Saves().GetInt(FirstLaunchKey, now));
+}
+
+bool PlayRecord::WithinFirstDay() const {
+    const int seconds = SecondsSinceFirstLaunch();
+    return -SecondsPerDay < seconds && seconds < SecondsPerDay;
+}
+
+double PlayRecord::SessionStartTime() const { return Saves().GetDouble(SessionStartTimeKey, owner.RealEpochSeconds()); }
+
+double PlayRecord::SessionEndTime() const { return Saves().GetDouble(SessionEndTimeKey, owner.RealEpochSeconds()); }
+
+int PlayRecord::MonetisationSessionCount() const { return Saves().GetInt(MonetisationSessionCountKey); }
+
+double PlayRecord::SessionTotalDuration() const { return Saves().GetDouble(SessionTotalDurationKey); }
+
+double PlayRecord::TotalPlayDuration() const { return Saves().GetDouble(TotalPlayDurationKey); }
+
+double PlayRecord::TotalOnlineSeconds() const {
+    return Saves().GetDouble(TotalOnlineSecondsKey) + std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
+}
+
+int PlayRecord::InterstitialCount() const { return Saves().GetInt(InterstitialCountKey); }
+
+int PlayRecord::VideoRewardCount() const { return Saves().GetInt(VideoRewardCountKey); }
+
+int PlayRecord::AchievementsClaimedCount() const { return Saves().GetInt(AchievementCountKey); }
+
+std::string PlayRecord::CurrentChapter() const { return Saves().GetString(CurrentChapterKey); }
+
+void PlayRecord::SetCurrentChapter(const std::string& chapter) { Saves().SetString(CurrentChapterKey, chapter); }
+
+double PlayRecord::GetUpgradeSeconds(const std::string& kind) const {
+    return Saves().GetDouble(UpgradeSecondsPrefix + kind);
+}
+
+void PlayRecord::SetUpgradeSeconds(const std::string& kind, double seconds) {
+    Saves().SetDouble(UpgradeSecondsPrefix + kind, seconds);
+}
+
+Shared<OrderedMap<std::string, double>> PlayRecord::GetAdvertRevenue(Analytics::AdvertType advertType) const {
+    return Saves().GetDictionary<std::string, double>(AdvertRevenuePrefix + EnumName(advertType));
+}
+
+void PlayRecord::AccumulateAdvertRevenue(Analytics::AdvertType advertType, const std::string& currency, double amount) {
+    const auto revenue = GetAdvertRevenue(advertType);
+    revenue->GetOrAdd(currency) += amount;
+    Saves().SetDictionary(AdvertRevenuePrefix + EnumName(advertType), revenue);
+}
+
+std::optional<std::pair<std::string, double>> PlayRecord::GetPrimaryAdvertRevenue(
+    Analytics::AdvertType advertType) const {
+    std::optional<std::pair<std::string, double>> primary;
+    const auto revenue = GetAdvertRevenue(advertType);
+    for (const auto& [currency, total] : *revenue) {
+        if (total > (primary ? primary->second : 0)) primary = {currency, total};
+    }
+    return primary;
+}
+
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "framework/services/analytics/analytics_types.h"
+#include "template/prelude.h"
+
+namespace Zelvoran {
+class BaseManager;
+class SaveGameManager;
+}
+
+namespace Template {
+
+/// The counts and times of play that analytics keeps in the saved game. The keys are those that saved games have.
+class PlayRecord {
+public:
+    /// A stretch in the foreground that was saved as ended, with the total play time before and after it.
+    struct Stretch {
+        double previousTotal;
+        double total;
+    };
+
+    /// The owner gives the clock and, through its initialiser, the saved game.
+    explicit PlayRecord(const BaseManager& owner) : owner(owner) {}
+
+    bool HasFirstLaunch() const;
+    /// Saves the launch time at once.
+    void RecordFirstLaunch();
+    /// These add one to a saved count, and give the result.
+    int CountSession();
+    int CountMonetisationSession();
+    int CountAchievementClaimed();
+    int CountShown(bool videoReward);
+
+    void BeginStretch();
+    Stretch EndStretch();
+    void AddSessionDuration(double seconds);
+
+    int SessionCount() const;
+    int SecondsSinceFirstLaunch() const;
+    bool WithinFirstDay() const;
+    double SessionStartTime() const;
+    double SessionEndTime() const;
+    int MonetisationSessionCount() const;
+    double SessionTotalDuration() const;
+    double TotalPlayDuration() const;
+    double TotalOnlineSeconds() const;
+    int InterstitialCount() const;
+    int VideoRewardCount() const;
+    int AchievementsClaimedCount() const;
+    std::string CurrentChapter() const;
+    void SetCurrentChapter(const std::string& chapter);
+    double GetUpgradeSeconds(const std::string& kind) const;
+    void SetUpgradeSeconds(const std::string& kind, double seconds);
+
+    /// By currency.
+    Shared<OrderedMap<std::string, double>> GetAdvertRevenue(Analytics::AdvertType advertType) const;
+    void AccumulateAdvertRevenue(Analytics::AdvertType advertType, const std::string& currency, double amount);
+    /// The currency that has earned the most, and its total.
+    std::optional<std::pair<std::string, double>> GetPrimaryAdvertRevenue(Analytics::AdvertType advertType) const;
+
+private:
+    SaveGameManager& Saves() const;
+    int Count(const char* key);
+
+    const BaseManager& owner;
+};
+
+}
