@@ -20,6 +20,25 @@ std::string ReadWhole(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
 }
 
+/// A bundle's file is named after its address's digest, a dash and the key of its version: "v" with the version and
+/// the CRC, or the archive's digest. Older files of the same address and kind of key are of no more use.
+void RemoveOtherVersions(const std::filesystem::path& kept) {
+    const std::string name = kept.filename().string();
+    const std::string address = name.substr(0, name.find('-') + 1);
+    const auto isNumbered = [&](const std::string& file) { return file.compare(address.size(), 1, "v") == 0; };
+    std::error_code ignored;
+    std::vector<std::filesystem::path> older;
+    for (auto entry = std::filesystem::directory_iterator(kept.parent_path(), ignored);
+         entry != std::filesystem::directory_iterator(); entry.increment(ignored)) {
+        const std::string other = entry->path().filename().string();
+        if (other != name && other.starts_with(address) && other.ends_with(".bundle") &&
+            isNumbered(other) == isNumbered(name)) {
+            older.push_back(entry->path());
+        }
+    }
+    for (const auto& file : older) std::filesystem::remove(file, ignored);
+}
+
 bool WriteWhole(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code failure;
     create_directories(path.parent_path(), failure);
@@ -224,7 +243,7 @@ Shared<BundleDownload> BundleCache::Fetch(const std::string& url, const std::str
             download->error = error.what();
             return;
         }
-        WriteWhole(file, answer.body);
+        if (WriteWhole(file, answer.body)) RemoveOtherVersions(file);
     };
     download->transfer = http.Send(std::move(request), receive);
     return download;

@@ -75,7 +75,8 @@ private:
     Shared<Platform::HttpTransfer> transfer;
 };
 
-/// Downloads bundles over the web and keeps each version on disk, so that a bundle already fetched is read from there.
+/// Downloads bundles over the web and keeps them on disk, so that a bundle already fetched is read from there. Of the
+/// versions asked for by number and CRC, and of those asked for by digest, only the one fetched last is kept.
 /// A download is only kept and used when its bytes match the checksum it was asked for. A bundle found on disk is done
 /// at once; one from the web when the client's pump delivers it.
 class BundleCache : public Tracked {

@@ -31,7 +31,9 @@ BundleCache::Digest DigestOf(const std::string& bytes) {
 }
 
 LoopbackServer::Reply Route(const std::string& request) {
-    if (request.starts_with("GET /bundles/station ")) return LoopbackServer::Answer(200, archive);
+    if (request.starts_with("GET /bundles/station ") || request.starts_with("GET /bundles/extra ")) {
+        return LoopbackServer::Answer(200, archive);
+    }
     if (request.starts_with("GET /bundles/cut ")) {
         return {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(archive.size()) + "\r\n\r\n" +
                 archive.substr(0, archive.size() / 2)};
@@ -99,6 +101,22 @@ TEST_F(BundleCacheTest, AFailedOrMismatchedDownloadReportsItsFaultAndKeepsNothin
     const size_t before = Fetches();
     Finish(cache.Download(server.Url("/bundles/station"), 0, crc));
     EXPECT_EQ(Fetches(), before + 1) << "a refused answer is asked for again";
+}
+
+TEST_F(BundleCacheTest, ANewVersionReplacesTheOldOneOfItsKind) {
+    const std::string url = server.Url("/bundles/station");
+    const uint32_t crc = Base::Crc32(Base::BytesOf(archive));
+    for (const uint32_t version : {1, 2}) Finish(cache.Download(url, version, crc));
+    Finish(cache.Download(url, DigestOf(archive)));
+    Finish(cache.Download(server.Url("/bundles/extra"), 1, crc));
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "bundles")) {
+        kept.push_back(file.path().filename().string());
+    }
+    const std::string address = Base::ToHex(Base::Md5(Base::BytesOf(url)));
+    EXPECT_THAT(kept, testing::UnorderedElementsAre(address + "-v2-" + std::to_string(crc) + ".bundle",
+                                                    address + "-" + Base::ToHex(DigestOf(archive)) + ".bundle",
+                                                    testing::EndsWith("-v1-" + std::to_string(crc) + ".bundle")));
 }
 
 TEST_F(BundleCacheTest, ADamagedCachedCopyIsFetchedAgain) {
