@@ -97,13 +97,14 @@ bool Animator::IsFading(int layer) const {
     return run && run->fadeLeft > 0;
 }
 
-bool Animator::Play(std::string_view state, float normalisedTime) {
+bool Animator::Play(std::string_view state, int layer, float normalisedTime) {
     for (size_t i = 0; i < runs.size(); ++i) {
-        const AnimatorLayer& layer = controller->Layers()[i];
-        const std::optional<size_t> index = layer.IndexOf(state);
+        if (layer >= 0 && i != static_cast<size_t>(layer)) continue;
+        const AnimatorLayer& candidate = controller->Layers()[i];
+        const std::optional<size_t> index = candidate.IndexOf(state);
         if (!index) continue;
         ++jumpCount;
-        Enter(runs[i], *layer.indexed[*index], 0);
+        Enter(runs[i], *candidate.indexed[*index], 0);
         runs[i].current.time = normalisedTime;
         return true;
     }

@@ -64,7 +64,9 @@ public:
     float NormalisedTime(int layer = 0) const;
     bool IsFading(int layer = 0) const;
     /// Jumps to the state of that name, in the first layer that has one. False when none has.
-    bool Play(std::string_view state, float normalisedTime = 0);
+    bool Play(std::string_view state, float normalisedTime = 0) { return Play(state, -1, normalisedTime); }
+    /// The same in that one layer; a negative layer means the first that has the state.
+    bool Play(std::string_view state, int layer, float normalisedTime);
     /// Steps by hand and applies the pose, also while disabled or off screen.
     void Advance(float seconds);
     /// Back to the first states and the authored parameters.

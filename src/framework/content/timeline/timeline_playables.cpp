@@ -329,7 +329,7 @@ void SetAnimatorStatePlayable::OnBehaviourPlay(const FrameInfo&) {
         if (!state.animator) continue;
         state.animator->GetGameObject().SetActive(true);
         // The end of the state, applied at once.
-        state.animator->Play(state.stateName, 1);
+        state.animator->Play(state.stateName, state.layer, 1);
         state.animator->Advance(1);
         if (state.setAndDisable) state.animator->SetEnabled(false);
     }
