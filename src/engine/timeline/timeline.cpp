@@ -52,6 +52,7 @@ void PlayableDirector::OnStart() {
 
 void PlayableDirector::Build() {
     graph.clear();
+    ++generation;
     if (timeline) {
         for (const TimelineClip& clip : timeline->clips) {
             if (!clip.asset) continue;
@@ -64,17 +65,21 @@ void PlayableDirector::Build() {
 }
 
 void PlayableDirector::Apply(bool seeking) {
-    for (Running& running : graph) {
+    // A behaviour may stop, rebuild or replace the timeline from its callbacks; the pass ends there.
+    const uint64_t pass = generation;
+    for (size_t index = 0; index < graph.size() && generation == pass; ++index) {
+        Running& running = graph[index];
+        const Shared<PlayableBehaviour> behaviour = running.behaviour;
         const FrameInfo info{time - running.clip->start, running.clip->duration, seeking};
         const bool inside = info.time >= 0 && info.time <= info.duration;
         if (inside && !running.inside) {
             running.inside = true;
-            running.behaviour->OnBehaviourPlay(info);
+            behaviour->OnBehaviourPlay(info);
         } else if (!inside && running.inside) {
             running.inside = false;
-            running.behaviour->OnBehaviourPause({std::clamp(info.time, 0.0, info.duration), info.duration, seeking});
+            behaviour->OnBehaviourPause({std::clamp(info.time, 0.0, info.duration), info.duration, seeking});
         }
-        if (inside) running.behaviour->ProcessFrame(info);
+        if (inside && generation == pass) behaviour->ProcessFrame(info);
     }
 }
 
@@ -90,9 +95,12 @@ void PlayableDirector::Play() {
 void PlayableDirector::Pause() {
     if (!playing) return;
     playing = false;
-    for (Running& running : graph) {
+    const uint64_t pass = generation;
+    for (size_t index = 0; index < graph.size() && generation == pass; ++index) {
+        Running& running = graph[index];
         if (!std::exchange(running.inside, false)) continue;
-        running.behaviour->OnBehaviourPause({time - running.clip->start, running.clip->duration, false});
+        const Shared<PlayableBehaviour> behaviour = running.behaviour;
+        behaviour->OnBehaviourPause({time - running.clip->start, running.clip->duration, false});
     }
 }
 
@@ -100,10 +108,11 @@ void PlayableDirector::Stop() {
     playing = true;
     Pause();
     playing = false;
-    for (Running& running : graph) running.behaviour->OnPlayableDestroy();
-    graph.clear();
+    const std::vector<Running> released = std::exchange(graph, {});
+    ++generation;
     built = false;
     time = 0;
+    for (const Running& running : released) running.behaviour->OnPlayableDestroy();
 }
 
 void PlayableDirector::Evaluate() {

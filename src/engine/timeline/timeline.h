@@ -115,6 +115,8 @@ private:
     bool playOnAwake = true;
 
     std::vector<Running> graph;
+    /// Moves on whenever the graph is rebuilt or let go, so that a pass over it can tell.
+    uint64_t generation = 0;
     bool built = false;
     bool playing = false;
     double time = 0;

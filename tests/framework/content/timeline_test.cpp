@@ -96,6 +96,20 @@ TEST_F(TimelineTest, APlayedCutsceneActsOnceAndTidiesUp) {
     EXPECT_FALSE(Find("Fade")->ActiveSelf());
 }
 
+TEST_F(TimelineTest, AListenerMayStopTheCutsceneFromItsEnd) {
+    director->SetReferenceValue("initialiser", Ref<GameObject>(&initialiser->GetGameObject()));
+    Ear stopper;
+    Bus().Listen<NotificationTimelineEnd>(NotificationManagement::Listener(&stopper),
+                                          [this](const NotificationTimelineEnd&) { director->Stop(); });
+    director->Play();
+    Run(3.5s);
+    EXPECT_THAT(heard, ElementsAre(cutscene->Name()));
+    EXPECT_FALSE(director->IsPlaying());
+    // The clips after the one that stopped it are left alone, not started again from the rewound play head.
+    EXPECT_FALSE(Find("Bars")->ActiveSelf());
+    EXPECT_FALSE(Find("Fade")->ActiveSelf());
+}
+
 TEST_F(TimelineTest, AnUnboundInitialiserRaisesNothing) {
     director->Play();
     Run(6s);
@@ -141,6 +155,7 @@ TEST_F(TimelineTest, AnimatorsJumpToTheEndOfAStateAndClipsPlayByName) {
     pose->GetComponent<PlayableDirector>()->Play();
     EXPECT_TRUE(door->ActiveSelf());
     EXPECT_EQ(door->GetComponent<Engine::Animator>()->StateName(), "Open");
+    EXPECT_EQ(door->GetComponent<Engine::Animator>()->StateName(1), "Open");
     EXPECT_NEAR(door->GetTransform().LocalPosition().y, 3, 1e-4);
     EXPECT_FALSE(door->GetComponent<Engine::Animator>()->Enabled());
     EXPECT_FALSE(flag->IsPlaying());
