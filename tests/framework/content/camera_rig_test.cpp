@@ -30,6 +30,10 @@ TEST_F(CameraRigTest, ARigWithoutACameraMakesOneAndOnlyAddsAnAnimatorWhenAsked) 
     const auto control = found->GetComponent<SphericalCameraControl>();
     EXPECT_EQ(control->cameraComponent()->GetGameObject().Name(), "lens");
     EXPECT_EQ(found->GetTransform().ChildCount(), 1);
+    const auto hidden = Build(R"({"name": "rig", "children": [{"name": "lens", "active": false, "Camera": {}}],
+                                  "SphericalCameraControl": {}})");
+    EXPECT_EQ(hidden->GetComponent<SphericalCameraControl>()->cameraComponent()->GetGameObject().Name(), "main_camera")
+        << "a switched-off camera is not searched";
     AddFile("zoom.json", R"({"type": "AnimatorController", "parameters": {"zoomed": "bool", "depth": "float"},
                                "states": {"Still": {}}})");
     control->runtimeAnimatorController(Engine::Slot<Engine::Content>().Load<Engine::AnimatorController>("zoom"));

@@ -16,7 +16,7 @@ void SphericalCameraControl::Describe(Reflect<SphericalCameraControl>&) {}
 
 void SphericalCameraControl::OnWake() {
     VantorBehaviour::OnWake();
-    mainCamera = GetComponentInChildren<Camera>(true);
+    mainCamera = GetComponentInChildren<Camera>();
     if (mainCamera) {
         animator = mainCamera->GetComponent<Animator>();
         return;
