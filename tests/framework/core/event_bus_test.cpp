@@ -1,4 +1,5 @@
 #include "framework/core/pattern/controller_group.h"
+#include "framework/core/pattern/reference_count.h"
 #include "support/framework/framework_test.h"
 
 namespace Zelvoran {
@@ -139,6 +140,16 @@ TEST_F(EventBusTest, AControllerGroupReportsATickAfterItsLastControllerAndAgainA
     }
     group->Dispose();
     EXPECT_EQ(Heard(), "");
+}
+
+TEST(ReferenceCountTest, NeverGoesBelowZero) {
+    Pattern::ReferenceCount<std::string> count("held");
+    EXPECT_THAT([&] { count.Release(); },
+                ThrowsMessage<InvalidOperationError>(StrEq("Reference count is already 0, cannot release any more.")));
+    count.Acquire();
+    count.Release();
+    EXPECT_EQ(count.GetReferenceCount(), 0);
+    EXPECT_EQ(count.Data(), "held");
 }
 
 }
