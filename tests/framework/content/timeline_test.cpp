@@ -147,6 +147,27 @@ TEST_F(TimelineTest, ACaptionTypesInHoldsForReadingAndFadesOut) {
     }
 }
 
+TEST_F(TimelineTest, TransitionsOfNoLengthAreOverAtOnce) {
+    const Ref<GameObject> instant = Build(R"({"template": "instant"})");
+    const auto instantDirector = instant->GetComponent<PlayableDirector>();
+    instantDirector->Timeline()->clips[1].asset.Cast<Timeline::FadeTypewritePlayableAsset>()->SetLocalisedText("Hi");
+    const auto label = instant->FindChild("Caption")->GetComponent<Engine::Label>();
+    RunFrames(1);
+    instantDirector->Play();
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(label->GetColour().a, 0.8f);
+    Run(1.5s);
+    EXPECT_EQ(label->Text(), "Hi");
+    EXPECT_FLOAT_EQ(label->GetColour().a, 0);
+
+    const auto top = instant->FindChild("Bars/Top")->GetComponent<RectTransform>();
+    for (const auto& [time, offset] : {std::pair{0.0, 0.0f}, {2.5, 0.0f}, {5.0, 1.0f}}) {
+        instantDirector->SetTime(time);
+        instantDirector->Evaluate();
+        EXPECT_FLOAT_EQ(top->AnchoredPosition().y, offset * 100) << time;
+    }
+}
+
 TEST_F(TimelineTest, AnimatorsJumpToTheEndOfAStateAndClipsPlayByName) {
     const Ref<GameObject> pose = Build(R"({"template": "pose"})");
     const Ref<GameObject> door = pose->FindChild("Door");

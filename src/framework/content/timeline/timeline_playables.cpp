@@ -103,9 +103,10 @@ void CutsceneBarsPlayable::ProcessFrame(const FrameInfo& info) {
         const EaseType mirrored = easeType == EaseType::EaseIn    ? EaseType::EaseOut
                                   : easeType == EaseType::EaseOut ? EaseType::EaseIn
                                                                   : easeType;
-        if (slideOut) offset = Ease(mirrored, 1 - (clipLength - t) / duration);
+        // A slide of no length is over at once.
+        if (slideOut) offset = Ease(mirrored, duration > 0 ? 1 - (clipLength - t) / duration : 1);
     } else if (t <= duration && slideIn) {
-        offset = Ease(easeType, 1 - t / duration);
+        offset = Ease(easeType, duration > 0 ? 1 - t / duration : 0);
     }
     Place(std::clamp(offset, 0.0f, 1.0f));
 }
@@ -278,10 +279,14 @@ void FadeTypewritePlayable::ProcessFrame(const FrameInfo& info) {
     const auto t = static_cast<float>(info.time);
     const float shownFrom = std::max(typewrite->TotalDuration(), animParams.fadeInTime);
     if (typewrite->Complete() && t - shownFrom > animParams.readDelay) {
-        const float fading = (t - shownFrom - animParams.readDelay) / animParams.fadeOutTime;
+        const float fading = animParams.fadeOutTime > 0
+                                 ? (t - shownFrom - animParams.readDelay) / animParams.fadeOutTime
+                                 : 1;
         SetAlpha(animParams.targetAlpha * (1 - std::clamp(fading, 0.0f, 1.0f)));
     } else {
-        SetAlpha(std::clamp(t / animParams.fadeInTime, 0.0f, 1.0f) * animParams.targetAlpha);
+        // A fade of no length shows the text at once.
+        const float shown = animParams.fadeInTime > 0 ? t / animParams.fadeInTime : 1;
+        SetAlpha(std::clamp(shown, 0.0f, 1.0f) * animParams.targetAlpha);
     }
 }
 
