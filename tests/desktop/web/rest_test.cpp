@@ -170,6 +170,22 @@ TEST_F(RestTest, TheQueueSendsOneAtATimeAndGoesOnAfterAThrowingAction) {
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST_F(RestTest, TheQueueGoesOnAfterACancelActionThatThrows) {
+    const auto queue = GetManager<RestManager>()->CreateQueue();
+    const auto stuck =
+        queue->QueueRequest(client->CreateRequest("/stall", RestManager::RequestMethod::Get), Note("stuck"), [this] {
+            heard.push_back("cancel stuck");
+            throw InvalidOperationError("bad cancel");
+        });
+    queue->QueueRequest(client->CreateRequest("/", RestManager::RequestMethod::Get), Note("next"), Note("cancel next"));
+    RunFrames(3);
+    EXPECT_TRUE(stuck->Cancel());
+    ASSERT_TRUE(Await([&] { return heard.size() == 2; }));
+    EXPECT_THAT(heard, ElementsAre("cancel stuck", "next"));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+    EXPECT_EQ(queue->Count(), 0);
+}
+
 TEST_F(RestTest, AbortingReportsCancellation) {
     const auto never = client->CreateRequest("/stall", RestManager::RequestMethod::Get);
     const auto running = client->CreateRequest("/stall", RestManager::RequestMethod::Get);

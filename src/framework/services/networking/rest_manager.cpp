@@ -116,9 +116,7 @@ public:
     void Timeout(double seconds) override { timeoutMilliseconds = Milliseconds(seconds); }
     double ReadWriteTimeout() const override { return readWriteTimeoutMilliseconds / 1000.0; }
     void ReadWriteTimeout(double seconds) override { readWriteTimeoutMilliseconds = Milliseconds(seconds); }
-    Shared<IHandle> Send(Action<const Shared<IResponse>&> responseAction, Action<> cancelAction) override {
-        return SendReading(std::move(responseAction), std::move(cancelAction), {});
-    }
+    Shared<IHandle> Send(Action<const Shared<IResponse>&> responseAction, Action<> cancelAction) override;
 
     bool Cancel() override;
     /// Before sending: the send then reports cancellation at once.
@@ -127,10 +125,6 @@ public:
     }
 
     Ref<OrvaneClient> client;
-
-protected:
-    Shared<IHandle> SendReading(Action<const Shared<IResponse>&> responseAction, Action<> cancelAction,
-                                Action<IResponse&> read) override;
 
 private:
     void SetBody(std::string body, std::string contentType) {
@@ -191,7 +185,7 @@ public:
         return exception;
     }
     Shared<RestManager::Error> Error() const override {
-        if (exception || response.outcome != Platform::HttpOutcome::Error) {
+        if (response.outcome != Platform::HttpOutcome::Error) {
             throw InvalidOperationError("Error has not been set. Check Status for 'Error' before calling");
         }
         return MakeShared<RestManager::Error>(response.error);
@@ -294,8 +288,8 @@ Platform::HttpRequest RestManager::OrvaneClient::Request::Build() const {
     return built;
 }
 
-Shared<IHandle> RestManager::OrvaneClient::Request::SendReading(Action<const Shared<IResponse>&> responseAction,
-                                                                Action<> cancelAction, Action<IResponse&> /*read*/) {
+Shared<IHandle> RestManager::OrvaneClient::Request::Send(Action<const Shared<IResponse>&> responseAction,
+                                                         Action<> cancelAction) {
     const Shared<Request> self(this);
     if (aborted) {
         if (cancelAction) cancelAction();
@@ -307,8 +301,12 @@ Shared<IHandle> RestManager::OrvaneClient::Request::SendReading(Action<const Sha
     }
     Platform::HttpRequest built;
     std::exception_ptr failure;
+    std::string why = "The request could not be built";
     try {
         built = Build();
+    } catch (const std::exception& error) {
+        failure = std::current_exception();
+        why = error.what();
     } catch (...) {
         failure = std::current_exception();
     }
@@ -317,7 +315,7 @@ Shared<IHandle> RestManager::OrvaneClient::Request::SendReading(Action<const Sha
     };
     if (failure) {
         // Nothing can be sent: the failure is delivered like an answer, never thrown at the caller.
-        Deliver({.outcome = Platform::HttpOutcome::Error}, failure, responseAction, cancelAction);
+        Deliver({.outcome = Platform::HttpOutcome::Error, .error = why}, failure, responseAction, cancelAction);
         return self;
     }
     handle = Engine::Service<Platform::Http>().Send(std::move(built), done);

@@ -176,10 +176,6 @@ public:
         /// The answer's body is read by the client's serialiser for its content type.
         template <class TData>
         Shared<IHandle> Send(Action<const Shared<IResponseOf<TData>>&> responseAction, Action<> cancelAction);
-
-    protected:
-        virtual Shared<IHandle> SendReading(Action<const Shared<IResponse>&> responseAction, Action<> cancelAction,
-                                            Action<IResponse&> read) = 0;
     };
 
     /// How a call ended. Everything but the status, the exception and the error needs a completed call.
@@ -340,7 +336,7 @@ Shared<IHandle> RestManager::IRequest::Send(Action<const Shared<IResponseOf<TDat
             responseAction(MakeShared<Typed>(response));
         };
     }
-    return SendReading(std::move(untyped), std::move(cancelAction), {});
+    return Send(std::move(untyped), std::move(cancelAction));
 }
 
 }
