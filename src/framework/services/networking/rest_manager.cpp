@@ -311,6 +311,8 @@ Shared<IHandle> RestManager::OrvaneClient::Request::Send(Action<const Shared<IRe
         failure = std::current_exception();
     }
     const auto done = [self, responseAction, cancelAction](const Platform::HttpResponse& answer) {
+        // Ended: its answer is on its way to the main thread and can no longer be cancelled.
+        self->handle = nullptr;
         self->Deliver(answer, nullptr, responseAction, cancelAction);
     };
     if (failure) {
