@@ -6,10 +6,15 @@
 #include "engine/camera/bezier_path.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/text/rich_label.h"
 #include "game/ui/debug/debug_tools.h"
 #include "game/ui/debug/debug_ua_camera_controller.h"
+#include "game/ui/utilities/rotators.h"
+#include "game/world/characters/character.h"
+#include "support/engine/finger.h"
 
 namespace Game {
 namespace {
@@ -85,6 +90,55 @@ TEST_F(DebugCameraTest, AnAreaRunHoldsStillThenRidesThePathAndResets) {
     Run(1);
     EXPECT_FALSE(dollyCam->ActiveSelf());
     EXPECT_EQ(cart->position, 0);
+}
+
+// An orbit holds still through the delay, turns at the rig's speed and hands back a little after a whole turn.
+TEST_F(DebugCameraTest, AnOrbitTurnsOnceRoundAndResets) {
+    ASSERT_TRUE(rig);
+    const Ref<GameObject> orbit = rig->GetGameObject().FindChild("Orbit");
+    const Ref<TrackRotate> turn = orbit->GetComponent<TrackRotate>();
+    rig->SetScrollSpeed(400);
+    rig->SetAreaId(AreaId::Area_Helipad_01);
+    EXPECT_TRUE(orbit->ActiveSelf());
+    Run(0.8);
+    EXPECT_EQ(turn->GetRotation(), 0);
+    Run(0.7);
+    EXPECT_TRUE(orbit->ActiveSelf());
+    EXPECT_GT(turn->GetRotation(), 100);
+    EXPECT_LT(turn->GetRotation(), 370);
+    Run(1.2);
+    EXPECT_FALSE(orbit->ActiveSelf());
+}
+
+// A tap on a recruit, through the character layer, locks the follow view on to it on the ground; switching off lets go.
+TEST_F(DebugCameraTest, TheFollowViewLocksOnToATappedRecruit) {
+    ASSERT_TRUE(rig);
+    while (Character::AllCharacters().empty() && !HasFailure()) Run(0.1);
+    const Ref<Character> recruit = Character::AllCharacters().front();
+    const Ref<GameObject> body = GameObject::Create("Body", &recruit->GetGameObject());
+    body->SetLayer(Engine::Layers::character);
+    body->AddComponent<Engine::BoxCollider>()->SetSize({3, 6, 3});
+    const Ref<Engine::VirtualCamera> followCam = Engine::FindObject("FollowCam")->GetComponent<Engine::VirtualCamera>();
+    const Ref<Transform> point = Engine::FindObject("FollowPoint")->GetTransform();
+    rig->SetFolllowActive(true);
+    Run(0.1);
+
+    const Vector3 onScreen = mainCam->WorldToScreenPoint(recruit->GetTransform().Position());
+    Testing::Finger([this] { Run(0.02); }).Tap(Vector2(onScreen.x, onScreen.y));
+    Run(0.5);
+    ASSERT_TRUE(followCam->Enabled()) << "the recruit was not chosen";
+    // It tracks the recruit as it walks, a frame behind at most.
+    for (int check = 0; check < 2; ++check) {
+        const Vector3 at = recruit->GetTransform().Position();
+        EXPECT_NEAR(point->Position().x, at.x, 0.4f);
+        EXPECT_EQ(point->Position().y, 0);
+        EXPECT_NEAR(point->Position().z, at.z, 0.4f);
+        Run(1);
+    }
+
+    rig->SetFolllowActive(false);
+    Run(0.1);
+    EXPECT_FALSE(followCam->Enabled());
 }
 
 TEST_F(DebugCameraTest, SwitchingTheFollowViewOffEndsItsWaitForATap) {
