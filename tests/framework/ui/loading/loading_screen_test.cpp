@@ -154,6 +154,20 @@ TEST_F(LoadingScreenTest, DisposingBeforeThePanelHasLoadedCancelsTheLoad) {
     EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
 }
 
+TEST_F(LoadingScreenTest, AMissingPanelReachesTheCallerAsAFailure) {
+    FailureCallbacks failures = Cancelled();
+    failures.failedAction.Add(
+        ui.operator->(), Action<const Shared<Zelvoran::IError>&>([this](const auto&) { log.push_back("failed"); }));
+    const auto screen =
+        LoadingScreen::Create<LoadingScreen>(*initialiser, *ui, "nowhere",
+                                             DefaultAsynchronousOperationOf<Ref<LoadingScreen>>(
+                                                 [this](Ref<LoadingScreen>) { log.push_back("loaded"); }, failures));
+    screen->Display(Flags::None, Called("shown"));
+    RunFrames(10);
+    EXPECT_THAT(TakeLog(), ElementsAre("failed"));
+    EXPECT_FALSE(screen->Ready());
+}
+
 TEST_F(LoadingScreenTest, TheManagerShowsOneScreenAtATime) {
     const auto screens = GetManager<TestLoadingScreens>();
     screens->Hide(Called("nothing to hide"));
