@@ -109,6 +109,8 @@ private:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MostRedirects);
         Set(CURLOPT_NOSIGNAL, 1L);
+        // Header names keep the case the server gave them only over HTTP/1, and services read some by exact name.
+        Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutMilliseconds, 0)));
         Set(CURLOPT_ERRORBUFFER, errorText);
         Set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
