@@ -60,6 +60,30 @@ TEST_F(TweenTest, AReverseRunEndsOnceAtTheStart) {
     }
 }
 
+// Without a duration a run ends in its first moving frame, showing its end. A reverse run straight after a run has no
+// delay left to wait, since the time is not reset.
+TEST_F(TweenTest, AZeroDurationEndsAtOnceAndAReverseRightAfterARunSkipsItsDelay) {
+    const auto instant = Build(R"({"TweenPosition": {"curve": "linear", "duration": 0, "endPosition": [10, 0, 0]}})");
+    const auto tween = instant->GetComponent<Tweener>();
+    RunFrames(2);
+    EXPECT_EQ(instant->GetTransform().Position().x, 10);
+    EXPECT_EQ(tween->GetState(), Tweener::State::Off);
+    tween->PlayReverse();
+    RunFrames(2);
+    EXPECT_EQ(instant->GetTransform().Position().x, 0);
+    EXPECT_EQ(tween->GetState(), Tweener::State::Off);
+
+    const auto late = Build(R"({"TweenPosition": {"curve": "linear", "delay": 0.5, "endPosition": [10, 0, 0]}})")
+                          ->GetComponent<Tweener>();
+    Run(1.6s);
+    ASSERT_EQ(late->GetState(), Tweener::State::Off);
+    late->PlayReverse();
+    RunFrames();
+    EXPECT_EQ(late->GetState(), Tweener::State::Reverse);
+    Run(0.5s);
+    EXPECT_NEAR(late->GetTransform().Position().x, 5, 0.5f);
+}
+
 TEST_F(MusicTest, TheNewerOfTwoFadesHasTheLastWord) {
     const auto root = Build(R"({"MusicController": {"backgroundSource": "Station", "deploymentSource": "Crime"},
         "children": [{"name": "Station", "AudioSource": {}}, {"name": "Crime", "AudioSource": {}}]})");
