@@ -39,5 +39,16 @@ TEST_F(RestRequestTest, AnAnswerAlreadyOnItsWayCannotBeCancelled) {
     EXPECT_FALSE(second->Cancel());
 }
 
+TEST_F(RestRequestTest, ARequestOfAReleasedClientReportsCancellationAtOnce) {
+    const auto early = Roster();
+    client->Release();
+    early->Send(Note("early answer"), Note("early cancelled"));
+    Roster()->Send(Note("late answer"), Note("late cancelled"));
+    EXPECT_THAT(heard, ElementsAre("early cancelled", "late cancelled"));
+    RunFrames(3);
+    EXPECT_THAT(heard, ElementsAre("early cancelled", "late cancelled"));
+    EXPECT_THAT(platform.http.requests, testing::IsEmpty());
+}
+
 }
 }

@@ -291,14 +291,14 @@ Platform::HttpRequest RestManager::OrvaneClient::Request::Build() const {
 Shared<IHandle> RestManager::OrvaneClient::Request::Send(Action<const Shared<IResponse>&> responseAction,
                                                          Action<> cancelAction) {
     const Shared<Request> self(this);
-    if (aborted) {
+    const Ref<RestManager> manager = client ? client->GetManager() : nullptr;
+    // A request of a client that has been released could never bring its answer back: it counts as aborted.
+    if (aborted || !manager) {
         if (cancelAction) cancelAction();
         return self;
     }
     // Kept, so that a cancellation still arrives after the client has shut down.
-    if (const Ref<RestManager> manager = client ? client->GetManager() : nullptr) {
-        executionQueue = manager->ExecutionQueue();
-    }
+    executionQueue = manager->ExecutionQueue();
     Platform::HttpRequest built;
     std::exception_ptr failure;
     std::string why = "The request could not be built";
