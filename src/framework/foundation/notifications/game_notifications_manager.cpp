@@ -4,7 +4,7 @@
 #include "base/reflection.h"
 #include "framework/foundation/notifications/android_notifications.h"
 #include "framework/foundation/notifications/notification_serialisers.h"
-#include "platform/clock.h"
+#include "platform/now.h"
 
 REGISTER_TYPE(Zelvoran::GameNotificationsManager);
 
@@ -13,11 +13,7 @@ namespace {
 
 constexpr double Never = std::numeric_limits<double>::infinity();
 
-DateTime LocalNow() {
-    const auto& clock = Engine::Service<Platform::Clock>();
-    const double now = clock.WallSeconds();
-    return DateTime::FromEpochSeconds(now, clock.UtcOffsetSeconds(now));
-}
+DateTime LocalNow() { return Platform::LocalNow(Engine::Service<Platform::Clock>()); }
 
 double SecondsUntil(const IGameNotification& notification, const DateTime& now) {
     const std::optional<DateTime> time = notification.DeliveryTime();
