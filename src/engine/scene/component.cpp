@@ -11,11 +11,6 @@
 namespace Engine {
 namespace {
 
-Routine CallAfter(float seconds, Action<> action) {
-    co_await Seconds(seconds);
-    action();
-}
-
 void StopAll(std::vector<RoutineHandle>& handles) {
     for (const RoutineHandle& handle : handles) handle.Stop();
     handles.clear();
@@ -39,7 +34,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopAllRoutines() { StopAll(routines); }
 
 RoutineHandle Component::CallLater(float seconds, Action<> action) {
-    return isDying ? RoutineHandle() : Run(CallAfter(seconds, std::move(action)), delayedCalls);
+    return isDying ? RoutineHandle() : Run(CallAfter(Seconds(seconds), std::move(action)), delayedCalls);
 }
 
 void Component::CancelDelayedCalls() { StopAll(delayedCalls); }

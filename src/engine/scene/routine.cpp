@@ -39,4 +39,9 @@ Routine::promise_type::~promise_type() {
     if (nested) nested.destroy();
 }
 
+Routine CallAfter(Wait wait, Action<> action) {
+    co_await wait;
+    if (action) action();
+}
+
 }

@@ -119,4 +119,7 @@ private:
     Frame frame;
 };
 
+/// Waits, then calls `action` unless it is empty. It lives as long as the routine that its owner starts.
+Routine CallAfter(Wait wait, Action<> action);
+
 }

@@ -15,11 +15,6 @@ constexpr float refillDelay = 1;
 
 float Now() { return static_cast<float>(Engine::Time::RealSinceStart()); }
 
-Routine RunAfter(Engine::Wait wait, Action<> action) {
-    co_await wait;
-    if (action) action();
-}
-
 }
 
 void AdvertGate::Initialise(BusyScreen& busyScreen) {
@@ -96,7 +91,7 @@ void AdvertGate::Request(AdType type) {
 
 void AdvertGate::Request(AdType type, float delay) {
     if (delayedRequest.IsRunning()) return;
-    delayedRequest = game.StartRoutine(RunAfter(Seconds(delay), [this, type] { Request(type); }));
+    delayedRequest = game.StartRoutine(Engine::CallAfter(Seconds(delay), [this, type] { Request(type); }));
 }
 
 Action<> AdvertGate::AfterAdvert(Action<> action) {
@@ -121,7 +116,7 @@ bool AdvertGate::ShowVideoReward(AdvertServedReason reason, Action<> onComplete,
                                  FailureAction onFailed, const std::string& placement) {
     RequestFullScreenAdverts();
     if (game.BypassRewardedVideos()) {
-        game.StartRoutine(RunAfter(NextFrame(), std::move(onComplete)));
+        game.StartRoutine(Engine::CallAfter(NextFrame(), std::move(onComplete)));
         return true;
     }
     if (IsBlocked(AdType::VideoReward) || !game.CanShowVideoReward(placement)) return false;

@@ -35,11 +35,6 @@ VersionNumber ApplicationVersion() { return VersionNumber(Helper::ApplicationHel
 
 int WholeSecondsSinceStart() { return static_cast<int>(Engine::Time::RealSinceStart()); }
 
-Routine RunAtEndOfFrame(Action<> action) {
-    co_await EndOfFrame();
-    if (action) action();
-}
-
 }
 
 void BasicTemplateGameManager::Describe(Reflect<BasicTemplateGameManager>& type) {
@@ -266,7 +261,7 @@ void BasicTemplateGameManager::LoadGdpr(GdprMode mode, Action<> completionAction
 void BasicTemplateGameManager::CloseGdpr() { consent->ClosePanel(); }
 bool BasicTemplateGameManager::ShowingGdpr() const { return consent->ShowingPanel(); }
 void BasicTemplateGameManager::LoadGdprBanner(Action<> completionAction) {
-    StartRoutine(RunAtEndOfFrame(std::move(completionAction)));
+    StartRoutine(Engine::CallAfter(EndOfFrame(), std::move(completionAction)));
 }
 
 bool BasicTemplateGameManager::BypassRewardedVideos() const {

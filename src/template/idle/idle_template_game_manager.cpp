@@ -43,11 +43,6 @@ namespace {
 
 constexpr const char* prestigingKey = "IsCurrentlyPrestiging";
 
-Routine RunNextFrame(Action<> action) {
-    co_await NextFrame();
-    if (action) action();
-}
-
 Ref<Engine::Animator> FindAnimator(std::string_view tag) {
     const Ref<GameObject> tagged = Engine::FindObjectWithTag(tag);
     return tagged ? tagged->GetComponent<Engine::Animator>() : nullptr;
@@ -412,7 +407,7 @@ bool IdleTemplateGameManager::ShowVideoReward(AdvertServedReason reason, Action<
                                               AdvertFailureAction onFailed, const std::string& placement) {
     if (!NoAdsMode())
         return BasicTemplateGameManager::ShowVideoReward(reason, onComplete, onCancelled, onFailed, placement);
-    StartRoutine(RunNextFrame(std::move(onComplete)));
+    StartRoutine(Engine::CallAfter(NextFrame(), std::move(onComplete)));
     return true;
 }
 
