@@ -1,5 +1,7 @@
 #include "station_bench.h"
 
+#include "allocation_trace.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -18,6 +20,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content.h"
 #include "engine/navigation/navigation_agent.h"
+#include "engine/scene/runtime.h"
 #include "engine/scene/scene.h"
 #include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/appearance.h"
@@ -236,20 +239,139 @@ double Percentile(std::vector<double> values, double fraction) {
 
 void Print(std::string_view name, double value) { fmt::print("{}: {:.4g}\n", name, value); }
 
+/// The times within each frame at which the engine's phases end, to see what makes a frame slow.
+class FrameSplits : public Tracked {
+public:
+    static constexpr std::array phases{Engine::FramePhase::Input,      Engine::FramePhase::Pointer,
+                                       Engine::FramePhase::Navigation, Engine::FramePhase::Animation,
+                                       Engine::FramePhase::Particles,  Engine::FramePhase::CameraRig,
+                                       Engine::FramePhase::Audio,      Engine::FramePhase::Layout,
+                                       Engine::FramePhase::Draw,       Engine::FramePhase::Overlay};
+    /// What runs before each phase ends, since the one before it (see `Runtime::RunFrame`); the last is after all.
+    static constexpr std::array<const char*, phases.size() + 1> names{"pump, input",
+                                                                      "starts, pointer",
+                                                                      "fixed steps, frame hooks, routines, navigation",
+                                                                      "animation",
+                                                                      "particles",
+                                                                      "late hooks, camera rig",
+                                                                      "audio",
+                                                                      "layout",
+                                                                      "draw",
+                                                                      "overlay",
+                                                                      "end routines, destruction, release"};
+    using Split = std::array<double, names.size()>;
+
+    FrameSplits() {
+        for (size_t index = 0; index < phases.size(); ++index) {
+            Engine::Runtime::Current().Phase(phases[index]).Add(this, [this, index] { marks[index] = Now(); });
+        }
+    }
+    void Run(Station& station) {
+        const double start = Now();
+        station.RunFrame(frameSeconds);
+        const double end = Now();
+        Split split{};
+        double last = start;
+        for (size_t index = 0; index < phases.size(); ++index) {
+            split[index] = marks[index] - last;
+            last = marks[index];
+        }
+        split.back() = end - last;
+        splits.push_back(split);
+    }
+    void PrintSlowest(std::FILE* out, size_t count) const {
+        std::vector<size_t> order(splits.size());
+        for (size_t index = 0; index < order.size(); ++index) order[index] = index;
+        const auto total = [this](size_t frame) {
+            double sum = 0;
+            for (double part : splits[frame]) sum += part;
+            return sum;
+        };
+        std::ranges::sort(order, std::greater(), total);
+        Split mean{}, slow{};
+        for (const Split& split : splits) {
+            for (size_t index = 0; index < mean.size(); ++index) mean[index] += split[index] / double(splits.size());
+        }
+        count = std::min(count, order.size());
+        for (size_t rank = 0; rank < count; ++rank) {
+            for (size_t index = 0; index < slow.size(); ++index)
+                slow[index] += splits[order[rank]][index] / double(count);
+        }
+        fmt::print(out, "\nWhere a frame goes, in ms: the mean of {} frames, and of the slowest {}\n", splits.size(),
+                   count);
+        for (size_t index = 0; index < names.size(); ++index) {
+            fmt::print(out, "{:8.3f} {:8.3f}  {}\n", mean[index], slow[index], names[index]);
+        }
+        fmt::print(out, "\nThe slowest frames, in ms, with their two largest parts:\n");
+        for (size_t rank = 0; rank < count; ++rank) {
+            const Split& split = splits[order[rank]];
+            std::array<size_t, names.size()> parts{};
+            for (size_t index = 0; index < parts.size(); ++index) parts[index] = index;
+            std::ranges::sort(parts, std::greater(), [&](size_t index) { return split[index]; });
+            fmt::print(out, "frame {:5}: {:6.3f}  {:6.3f} {}; {:6.3f} {}\n", order[rank], total(order[rank]),
+                       split[parts[0]], names[parts[0]], split[parts[1]], names[parts[1]]);
+        }
+    }
+
+private:
+    static double Now() {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+    std::array<double, phases.size()> marks{};
+    std::vector<Split> splits;
+};
+
+/// `--where=N`: N of the 500-recruit frames, timed by phase, then N more telling where their allocations come from.
+/// Recording the allocations slows them, so the two are apart.
+int PrintWhere(int frames) {
+    Station station;
+    station.RunUntilPlayable();
+    station.Complete();
+    station.FillTo(500);
+    station.Run(5, frameSeconds);
+    const auto runFrame = [&](const auto& run) {
+        run();
+        if (Character::NumberOfActiveCharacters() < 500) {
+            AllocationTrace::Stop();
+            station.FillTo(500);
+        }
+    };
+    FrameSplits splits;
+    for (int frame = 0; frame < frames; ++frame) runFrame([&] { splits.Run(station); });
+    splits.PrintSlowest(stdout, std::max(1, frames / 100));
+
+    fmt::print("\n");
+    AllocationTrace::Start(size_t(frames) * 400);
+    for (int frame = 0; frame < frames; ++frame) {
+        runFrame([&] { station.RunFrame(frameSeconds); });
+        AllocationTrace::Resume();
+    }
+    AllocationTrace::Print(stdout, 25, frames);
+    return EXIT_SUCCESS;
 }
 
-void CountAllocation() { allocations.fetch_add(1, std::memory_order_relaxed); }
+}
+
+void CountAllocation() {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    AllocationTrace::Record();
+}
 
 int Main(int count, char** arguments) {
-    // `--hours=N` shortens the watch over memory; everything else is the benchmark library's.
+    // `--hours=N` shortens the watch over memory and `--where=N` looks into N frames instead of measuring;
+    // everything else is the benchmark library's.
     std::vector<char*> kept;
+    int whereFrames = 0;
     for (int index = 0; index < count; ++index) {
         const std::string_view argument = arguments[index];
         if (argument.starts_with("--hours="))
             figures.hours = std::max(1.0, std::atof(arguments[index] + 8));
+        else if (argument.starts_with("--where="))
+            whereFrames = std::max(1, std::atoi(arguments[index] + 8));
         else
             kept.push_back(arguments[index]);
     }
+    if (whereFrames > 0) return PrintWhere(whereFrames);
     int keptCount = static_cast<int>(kept.size());
     benchmark::Initialize(&keptCount, kept.data());
     if (benchmark::ReportUnrecognizedArguments(keptCount, kept.data())) return EXIT_FAILURE;
