@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -58,7 +59,9 @@ void Painter::PaintView(const Camera& camera, const Target& target) {
     if (view.worldToShadow) PaintShadows(view);
 
     target.BindScene();
-    SetViewport(camera.PixelRect());
+    // Of the target's own size, which is smaller than the screen's when the screen is larger than the driver can draw.
+    const Vector2 size = target.Size();
+    SetViewport(Rect::FromCorners(camera.viewport.Min() * size, camera.viewport.Max() * size));
     if (camera.clear != CameraClear::Nothing) {
         const Colour background = camera.backgroundColour;
         const float alpha = camera.targetTexture ? background.a : 1;
@@ -79,12 +82,12 @@ void Painter::PaintView(const Camera& camera, const Target& target) {
 
 void Painter::PaintOverlay(const Target& target) {
     target.BindFlat();
-    const Vector2 size = target.Size();
-    SetViewport(Rect::FromCorners({}, size));
+    SetViewport(Rect::FromCorners({}, target.Size()));
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    const Matrix4 pixelsToClip = glm::scale(glm::translate(Matrix4(), {-1, -1, 0}), {2.0f / size, 0});
+    // The lists are laid out in the screen's pixels, whatever the target's size.
+    const Matrix4 pixelsToClip = glm::scale(glm::translate(Matrix4(), {-1, -1, 0}), {2.0f / Screen::Size(), 0});
     for (const DrawList* list : OverlayLists()) PaintList(*list, pixelsToClip * list->matrix);
 }
 

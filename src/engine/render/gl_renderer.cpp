@@ -13,11 +13,20 @@
 namespace Engine {
 
 struct GlRenderer::Parts {
-    explicit Parts(DrawQuality quality) : samples(quality.samples), painter(quality) {}
+    explicit Parts(DrawQuality quality) : samples(quality.samples), painter(quality) {
+        GLint textureSide = 0, bufferSide = 0, viewport[2] = {};
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &textureSide);
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &bufferSide);
+        glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+        largestSide = std::max(1, std::min({textureSide, bufferSide, viewport[0], viewport[1]}));
+    }
 
-    /// Of the screen's present size.
+    /// Of the screen's present size, or of its shape within the largest that the driver can draw; then it is
+    /// stretched to fit when it is shown.
     const Gl::Target& ScreenTarget() {
-        const Vector2Int size(Screen::Width(), Screen::Height());
+        const Vector2 screenSize = Screen::Size();
+        const float shrink = std::min(1.0f, static_cast<float>(largestSide) / std::max(screenSize.x, screenSize.y));
+        const Vector2Int size = glm::clamp(Vector2Int(glm::round(screenSize * shrink)), 1, largestSide);
         if (!screen || screen->Size() != size) screen.emplace(size, samples);
         return *screen;
     }
@@ -44,6 +53,7 @@ struct GlRenderer::Parts {
     }
 
     int samples;
+    int largestSide = 1;
     Gl::Painter painter;
     std::optional<Gl::Target> screen;
     Vector2Int presentSize;

@@ -1,3 +1,4 @@
+#include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
@@ -81,6 +82,20 @@ TEST_F(DrawingTest, GreyscaleAndGradientMaterials) {
     EXPECT_THAT(picture.At(60, 0), Shows(blue));
     gradient->SetFloat("_Orientation", 1);
     EXPECT_THAT(screen.Draw().At(99, 99), Shows(blue));
+}
+
+TEST_F(DrawingTest, AScreenWiderThanTheDriverCanDrawIsDrawnSmallerInTheSameShape) {
+    Screen::SetSize(200'000, 2'000);
+    camera->viewport = {0.5f, 0, 0.5f, 1};
+    camera->backgroundColour = blue;
+    DrawList list;
+    Fill(list, {0, 0, 100'000, 2'000}, red);
+
+    const Picture picture = screen.Draw();
+    EXPECT_LT(picture.width, 200'000);
+    EXPECT_NEAR(float(picture.width) / float(picture.height), 100, 2);
+    EXPECT_THAT(picture.At(picture.width / 4, picture.height / 2), Shows(red));
+    EXPECT_THAT(picture.At(picture.width * 3 / 4, picture.height / 2), Shows(blue));
 }
 
 TEST_F(DrawingTest, APictureSqueezedOneWayStaysSharpTheOther) {
