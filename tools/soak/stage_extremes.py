@@ -2,8 +2,11 @@
 a menu is open. The game must stay readable and playable: no crash, no caught error, no number that is not one."""
 import json
 import math
+import os
 import re
 import shutil
+import subprocess
+import time
 from concurrent.futures import ThreadPoolExecutor
 
 from scripted import Fault, Playtest, read_save, write_save
@@ -78,12 +81,41 @@ class Stage:
             jobs.append(lambda name=name, seconds=seconds, between=between: self.clock(name, seconds, between))
         for name, menu, title in MENUS if not self.short else MENUS[:2]:
             jobs.append(lambda name=name, menu=menu, title=title: self.resize(name, menu, title))
+        jobs.append(self.resize_window)
 
         with ThreadPoolExecutor(max_workers=3) as pool:
             done = [pool.submit(job) for job in jobs]
         faults = [str(job.exception()) for job in done if job.exception()]
         if faults:
             raise Fault(f"{len(faults)} of {len(jobs)} cases went wrong:\n" + "\n".join(faults))
+
+    def resize_window(self):
+        case = "resizing the real window with a menu open"
+        data = self.scratch / "window"
+        # Saved just now by both real clocks, so that no time away is shown over the menu.
+        self.game.play(f"clock {time.time() - 1717405200 - 60:.0f}\n" + GOOD_GAME, data)
+        save = read_save(data / "preferences.db")
+        save["IdleGameManager_OfflineRealTime"] = time.time()
+        save["IdleGameManager_OfflineUptime"] = time.clock_gettime(time.CLOCK_BOOTTIME)
+        write_save(data / "preferences.db", json.dumps(save))
+        level = save[UPGRADE_KEY]
+        errors = self.scratch / "window-errors.txt"
+        environment = dict(os.environ, GAME=str(self.soak.program("stationhouse")), DATA=str(data),
+                           ERRORS=str(errors), BOOT="10" if "dev" in str(self.soak.build) else "6")
+        try:
+            done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", WINDOW_SCRIPT],
+                                  capture_output=True, text=True, timeout=180, env=environment)
+        except subprocess.TimeoutExpired as expired:
+            raise Fault(f"{case}: hung") from expired
+        # The sound library says so when the display has no sound card; anything else is the game's.
+        said = [line for line in errors.read_text(errors="replace").splitlines()
+                if line.strip() and not line.startswith(("ALSA lib", "AL lib"))]
+        if "status 0" not in done.stdout or said:
+            raise Fault(f"{case}: {done.stdout.strip()} {done.stderr.strip()[-500:]}\n" + "\n".join(said[:10]))
+        now = read_save(data / "preferences.db")[UPGRADE_KEY]
+        if now != level + 1:
+            raise Fault(f"{case}: the upgrade went from level {level} to {now}, not one more")
+        self.soak.log(f"{case}: drew every size, and the menu was usable afterwards")
 
     def copy(self, name):
         place = self.scratch / name
@@ -152,6 +184,30 @@ class Stage:
         if save[UPGRADE_KEY] < self.good_level + 2:
             raise Fault(f"{case}: the upgrade went from level {self.good_level} to {save[UPGRADE_KEY]}")
         self.soak.log(f"{case}: the menu was usable afterwards")
+
+
+# Drives the real window on a virtual display: opens the first area's menu, resizes the window through the extremes and
+# back, buys the menu's first upgrade and quits as the system would. The points are those of a 540x960 window.
+WINDOW_SCRIPT = """
+"$GAME" --verbose --data-dir "$DATA" --size 540x960 2>"$ERRORS" &
+game=$!
+window=$(xdotool search --sync --pid $game | head -n 1)
+sleep "$BOOT"
+xdotool mousemove --window "$window" 127 291 click 1
+sleep 2
+for size in "1 1" "20000 100" "100 20000" "1 20000" "20000 1" "64 64" "540 960"; do
+    xdotool windowsize "$window" $size
+    sleep 1
+done
+sleep 1
+xdotool mousemove --window "$window" 438 628 click 1
+sleep 1
+xdotool key --window "$window" Escape
+sleep 1
+kill -TERM $game
+wait $game
+echo "status $?"
+"""
 
 
 def run(soak):
