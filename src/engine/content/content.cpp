@@ -161,17 +161,29 @@ std::vector<std::string> Content::Check() {
 
 const Json& Content::Document(const ContentFile& file) {
     if (const auto found = documents.find(file.name); found != documents.end()) return found->second;
-    return documents[file.name] =
-               Blame(file, [&] { return file.extension == ".csv" ? ParseCsv(file.Read()) : Json::Parse(file.Read()); });
+    if (const auto fault = unreadable.find(file.name); fault != unreadable.end()) throw ContentError(fault->second);
+    try {
+        return documents[file.name] = Blame(
+                   file, [&] { return file.extension == ".csv" ? ParseCsv(file.Read()) : Json::Parse(file.Read()); });
+    } catch (const ContentError& error) {
+        unreadable[file.name] = error.what();
+        throw;
+    }
 }
 
 Shared<Object> Content::LoadFile(const ContentFile& file) {
     if (!reading.empty()) entries[reading.back()].uses.insert(file.name);
     if (const Shared<Object> loaded = entries[file.name].main) return loaded;
+    if (const auto fault = unloadable.find(file.name); fault != unloadable.end()) throw ContentError(fault->second);
 
     reading.push_back(file.name);
     try {
         Blame(file, [&] { ReadFile(file); });
+    } catch (const ContentError& error) {
+        reading.pop_back();
+        Forget(file.name);
+        unloadable[file.name] = error.what();
+        throw;
     } catch (...) {
         reading.pop_back();
         Forget(file.name);

@@ -83,6 +83,10 @@ private:
     ContentFiles files;
     std::map<std::string, Entry> entries;
     std::map<std::string, Json> documents;
+    /// What is wrong with each file that cannot be parsed or loaded, so that a fault costs one reading however often
+    /// the file is referred to.
+    std::map<std::string, std::string> unreadable;
+    std::map<std::string, std::string> unloadable;
     /// The files being read, outermost first.
     std::vector<std::string> reading;
 };

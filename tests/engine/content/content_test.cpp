@@ -34,6 +34,15 @@ public:
 REGISTER_TYPE(Paint);
 REGISTER_TYPE(Post);
 
+int brokenImports = 0;
+
+Shared<Asset> ImportBroken(const std::string&, std::string) {
+    ++brokenImports;
+    throw FormatError("the file is cut short");
+}
+
+REGISTER_IMPORTER(".broken", ImportBroken);
+
 class ContentTest : public Testing::RuntimeTest {
 protected:
     ContentTest() {
@@ -99,6 +108,20 @@ TEST_F(ContentTest, InstancesOverrideTheirTemplateAndKeepTheirReferencesInside) 
     EXPECT_EQ(last->label + ", " + last->next->label, "no. 7, top");
     EXPECT_EQ(last->paint->coats, 3);
     EXPECT_EQ(roots[2]->FindChild("Flag")->SiblingIndex(), 2);
+}
+
+TEST_F(ContentTest, AFaultyFileIsReadOnceHoweverOftenItIsReferredTo) {
+    AddFile("cracked.broken", "");
+    Json shades = Json::List();
+    for (int shade = 0; shade < 50; ++shade) shades.Add("cracked");
+    AddFile("wall.json", Json::Object({{"type", "Paint"}, {"shades", shades}}).ToString());
+    brokenImports = 0;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(
+            [&] { content.Load<Paint>("wall"); },
+            ::testing::ThrowsMessage<ContentError>(::testing::HasSubstr("cracked.broken: the file is cut short")));
+    }
+    EXPECT_EQ(brokenImports, 1);
 }
 
 TEST_F(ContentTest, TheCheckGivesOneLineForEachFault) {
