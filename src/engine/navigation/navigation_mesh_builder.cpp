@@ -6,6 +6,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/errors.h"
 #include "base/geometry.h"
@@ -20,6 +21,8 @@ constexpr int regionMergeCells = 400;
 constexpr float heightSampleSpacing = 1;
 /// Recast keeps 0 for what cannot be walked.
 constexpr unsigned char plainFloor = 1;
+/// Far more than a town of floors needs, and little enough memory to be had on any phone.
+constexpr double mostCells = 1 << 24;
 
 void Require(bool succeeded, const char* step) {
     if (!succeeded) throw InvalidOperationError(std::string("The navigation mesh cannot be built: ") + step);
@@ -38,6 +41,14 @@ public:
     void Bake(dtNavMesh& mesh) {
         Require(!geometry.floors.empty(), "there is no floor");
         Require(geometry.cellSize > 0, "the cells have no size");
+        const auto isFinite = [](Vector3 corner) { return std::isfinite(corner.x + corner.y + corner.z); };
+        for (const NavigationGeometry::Floor& floor : geometry.floors) {
+            Require(std::ranges::all_of(floor.corners, isFinite), "the floors reach too far for the grid");
+        }
+        for (const NavigationGeometry::Obstacle& obstacle : geometry.obstacles) {
+            Require(std::ranges::all_of(obstacle.footprint, isFinite) && std::isfinite(obstacle.bottom + obstacle.top),
+                    "an obstacle's corners are not numbers");
+        }
         RasteriseFloors();
         CutAndMark();
         TracePolygons();
@@ -56,6 +67,9 @@ private:
         // Heights are rounded up to whole cells, so the grid is laid with the lowest floor just under a cell's top.
         const Vector3 least = bounds.Min() - Vector3(0, cellHeight * 0.99f, 0);
         const Vector3 most = bounds.Max() + Vector3(0, geometry.agentHeight, 0);
+        const Vector3 extent = most - least;
+        const double columns = extent.x / geometry.cellSize, rows = extent.z / geometry.cellSize;
+        Require(columns * rows < mostCells, "the floors reach too far for the grid");
         int width = 0;
         int depth = 0;
         rcCalcGridSize(&least.x, &most.x, geometry.cellSize, &width, &depth);

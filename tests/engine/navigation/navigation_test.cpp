@@ -1,4 +1,5 @@
 #include "engine/navigation/navigation_agent.h"
+#include "engine/navigation/navigation_mesh.h"
 #include "support/engine/near.h"
 #include "support/engine/runtime_test.h"
 
@@ -30,6 +31,16 @@ public:
     Ref<Scene> scene;
     Ref<NavigationAgent> agent;
 };
+
+TEST(NavigationMeshTest, RefusesFloorsThatReachTooFarForTheGrid) {
+    for (const float far : {1.8e19f, 1e6f, std::numeric_limits<float>::infinity(), std::nanf("")}) {
+        NavigationGeometry geometry{.cellSize = 0.2f, .agentRadius = 0.3f, .agentHeight = 2, .stepHeight = 0.3f};
+        geometry.floors.push_back({.corners = {{{-1, 0, -1}, {-1, 0, far}, {far, 0, far}, {far, 0, -1}}}});
+        EXPECT_THAT([&] { NavigationMesh mesh(geometry); },
+                    testing::ThrowsMessage<InvalidOperationError>(testing::HasSubstr("too far for the grid")))
+            << far;
+    }
+}
 
 TEST_F(NavigationTest, FindsTheNearestPointBeforeAnythingWakes) {
     EXPECT_TRUE(IsNear(Position(), {-5, 0, 0}, 0.01f));
