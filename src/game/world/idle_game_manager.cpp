@@ -8,6 +8,7 @@
 #include "framework/ui/binding/ui_manager.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/audio/music_controller.h"
+#include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/debug/debug_ua_camera_controller.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
@@ -82,12 +83,21 @@ void IdleGameManager::ActivateRVPowerup(IAdsControllerOffer& offer, double amoun
             if (rvRecruitBus) {
                 rvRecruitBus->Go(static_cast<float>(GetAreaCapacity(AreaId::Area_Helipad_01) *
                                                     static_cast<double>(powerUp.RvData().multiplier2)));
+                ShowRecruitBus();
             }
             break;
         case PowerUpType::ReceptionSpeedup: GetEntrance()->ToggleQueueTimeOverride(true); break;
         default: break;
     }
     if (GetAchievementManager()) GetAchievementManager()->AddToTotalAdsWatched(1);
+}
+
+// The stop is by the gate, which a tall screen does not show from the start: the player who sent for the bus should see
+// it drive up.
+void IdleGameManager::ShowRecruitBus() {
+    const auto camera = CameraController().Cast<DragCameraController>();
+    const Transform& stop = rvRecruitBus->GetTransform();
+    if (camera && !camera->PointOnScreen(stop.Position())) camera->PanToTarget(stop, 1, camera->ZoomLevel(), {});
 }
 
 void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {

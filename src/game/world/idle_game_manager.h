@@ -64,6 +64,7 @@ protected:
     void RefreshCharacterSpeeds() override;
 
 private:
+    void ShowRecruitBus();
     void ShowPayment(int count, double value, const Ref<Engine::Object>& payer, AreaId areaId);
     void LoadCrimeScene(const Shared<IAssetHandle>& parentHandle);
 

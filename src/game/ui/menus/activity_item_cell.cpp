@@ -44,13 +44,13 @@ void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Sha
 }
 
 void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
-                            const std::string& id, const std::string& textId, const std::string& sheet) {
+                            const std::string& id, const std::string& newTextId, const std::string& newSheet) {
     gameManager = idleGameManager;
     itemId = id;
     itemImage->SetSprite(itemSprite);
-    itemNameText->SetText(gameManager->Localise(textId + "_title", sheet));
-    if (itemDescriptionText) itemDescriptionText->SetText(gameManager->Localise(textId + "_description", sheet));
-    if (maxText) maxText->SetText(gameManager->Localise("max", "idle"));
+    textId = newTextId;
+    sheet = newSheet;
+    ShowTexts();
 
     const auto buyIf = [this](bool valid) {
         if (valid) BuyPressed();
@@ -61,6 +61,12 @@ void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shar
     } else {
         buyButton->PressHasEnded.Add(this, buyIf);
     }
+}
+
+void ActivityItemCell::ShowTexts() {
+    itemNameText->SetText(gameManager->Localise(textId + "_title", sheet));
+    if (itemDescriptionText) itemDescriptionText->SetText(gameManager->Localise(textId + "_description", sheet));
+    if (maxText) maxText->SetText(gameManager->Localise("max", "idle"));
 }
 
 void ActivityItemCell::UpdateCell(int level, double cost, State newState, bool isSoftCurrency) {

@@ -32,11 +32,13 @@ public:
 
     const std::string& UpgradeId() const { return itemId; }
     Ui::ZelvoranButton& BuyButton() const { return *buyButton; }
+    /// Writes the name and the description again, in the language now chosen.
+    void ShowTexts();
 
 protected:
-    /// The texts are `textId` with "_title" and with "_description".
+    /// The texts are `newTextId` with "_title" and with "_description", from `newSheet`.
     void Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, const std::string& id,
-              const std::string& textId, const std::string& sheet);
+              const std::string& newTextId, const std::string& newSheet);
     void ShowPrice(double cost, State newState, bool isSoftCurrency);
 
     Ref<IdleTemplateGameManager> gameManager;
@@ -49,7 +51,7 @@ private:
     Ref<Engine::Animator> stateAnimator;
     bool canHoldBuy = true;
 
-    std::string itemId;
+    std::string itemId, textId, sheet;
     AreaId currentAreaId = AreaId::Area_Null;
 };
 

@@ -17,14 +17,25 @@ void StationMenu::Describe(Reflect<StationMenu>& type) {
     type.Field("descriptionText", &StationMenu::descriptionText).Required();
 }
 
+void StationMenu::Setup(IdleTemplateGameManager& idleGameManager) {
+    BaseActivityMenu::Setup(idleGameManager);
+    idleGameManager.LanguageHasChanged.Add(this, &StationMenu::LanguageHasChanged);
+}
+
 void StationMenu::OnMenuEnabled() {
     BaseActivityMenu::OnMenuEnabled();
     UpdateCells();
 }
 
-void StationMenu::ShowTexts(const std::string& menuName) const {
+void StationMenu::ShowTexts(const std::string& name) {
+    menuName = name;
     speechBubbleText->SetText(Localise(menuName + "_menu_title", "idle"));
     descriptionText->SetText(Localise(menuName + "_menu_description", "idle"));
+}
+
+void StationMenu::LanguageHasChanged() {
+    ShowTexts(menuName);
+    for (const Ref<ActivityItemCell>& cell : activityItemCells) cell->ShowTexts();
 }
 
 void EliteUpgradesMenu::Setup(IdleTemplateGameManager& idleGameManager) {

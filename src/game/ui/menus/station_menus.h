@@ -5,18 +5,23 @@
 
 namespace Game {
 
-/// A menu of the whole station, whose cells are made once, with a speech bubble and a description at its head.
+/// A menu of the whole station, whose cells are made once, with a speech bubble and a description at its head. As
+/// they are made only once, its texts are written again when the player picks another language.
 class StationMenu : public BaseActivityMenu {
 public:
     static void Describe(Reflect<StationMenu>& type);
 
+    void Setup(IdleTemplateGameManager& idleGameManager) override;
     void OnMenuEnabled() override;
 
 protected:
-    void ShowTexts(const std::string& menuName) const;
+    void ShowTexts(const std::string& name);
 
 private:
+    void LanguageHasChanged();
+
     Ref<Engine::RichLabel> speechBubbleText, descriptionText;
+    std::string menuName;
 };
 
 /// The upgrades of the whole station.

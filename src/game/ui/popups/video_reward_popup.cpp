@@ -88,7 +88,10 @@ void VideoRewardPopup::Show(AdPowerUpButton& shown) {
         amount = Ui::UiManager::ShortValue(
             (1 + elitegold) * gameManager->AdjustOnlineSoftCurrency(reward + row.multiplier2), "0");
     } else if (type == PowerUpType::RecruitBonus) {
-        amount = FormatNumber(gameManager->GetAreaCapacity(AreaId::Area_Helipad_01) * row.multiplier2);
+        // As many as the bus brings: it lets off whole recruits only.
+        const auto recruits = static_cast<float>(gameManager->GetAreaCapacity(AreaId::Area_Helipad_01) *
+                                                 static_cast<double>(row.multiplier2));
+        amount = FormatNumber(std::trunc(recruits));
     }
 
     const std::string name = EnumName(row.type);
