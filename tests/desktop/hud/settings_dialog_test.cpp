@@ -114,12 +114,18 @@ TEST_F(SettingsTest, ALanguageChangesTheTextsAndTheOneInUseOnlyCloses) {
         EXPECT_EQ(State(), MenuState::None);
     };
     const auto localise = [&] { return game->Localise("settings_title", "idle"); };
-    EXPECT_EQ(hud->FindDataStorageNode<Ui::UiDataStorageNodeRawText>("languageCellText", "de")->text.Value(),
-              "Deutsch");
+    // The language in use is the one in gold.
+    const auto name = [&](const std::string& code) {
+        return hud->FindDataStorageNode<Ui::UiDataStorageNodeRawText>("languageCellText", code)->text.Value();
+    };
+    EXPECT_EQ(name("de"), "Deutsch");
+    EXPECT_EQ(name("en"), "<color=#ffd54a>English</color>");
     int changes = 0;
     game->LanguageHasChanged.Add(game.Get(), [&] { ++changes; });
     choose("de");
     EXPECT_EQ(localise(), "Einstellungen");
+    EXPECT_EQ(name("de"), "<color=#ffd54a>Deutsch</color>");
+    EXPECT_EQ(name("en"), "English");
     choose("de");
     EXPECT_EQ(changes, 1);
     Relaunch();

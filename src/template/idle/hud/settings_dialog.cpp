@@ -1,6 +1,7 @@
 #include "template/idle/hud/settings_dialog.h"
 
 #include "framework/content/localisation/localisation_helper.h"
+#include "framework/foundation/device/locale.h"
 #include "framework/foundation/device/sharing.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "platform/product.h"
@@ -65,12 +66,23 @@ void SettingsDialog::SetupLanguages() {
     for (const std::string& code : data->SupportedLanguages()) {
         const auto cell = gameManager->GetUiManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
             *panel, *nodes->languageList, code);
-        const auto name = data->LanguageNameMap().Find(code);
-        cell->FindNode(nodes->languageCellText)->text.SetValue(name ? *name : code);
         cell->FindNode(nodes->languageCellButton)->pressedAction.Add(this, [this, code] {
             gameManager->SetLanguage(code);
+            ShowLanguages();
             Close();
         });
+        languageCells.emplace_back(code, cell);
+    }
+    ShowLanguages();
+}
+
+void SettingsDialog::ShowLanguages() {
+    const Ref<TemplateDataManager> data = gameManager->GetDataManager();
+    for (const auto& [code, cell] : languageCells) {
+        const auto name = data->LanguageNameMap().Find(code);
+        const std::string text = name ? *name : code;
+        cell->FindNode(nodes->languageCellText)
+            ->text.SetValue(code == Locale::Language() ? "<color=#ffd54a>" + text + "</color>" : text);
     }
 }
 

@@ -29,6 +29,8 @@ public:
 private:
     void SetupPrivacy();
     void SetupLanguages();
+    /// Each language by its own name, the one in use in gold.
+    void ShowLanguages();
     void SetupNotifications();
     void OnSupportMailTo(const std::string& link);
     void Close();
@@ -36,6 +38,7 @@ private:
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
     Shared<UiDataPanelIdleMainMenu> nodes;
+    std::vector<std::pair<std::string, Shared<Ui::UiDataStorageNodeCell>>> languageCells;
 };
 
 }
