@@ -100,14 +100,16 @@ void SandboxStore::OpenSheet(const Shared<Product>& product) {
     sheet->SetText("Title", product->metadata.localisedTitle);
     sheet->SetText("Description", product->metadata.localisedDescription);
     sheet->SetText("Price", product->metadata.localisedPriceString);
-    const auto answerWith = [this](const char* button, const Action<>& answer) {
-        sheet->OnClick(button, [this, answer] {
+    const auto answering = [this](const Action<>& answer) -> Action<> {
+        return [this, answer] {
             later.Add(answer);
             sheet.reset();
-        });
+        };
     };
-    answerWith("Buy", [this, product] { Pay(product, State::Paid); });
-    answerWith("Cancel", [this, product] { Fail(product, PurchaseFailureReason::UserCancelled); });
+    sheet->OnClick("Buy", answering([this, product] { Pay(product, State::Paid); }));
+    const Action<> cancel = answering([this, product] { Fail(product, PurchaseFailureReason::UserCancelled); });
+    sheet->OnClick("Cancel", cancel);
+    sheet->OnBack(cancel);
 }
 
 void SandboxStore::Pay(const Shared<Product>& product, State state) {

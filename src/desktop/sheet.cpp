@@ -1,6 +1,7 @@
 #include "desktop/sheet.h"
 
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/scene/runtime.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/button.h"
@@ -22,6 +23,17 @@ void Sheet::SetText(const std::string& label, const std::string& text) const {
 
 void Sheet::OnClick(const std::string& button, Base::Action<> action) {
     Part(button).GetComponent<Engine::Button>()->Clicked.Add(this, std::move(action));
+}
+
+void Sheet::OnBack(Base::Action<> action) {
+    backAction = std::move(action);
+    Engine::Slot<Engine::Input>().takesBackKey = [sheet = Base::Ref<Sheet>(this)] {
+        if (!sheet) return false;
+        // A copy, since the answer may well close the sheet.
+        const Base::Action<> answer = sheet->backAction;
+        answer();
+        return true;
+    };
 }
 
 }

@@ -17,9 +17,12 @@ public:
     Engine::GameObject& Part(const std::string& name) const { return *root->FindDescendant(name); }
     void SetText(const std::string& label, const std::string& text) const;
     void OnClick(const std::string& button, Base::Action<> action);
+    /// What the back key does while the sheet is up, as a phone's own sheet takes it; the game does not see it.
+    void OnBack(Base::Action<> action);
 
 private:
     Base::Ref<Engine::GameObject> root;
+    Base::Action<> backAction;
 };
 
 }

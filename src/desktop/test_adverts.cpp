@@ -56,6 +56,7 @@ void TestAdverts::Begin(const Advert& advert) {
     if (answer != Outcome::UpToThePlayer) return End(advert, answer == Outcome::Watched);
     showing = Showing{advert, clock->SteadySeconds() + advertSeconds, std::make_unique<Sheet>("advert")};
     showing->placard->OnClick("Close", [this] { ClosePlacard(); });
+    showing->placard->OnBack([this] { ClosePlacard(); });
 }
 
 void TestAdverts::ClosePlacard() {

@@ -191,9 +191,15 @@ void Player::MonkeyMove() {
 Vector2 Player::RandomPoint() { return Vector2{random.Value(), random.Value()} * (Engine::Screen::Size() - 1.0f); }
 
 Vector2 Player::RandomTarget() {
-    const std::vector<Item> targets = ScreenReader::TappableTargets();
-    if (targets.empty() || random.Range(0, 5) == 0) return RandomPoint();
-    return targets[random.Range(0, static_cast<int>(targets.size()))].point;
+    if (random.Range(0, 5) == 0) return RandomPoint();
+    // Drawing until one is reachable picks evenly among the reachable ones, and tests few of them.
+    std::vector<Item> targets = ScreenReader::TappableOnScreen();
+    while (!targets.empty()) {
+        const auto drawn = targets.begin() + random.Range(0, static_cast<int>(targets.size()));
+        if (ScreenReader::IsReachable(*drawn)) return drawn->point;
+        targets.erase(drawn);
+    }
+    return RandomPoint();
 }
 
 }

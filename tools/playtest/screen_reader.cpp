@@ -124,7 +124,8 @@ Ref<GameObject> ControlOf(const Ref<GameObject>& object) {
     return control ? control : FindHandler<IPointerClickHandler>(object);
 }
 
-/// A label counts as the control that it is on, and a sign in the world as the thing behind it.
+}
+
 bool IsReachable(const Item& item) {
     const Ref<Canvas> canvas = Canvas::Above(*item.object);
     const Ref<GameObject> ui = UiAt(item.point);
@@ -135,6 +136,8 @@ bool IsReachable(const Item& item) {
     const bool isSign = canvas || item.object->GetComponent<WorldLabel>();
     return tapped && (isSign || tapped->IsChildOf(*item.object));
 }
+
+namespace {
 
 std::optional<Vector2> ParsePoint(const std::string& text) {
     const std::vector<std::string> words = Split(text, " ");
@@ -173,6 +176,13 @@ std::vector<Item> VisibleTexts() {
 }
 
 std::vector<Item> TappableTargets() {
+    std::vector<Item> targets = TappableOnScreen();
+    std::erase_if(targets, [](const Item& target) { return !IsReachable(target); });
+    for (Item& target : targets) target.name = target.object->Path();
+    return targets;
+}
+
+std::vector<Item> TappableOnScreen() {
     Canvas::UpdateAll();
     std::vector<Item> targets;
     for (const Ref<Transform>& transform : FindComponents<Transform>()) {
@@ -183,9 +193,7 @@ std::vector<Item> TappableTargets() {
                                              object.GetComponent<IPointerClickHandler>() ||
                                              (object.Layer() == Layers::tappable && object.GetComponent<Collider>());
         const std::optional<Vector2> point = takesTaps ? PointOf(object) : std::nullopt;
-        if (!point) continue;
-        Item target{object.Path(), object, *point};
-        if (IsReachable(target)) targets.push_back(std::move(target));
+        if (point) targets.push_back({{}, object, *point});
     }
     return targets;
 }

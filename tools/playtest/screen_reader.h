@@ -23,6 +23,11 @@ struct Item {
 std::vector<Item> VisibleTexts();
 /// The controls and the tappable things in the world that a finger can reach.
 std::vector<Item> TappableTargets();
+/// Those that take touches and are on the screen, whether or not something is in the way, without names.
+std::vector<Item> TappableOnScreen();
+/// Whether a finger on the item's point would reach it. A label counts as the control that it is on, and a sign in
+/// the world as the thing behind it.
+bool IsReachable(const Item& item);
 
 /// Where a finger would reach the object: its middle is on the screen and nothing is in the way.
 std::optional<Vector2> Reach(Engine::GameObject& object);

@@ -5,7 +5,10 @@ Every tools/soak/stage_*.py is a stage with a `run(soak)` function; it raises `F
 `--short` asks each stage for the quick form that CI runs on every change.
 """
 import argparse
+import concurrent.futures
 import importlib.util
+import os
+import random
 import sys
 import time
 from pathlib import Path
@@ -20,11 +23,16 @@ class Failure(Exception):
 class Soak:
     """What every stage is given: where the programs are, how long to run, and a place for scratch files."""
 
-    def __init__(self, preset, short, scratch):
+    def __init__(self, preset, short, scratch, jobs=3, seed=None):
         self.root = ROOT
         self.build = ROOT / "build" / preset
         self.short = short
         self.scratch = scratch
+        # How many programs a stage may run at once.
+        self.jobs = jobs
+        # A stage draws its random moments from this, so that a failing run can be repeated with --seed.
+        self.seed = seed if seed is not None else random.randrange(1 << 32)
+        self.random = random.Random(self.seed)
 
     def program(self, name):
         path = self.build / name
@@ -35,11 +43,24 @@ class Soak:
     def log(self, text):
         print(f"  {text}", flush=True)
 
+    def headless(self):
+        """The environment for the real game without a screen or a sound device."""
+        environment = dict(os.environ)
+        environment.update(SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+        return environment
+
+    def parallel(self, work, items):
+        """`work(item)` for every item on `jobs` threads; the results in the items' order. The first fault is raised."""
+        with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
+            return list(pool.map(work, items))
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--preset", default="dev")
     parser.add_argument("--short", action="store_true")
+    parser.add_argument("--jobs", type=int, default=3, help="programs that a stage may run at once")
+    parser.add_argument("--seed", type=int, help="repeats the random choices of an earlier run")
     parser.add_argument("stages", nargs="*", help="names of stages to run (default: all)")
     options = parser.parse_args()
 
@@ -58,7 +79,9 @@ def main():
         started = time.monotonic()
         with tempfile.TemporaryDirectory(prefix=f"soak-{name}-") as scratch:
             try:
-                module.run(Soak(options.preset, options.short, Path(scratch)))
+                soak = Soak(options.preset, options.short, Path(scratch), options.jobs, options.seed)
+                print(f"  seed {soak.seed}", flush=True)
+                module.run(soak)
                 print(f"soak {name}: passed in {time.monotonic() - started:.0f} s", flush=True)
             except Exception as error:  # noqa: BLE001 - every fault of a stage is reported the same way
                 print(f"soak {name}: FAILED: {error}", flush=True)

@@ -118,6 +118,8 @@ bool Input::Apply(const KeyReport& report) {
     }
     if (key == Key::None || KeyIsDown(key) == report.down) return true;
     if (KeyWentDown(key) || KeyWentUp(key)) return false;
+    // A copy, since answering may well replace it.
+    if (const auto taker = takesBackKey; key == Key::Escape && report.down && taker && taker()) return true;
     keysDown[Index(key)] = report.down;
     (report.down ? keysWentDown : keysWentUp).set(Index(key));
     return true;

@@ -75,6 +75,9 @@ public:
 
     /// Set by the UI: whether it takes the wheel at that point. Elsewhere the wheel is a pinch.
     std::function<bool(Vector2)> claimsWheel;
+    /// Set by what the phone itself draws over the game, such as a payment sheet: true when it has answered the back
+    /// key, which the game then never sees.
+    std::function<bool()> takesBackKey;
 
 private:
     struct FingerReport {

@@ -50,7 +50,9 @@ Vector3 Transform::LossyScale() const {
     return parent ? parent->GetTransform().LossyScale() * localScale : localScale;
 }
 
-Matrix4 Transform::WorldToLocal() const {
+const Matrix4& Transform::WorldToLocal() const {
+    // Every change to this pose or to one above it recomputes the forward matrix, which moves the version on.
+    if (PoseVersion() == inverseVersion) return worldToLocal;
     glm::mat3 undo = glm::mat3_cast(glm::conjugate(localRotation));
     const Vector3 unscale = glm::mix(1.0f / localScale, Vector3(0), glm::equal(localScale, Vector3(0)));
     for (int axis = 0; axis < 3; ++axis) undo[axis] *= unscale;
@@ -58,7 +60,9 @@ Matrix4 Transform::WorldToLocal() const {
     parentToLocal[3] = Vector4(undo * -localPosition, 1);
 
     const GameObject* parent = GetGameObject().Parent().Get();
-    return parent ? parentToLocal * parent->GetTransform().WorldToLocal() : parentToLocal;
+    worldToLocal = parent ? parentToLocal * parent->GetTransform().WorldToLocal() : parentToLocal;
+    inverseVersion = poseVersion;
+    return worldToLocal;
 }
 
 Ref<Transform> Transform::Parent() const {

@@ -38,7 +38,7 @@ public:
         return localToWorld;
     }
     /// An axis of scale 0 maps to 0.
-    Matrix4 WorldToLocal() const;
+    const Matrix4& WorldToLocal() const;
     Vector3 TransformPoint(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 1)); }
     Vector3 InverseTransformPoint(Vector3 world) const { return Vector3(WorldToLocal() * Vector4(world, 1)); }
     Vector3 TransformVector(Vector3 local) const { return Vector3(LocalToWorld() * Vector4(local, 0)); }
@@ -75,6 +75,9 @@ private:
     Vector3 localScale{1, 1, 1};
     mutable Matrix4 localToWorld;
     mutable uint32_t poseVersion = 0;
+    mutable Matrix4 worldToLocal;
+    /// The pose version that `worldToLocal` was worked out for.
+    mutable uint32_t inverseVersion = 0;
     /// A stale transform's descendants are stale too, which lets invalidation stop early.
     mutable bool isStale = true;
 };

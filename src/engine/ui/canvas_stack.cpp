@@ -46,11 +46,16 @@ void CanvasStack::FitToScreen() {
 }
 
 std::vector<Ref<Canvas>> CanvasStack::InDrawingOrder() const {
-    std::vector<Ref<Canvas>> canvases;
+    // Each key is worked out once: finding a canvas's root and camera is far dearer than comparing.
+    using Keyed = std::pair<decltype(SortingKeyOf(std::declval<const Ref<Canvas>&>())), Ref<Canvas>>;
+    std::vector<Keyed> keyed;
     for (const Entry& entry : entries) {
-        if (IsDrawnOnItsOwn(*entry.canvas)) canvases.push_back(entry.canvas);
+        if (IsDrawnOnItsOwn(*entry.canvas)) keyed.emplace_back(SortingKeyOf(entry.canvas), entry.canvas);
     }
-    std::ranges::stable_sort(canvases, {}, SortingKeyOf);
+    std::ranges::stable_sort(keyed, {}, &Keyed::first);
+    std::vector<Ref<Canvas>> canvases;
+    canvases.reserve(keyed.size());
+    for (Keyed& each : keyed) canvases.push_back(std::move(each.second));
     return canvases;
 }
 

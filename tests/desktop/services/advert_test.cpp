@@ -75,6 +75,10 @@ TEST_F(AdvertTest, ThePlacardRewardsOnlyAfterThreeRealSeconds) {
     Click("Close");
     EXPECT_THAT(TakeHeard(), ElementsAre("reward", "complete"));
     EXPECT_FALSE(Engine::FindObject("Close"));
+
+    Play(AdType::VideoReward);
+    EXPECT_FALSE(PressBack()) << "the back key closes the placard, and only that";
+    EXPECT_THAT(TakeHeard(), ElementsAre("cancelled"));
 }
 
 TEST_F(AdvertTest, AHandOverInMidDisplayDropsItsOutcomeButNotLaterOnes) {

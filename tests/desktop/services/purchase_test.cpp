@@ -97,12 +97,18 @@ TEST_F(PurchaseTest, EveryOutcomeReachesItsCallerOnce) {
 
 TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
     EXPECT_EQ(shop->ProductCost("coins"), "$1.99");
-    for (const auto& [button, word] : {std::pair("Cancel", "UserCancelled"), {"Buy", "bought"}}) {
+    for (const auto& [button, word] :
+         {std::pair("Cancel", "UserCancelled"), {"back key", "UserCancelled"}, {"Buy", "bought"}}) {
         Buy("coins", Outcome::UpToThePlayer);
         RunFrames(3);
-        Click(button);
-        EXPECT_THAT(TakeHeard(), ElementsAre(word));
+        if (button == std::string("back key")) {
+            EXPECT_FALSE(PressBack()) << "the sheet's, not the game's";
+        } else {
+            Click(button);
+        }
+        EXPECT_THAT(TakeHeard(), ElementsAre(word)) << button;
     }
+    EXPECT_TRUE(PressBack()) << "the game's again once the sheet has gone";
 }
 
 TEST_F(PurchaseTest, AnUnconfirmedPaymentIsDeliveredAtTheNextLaunchOnce) {

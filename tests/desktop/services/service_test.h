@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "support/engine/finger.h"
@@ -40,6 +41,17 @@ public:
         if (!Engine::EventSystem::Current()) Spawn<Engine::EventSystem>();
         RunFrames(2);
         Testing::Finger(*this).Tap(*Engine::FindObject(button));
+    }
+    /// Presses the back key, and says whether the game saw it.
+    bool PressBack() {
+        RunFrames(2);
+        Engine::Input& input = Engine::Slot<Engine::Input>();
+        input.FeedKey(Engine::Key::Escape, true);
+        RunFrames(1);
+        const bool isSeen = input.KeyIsDown(Engine::Key::Escape);
+        input.FeedKey(Engine::Key::Escape, false);
+        RunFrames(1);
+        return isSeen;
     }
     void LeaveAndReturn() {
         runtime->SetPaused(true);
