@@ -101,7 +101,7 @@ def play(soak, name, base, seed, moves):
             session.send(f"tap {closing[0]}" if closing else "back")
         else:
             raise session.fault("the headquarters button never came back; the screen shows:\n" + "\n".join(screen))
-        session.send(f"tap {HEADQUARTERS}", "wait 1", "expect Sponsors", "back", "wait 1")
+        session.send(f"tap {HEADQUARTERS}", "wait 1", "expect Headquarters", "back", "wait 1")
         before = session.cash()
         session.send("wait 10")
         after = session.cash()
