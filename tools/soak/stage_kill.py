@@ -20,6 +20,8 @@ KILLS = 200
 SHORT_KILLS = 12
 # The sanitizer build takes a few seconds to start; kills fall before, during and after that.
 LATEST_KILL_SECONDS = 7.0
+# Before this the program may still be loading, and not yet take signals.
+EARLY_SECONDS = 1.0
 CONTENTS = "TemplateSaveGameManager_Contents"
 LAUNCHES = "Analytics_Session_Count"
 
@@ -63,6 +65,7 @@ class Chain:
         self.last = None
         self.saved = 0
         self.kept = 0
+        self.unstarted = 0
 
     def launch(self):
         self.errors = open(self.soak.scratch / f"{self.name}.stderr", "w+")
@@ -83,8 +86,9 @@ class Chain:
             return
         raise self.fault(f"the game ended by itself with status {game.returncode}")
 
-    def quit(self, game, kill_after=None):
-        """Asks the game to quit and, unless `kill_after` is None, kills it that many seconds later."""
+    def quit(self, game, kill_after=None, early=False):
+        """Asks the game to quit and, unless `kill_after` is None, kills it that many seconds later. An `early` signal
+        may come before the program has started to take signals, and then ends it as any program."""
         game.send_signal(signal.SIGTERM)
         try:
             game.wait(kill_after if kill_after is not None else 120)
@@ -95,7 +99,9 @@ class Chain:
             game.kill()
             game.wait()
             return
-        if game.returncode != 0:
+        if early and game.returncode == -signal.SIGTERM:
+            self.unstarted += 1
+        elif game.returncode != 0:
             raise self.fault(f"the game quit with status {game.returncode}")
 
     def check(self, what):
@@ -146,7 +152,7 @@ class Chain:
             if number % 2:
                 # From before the save starts to after it ends.
                 delay = random.uniform(0, 2 * saving)
-                self.quit(game, delay)
+                self.quit(game, delay, early=moment < EARLY_SECONDS)
                 what = f"a kill {delay * 1000:.0f} ms after quitting at {moment:.2f} s"
             else:
                 game.kill()
@@ -166,6 +172,8 @@ def run(soak):
     saving = soak.parallel(lambda pair: pair[0].run(pair[1]), list(zip(chains, shares)))
     saved = sum(chain.saved for chain in chains)
     kept = sum(chain.kept for chain in chains)
+    unstarted = sum(chain.unstarted for chain in chains)
     soak.log(f"{kills} kills on {len(chains)} data folders, half of them up to {2 * max(saving) * 1000:.0f} ms after "
              f"the quit signal (the save was in the file {min(saving) * 1000:.0f}-{max(saving) * 1000:.0f} ms after "
-             f"it): {saved} launches left a newer save, {kept} the one before, and every relaunch found the last")
+             f"it): {saved} launches left a newer save, {kept} the one before ({unstarted} had not started to take "
+             "signals), and every relaunch found the last")
