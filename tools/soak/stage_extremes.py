@@ -69,7 +69,8 @@ class Stage:
         self.game.play(GOOD_GAME, self.good)
         self.good_level = read_save(self.good / "preferences.db")[UPGRADE_KEY]
 
-        jobs = []
+        # The real window first, since it takes longest.
+        jobs = [self.resize_window]
         for balance in ([1e300, math.inf] if self.short else [1e15, 1e93, 1e100, 1e300, 1.7e308, math.inf]):
             jobs.append(lambda balance=balance: self.balances(balance))
         clock_cases = [("years on between launches", 10 * YEAR, True), ("years back during play", -10 * YEAR, False)]
@@ -81,7 +82,6 @@ class Stage:
             jobs.append(lambda name=name, seconds=seconds, between=between: self.clock(name, seconds, between))
         for name, menu, title in MENUS if not self.short else MENUS[:2]:
             jobs.append(lambda name=name, menu=menu, title=title: self.resize(name, menu, title))
-        jobs.append(self.resize_window)
 
         with ThreadPoolExecutor(max_workers=3) as pool:
             done = [pool.submit(job) for job in jobs]
@@ -100,7 +100,10 @@ class Stage:
         write_save(data / "preferences.db", json.dumps(save))
         level = save[UPGRADE_KEY]
         errors = self.scratch / "window-errors.txt"
-        environment = dict(os.environ, GAME=str(self.soak.program("stationhouse")), DATA=str(data),
+        # The system's message bus library, which the window's library opens, keeps a block it never frees.
+        ignored = self.scratch / "ignored-leaks.txt"
+        ignored.write_text("leak:libdbus-1.so\n")
+        environment = dict(os.environ, LSAN_OPTIONS=f"suppressions={ignored}:print_suppressions=0", GAME=str(self.soak.program("stationhouse")), DATA=str(data),
                            ERRORS=str(errors), BOOT="10" if "dev" in str(self.soak.build) else "6")
         try:
             done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", WINDOW_SCRIPT],
@@ -143,9 +146,9 @@ class Stage:
         for key in MONEY_KEYS:
             save[key] = tagged(balance)
         write_save(data / "preferences.db", json.dumps(save))
-        rounds = 1 if self.short else 4
+        rounds, moves, seconds = (1, 15, 5) if self.short else (4, 40, 30)
         # Each round buys, looks at the prices of new areas, plays about, and comes back after an hour and a day.
-        script = "wait 2\nscreen\n" + (BUY + "tap Build\nwait 1\nscreen\nback\nwait 1\nmonkey 40\nwait 30\n" +
+        script = "wait 2\nscreen\n" + (BUY + f"tap Build\nwait 1\nscreen\nback\nwait 1\nmonkey {moves}\nwait {seconds}\n" +
                                        "relaunch 0\nwait 3\naway 3600\nwait 3\nscreen\nrelaunch 86400\nwait 3\n" +
                                        "screen\nrelaunch 0\nwait 3\n") * rounds
         _, save = self.play(case, script, data)
