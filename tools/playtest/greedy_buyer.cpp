@@ -160,17 +160,19 @@ void GreedyBuyer::Step() {
     }
 
     const int before = best->level();
+    // A dialog may come up in the middle, so only a purchase that fails again and again is a fault.
     if (!Buy(*best) || best->level() == before) {
+        if (++failures < mostMoves) return;
         throw ScriptError(fmt::format("could not buy {} for {} with {} in hand", best->id, best->cost, cash));
     }
+    failures = 0;
     if (best->kind != Purchase::Kind::Area) Note("upgrade");
 }
 
 bool GreedyBuyer::DismissDialog() {
-    const std::optional<Vector2> dialog = Target("Window/Header/Close");
     // A reward is taken as it stands, never doubled by a video.
-    const std::optional<Vector2> collect = dialog ? Text("Collect") : std::nullopt;
-    const std::optional<Vector2> point = collect ? collect : dialog;
+    const std::optional<Vector2> collect = Text("Collect");
+    const std::optional<Vector2> point = collect ? collect : Target("Window/Header/Close");
     if (!point) return false;
     Tap(*point);
     Wait(settleSeconds);

@@ -56,6 +56,7 @@ private:
     /// Of the day the first milestone was looked for, by the phone's clock.
     double firstMidnight = -1;
     double nextFreeThings = 0;
+    int failures = 0;
     /// The manager of the launch that the milestones listen to.
     Ref<Game::IdleGameManager> heard;
     std::map<std::string, double> reached;
