@@ -7,6 +7,11 @@ TRAINING = ("ObstacleCourse CQC Breaching Firearms Dogs Tech ShootHouse BombSqua
             "CarChase CarRamming Sniper").split()
 VALUE_LEVELS = 100
 MILESTONES = (10, 25, 50, 75, 100)
+# A training area costs AREA_PRICE times its price factor. Each earns six times the one before it and costs eight times
+# as much; from the sixth on each also costs LATE_STEP times more again, so that the last ones take days, not hours.
+AREA_PRICE = 25
+LATE_FROM = 4
+LATE_STEP = 1.9
 
 
 def neat(number):
@@ -56,7 +61,7 @@ def areas():
     for index, name in enumerate(TRAINING):
         worth, price = neat(6 ** index), neat(8 ** index)
         yield {"areaId": f"Area_{name}_01", "areaClass": "Area_ActivityBasic",
-               "defaultUnlock": "" if index else "true", "cost": 50 * price if index else 0,
+               "defaultUnlock": "" if index else "true", "cost": neat(AREA_PRICE * price * LATE_STEP ** max(0, index - LATE_FROM)) if index else 0,
                "baseValue": 8 * worth, "valueModifier": worth, "baseCapacity": 1, "baseRate": 6, "baseMisc": 3,
                "valueCostModifier": price, "capacityCostModifier": price, "miscCostModifier": price,
                "hcMutltiplierCostModifier": 1, "maxValueLevel": VALUE_LEVELS, "maxCapacityLevel": 3,

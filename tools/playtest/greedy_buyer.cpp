@@ -154,19 +154,32 @@ void GreedyBuyer::Step() {
     if (!best) {
         CloseMenus();
         if (game.PlayedSeconds() < nextFreeThings) return Wait(settleSeconds);
-        TakeFreeThings();
+        TryTo([this] {
+            TakeFreeThings();
+            return true;
+        });
         nextFreeThings = game.PlayedSeconds() + freeThingsSeconds;
         return;
     }
 
     const int before = best->level();
     // A dialog may come up in the middle, so only a purchase that fails again and again is a fault.
-    if (!Buy(*best) || best->level() == before) {
+    if (!TryTo([&] { return Buy(*best); }) || best->level() == before) {
         if (++failures < mostMoves) return;
         throw ScriptError(fmt::format("could not buy {} for {} with {} in hand", best->id, best->cost, cash));
     }
     failures = 0;
     if (best->kind != Purchase::Kind::Area) Note("upgrade");
+}
+
+bool GreedyBuyer::TryTo(const std::function<bool()>& action) {
+    try {
+        return action();
+    } catch (const GameHasQuit&) {
+        throw;
+    } catch (const ScriptError&) {
+        return false;
+    }
 }
 
 bool GreedyBuyer::DismissDialog() {
@@ -223,7 +236,9 @@ bool GreedyBuyer::Buy(const Purchase& purchase) {
     if (!isOpen) {
         CloseMenus();
         switch (purchase.kind) {
-            case Purchase::Kind::Upgrade: OpenArea(purchase); break;
+            case Purchase::Kind::Upgrade:
+                if (!OpenArea(purchase)) return false;
+                break;
             case Purchase::Kind::Area: TapObject("Bottom/Buttons/Build"); break;
             case Purchase::Kind::Elite: TapObject("Bottom/Buttons/Headquarters"); break;
         }
@@ -235,7 +250,7 @@ bool GreedyBuyer::Buy(const Purchase& purchase) {
 }
 
 /// Looks round for the building and touches it.
-void GreedyBuyer::OpenArea(const Purchase& purchase) {
+bool GreedyBuyer::OpenArea(const Purchase& purchase) {
     GameObject& building = purchase.building->GetGameObject();
     std::optional<Vector2> point;
     for (const Ref<Transform>& child : building.GetTransform().GetComponentsInChildren<Transform>()) {
@@ -254,11 +269,10 @@ void GreedyBuyer::OpenArea(const Purchase& purchase) {
         }
         break;
     }
-    if (!point) throw ScriptError("the building of " + EnumName(purchase.building->GetAreaId()) + " cannot be reached");
+    if (!point) return false;
     Tap(*point);
     Wait(settleSeconds);
-    if (Manager().CurrentBuilding() != purchase.building.As<IBuilding>())
-        throw ScriptError("touching " + EnumName(purchase.building->GetAreaId()) + " opened something else");
+    return Manager().CurrentBuilding() == purchase.building.As<IBuilding>();
 }
 
 Ref<Game::ActivityItemCell> GreedyBuyer::FindCell(const std::string& id) {

@@ -36,13 +36,15 @@ private:
     void Watch();
     Game::IdleGameManager& Manager();
 
+    /// False when a touch found something in the way.
+    bool TryTo(const std::function<bool()>& action);
     bool DismissDialog();
     void TakeFreeThings();
     void ClaimGoals();
     void SpinForFree();
     void TapDrinksMachine();
     bool Buy(const Purchase& purchase);
-    void OpenArea(const Purchase& purchase);
+    bool OpenArea(const Purchase& purchase);
     Ref<Game::ActivityItemCell> FindCell(const std::string& id);
     bool TapCell(const std::string& id);
     void CloseMenus();
