@@ -115,7 +115,7 @@ void GreedyBuyer::Watch() {
     const auto open = std::ranges::count_if(Buildings(manager).Buildings(), [&](const Ref<Building>& building) {
         return manager.GetAreaUnlocked(building->GetAreaId());
     });
-    for (int count = 1; count <= open; ++count) Note(fmt::format("areas {}", count));
+    while (areasNoted < open) Note(fmt::format("areas {}", ++areasNoted));
 }
 
 void GreedyBuyer::Step() {

@@ -59,6 +59,7 @@ private:
     double firstMidnight = -1;
     double nextFreeThings = 0;
     int failures = 0;
+    int64_t areasNoted = 0;
     /// The manager of the launch that the milestones listen to.
     Ref<Game::IdleGameManager> heard;
     std::map<std::string, double> reached;

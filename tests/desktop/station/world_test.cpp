@@ -185,8 +185,10 @@ TEST_F(WorldTest, TheRoofOverCloseCombatSlidesOpenWithTheAreaAndIsOpenAfterALaun
 
 // Only the first locked area with a price decides whether anything can be opened; the badge counts every one.
 TEST_F(WorldTest, TheFirstPricedLockedAreaDecidesWhetherAnythingCanBeOpened) {
+    // The count goes by the table's prices, so the first two rows keep the one of the content.
+    const double price = game->GetAreaUnlockCost(combat);
     for (const auto& [combatPrice, money, anything, count] :
-         {std::tuple{400.0, 399.0, false, 0}, {400.0, 400.0, true, 1}, {1e9, 5000.0, false, 2}}) {
+         {std::tuple{price, price - 1, false, 0}, {price, price, true, 1}, {1e9, 5000.0, false, 2}}) {
         Area(combat).SetUnlockCost(combatPrice);
         game->SetCurrency(money);
         EXPECT_EQ(station->CanUnlockAnything(), anything) << money;
