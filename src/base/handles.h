@@ -34,6 +34,17 @@ Watch WatchOf(const T* object) {
     }
 }
 
+/// The same object's life as `WatchOf` gives, without taking a watch on it.
+template <class T>
+const Life* LifeOf(const T* object) {
+    if (!object) return nullptr;
+    if constexpr (std::is_convertible_v<const T*, const Tracked*>) {
+        return static_cast<const Tracked*>(object)->GetWatch().Get();
+    } else {
+        return WatchOf(object).Get();
+    }
+}
+
 /// What `Ref` and `Shared` have in common. Handles are equal when they stand for the same object.
 template <class T>
 class Handle {
@@ -84,7 +95,8 @@ bool operator==(const Handle<T>& a, const Handle<U>& b) {
 }
 template <class T, class U>
 bool operator==(const Handle<T>& handle, const U* object) {
-    return object ? handle.GetWatch().Get() == WatchOf(object).Get() : !handle;
+    // Compared often (a search through a list of handles, say), so without taking a watch.
+    return object ? handle.GetWatch().Get() == LifeOf(object) : !handle;
 }
 template <class T>
 bool operator==(const Handle<T>& handle, std::nullptr_t) {
