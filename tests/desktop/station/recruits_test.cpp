@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content.h"
 #include "engine/render/mesh_renderer.h"
@@ -173,6 +175,44 @@ TEST_F(RecruitTest, ARecruitDestroyedInTheLineIsDroppedAndTheLineMovesOn) {
     int served = 0;
     desk.FinishedWaiting.Add(station.Get(), [&](Building&, Queue&, Character&) { ++served; });
     EXPECT_TRUE(RunUntil(20, [&] { return served > 0; }));
+}
+
+// Each recruit on its way to a line hears once, of itself, whether it got a place; a waiter that was replaced or taken
+// out hears nothing.
+TEST_F(RecruitTest, EachRecruitOnItsWayToALineIsToldOnlyOfItsOwnTurn) {
+    struct Waiter : Tracked, Queue::Waiter {
+        void OnJoined(Queue&, Character& character) override { told.push_back(&character); }
+        void OnNotJoined(Queue&, Character& character) override { told.push_back(&character); }
+        void OnFinishedWaiting(Building&, Queue&, Character&) override {}
+        std::vector<const Character*> told;
+    };
+    Queue& desk = *Area(AreaId::Area_FrontDesk_01).Queues().at(0);
+    desk.Pause(true);
+    std::array<Waiter, 4> waiters;
+    Waiter replaced, removed;
+    std::vector<Ref<Character>> recruits;
+    for (size_t index = 0; index < waiters.size(); ++index) {
+        const Ref<Character> recruit = Recruit(index);
+        Do(*recruit, R"([{"do": "Wait", "seconds": 1000}])");
+        desk.AddWaiter(*recruit, index == 0 ? replaced : waiters[index]);
+        if (index == 0) desk.AddWaiter(*recruit, waiters[index]);
+        recruits.push_back(recruit);
+    }
+    const Ref<Character> leaving = Recruit(waiters.size());
+    Do(*leaving, R"([{"do": "Wait", "seconds": 1000}])");
+    desk.AddWaiter(*leaving, removed);
+    desk.RemoveWaiter(leaving.Get(), removed);
+    for (const Ref<Character>& recruit : recruits) desk.Enqueue(*recruit);
+    desk.Enqueue(*leaving);
+
+    ASSERT_TRUE(RunUntil(
+        60, [&] { return std::ranges::all_of(waiters, [](const Waiter& waiter) { return !waiter.told.empty(); }); }));
+    Run(1);
+    for (size_t index = 0; index < waiters.size(); ++index) {
+        EXPECT_EQ(waiters[index].told, std::vector<const Character*>{recruits[index].Get()}) << index;
+    }
+    EXPECT_TRUE(replaced.told.empty());
+    EXPECT_TRUE(removed.told.empty());
 }
 
 TEST_F(RecruitTest, AnExitForgetsTheRecruitsThatHaveGoneAndLetsGoOfThoseItGivesUp) {

@@ -68,7 +68,7 @@ private:
 struct ActionDataNodeEngageInActivity : NodeOf<RuntimeActionEngageInActivity> {};
 
 /// Goes on through "True" when the character has waited its turn, and through "False" when no queue would take it.
-class RuntimeActionJoinQueue : public RuntimeAction {
+class RuntimeActionJoinQueue : public RuntimeAction, public Queue::Waiter {
 public:
     using RuntimeAction::RuntimeAction;
 
@@ -80,31 +80,26 @@ public:
             progress = 1;
             return;
         }
-        queue->QueueJoined.Add(this, &RuntimeActionJoinQueue::OnJoined);
-        queue->QueueNotJoined.Add(this, &RuntimeActionJoinQueue::OnNotJoined);
-        queue->FinishedWaiting.Add(this, &RuntimeActionJoinQueue::OnFinishedWaiting);
+        queue->AddWaiter(*context.character, *this);
         queue->Enqueue(*context.character);
     }
 
     void End() override {
         RuntimeAction::End();
-        if (!queue) return;
-        queue->QueueJoined.RemoveAll(this);
-        queue->QueueNotJoined.RemoveAll(this);
-        queue->FinishedWaiting.RemoveAll(this);
+        if (queue) queue->RemoveWaiter(context.character.Get(), *this);
     }
 
 private:
     const char* ChoosePort() override { return joined ? truePort : falsePort; }
 
     // Where there is nothing to take part in, queueing is the whole visit.
-    void OnJoined(Queue&, Character& character) {
+    void OnJoined(Queue&, Character& character) override {
         if (context.character == &character && context.building->TotalActivities() <= 0) {
             character.AddToAreasVisited(context.building->GetAreaId());
         }
     }
-    void OnNotJoined(Queue&, Character& character) { Finish(character, false); }
-    void OnFinishedWaiting(Building&, Queue&, Character& character) { Finish(character, true); }
+    void OnNotJoined(Queue&, Character& character) override { Finish(character, false); }
+    void OnFinishedWaiting(Building&, Queue&, Character& character) override { Finish(character, true); }
     void Finish(const Character& character, bool hasWaited) {
         if (context.character != &character) return;
         joined = hasWaited;

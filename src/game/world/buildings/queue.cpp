@@ -199,6 +199,7 @@ void Queue::ReleaseHead() {
 
     Dequeue();
     FinishedWaiting(*building, *this, *head);
+    if (const Ref<Waiter> waiter = WaiterOf(*head)) waiter->OnFinishedWaiting(*building, *this, *head);
     time = 0;
     if (building->Activities().empty()) building->PayFor(*head, std::nullopt);
 }
@@ -214,12 +215,32 @@ void Queue::AdmitWalkers() {
         } else if (HasSpace()) {
             EnqueueInternal(*walker);
             QueueJoined(*this, *walker);
+            if (const Ref<Waiter> waiter = WaiterOf(*walker)) waiter->OnJoined(*this, *walker);
             std::erase(tmpCharacters, walker);
         } else {
             std::erase(tmpCharacters, walker);
             QueueNotJoined(*this, *walker);
+            if (const Ref<Waiter> waiter = WaiterOf(*walker)) waiter->OnNotJoined(*this, *walker);
         }
     }
+}
+
+void Queue::AddWaiter(const Character& character, Waiter& waiter) {
+    if (waiters.size() > 2 * waitersKept + 16) {
+        std::erase_if(waiters, [](const auto& entry) { return !entry.second; });
+        waitersKept = waiters.size();
+    }
+    waiters[&character] = Ref<Waiter>(&waiter);
+}
+
+void Queue::RemoveWaiter(const Character* character, const Waiter& waiter) {
+    const auto found = waiters.find(character);
+    if (character && found != waiters.end() && found->second == &waiter) found->second = nullptr;
+}
+
+Ref<Queue::Waiter> Queue::WaiterOf(const Character& character) const {
+    const auto found = waiters.find(&character);
+    return found == waiters.end() ? nullptr : found->second;
 }
 
 void QueueWithRandomPositions::Describe(Reflect<QueueWithRandomPositions>& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "base/json.h"
 #include "game/world/buildings/progress_meter.h"
 #include "game/world/navigation/navigation_target.h"
@@ -25,6 +27,22 @@ public:
     /// The queue was full when the character came near.
     Event<Queue&, Character&> QueueNotJoined;
     Event<Building&, Queue&, Character&> FinishedWaiting;
+
+    /// Told after the events above, of its own character alone: a crowd on its way to a full queue would otherwise
+    /// each hear about every one of the others being turned away. Whatever implements it derives from `Tracked`.
+    class Waiter {
+    public:
+        virtual void OnJoined(Queue& queue, Character& character) = 0;
+        virtual void OnNotJoined(Queue& queue, Character& character) = 0;
+        virtual void OnFinishedWaiting(Building& building, Queue& queue, Character& character) = 0;
+
+    protected:
+        ~Waiter() = default;
+    };
+    /// The one waiter of the character, in place of any before it.
+    void AddWaiter(const Character& character, Waiter& waiter);
+    /// Only if it is still the character's. A character that is gone is ignored.
+    void RemoveWaiter(const Character* character, const Waiter& waiter);
 
     void OnWake() override { SetEnabled(false); }
     void OnLateFrame() override;
@@ -86,6 +104,7 @@ private:
     /// Those destroyed while they queued: a graph may send a character away, or its building may be reset.
     void DropDestroyed();
     void AdmitWalkers();
+    Ref<Waiter> WaiterOf(const Character& character) const;
 
     bool showProgressRing = false;
     float waitTime = 1;
@@ -100,6 +119,9 @@ private:
     /// Those on their way, who have not joined yet.
     std::vector<Ref<Character>> tmpCharacters;
     std::vector<WaitDoneDelegate> onWaitDone;
+    /// Entries are emptied, not erased, so that a character coming back costs nothing; now and then the empty ones go.
+    std::unordered_map<const Character*, Ref<Waiter>> waiters;
+    size_t waitersKept = 0;
     ProgressMeters meters;
     Quaternion entryRotation;
     float time = 0;
