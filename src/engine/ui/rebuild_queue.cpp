@@ -72,13 +72,16 @@ void RebuildQueue::RebuildLayouts() {
 }
 
 void RebuildQueue::RebuildGraphics() {
-    for (const Ref<Graphic>& graphic : std::exchange(graphics, {})) {
+    // Swapped with a kept list, so that neither gives up its room.
+    rebuilding.swap(graphics);
+    for (const Ref<Graphic>& graphic : rebuilding) {
         if (!graphic) continue;
         ++graphicRebuilds;
         // Still counted as queued, so that what it sets on itself while rebuilding does not queue it again.
         if (graphic->IsActiveAndEnabled()) Guard("Graphic rebuild", [&] { graphic->Rebuild(); });
         graphic->isQueued = false;
     }
+    rebuilding.clear();
 }
 
 }

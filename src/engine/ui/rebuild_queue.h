@@ -37,6 +37,7 @@ private:
     std::vector<Ref<RectTransform>> layouts;
     std::vector<Ref<RectTransform>> layoutsInProgress;
     std::vector<Ref<Graphic>> graphics;
+    std::vector<Ref<Graphic>> rebuilding;
     int layoutRebuilds = 0;
     int graphicRebuilds = 0;
     bool isUpdating = false;

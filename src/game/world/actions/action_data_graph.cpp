@@ -74,6 +74,7 @@ Shared<ActionDataNode> ActionDataGraph::GetNodeByGUID(const std::string& guid) c
 
 std::shared_ptr<Actions::RuntimeChain> ActionDataGraph::GetRuntimeGraph(const ActionContext& context) const {
     const auto chain = std::make_shared<Actions::RuntimeChain>();
+    chain->actions.reserve(nodes.size());
     for (const Shared<ActionDataNode>& node : nodes) {
         chain->actions.push_back(node->GetRuntimeAction(context));
         if (!chain->entry && node.As<ActionDataNodeEntry>()) chain->entry = chain->actions.back().get();

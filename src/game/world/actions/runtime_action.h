@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/world/forward.h"
 
@@ -16,7 +19,14 @@ public:
     explicit RuntimeAction(ActionContext context) : context(std::move(context)) {}
 
     /// An empty target ends the chain at that port.
-    void AddConnection(const std::string& portName, const Ref<RuntimeAction>& target) { edges.Set(portName, target); }
+    void AddConnection(const std::string& portName, const Ref<RuntimeAction>& target) {
+        const auto found = std::ranges::find(edges, portName, &Edge::first);
+        if (found == edges.end()) {
+            edges.emplace_back(portName, target);
+        } else {
+            found->second = target;
+        }
+    }
 
     bool Executing() const { return executing; }
     float Progress() const { return progress; }
@@ -24,7 +34,13 @@ public:
     bool Complete() const { return progress >= 1; }
 
     /// Empty for a step without connections; throws when it has some, but not the one that it needs.
-    Ref<RuntimeAction> GetNext() { return edges.empty() ? nullptr : edges.At(ChoosePort()); }
+    Ref<RuntimeAction> GetNext() {
+        if (edges.empty()) return nullptr;
+        const std::string_view port = ChoosePort();
+        const auto found = std::ranges::find(edges, port, &Edge::first);
+        if (found == edges.end()) throw KeyNotFoundError("The key is not present: " + std::string(port));
+        return found->second;
+    }
     virtual void Reset() {
         executing = false;
         progress = 0;
@@ -43,7 +59,9 @@ protected:
     float progress = 0;
 
 private:
-    OrderedMap<std::string, Ref<RuntimeAction>> edges;
+    using Edge = std::pair<std::string, Ref<RuntimeAction>>;
+    /// By port; a step has one to three, so a search beats a map, which would be made anew for each recruit.
+    std::vector<Edge> edges;
     bool executing = false;
 };
 

@@ -17,14 +17,21 @@ void BuildingGroup::Describe(Reflect<BuildingGroup>& type) {
     type.Field("charactersDontVisitThisGroup", &BuildingGroup::charactersDontVisitThisGroup);
 }
 
-Ref<Building> BuildingGroup::Choose(std::vector<Ref<Building>> candidates, const std::vector<AreaId>& excludeList,
-                                    const std::optional<std::vector<AreaId>>& areasToVisit, bool random) {
-    std::erase_if(candidates, [&](const Ref<Building>& building) {
+Ref<Building> BuildingGroup::Choose(const std::vector<Ref<Building>>& candidates,
+                                    const std::vector<AreaId>& excludeList, const std::vector<AreaId>* areasToVisit,
+                                    bool random) {
+    const auto wanted = [&](const Ref<Building>& building) {
         const AreaId area = building->GetAreaId();
-        return std::ranges::count(excludeList, area) || (areasToVisit && !std::ranges::count(*areasToVisit, area));
-    });
-    if (candidates.empty()) return nullptr;
-    return candidates[random ? Engine::GetRandom().Range(0, static_cast<int>(candidates.size())) : 0];
+        return !std::ranges::count(excludeList, area) && (!areasToVisit || std::ranges::count(*areasToVisit, area));
+    };
+    // Every recruit asks, so the candidates are counted and then walked to the chosen one rather than copied.
+    const auto count = std::ranges::count_if(candidates, wanted);
+    if (count == 0) return nullptr;
+    auto chosen = random ? Engine::GetRandom().Range(0, static_cast<int>(count)) : 0;
+    for (const Ref<Building>& building : candidates) {
+        if (wanted(building) && chosen-- == 0) return building;
+    }
+    return nullptr;
 }
 
 void BuildingGroup::SetupBuildings(BuildingsController& controller) {
@@ -72,7 +79,7 @@ void BuildingGroup::SetSpeedMultiplier() const {
 }
 
 Ref<Building> BuildingGroup::GetNextAvailableBuilding(const std::vector<AreaId>& excludeList,
-                                                      const std::optional<std::vector<AreaId>>& areasToVisit) const {
+                                                      const std::vector<AreaId>* areasToVisit) const {
     return Choose(unlockedBuildings, excludeList, areasToVisit, charactersVisitBuildingsRandomly);
 }
 

@@ -12,8 +12,9 @@ class BuildingGroup : public Engine::Component {
 public:
     static void Describe(Reflect<BuildingGroup>& type);
     /// The first, or a random one, of the candidates that are in `areasToVisit` (when given) and not in `excludeList`.
-    static Ref<Building> Choose(std::vector<Ref<Building>> candidates, const std::vector<AreaId>& excludeList,
-                                const std::optional<std::vector<AreaId>>& areasToVisit, bool random);
+    /// Without `areasToVisit`, any area that is not excluded.
+    static Ref<Building> Choose(const std::vector<Ref<Building>>& candidates, const std::vector<AreaId>& excludeList,
+                                const std::vector<AreaId>* areasToVisit, bool random);
 
     /// Hides and drops the buildings whose area has no row in the areas table.
     void SetupBuildings(BuildingsController& controller);
@@ -24,7 +25,7 @@ public:
     void SetSpeedMultiplier() const;
 
     Ref<Building> GetNextAvailableBuilding(const std::vector<AreaId>& excludeList,
-                                           const std::optional<std::vector<AreaId>>& areasToVisit) const;
+                                           const std::vector<AreaId>* areasToVisit) const;
     Ref<Building> GetBuildingById(AreaId areaId) const;
     bool DoesGroupContainAreaId(AreaId areaId) const { return static_cast<bool>(GetBuildingById(areaId)); }
     /// Only the first building that has a price is looked at, built or not.

@@ -104,7 +104,7 @@ Ref<Building> BuildingsController::GetNextAvailableBuilding(
     std::erase_if(open, [](const Ref<Building>& building) {
         return building->BuildState() != BuildingState::Built || !building->GetGameObject().ActiveInScene();
     });
-    return BuildingGroup::Choose(std::move(open), excludeList, areasToVisit, random);
+    return BuildingGroup::Choose(open, excludeList, areasToVisit ? &*areasToVisit : nullptr, random);
 }
 
 bool BuildingsController::CanUnlockAnything() const {

@@ -209,7 +209,7 @@ void Character::SetIdle() {
 
 Ref<Building> Character::SearchNextBuilding() {
     if (currentExitController) return nullptr;
-    if (const Ref<Building> next = currentBuildingGroup->GetNextAvailableBuilding(areasVisited, areasToVisit))
+    if (const Ref<Building> next = currentBuildingGroup->GetNextAvailableBuilding(areasVisited, &areasToVisit))
         return next;
 
     const auto current = std::ranges::find(buildingGroupsToVisit, currentBuildingGroup);

@@ -14,12 +14,13 @@ namespace {
 
 using Offer = MetaDataStorageIdleSpecialOffer;
 
-constexpr const char* currentKey = "IdleGameManager_CurrentSpecialOffer";
+// Those read every frame are kept as strings, so that a read builds none.
+const std::string currentKey = "IdleGameManager_CurrentSpecialOffer";
 constexpr const char* completedKey = "IdleGameManager_CompletedSpecialOffer";
 constexpr const char* purchasedKey = "IdleGameManager_PurchasedSpecialOffer";
-constexpr const char* startedSpecialOfferKey = "IdleGameManager_SpecialOfferStarted";
-constexpr const char* specialOfferStartTimeKey = "IdleGameManager_SpecialOfferStartTime";
-constexpr const char* specialOfferEndTimeKey = "IdleGameManager_SpecialOfferEndTime";
+const std::string startedSpecialOfferKey = "IdleGameManager_SpecialOfferStarted";
+const std::string specialOfferStartTimeKey = "IdleGameManager_SpecialOfferStartTime";
+const std::string specialOfferEndTimeKey = "IdleGameManager_SpecialOfferEndTime";
 
 int WholeSeconds(double seconds) { return std::isfinite(seconds) ? std::max(0, Saturate(seconds)) : 0; }
 
