@@ -142,6 +142,18 @@ TEST_F(PowerUpTest, GoldPaysForAWatchedAdvertAndNothingForOneClosedEarly) {
     }
 }
 
+// With no adverts a tap gives the power-up at once, so its button promises no video.
+TEST_F(PowerUpTest, AnOfferWearsTheVideoBadgeOnlyWhileAdvertsAreOn) {
+    const Ref<GameObject> badge = Button(PowerUpType::EarningsBoost).GetGameObject().FindChild("Disc/Watch");
+    ASSERT_TRUE(badge);
+    for (const bool noAdverts : {false, true, false}) {
+        game->DebugNoAds = noAdverts;
+        ads.ShowOffer(PowerUpType::EarningsBoost, 30);
+        Run(1);
+        EXPECT_EQ(badge->ActiveSelf(), !noAdverts) << noAdverts;
+    }
+}
+
 TEST_F(PowerUpTest, TheRecruitBusBringsTheHelipadsCapacityAndAHalf) {
     const int expected = static_cast<int>(game->GetAreaCapacity(AreaId::Area_Helipad_01) * 1.5);
     ads.ForcePowerUp(PowerUpType::RecruitBonus, 0);

@@ -77,6 +77,7 @@ void AdPowerUpButton::ShowOffer(float offerDuration) {
     SetEnabled(true);
     effectActive = false;
     animator->SetBool("timer", false);
+    animator->SetBool("free", gameManager->NoAdsMode());
     uiTimerBorder->GetGameObject().SetActive(true);
     uiTimerBorder->SetTimer(offerDuration);
     uiTimerBorder->StartTimer();
