@@ -91,17 +91,23 @@ def play(soak, name, base, seed, moves):
     try:
         session.send("wait 6")
         session.send(f"monkey {moves}")
-        # Whatever the monkey left open is closed as a player would: with its own button, or else the back key.
+        # Whatever the monkey left open is closed as a player would, with its own button or else the back key, and
+        # then HQ is tapped until its menu shows; something may well come up in between, such as a crime report.
+        taps = 0
         for _ in range(12):
             screen = session.send("wait 2", "screen")
-            targets = [line.split()[-1] for line in screen if line.startswith("target")]
-            if HEADQUARTERS in targets:
+            if taps and any(line.startswith("text") and line.endswith(" Headquarters") for line in screen):
                 break
+            targets = [line.split()[-1] for line in screen if line.startswith("target")]
             closing = [target for target in targets if target.rsplit("/", 1)[-1] in CLOSING]
-            session.send(f"tap {closing[0]}" if closing else "back")
+            if HEADQUARTERS in targets:
+                taps += 1
+                session.send(f"tap {HEADQUARTERS}")
+            else:
+                session.send(f"tap {closing[0]}" if closing else "back")
         else:
-            raise session.fault("the headquarters button never came back; the screen shows:\n" + "\n".join(screen))
-        session.send(f"tap {HEADQUARTERS}", "wait 1", "expect Headquarters", "back", "wait 1")
+            raise session.fault("HQ never opened the headquarters; the screen shows:\n" + "\n".join(screen))
+        session.send("back", "wait 1")
         before = session.cash()
         session.send("wait 10")
         after = session.cash()
@@ -112,7 +118,7 @@ def play(soak, name, base, seed, moves):
         session.watchdog.cancel()
         if session.process.poll() is None:
             session.process.kill()
-    return f"{name}: {moves} moves, then the headquarters opened and money grew from {before:.12g} to {after:.12g}"
+    return f"{name}: {moves} moves, then HQ opened its menu ({taps} tap(s)) and money grew from {before:.12g} to {after:.12g}"
 
 
 def run(soak):
