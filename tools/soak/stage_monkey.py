@@ -4,6 +4,7 @@ Each seed plays a new game and a late one (every area open and upgraded). A run 
 that the game catches, or a hang; afterwards the game must still open the headquarters at a tap, and its money must
 still grow while it runs.
 """
+import csv
 import shutil
 import subprocess
 import threading
@@ -19,6 +20,21 @@ SECONDS_PER_MOVE = 2
 HEADQUARTERS = "Display/Canvas/Bottom/Buttons/Headquarters"
 CASH = "IdleGameManager_SoftCurrency_0"
 CLOSING = ("Close", "Collect", "Cancel")
+# The headquarters menu's title; the monkey may have switched the language, so it is read in each one shipped.
+TITLE = "loc_idle_elite_menu_title"
+
+
+def titles(root):
+    """The headquarters title in English and in every translation."""
+    found = set()
+    for table in sorted((root / "content" / "texts").glob("*.csv")):
+        with open(table, newline="", encoding="utf-8") as lines:
+            for row in csv.reader(line for line in lines if not line.startswith("//")):
+                if row and row[0] == TITLE:
+                    found.update(text for text in row[1:] if text)
+    if not found:
+        raise Failure(f"no text has the key {TITLE}")
+    return tuple(found)
 
 
 class Session:
@@ -81,7 +97,7 @@ class Session:
         self.errors.close()
 
 
-def play(soak, name, base, seed, moves):
+def play(soak, name, base, seed, moves, names):
     folder = soak.scratch / name
     if base:
         shutil.copytree(base, folder)
@@ -96,7 +112,7 @@ def play(soak, name, base, seed, moves):
         taps = 0
         for _ in range(12):
             screen = session.send("wait 2", "screen")
-            if taps and any(line.startswith("text") and line.endswith(" Headquarters") for line in screen):
+            if taps and any(line.startswith("text") and line.endswith(names) for line in screen):
                 break
             targets = [line.split()[-1] for line in screen if line.startswith("target")]
             closing = [target for target in targets if target.rsplit("/", 1)[-1] in CLOSING]
@@ -129,8 +145,9 @@ def run(soak):
     if status.returncode != 0:
         raise Failure(f"the late game could not be written:\n{status.stderr}")
 
+    names = tuple(f" {title}" for title in titles(soak.root))
     first = soak.random.randrange(1, 1 << 31)
     plays = [(f"{kind}-{first + i}", base, first + i) for i in range(seeds) for kind, base in (("new", None), ("late", late))]
-    for line in soak.parallel(lambda play_: play(soak, play_[0], play_[1], play_[2], moves), plays):
+    for line in soak.parallel(lambda play_: play(soak, play_[0], play_[1], play_[2], moves, names), plays):
         soak.log(line)
     soak.log(f"{len(plays) * moves} moves over {seeds} seeds")
