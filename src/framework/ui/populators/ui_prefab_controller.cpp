@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/populators/ui_populator.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 
 namespace Zelvoran::Ui {
@@ -26,6 +27,14 @@ template <class Node>
 Shared<Node> NodeForParameter(const std::vector<PrefabBinding<Node>>& entries, const std::string& name,
                               const std::string& kind) {
     return name.starts_with(kind + "_") ? NodeFor(entries, name.substr(kind.size() + 1)) : nullptr;
+}
+
+/// Whether a populator on the label's own object shows a text node, and so translates the authored key itself. Writing
+/// the translation first would leave that populator with the translated text as its key, in the old language for good.
+bool TranslatesItself(const Engine::RichLabel& label) {
+    return std::ranges::any_of(label.GetComponents<UiPopulator>(), [](const Ref<UiPopulator>& populator) {
+        return populator->Node().Cast<UiDataStorageNodeTextCommon>() != nullptr;
+    });
 }
 
 }
@@ -92,7 +101,7 @@ void UiPrefabController::BindLabels(const GameObject& root) {
             bindings.push_back({label, [label, node] {
                                     if (node->Assigned()) label->SetText(node->Format(node->AssignedText()));
                                 }});
-        } else if (label->Text().starts_with("loc_")) {
+        } else if (label->Text().starts_with("loc_") && !TranslatesItself(*label)) {
             bindings.push_back(
                 {label, [label, node = data, key = label->Text()] { label->SetText(node->Format(key)); }});
         }

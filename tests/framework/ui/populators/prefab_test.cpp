@@ -43,6 +43,22 @@ TEST_F(PopulatorTest, ACopysPartsAreBoundByTheirNames) {
     EXPECT_THAT(TakeHeard(), ElementsAre("buy", "onscreen"));
 }
 
+// A label that translates its own key, with a text populator of its own, follows a change of language in a copy.
+TEST_F(PopulatorTest, ACopysSelfTranslatedLabelFollowsTheLanguage) {
+    ui->translations["loc_sale"] = "Sale!";
+    AddFile("ribbon.template.json", R"({"name": "Ribbon", "rect": {"size": 100},
+        "children": [{"name": "Text", "RichLabel": {"text": "loc_sale"}, "UiGlyphraPopulator": "ui/panel#label"}]})");
+    OpenNodes(R"({"type": "UiDataStorageNodeText", "name": "label"},
+                 {"type": "UiDataStorageNodePrefab", "name": "ribbon", "prefab": "ribbon"})",
+              R"({"name": "Slot", "UiPrefabPopulator": "ui/panel#ribbon"})");
+    EXPECT_EQ(The<Engine::RichLabel>("Text").Text(), "Sale!");
+
+    ui->translations["loc_sale"] = "Rabatt!";
+    ui->LanguageChanged();
+    Run(0.1s);
+    EXPECT_EQ(The<Engine::RichLabel>("Text").Text(), "Rabatt!");
+}
+
 TEST_F(PopulatorTest, ACopyMovesWithItsParentAndGoesWithItsTemplate) {
     AddFile("card.template.json",
             R"({"rect": {"size": 50, "at": [5, 0]}, "UiPrefabInstance": {}, "RichLabel": {"text": "loc_sale"}})");
