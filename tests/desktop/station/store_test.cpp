@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -167,6 +168,38 @@ TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp
     Relaunch();
     EXPECT_EQ(game->HardCurrency(), 110);
     EXPECT_LT(game->Currency(), soft + 1000);
+}
+
+// The files as they stand while the second of two early deliveries is being granted are what a crash would leave; a
+// launch from them pays the second and not the first again.
+TEST_F(StoreTest, ACrashBetweenTwoEarlyDeliveriesLosesNeitherAndPaysNoneTwice) {
+    launch->Quit();
+    launch.reset();
+    std::ofstream(folder.Path() / "store_receipts.json")
+        << R"({")" << gemsSmall << R"(": {"transactionId": "t-1", "state": "Paid"}, ")" << cashSmall
+        << R"(": {"transactionId": "t-2", "state": "Paid"}})";
+    Boot();
+    ASSERT_TRUE(RunUntil(6, [&] { return (game = Engine::FindComponent<IdleGameManager>()) != nullptr; }));
+    Testing::TemporaryFolder crashed;
+    int granted = 0;
+    const auto grant = [&](double, double) {
+        if (++granted == 2)
+            std::filesystem::copy(
+                folder.Path(), crashed.Path(),
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    };
+    game->CurrencyHasChanged.Add(game.Get(), grant);
+    game->HardCurrencyHasChanged.Add(game.Get(), grant);
+    Run(6);
+    ASSERT_EQ(granted, 2);
+    ASSERT_EQ(game->HardCurrency(), 110);
+    Quit();
+
+    std::filesystem::remove_all(folder.Path());
+    std::filesystem::copy(crashed.Path(), folder.Path(), std::filesystem::copy_options::recursive);
+    Start();
+    EXPECT_EQ(game->HardCurrency(), 110);
+    EXPECT_GT(game->Currency(), 2000);
 }
 
 TEST_F(StoreTest, AnOfferThatRunsOutWhilePaymentClearsIsStillGranted) {

@@ -31,14 +31,18 @@ public:
 
     /// Starts the game and runs its start-up for `startSeconds`; the game is found only when that is long enough.
     void Launch(Desktop::Locale locale = {}, double startSeconds = 6) {
+        Boot(std::move(locale));
+        Run(startSeconds);
+        game = Engine::FindComponent<IdleGameManager>();
+    }
+    /// Starts the game and runs no frame yet, for a test that watches the start-up itself.
+    void Boot(Desktop::Locale locale = {}) {
         launch.emplace(Desktop::Settings{.contentFolder = Desktop::Settings::DefaultContentFolder(),
                                          .dataFolder = folder.Path(),
                                          .locale = std::move(locale)},
                        clock, launcher);
         for (const auto& [name, bytes] : replacedContent) Engine::Slot<Engine::Content>().Files().Add(name, bytes);
         launch->Start();
-        Run(startSeconds);
-        game = Engine::FindComponent<IdleGameManager>();
     }
     /// Quits as a player would, saving on the way out.
     void Quit() {

@@ -61,17 +61,19 @@ bool StorePurchases::KeepForLater(const Purchase& purchase, bool consumable) {
 
 void StorePurchases::GrantEarlyDeliveries() {
     SaveGameManager& saves = *game.GetSaveGameManager();
-    const std::vector<std::string> kept = *saves.GetList<std::string>(EarlyDeliveriesKey);
-    if (kept.empty()) return;
-    // Emptied first: a grant that fails part-way must not be paid a second time at the next launch.
-    saves.SetList(EarlyDeliveriesKey, MakeShared<std::vector<std::string>>());
-    for (const std::string& entry : kept) {
+    std::vector<std::string> owed = *saves.GetList<std::string>(EarlyDeliveriesKey);
+    // One at a time, each taken off the list just before it is granted: the grant's own save then keeps the rest
+    // owed, should the game end before them, and a grant that fails part-way is not paid again at the next launch.
+    while (!owed.empty()) {
+        const std::string entry = owed.front();
+        owed.erase(owed.begin());
+        saves.SetList(EarlyDeliveriesKey, MakeShared<std::vector<std::string>>(owed));
         const Purchase purchase{game.GetIapManager(), entry.substr(2)};
         CatchAndReport("Early delivery", [&] {
             entry.starts_with(consumableMark) ? OnConsumablePurchased(purchase) : OnNonConsumablePurchased(purchase);
         });
+        saves.Save();
     }
-    saves.Save();
 }
 
 std::string StorePurchases::Replaced(const std::string& iap) const {
