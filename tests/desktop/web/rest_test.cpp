@@ -170,6 +170,15 @@ TEST_F(RestTest, TheQueueSendsOneAtATimeAndGoesOnAfterAThrowingAction) {
     EXPECT_EQ(server.Requests().size(), 2u);
 }
 
+TEST_F(RestTest, TheQueueRefusesAMissingRequestAndGoesOn) {
+    const auto queue = GetManager<RestManager>()->CreateQueue();
+    EXPECT_THROW(queue->QueueRequest(nullptr, Note("nothing"), Note("cancel nothing")), ArgumentNullError);
+    EXPECT_EQ(queue->Count(), 0);
+    queue->QueueRequest(client->CreateRequest("/", RestManager::RequestMethod::Get), Note("next"), Note("cancel next"));
+    ASSERT_TRUE(Await([&] { return heard.size() == 1; }));
+    EXPECT_THAT(heard, ElementsAre("next"));
+}
+
 TEST_F(RestTest, TheQueueGoesOnAfterACancelActionThatThrows) {
     const auto queue = GetManager<RestManager>()->CreateQueue();
     const auto stuck =

@@ -403,6 +403,8 @@ Shared<IHandle> RestManager::RequestQueue::QueueRequest(const Shared<IRequest>& 
 Shared<IHandle> RestManager::RequestQueue::Append(const Shared<IRequest>& request,
                                                   Action<const Shared<IResponse>&> responseAction,
                                                   Action<> cancelAction, Sender sender) {
+    // Refused before it is queued: at the head of the queue it could never be sent, and would hold up the rest.
+    if (!request) throw ArgumentNullError("A request queue was given no request");
     const auto entry = MakeShared<Request>();
     entry->queue = this;
     entry->ResponseAction = std::move(responseAction);
