@@ -4,7 +4,9 @@
 #include "engine/text/label.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/content/timeline/timeline_playables.h"
+#include "framework/content/timeline/cutscene_bars_playable.h"
+#include "framework/content/timeline/fade_typewrite_playable.h"
+#include "framework/core/notifications/timeline_notifications.h"
 #include "support/framework/framework_test.h"
 
 namespace Testing {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/timeline/timeline.h"
+#include "framework/prelude.h"
+
+namespace Zelvoran::Timeline {
+
+using Engine::ExposedReference;
+using Engine::FrameInfo;
+using Engine::PlayableBehaviour;
+using Engine::PlayableDirector;
+
+/// Switches an animator on or off as the clip starts.
+class AnimatorEnablePlayable : public PlayableBehaviour {
+public:
+    void Setup(Ref<Engine::Component> setAnimatorBehaviour, bool setToEnable);
+    void OnBehaviourPlay(const FrameInfo& info) override;
+
+private:
+    Ref<Engine::Component> animatorBehaviour;
+    bool toEnable = false;
+};
+
+class AnimatorEnablePlayableAsset : public Engine::PlayableAsset {
+public:
+    static void Describe(Reflect<AnimatorEnablePlayableAsset>& type);
+    Shared<PlayableBehaviour> CreatePlayable(PlayableDirector& director, GameObject& owner) override;
+
+    ExposedReference animatorBehaviour;
+    bool toEnable = false;
+};
+
+}
