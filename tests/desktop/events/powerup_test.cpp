@@ -95,6 +95,35 @@ TEST_F(PowerUpTest, ACountdownPausedByThePressRunsOnAfterTheAdvert) {
     EXPECT_NEAR(Button(PowerUpType::EarningsBoost).RemainingDuration(), left - 5, 0.2f);
 }
 
+// Pressing a running boost offers more of it; turning that down, by closing the pop-up or the advert, keeps the boost.
+TEST_F(PowerUpTest, DecliningMoreOfARunningBoostKeepsTheBoost) {
+    const auto& menus = *game->GetGameMenuController().Cast<GameMenuController>();
+    const double before = game->MoneyMultiplier();
+    for (const bool closeThePopUp : {true, false}) {
+        ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+        Run(1);
+        if (closeThePopUp) {
+            ads.OnButtonPressed(Button(PowerUpType::EarningsBoost));
+            Run(1);
+            ASSERT_TRUE(menus.CurrentMenu().As<VideoRewardPopup>());
+            menus.CurrentMenu()->Close();
+            Run(1);
+            ASSERT_FALSE(menus.MenuOpen());
+        } else {
+            Watch(PowerUpType::EarningsBoost, Outcome::ClosedEarly);
+        }
+        EXPECT_DOUBLE_EQ(game->MoneyMultiplier(), before * 2) << closeThePopUp;
+        EXPECT_TRUE(Button(PowerUpType::EarningsBoost).Visible()) << closeThePopUp;
+        const float left = Button(PowerUpType::EarningsBoost).RemainingDuration();
+        EXPECT_GT(left, 80) << closeThePopUp;
+        Run(5);
+        EXPECT_NEAR(Button(PowerUpType::EarningsBoost).RemainingDuration(), left - 5, 0.2f) << closeThePopUp;
+        Run(left);
+        EXPECT_DOUBLE_EQ(game->MoneyMultiplier(), before) << "it still ends on time";
+        Run(2);
+    }
+}
+
 TEST_F(PowerUpTest, APressWhileAMenuSlidesLeavesTheCountdownRunning) {
     ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
     Run(1);

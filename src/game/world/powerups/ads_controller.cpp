@@ -301,9 +301,11 @@ void AdsController::AdvertEnded() {
     if (lastPowerUpShown) lastPowerUpShown->Resume();
 }
 
+// A button whose boost runs was offered more time, not the boost: declining leaves the boost and its countdown running.
 void AdsController::OnCancelAd() {
     gameManager->HideVideoRewardPopup();
     if (!lastPowerUpShown) return;
+    if (lastPowerUpShown->EffectActive()) return lastPowerUpShown->Resume();
     if (lastPowerUpShown->GetRVGameObject()) {
         AdsControllerOffer& offer = Offer(lastPowerUpShown->PowerupData().type);
         offer.SetLastActiveTime(totalTime + offer.EffectDuration());
