@@ -1,5 +1,6 @@
 #include "tutorial_fixture.h"
 
+#include "engine/scene/logger.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -312,6 +313,28 @@ TEST_F(TutorialRulesTest, TheCameraPansAndFollows) {
     EXPECT_FALSE(near("HutSpot"));
     Run(2);
     EXPECT_TRUE(near("HutSpot"));
+}
+
+// A pan that names no target is logged once and skipped; the tutorial goes on to its next step.
+TEST_F(TutorialRulesTest, APanWithoutATargetIsReportedOnceAndSkipped) {
+    std::vector<std::string> errors;
+    Engine::Logger& logger = Engine::Slot<Engine::Logger>();
+    const bool wasEnabled = logger.Enabled();
+    logger.SetEnabled(true);
+    logger.ReplaceHandler([&](Engine::LogType type, const auto&, const std::string& message) {
+        if (type == Engine::LogType::Error) errors.push_back(message);
+    });
+    const Ref<TutorialController> made = Make(R"({"TutorialPhase": {"name": "pan", "states": [
+        {"id": "welcome", "actions": [{"type": "TutorialActionPanCamera"},
+                                      {"type": "TutorialActionSetArrowLocation", "showArrowLocation": "CombatSpot"}]},
+        {"id": "gear", "conditions": [{"type": "TutorialConditionTap"}]}]}})");
+    made->Setup(*game);
+    Run(0.5);
+    EXPECT_EQ(made->CurrentPhase()->StateIndex(), 1);
+    EXPECT_TRUE(made->Arrow()->ActiveSelf()) << "the actions after it still run";
+    EXPECT_EQ(errors.size(), 1);
+    logger.ReplaceHandler({});
+    logger.SetEnabled(wasEnabled);
 }
 
 // Content mistakes: a missing step, and a reset that takes the whole save with it, the tutorial's progress included.

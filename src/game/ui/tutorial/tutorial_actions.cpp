@@ -2,6 +2,7 @@
 
 #include "base/reflection.h"
 #include "engine/input/screen.h"
+#include "engine/scene/logger.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -132,7 +133,13 @@ void TutorialActionPanCamera::Describe(Reflect<TutorialActionPanCamera>& type) {
     type.Field("panCameraToTarget", &TutorialActionPanCamera::panCameraToTarget);
 }
 
+// A pan without a target is a content mistake: it is logged and the step goes on, rather than holding the tutorial up.
 void TutorialActionPanCamera::Execute(TutorialController& controller) {
+    if (!panCameraToTarget) {
+        Engine::Slot<Engine::Logger>().Log(Engine::LogType::Error,
+                                           "A camera pan of the tutorial has no target; it is skipped");
+        return;
+    }
     controller.CameraController()->PanToTarget(*panCameraToTarget, panSeconds, keepZoom, {});
 }
 
