@@ -39,7 +39,9 @@ void LoadingScreen::OnMainPanelLoaded(const Shared<UiManager::Panel>& loadingPan
     }
 }
 
+// A disposed screen has closed its panel for good; waiting for it to load would wait for ever.
 void LoadingScreen::Display(DisplayFlags flags, Action<Ref<LoadingScreen>> onFullyVisible) {
+    if (disposed) throw ObjectDisposedError("The loading screen " + Name() + " has been disposed");
     displayFlags = flags;
     fullyVisibleEvent.Add(this, std::move(onFullyVisible));
     if (!panelData) {
@@ -61,7 +63,12 @@ void LoadingScreen::ShowPanel(DisplayFlags flags) {
     }
 }
 
+// A disposed screen shows nothing, so it is fully hidden already.
 void LoadingScreen::Hide(Action<Ref<LoadingScreen>> onFullyHidden) {
+    if (disposed) {
+        if (onFullyHidden) onFullyHidden(this);
+        return;
+    }
     fullyHiddenEvent.Add(this, std::move(onFullyHidden));
     if (!panelData) {
         pendingRequest = Request::Hide;
@@ -100,6 +107,7 @@ void LoadingScreen::TransitionOutComplete() {
 void LoadingScreen::SetHidden(bool hidden) { panelData->canvas->disabled.SetValue(hidden); }
 
 void LoadingScreen::Dispose() {
+    disposed = true;
     if (panelLoadHandle) std::exchange(panelLoadHandle, nullptr)->Cancel();
     pendingRequest = Request::None;
     // Before the panel has loaded there is nothing to close.

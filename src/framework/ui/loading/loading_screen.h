@@ -35,9 +35,11 @@ public:
     bool Ready() const { return static_cast<bool>(panel); }
 
     /// Shows the panel and plays the transition in; `onFullyVisible` is called once, when it has played. Before the
-    /// panel has loaded, the last of `Display` and `Hide` is kept and applied once it has.
+    /// panel has loaded, the last of `Display` and `Hide` is kept and applied once it has. Throws `ObjectDisposedError`
+    /// once disposed.
     virtual void Display(DisplayFlags flags, Action<Ref<LoadingScreen>> onFullyVisible = {});
-    /// Plays the transition out; `onFullyHidden` is called once, when it has played.
+    /// Plays the transition out; `onFullyHidden` is called once, when it has played (at once when the screen is
+    /// disposed).
     virtual void Hide(Action<Ref<LoadingScreen>> onFullyHidden = {});
     /// Stops a load in flight, or closes the loaded panel.
     void Dispose() override;
@@ -66,6 +68,7 @@ private:
     Event<Ref<LoadingScreen>> fullyVisibleEvent;
     Event<Ref<LoadingScreen>> fullyHiddenEvent;
     Request pendingRequest = Request::None;
+    bool disposed = false;
 };
 
 constexpr LoadingScreen::DisplayFlags operator|(LoadingScreen::DisplayFlags left, LoadingScreen::DisplayFlags right) {

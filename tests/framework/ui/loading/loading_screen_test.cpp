@@ -110,7 +110,7 @@ TEST_F(LoadingScreenTest, PlaysInAndOutAndKeepsAnUnreachedCallbackForTheNextEnd)
     EXPECT_FALSE(Part("Canvas")->ActiveSelf());
 }
 
-TEST_F(LoadingScreenTest, AnInstantDisplayReportsAtOnceAndDisposingWhenHiddenClosesThePanel) {
+TEST_F(LoadingScreenTest, AnInstantDisplayReportsAtOnceAndDisposingWhenHiddenClosesThePanelForGood) {
     const auto screen = Create();
     Loaded(screen);
     TakeLog();
@@ -122,6 +122,12 @@ TEST_F(LoadingScreenTest, AnInstantDisplayReportsAtOnceAndDisposingWhenHiddenClo
     EXPECT_FALSE(screen->Ready());
     RunFrames(2);
     EXPECT_THROW(ui->GetPanelByName("loading"), KeyNotFoundError);
+
+    // Its panel never comes back, so a display is refused rather than left waiting, and a hide is done already.
+    EXPECT_THROW(screen->Display(Flags::None, Called("shown")), ObjectDisposedError);
+    screen->Hide(Called("gone"));
+    RunFrames(10);
+    EXPECT_THAT(TakeLog(), ElementsAre("gone loading"));
 }
 
 TEST_F(LoadingScreenTest, TheLastRequestMadeWhileLoadingIsAppliedOnceLoaded) {
