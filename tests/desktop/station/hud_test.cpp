@@ -5,7 +5,7 @@
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 #include "game/ui/hud/cash_ui_feedback.h"
-#include "game/ui/hud/hud_widgets.h"
+#include "game/ui/hud/top_panel_colour_changer.h"
 #include "station_fixture.h"
 #include "template/idle/deferred_change.h"
 #include "template/idle/hud/main_menu_panel.h"
