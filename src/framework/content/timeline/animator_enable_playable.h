@@ -1,14 +1,8 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
-#include "framework/prelude.h"
+#include "framework/content/timeline/timeline_names.h"
 
 namespace Zelvoran::Timeline {
-
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Switches an animator on or off as the clip starts.
 class AnimatorEnablePlayable : public PlayableBehaviour {

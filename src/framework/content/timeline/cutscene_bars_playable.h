@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
-#include "framework/prelude.h"
+#include "framework/content/timeline/timeline_names.h"
 
 namespace Engine {
 class RectTransform;
 }
 
 namespace Zelvoran::Timeline {
-
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Two bars that slide in over the picture at the start of the clip and out again at its end.
 class CutsceneBarsPlayable : public PlayableBehaviour {

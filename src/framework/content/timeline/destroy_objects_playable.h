@@ -1,14 +1,8 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
-#include "framework/prelude.h"
+#include "framework/content/timeline/timeline_names.h"
 
 namespace Zelvoran::Timeline {
-
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Destroys objects as the clip starts, then lets go of what they held.
 class DestroyObjectsPlayable : public PlayableBehaviour {

@@ -2,8 +2,7 @@
 
 #include "base/colour.h"
 #include "base/curve.h"
-#include "engine/timeline/timeline.h"
-#include "framework/prelude.h"
+#include "framework/content/timeline/timeline_names.h"
 
 namespace Engine {
 class Image;
@@ -13,10 +12,6 @@ namespace Zelvoran::Timeline {
 
 using Base::Colour;
 using Base::Curve;
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Tints an image along a curve over the clip, and hides it afterwards.
 class FadeToBlackPlayable : public PlayableBehaviour {

@@ -1,19 +1,13 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
+#include "framework/content/timeline/timeline_names.h"
 #include "framework/foundation/helper/animation_typewrite.h"
-#include "framework/prelude.h"
 
 namespace Engine {
 class TextGraphic;
 }
 
 namespace Zelvoran::Timeline {
-
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Types a text in, letter by letter, fades it in, holds it for a reading time and fades it out.
 class FadeTypewritePlayable : public PlayableBehaviour {

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
-#include "framework/prelude.h"
+#include "framework/content/timeline/timeline_names.h"
 
 namespace Engine {
 class ClipPlayer;
 }
 
 namespace Zelvoran::Timeline {
-
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Plays a named clip of a clip player as the clip starts.
 class LegacyAnimationPlayable : public PlayableBehaviour {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
+#include "framework/content/timeline/timeline_names.h"
 #include "framework/core/notifications/timeline_notifications.h"
-#include "framework/prelude.h"
 
 namespace Zelvoran {
 namespace Hierarchy {
@@ -11,10 +10,6 @@ class Initialiser;
 
 namespace Timeline {
 
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 using Hierarchy::Initialiser;
 
 /// Raises a timeline notification on the scene's event bus as the clip starts.

@@ -1,18 +1,12 @@
 #pragma once
 
-#include "engine/timeline/timeline.h"
-#include "framework/prelude.h"
+#include "framework/content/timeline/timeline_names.h"
 
 namespace Engine {
 class Animator;
 }
 
 namespace Zelvoran::Timeline {
-
-using Engine::ExposedReference;
-using Engine::FrameInfo;
-using Engine::PlayableBehaviour;
-using Engine::PlayableDirector;
 
 /// Puts animators at the end of a state as the clip starts, and can freeze them there.
 class SetAnimatorStatePlayable : public PlayableBehaviour {
