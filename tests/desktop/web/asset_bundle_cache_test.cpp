@@ -5,7 +5,7 @@
 #include "base/codecs.h"
 #include "base/crypto.h"
 #include "desktop/curl_http.h"
-#include "engine/content/asset_bundle.h"
+#include "engine/content/bundle_cache.h"
 #include "framework/content/assets/asset_bundle_manager.h"
 #include "support/platform/loopback_server.h"
 #include "support/platform/temporary_folder.h"

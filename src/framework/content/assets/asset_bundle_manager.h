@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/ordered_map.h"
-#include "engine/content/asset_bundle.h"
+#include "engine/content/bundle_cache.h"
 #include "framework/content/assets/asset_bundle_mapping.h"
 #include "framework/content/assets/asset_manager.h"
 
