@@ -5,6 +5,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/ui/widgets/zelvoran_button.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/activity_item_cell.h"
@@ -162,6 +163,22 @@ TEST_F(MenuTest, TheManagementMenuUnlocksOnlyWhatCanBePaidAtThePress) {
     card(next)->BuyPressed();
     EXPECT_TRUE(game->GetAreaUnlocked(next));
     EXPECT_FALSE(Menus().MenuOpen());
+}
+
+// German details run to two lines: each fits its cell and keeps clear of the bar under it.
+TEST_F(MenuTest, TheHeadquartersDetailsFitAboveTheirBarsInGerman) {
+    game->SetLanguage("de");
+    const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
+    const auto cells = menu->GetComponentsInChildren<EliteUpgradeCell>();
+    ASSERT_GE(cells.size(), 3u);
+    for (const Ref<EliteUpgradeCell>& cell : cells) {
+        const Engine::GameObject& row = cell->GetGameObject();
+        Engine::RichLabel& detail = *row.FindDescendant("Detail")->GetComponent<Engine::RichLabel>();
+        const Rect text = detail.GetRectTransform().ScreenBounds();
+        const Rect bar = row.FindDescendant("Bar")->GetComponent<Engine::RectTransform>()->ScreenBounds();
+        EXPECT_TRUE(detail.Generated().Fits()) << detail.Text();
+        EXPECT_GE(text.y, bar.y + bar.height) << detail.Text();
+    }
 }
 
 /// The obstacle course has a camera of its own, which frames it while its menu is up.
