@@ -79,6 +79,17 @@ TEST_F(ConsentTest, LimitedTrackingRefusesPersonalisedAdverts) {
     EXPECT_FALSE(network.HasUserConsent());
 }
 
+// With tracking limited there is no identifier to file requests under: the page says why in its place.
+TEST_F(ConsentTest, WithTrackingLimitedTheDataPageSaysSoInPlaceOfTheIdentifier) {
+    platform.advertisingIdentifier.script = {{"OnLimited", "0000"}};
+    LaunchInGermany();
+    Tap("Welcome", "Choose");
+    Tap("Confirm", "Details");
+    Tap("Settings", "More");
+    EXPECT_EQ(TextOf("Information", "Limited"), "Dein Gerät schränkt das Werbe-Tracking ein.");
+    EXPECT_FALSE(Shown("Information", "Identifier"));
+}
+
 TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
     platform.advertisingIdentifier.script = {{"OnAvailable", "id-7"}};
     LaunchInGermany();
@@ -86,6 +97,7 @@ TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
     Tap("Confirm", "Details");
     Tap("Settings", "More");
     EXPECT_EQ(TextOf("Information", "Identifier"), "id-7");
+    EXPECT_FALSE(Shown("Information", "Limited"));
     // It may be reset while the game is away, and is asked for again on return.
     const auto panel = game->GetUiManager()->GetPanelByName("uiscene_gdpr").Cast<GdprPanel>();
     runtime->SetPaused(true);
