@@ -2,6 +2,7 @@
 #include "desktop/station/station_fixture.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "engine/text/rich_label.h"
 #include "game/ui/popups/notification_request_popup.h"
 #include "game/world/crime/crime_scene_manager.h"
 #include "game/world/crime/drone.h"
@@ -38,6 +39,19 @@ TEST_F(CrimeTest, ReportsComeAfterTheFirstDelayThenAtTheNormalFrequency) {
     EXPECT_TRUE(RunUntil(1, [&] { return crimes.CurrentState() == CrimeState::WaitingForNotifcation; }));
     EXPECT_FALSE(Reported(239));
     EXPECT_TRUE(Reported(2));
+}
+
+// The card counts whole seconds down from 00:30 and reads 00:01, not 00:00, in its last second.
+TEST_F(CrimeTest, TheReportCountsDownTheSecondsThatAreLeft) {
+    ASSERT_TRUE(Reported(90));
+    const auto timer = [] {
+        return Engine::FindObject("SlideIn")->FindDescendant("Timer")->GetComponent<Engine::RichLabel>()->Text();
+    };
+    EXPECT_EQ(timer(), "00:30");
+    Run(0.5);
+    EXPECT_EQ(timer(), "00:30");
+    ASSERT_FALSE(RunUntil(29.4, [&] { return crimes.CurrentState() == CrimeState::WaitingForNotifcation; }));
+    EXPECT_EQ(timer(), "00:01");
 }
 
 // Every report listens to its crime again, so one that was turned down must let go of it.

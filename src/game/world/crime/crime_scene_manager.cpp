@@ -103,6 +103,7 @@ void CrimeSceneManager::ShowCrimeNotification() {
     const double bonus = gameManager->GetRewardedVideoData(PowerUpType::GoldReward)->multiplier2;
     currentCrimeReward =
         (1 + gameManager->GetEliteModifierOfType(EliteUpgradeType::Elite_DeployEarnings)) * (reward + bonus);
+    crimeSceneUi->UpdateSlideInTimer(timeForNoticationToDisappear);
     crimeSceneUi->ShowSlideIn();
     currentState = State::NotificationDisplayed;
 }

@@ -1,5 +1,7 @@
 #include "game/world/crime/crime_scene_ui.h"
 
+#include <cmath>
+
 #include "base/reflection.h"
 #include "base/text.h"
 #include "engine/animation/animator.h"
@@ -54,8 +56,9 @@ void CrimeSceneUi::Interactive(bool value) {
 
 void CrimeSceneUi::ShowSlideIn() { slideInAnimator->SetBool("appear", true); }
 
+// A started second still counts, so the card never reads 00:00 while it can be tapped.
 void CrimeSceneUi::UpdateSlideInTimer(float timeLeft) {
-    slideInTimer->SetText(Ui::UiManager::FormatTime(std::max(timeLeft, 0.0f), "mm\\:ss"));
+    slideInTimer->SetText(Ui::UiManager::FormatTime(std::ceil(std::max(timeLeft, 0.0f)), "mm\\:ss"));
 }
 
 void CrimeSceneUi::ShowPopup() {
