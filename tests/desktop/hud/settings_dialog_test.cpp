@@ -87,12 +87,14 @@ TEST_F(SettingsTest, TheCommunityEntryOpensItsPageFromTheSettingsAndFromTheInvit
 TEST_F(SettingsTest, ThePrivacyButtonNamesTheRulesThatApplyAndOpensTheChoices) {
     for (const auto& [locale, caption, explanation] :
          {std::tuple(Desktop::Locale{"en", "US"}, "CCPA", "loc_idle_review_ccpa"),
-          {Desktop::Locale{"de", "DE"}, "GDPR", "loc_idle_review_gdpr"}}) {
+          {Desktop::Locale{"fr", "FR"}, "GDPR", "loc_idle_review_gdpr"},
+          {Desktop::Locale{"de", "DE"}, "DSGVO", "loc_idle_review_gdpr"}}) {
         SCOPED_TRACE(caption);
         game->SetCompletedGdpr(true);
         Relaunch(locale);
         EXPECT_TRUE(Nodes().settingSelector->HasState(SettingsLayout::Gdpr));
-        EXPECT_EQ(Nodes().gdprButtonText->text.Value(), caption);
+        Ui::UiDataStorageNodeRawText& shown = *Nodes().gdprButtonText;
+        EXPECT_EQ(shown.Format(shown.AssignedText()), caption);
         EXPECT_EQ(Nodes().reviewGdprText->text.Value().Key(), explanation);
         Press(*Nodes().settingsButton);
         Press(*Nodes().gdprButton);
