@@ -3,6 +3,7 @@
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "game/achievements/achievement_manager.h"
+#include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/achievements_cell.h"
 #include "game/ui/menus/achievements_menu.h"
 #include "game/ui/menus/game_menu_controller.h"
@@ -160,6 +161,31 @@ TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoa
     Run(1);
     EXPECT_TRUE(game->GetGameMenuController().Cast<GameMenuController>()->IsMenuOpen("Management"));
     EXPECT_FALSE(menu->GetGameObject().ActiveInScene());
+}
+
+// A goal's area may lie anywhere on the map. Its go-to takes the view there, and the menu may be closed before the view
+// arrives: the view must still be free to drag then.
+TEST_F(AchievementsTest, AGoalOnAnOpenAreaTakesTheViewThere) {
+    const Ref<AchievementsMenu> menu = OpenMenu();
+    const Ref<DragCameraController> camera = game->CameraController().Cast<DragCameraController>();
+    const auto where = [&](AreaId area) {
+        return game->GetBuildingsController()->FindBuilding(area).Cast<Engine::Component>()->GetTransform().Position();
+    };
+    const Vector3 lanes = where(AreaId::Area_ObstacleCourse_01);
+    ASSERT_TRUE(game->GetAreaUnlocked(AreaId::Area_ObstacleCourse_01));
+    camera->MainTransform().SetPosition(where(AreaId::Area_ShootHouse_01));
+    Run(0.1);
+    ASSERT_FALSE(camera->PointOnScreen(lanes));
+
+    CardOf(*menu, "lanes")->ClaimPressed();
+    Run(0.5);
+    const Ref<GameMenuController> menus = game->GetGameMenuController().Cast<GameMenuController>();
+    EXPECT_TRUE(menus->IsMenuOpen("AreaUpgradeMenu"));
+    menus->CloseMenu();
+    Run(1);
+    const Vector3 view = camera->FollowPosition();
+    EXPECT_LT(glm::distance(Vector2(view.x, view.z), Vector2(lanes.x, lanes.z)), 0.5f);
+    EXPECT_TRUE(camera->InputEnabled());
 }
 
 // A goal reached since the last refresh is paid at the press; the card must leave then, or each press pays again.

@@ -85,6 +85,7 @@ void DragCameraController::OnLateFrame() {
 
 void DragCameraController::SetInputEnabled(bool value) {
     inputEnabled = value;
+    ++inputChanges;
     gesture.ResetTouches();
 }
 
@@ -239,6 +240,7 @@ Routine DragCameraController::Pan(Vector3 target, float duration, float targetZo
     if (targetZoom < 0) targetZoom = startZoom;
     tracking = true;
     SetInputEnabled(false);
+    const int changes = inputChanges;
 
     for (float time = 0; duration > 0 && time <= duration;) {
         const float eased = SmoothStep(0, 1, time / duration);
@@ -250,7 +252,9 @@ Routine DragCameraController::Pan(Vector3 target, float duration, float targetZo
 
     MainTransform().SetPosition(target);
     zoom->width = targetZoom;
-    SetInputEnabled(wasInputEnabled);
+    // A menu that opened or closed during the pan has said what the input is to be since; the old value would
+    // freeze the view once that menu has gone.
+    SetInputEnabled(inputChanges == changes ? wasInputEnabled : inputEnabled);
     if (followAfter) followOverride = followAfter;
     // An error must not keep the pan from ending, or the view would be frozen for good.
     if (onComplete) CatchAndReport("camera pan", onComplete);

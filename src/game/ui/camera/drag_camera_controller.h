@@ -106,6 +106,8 @@ private:
     float initialZoomDamping = 0;
 
     bool inputEnabled = false;
+    /// Counts the changes of `inputEnabled`, so that a pan knows whether someone else changed it meanwhile.
+    int inputChanges = 0;
     TouchGesture gesture;
     Vector3 releaseVelocity;
     Ref<Transform> followOverride;

@@ -223,6 +223,8 @@ void AchievementsMenu::GoToAchievement(const Achievement& row) {
     if (row.areaID == AreaId::Area_Null) return;
     if (gameManager->GetAreaUnlocked(row.areaID)) {
         gameManager->OpenPanel(row.areaID);
+        // The area may be anywhere on the map, so the view goes there, as it does to an area just built.
+        gameManager->FocusOnBuilding(row.areaID, false);
     } else {
         gameManager->OpenPanel("Management");
     }
