@@ -104,6 +104,21 @@ TEST_F(OfflineTest, OnlyAnAbsenceOfMoreThanAnHourBeyondTheLimitAsksForNotificati
         Run(1);
         EXPECT_EQ(asked(), asks);
     }
+
+    // Through the video, not over page two but once that is collected.
+    game->DebugNoAds = true;
+    Engine::FindComponent<NotificationRequestPopUp>()->Close();
+    ASSERT_TRUE(RunUntil(2, [&] { return !asked(); }));
+    Away(86400);
+    Run(1);
+    Press(*Nodes().offlineReward.multiplierButton);
+    ASSERT_EQ(State(), MenuState::OfflineRewards2);
+    Run(1);
+    EXPECT_FALSE(asked()) << "under page two";
+    Press(*Nodes().offlineReward.collectButton);
+    ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::None; }));
+    Run(1);
+    EXPECT_TRUE(asked());
 }
 
 // The next world is the one that unlocks soonest above the level, whatever the order of the rows.

@@ -145,11 +145,12 @@ void OfflineDialog::Collect() {
                                 Bind(this, &OfflineDialog::Close));
 }
 
-// Closed first, since an advert that cannot be shown completes inside the request.
+// Closed first, since an advert that cannot be shown completes inside the request. Page two follows, so the
+// request for notifications waits until that one is closed.
 void OfflineDialog::WatchAdvert() {
     if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
     displayingOfflineAdvert = true;
-    Close();
+    panel->CloseAll();
     gameManager->OfflineRewardAdvert(std::exchange(shownReward, nullptr),
                                      Bind(this, [this](bool, const Shared<DeferredCurrencyChange>& finalReward) {
                                          ShowReward(MenuState::OfflineRewards2, finalReward);
