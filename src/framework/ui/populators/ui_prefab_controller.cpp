@@ -29,11 +29,12 @@ Shared<Node> NodeForParameter(const std::vector<PrefabBinding<Node>>& entries, c
     return name.starts_with(kind + "_") ? NodeFor(entries, name.substr(kind.size() + 1)) : nullptr;
 }
 
-/// Whether a populator on the label's own object shows a text node, and so translates the authored key itself. Writing
-/// the translation first would leave that populator with the translated text as its key, in the old language for good.
+/// Whether a populator on the label's own object shows a translated text node, and so translates the authored key
+/// itself. Writing the translation first would leave that populator with the translated text as its key, in the old
+/// language for good. A raw text shows its key as it is, so such a label is still translated here.
 bool TranslatesItself(const Engine::RichLabel& label) {
     return std::ranges::any_of(label.GetComponents<UiPopulator>(), [](const Ref<UiPopulator>& populator) {
-        return populator->Node().Cast<UiDataStorageNodeTextCommon>() != nullptr;
+        return populator->Node().Cast<UiDataStorageNodeText>() != nullptr;
     });
 }
 
