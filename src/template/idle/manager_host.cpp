@@ -48,6 +48,11 @@ Ref<IBuildingsController> ManagerHost::Buildings() const { return game.GetBuildi
 
 Ref<IIdleHud> ManagerHost::Hud() const { return game.GetHud(); }
 
+bool ManagerHost::WorldMenuOpen() const {
+    const Ref<IGameMenuController>& menus = game.GetGameMenuController();
+    return menus && menus->MenuOpen();
+}
+
 Ref<IAchievementManager> ManagerHost::Achievements() const { return game.GetAchievementManager(); }
 
 double ManagerHost::MoneyMultiplier() const { return game.MoneyMultiplier(); }

@@ -28,6 +28,7 @@ public:
     std::string GameManagerKey() const override;
     Ref<IBuildingsController> Buildings() const override;
     Ref<IIdleHud> Hud() const override;
+    bool WorldMenuOpen() const override;
     Ref<IAchievementManager> Achievements() const override;
     double MoneyMultiplier() const override;
     Shared<DeferredCurrencyChange> UpdateOfflineEarnings(int duration) override;

@@ -85,6 +85,8 @@ public:
     virtual void ShowMenu(const std::string& menuId) = 0;
     virtual void ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton& button) = 0;
     virtual void CloseMenu() = 0;
+    /// One is open or opening.
+    virtual bool MenuOpen() const = 0;
 };
 
 /// Coins that fly to a counter.

@@ -67,6 +67,7 @@ public:
     std::string GameManagerKey() const override { return "IdleGameManager"; }
     Ref<IBuildingsController> Buildings() const override { return world; }
     Ref<IIdleHud> Hud() const override { return hud; }
+    bool WorldMenuOpen() const override { return worldMenuOpen; }
     Ref<IAchievementManager> Achievements() const override { return {}; }
     double MoneyMultiplier() const override { return moneyMultiplier; }
     Shared<DeferredCurrencyChange> UpdateOfflineEarnings(int duration) override {
@@ -120,6 +121,7 @@ public:
     double moneyMultiplier = 1;
     bool storeInitialised = true;
     bool noAds = false;
+    bool worldMenuOpen = false;
     bool hasVideo = true;
     bool showingVideo = false;
     std::string cappedPlacement;

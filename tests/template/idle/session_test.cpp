@@ -187,6 +187,9 @@ TEST_F(SessionTest, PromptsTakeTurnsAtRoundBalances) {
     PromptChain& prompts = economy->prompts;
     prompts.ShowDialog();
     Away(72h);
+    worldMenuOpen = true;
+    prompts.OnCurrencyChangedReview(9990, 10010);
+    worldMenuOpen = false;
     prompts.OnCurrencyChangedReview(10501, 10999);
     prompts.OnCurrencyChangedReview(10, 9000);
     EXPECT_THAT(display.opened, ElementsAre());

@@ -39,7 +39,7 @@ public:
     /// The one that is open or opening.
     const Ref<GameMenu>& CurrentMenu() const { return currentMenu; }
     bool Animating() const { return animating; }
-    bool MenuOpen() const { return static_cast<bool>(currentMenu); }
+    bool MenuOpen() const override { return static_cast<bool>(currentMenu); }
     bool MenuFullyOpened() const { return MenuOpen() && !animating; }
     bool MenuFullyClosed() const { return !MenuOpen() && !animating; }
     bool IsMenuOpen(const std::string& menuId) const {

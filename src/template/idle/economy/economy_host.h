@@ -47,6 +47,8 @@ public:
     /// Each is empty until it has loaded.
     virtual Ref<IBuildingsController> Buildings() const = 0;
     virtual Ref<IIdleHud> Hud() const = 0;
+    /// A menu of the world, or a request over it, is open.
+    virtual bool WorldMenuOpen() const = 0;
     virtual Ref<IAchievementManager> Achievements() const = 0;
 
     virtual double MoneyMultiplier() const = 0;

@@ -29,8 +29,9 @@ void PromptChain::OnCurrencyChangedReview(double from, double to) {
     if (passedStep || FormatNumber(from, "0").size() < FormatNumber(to, "0").size()) ShowDialog();
 }
 
+// None opens over a menu of the world or a request, nor over another dialog; a later balance tries again.
 void PromptChain::ShowDialog() {
-    if (ShowSurveyDialog()) return;
+    if (economy.host.WorldMenuOpen() || ShowSurveyDialog()) return;
     const int today = economy.sessions.CurrentDay();
     if (!SpecialEventSeenToday() && economy.host.HasSpecialEvent()) {
         if (Open(&IIdleHud::ShowSpecialEventDialog)) SetSpecialEventLastSeenDay(today);
