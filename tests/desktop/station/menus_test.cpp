@@ -83,6 +83,22 @@ TEST_F(MenuTest, TheMilestoneFollowsTheAreaShown) {
     EXPECT_TRUE(shown("Bar") && shown("Level") && !shown("Flights"));
 }
 
+// On a late station the bonus of the next level runs to a dozen digits: it is shortened, and all of it is German.
+TEST_F(MenuTest, TheMilestoneReadsShortAndInTheLanguageOfTheGame) {
+    game->UnlockAllAreas();
+    game->UpgradeAllAreas();
+    game->SetLanguage("de");
+    const Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_Sniper_01);
+    const auto text = [&](const char* name) {
+        return menu->GetGameObject().FindDescendant(name)->GetComponent<Engine::RichLabel>()->Text();
+    };
+    EXPECT_THAT(text("Level"), testing::StartsWith("Stufe "));
+    EXPECT_THAT(text("NextLevel"), testing::StartsWith("Stufe "));
+    const std::string bonus = text("Bonus");
+    EXPECT_THAT(bonus, testing::StartsWith("+ $"));
+    EXPECT_LE(bonus.size(), 10u) << bonus;
+}
+
 // A slide runs on real time, and its last frame is the first whose summed time is past the duration.
 TEST_F(MenuTest, ASlideEndsInTheFirstFramePastItsDurationAlsoWithTimeStopped) {
     Engine::Time::SetScale(0);

@@ -228,10 +228,13 @@ private:
 
     void ShowMilestone(const std::string& id) {
         const int completed = gameManager->GetMilestonesCompleted(currentAreaId, id);
-        levelText->SetText("Level " + std::to_string(completed + 1));
-        nextLevelText->SetText("Level " + std::to_string(completed + 2));
-        nextMilestoneBonusText->SetText("+ " + gameManager->GetWorldCurrencyPrefix(0) +
-                                        FormatNumber(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id)));
+        // In the player's language, and short: a late station's bonus runs to a dozen digits and more.
+        const std::string level = Localise("level", "modifiers") + " ";
+        levelText->SetText(level + std::to_string(completed + 1));
+        nextLevelText->SetText(level + std::to_string(completed + 2));
+        nextMilestoneBonusText->SetText(
+            "+ " + gameManager->GetWorldCurrencyPrefix(0) +
+            Ui::UiManager::ShortValue(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id), "0"));
         const int next = gameManager->GetNextMilestoneLevel(currentAreaId, id);
         const int previous = gameManager->GetPreviousMilestoneLevel(currentAreaId, id);
         sliderFill.Stop();
