@@ -197,6 +197,23 @@ TEST_F(MenuTest, TheHeadquartersDetailsFitAboveTheirBarsInGerman) {
     }
 }
 
+// An upgrade bought to its last level shows its tick and no further gain.
+TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
+    const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
+    const Ref<EliteUpgradeCell> cell = menu->GetComponentsInChildren<EliteUpgradeCell>().front();
+    const Engine::GameObject& gain = *cell->GetGameObject().FindDescendant("Gain");
+    ASSERT_TRUE(gain.ActiveInScene());
+    game->SetCurrency(1e30);
+    game->SetHardCurrency(1e6);
+    while (game->GetEliteUpgradeLevel(cell->UpgradeId()) < game->GetMaximumEliteUpgradeLevel(cell->UpgradeId()))
+        game->UpgradeElite(cell->UpgradeId());
+    menu->Close();
+    Run(1);
+    Open("EliteUpgradeMenu");
+    EXPECT_FALSE(gain.ActiveInScene());
+    EXPECT_TRUE(cell->GetGameObject().FindDescendant("Done")->ActiveInScene());
+}
+
 /// The obstacle course has a camera of its own, which frames it while its menu is up.
 class BuildingCameraTest : public MenuTest {
 public:

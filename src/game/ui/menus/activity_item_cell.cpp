@@ -109,6 +109,8 @@ void EliteUpgradeCell::UpdateCell(double currentModifier, double nextLevelModifi
         upgradeGainAmountText->SetText((lowers ? "-" : "+") + UiManager::ShortValue(nextLevelModifierGain, "0.00"));
     }
     upgradeCompletionSlider->SetValue(maxLevel > 0 ? static_cast<float>(currentLevel) / maxLevel : 1);
+    // A full bar has no next step to show.
+    upgradeGainAmountText->GetGameObject().SetActive(currentLevel != maxLevel);
     // Whatever the player holds: a press that cannot be paid opens the store.
     ShowPrice(cost, currentLevel == maxLevel ? State::MaxedOut : State::Upgrade, isSoftCurrency);
 }
