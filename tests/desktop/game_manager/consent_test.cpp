@@ -20,6 +20,13 @@ public:
         Launch();
         Run(1s);
     }
+    /// In Germany, from the first dialog through the choices to the page about the player's data.
+    void OpenDataPage() {
+        LaunchInGermany();
+        Tap("Welcome", "Choose");
+        Tap("Confirm", "Details");
+        Tap("Settings", "More");
+    }
     void Type(const std::string& field, const std::string& text) {
         Tap("Access", field);
         Testing::Finger(*this).Type(text).PressKey(Engine::Key::Return);
@@ -82,20 +89,14 @@ TEST_F(ConsentTest, LimitedTrackingRefusesPersonalisedAdverts) {
 // With tracking limited there is no identifier to file requests under: the page says why in its place.
 TEST_F(ConsentTest, WithTrackingLimitedTheDataPageSaysSoInPlaceOfTheIdentifier) {
     platform.advertisingIdentifier.script = {{"OnLimited", "0000"}};
-    LaunchInGermany();
-    Tap("Welcome", "Choose");
-    Tap("Confirm", "Details");
-    Tap("Settings", "More");
+    OpenDataPage();
     EXPECT_EQ(TextOf("Information", "Limited"), "Dein Gerät schränkt das Werbe-Tracking ein.");
     EXPECT_FALSE(Shown("Information", "Identifier"));
 }
 
 TEST_F(ConsentTest, ADeletionRequestBecomesAMailOnceTheFormIsValid) {
     platform.advertisingIdentifier.script = {{"OnAvailable", "id-7"}};
-    LaunchInGermany();
-    Tap("Welcome", "Choose");
-    Tap("Confirm", "Details");
-    Tap("Settings", "More");
+    OpenDataPage();
     EXPECT_EQ(TextOf("Information", "Identifier"), "id-7");
     EXPECT_FALSE(Shown("Information", "Limited"));
     // It may be reset while the game is away, and is asked for again on return.

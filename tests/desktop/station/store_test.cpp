@@ -38,6 +38,13 @@ public:
     Template::IapPanel& Panel() const { return *game->GetIapPanel(); }
     void PressTile(const std::string& iap) const { Panel().PanelData->IapMap.At(iap).button->pressedAction(); }
     bool DialogShown() const { return Panel().PanelData->modeSelector->HasState(Template::IapPanelMode::Dialog); }
+    /// Quits, leaving a small gem pack and a small cash pack paid at the store and never confirmed by the game.
+    void LeaveTwoPaymentsUnconfirmed() {
+        Quit();
+        std::ofstream(folder.Path() / "store_receipts.json")
+            << R"({")" << gemsSmall << R"(": {"transactionId": "t-1", "state": "Paid"}, ")" << cashSmall
+            << R"(": {"transactionId": "t-2", "state": "Paid"}})";
+    }
     void StartOffer() {
         Run(70);
         ASSERT_TRUE(game->HasSpecialOffer() && game->StartedSpecialOffer());
@@ -152,12 +159,7 @@ TEST_F(StoreTest, TheFailureDialogClosesOnceAndClosingTheStoreEndsBothModes) {
 }
 
 TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp) {
-    // Paid at the store, and never confirmed by the game.
-    launch->Quit();
-    launch.reset();
-    std::ofstream(folder.Path() / "store_receipts.json")
-        << R"({")" << gemsSmall << R"(": {"transactionId": "t-1", "state": "Paid"}, ")" << cashSmall
-        << R"(": {"transactionId": "t-2", "state": "Paid"}})";
+    LeaveTwoPaymentsUnconfirmed();
     Start();
     EXPECT_EQ(game->HardCurrency(), 110);
     // An hour of what the station earns, which it can tell only once its buildings are there.
@@ -173,11 +175,7 @@ TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp
 // The files as they stand while the second of two early deliveries is being granted are what a crash would leave; a
 // launch from them pays the second and not the first again.
 TEST_F(StoreTest, ACrashBetweenTwoEarlyDeliveriesLosesNeitherAndPaysNoneTwice) {
-    launch->Quit();
-    launch.reset();
-    std::ofstream(folder.Path() / "store_receipts.json")
-        << R"({")" << gemsSmall << R"(": {"transactionId": "t-1", "state": "Paid"}, ")" << cashSmall
-        << R"(": {"transactionId": "t-2", "state": "Paid"}})";
+    LeaveTwoPaymentsUnconfirmed();
     Boot();
     ASSERT_TRUE(RunUntil(6, [&] { return (game = Engine::FindComponent<IdleGameManager>()) != nullptr; }));
     Testing::TemporaryFolder crashed;
