@@ -42,9 +42,11 @@ def queue():
 
 
 def desk(number, price):
+    """Level 1 builds the desk, which adds a place to the front desk's capacity; each level after it is faster."""
     costs = [price * 1.9 ** level for level in range(9)]
-    return upgrade(f"entrance_capacityandrate_{number}", "CapacityAndRate", costs, "rateGain", "totalRate",
-                   [0] + [-0.5] * 8, generic=f"desk{number}", default=int(number == 1))
+    for row in upgrade(f"entrance_capacityandrate_{number}", "CapacityAndRate", costs, "rateGain", "totalRate",
+                       [0] + [-0.5] * 8, generic=f"desk{number}", default=int(number == 1)):
+        yield {**row, "amountGain": int(row["level"] == 1), "totalAmount": int(row["level"] >= 1)}
 
 
 def elite(item, kind, price, step, levels, hard=False):
@@ -54,7 +56,7 @@ def elite(item, kind, price, step, levels, hard=False):
 
 def areas():
     yield {"areaId": "Area_FrontDesk_01", "areaClass": "Area_Entrance", "defaultUnlock": "true", "cost": 0,
-           "baseValue": 3, "valueModifier": 0.5, "baseCapacity": 1, "baseRate": 5, "baseMisc": 3,
+           "baseValue": 3, "valueModifier": 0.5, "baseCapacity": 0, "baseRate": 5, "baseMisc": 3,
            "miscCostModifier": 1, "maxValueLevel": VALUE_LEVELS, "maxMiscLevel": 3}
     yield {"areaId": "Area_Helipad_01", "areaClass": "Area_Input", "defaultUnlock": "true", "cost": 0,
            "baseCapacity": 1, "baseRate": 8, "baseMisc": 1, "maxCapacityLevel": 5}

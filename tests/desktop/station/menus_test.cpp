@@ -83,6 +83,28 @@ TEST_F(MenuTest, TheMilestoneFollowsTheAreaShown) {
     EXPECT_TRUE(shown("Bar") && shown("Level") && !shown("Flights"));
 }
 
+// The front desk has no training lanes: its capacity is the number of desks that sign recruits in.
+TEST_F(MenuTest, TheFrontDeskCountsItsDesks) {
+    const auto capacity = [&] {
+        const Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_FrontDesk_01);
+        const std::string text = menu->GetGameObject()
+                                     .FindDescendant("Capacity")
+                                     ->FindDescendant("Amount")
+                                     ->GetComponent<Engine::RichLabel>()
+                                     ->Text();
+        menu->Close();
+        Run(1);
+        return text;
+    };
+    EXPECT_EQ(capacity(), "1");
+    game->SetCurrency(1e9);
+    game->Upgrade("entrance_capacityandrate_2", AreaId::Area_FrontDesk_01, false);
+    EXPECT_EQ(capacity(), "2");
+    game->Upgrade("entrance_capacityandrate_2", AreaId::Area_FrontDesk_01, false);
+    game->Upgrade("entrance_capacityandrate_3", AreaId::Area_FrontDesk_01, false);
+    EXPECT_EQ(capacity(), "3");
+}
+
 // On a late station the bonus of the next level runs to a dozen digits: it is shortened, and all of it is German.
 TEST_F(MenuTest, TheMilestoneReadsShortAndInTheLanguageOfTheGame) {
     game->UnlockAllAreas();
