@@ -41,7 +41,7 @@ UNREADABLE = [re.compile(pattern) for pattern in (r"nan", r"NaN", r"\d{13,}", r"
 
 # Each menu with the button that opens it and a text that only the menu shows.
 MENUS = [("area", "obstacle_course/Tap", "Equipment"), ("build", "Build", "Every new area"),
-         ("headquarters", "HQ", "Headquarters"), ("goals", "Goals", "Achievements"),
+         ("headquarters", "HQ", "Headquarters"), ("goals", "Goals", "Goals for a growing station"),
          ("settings", "Settings", "Settings"), ("store", "MoreGems", "The station earns for eight hours")]
 SIZES = ["1x1", "20000x100", "100x20000", "1x20000", "20000x1", "64x64", "1280x720", "540x960"]
 

@@ -163,6 +163,40 @@ TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoa
     EXPECT_FALSE(menu->GetGameObject().ActiveInScene());
 }
 
+// The panel bears its button's name, and an equipment goal names the level of the area menu's bar, which its progress
+// counts towards; in German an area is named without a case ending that would not fit.
+TEST_F(AchievementsTest, TheGoalsAreCalledGoalsAndReadAsTheStationShowsThem) {
+    MetaDataStorageIdleAchievement equipment;
+    equipment.condition = AchievementCondition::Upgrade;
+    equipment.achievementAction = AchievementAction::Upgrade_ActivityBasic;
+    equipment.areaID = AreaId::Area_ObstacleCourse_01;
+    equipment.itemName = "equipment";
+    equipment.value = 10;
+    MetaDataStorageIdleAchievement trained;
+    trained.areaID = AreaId::Area_ObstacleCourse_01;
+    trained.condition = AchievementCondition::Complete;
+    trained.achievementAction = AchievementAction::TrainRecruits_Specific;
+    trained.value = 25;
+    for (const auto& [language, title, equipmentText, trainedText] :
+         {std::tuple("en-us", "Goals", "Upgrade the equipment of Obstacles to level 2.",
+                     "Train 25 recruits at Obstacles."),
+          {"de", "Ziele", "Bringe die Ausrüstung im Bereich Hindernisse auf Stufe 2.",
+           "Bilde 25 Rekruten im Bereich Hindernisse aus."}}) {
+        game->SetLanguage(language);
+        const Ref<AchievementsMenu> menu = OpenMenu();
+        EXPECT_EQ(menu->GetGameObject()
+                      .FindDescendant("Header")
+                      ->FindDescendant("Title")
+                      ->GetComponent<Engine::RichLabel>()
+                      ->Text(),
+                  title);
+        EXPECT_EQ(menu->GetDynamicAchievementLocalisation(equipment), equipmentText);
+        EXPECT_EQ(menu->GetDynamicAchievementLocalisation(trained), trainedText);
+        menu->Close();
+        Run(1);
+    }
+}
+
 // A goal's area may lie anywhere on the map. Its go-to takes the view there, and the menu may be closed before the view
 // arrives: the view must still be free to drag then.
 TEST_F(AchievementsTest, AGoalOnAnOpenAreaTakesTheViewThere) {
