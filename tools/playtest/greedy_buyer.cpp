@@ -38,6 +38,8 @@ constexpr double settleSeconds = 1;
 constexpr int mostMoves = 8;
 constexpr double secondsInDay = 86400;
 constexpr int mostStartFrames = 900;
+/// The longest that a crime takes from the deployment to the reward.
+constexpr double crimeSeconds = 90;
 
 BuildingsController& Buildings(IdleGameManager& manager) {
     return *manager.GetBuildingsController().Cast<BuildingsController>();
@@ -97,6 +99,8 @@ IdleGameManager& GreedyBuyer::Manager() {
     }
     if (!manager || !manager->SetupSceneComplete()) throw ScriptError("the station did not come up");
     heard = manager;
+    // Time away is paid as its dialog closes, so the buyer hears of it.
+    manager->SoftCurrencyHasBeenEarned.Add(this, &GreedyBuyer::Earn);
     return *manager;
 }
 
@@ -106,6 +110,35 @@ void GreedyBuyer::Note(const std::string& milestone) {
     const double since = game.WallSeconds() - firstMidnight;
     fmt::print("reached {} after {} of play, on day {} at {}\n", milestone, Clock(game.PlayedSeconds()),
                static_cast<int64_t>(since / secondsInDay) + 1, Clock(std::fmod(since, secondsInDay)));
+}
+
+void GreedyBuyer::Earn(double amount, Template::ResourceItemType type, const std::string& id) {
+    using Template::ResourceItemType;
+    const char* source = "other";
+    switch (type) {
+        case ResourceItemType::Earnings: source = "training and desk"; break;
+        case ResourceItemType::Offline: source = "time away"; break;
+        // The drinks machine names its area; a crime names nothing.
+        case ResourceItemType::Gift: source = id.empty() ? "crimes" : "drinks machine"; break;
+        case ResourceItemType::Achievement: source = "goals"; break;
+        case ResourceItemType::Daily: source = "wheel"; break;
+        case ResourceItemType::Iap: source = "offers and store"; break;
+        case ResourceItemType::Advert: source = "power-ups"; break;
+        default: break;
+    }
+    income[source] += amount;
+}
+
+void GreedyBuyer::PrintIncome() const {
+    double total = 0;
+    for (const auto& [source, amount] : income) total += amount;
+    fmt::print("income after {} of play: {:.4g} in all\n", Clock(game.PlayedSeconds()), total);
+    for (const char* source : {"training and desk", "time away", "crimes", "goals", "offers and store", "wheel",
+                               "drinks machine", "power-ups", "other"}) {
+        const auto found = income.find(source);
+        const double amount = found == income.end() ? 0 : found->second;
+        fmt::print("  {:<18} {:5.1f}%\n", source, total > 0 ? 100 * amount / total : 0);
+    }
 }
 
 void GreedyBuyer::Watch() {
@@ -120,7 +153,7 @@ void GreedyBuyer::Watch() {
 
 void GreedyBuyer::Step() {
     IdleGameManager& manager = Manager();
-    if (DismissDialog()) return;
+    if (DismissDialog() || SolveCrime()) return;
     // The cheapest of what the cash covers now.
     const double cash = manager.Currency();
     std::optional<Purchase> best;
@@ -190,6 +223,29 @@ bool GreedyBuyer::DismissDialog() {
     Tap(*point);
     Wait(settleSeconds);
     return true;
+}
+
+bool GreedyBuyer::SolveCrime() {
+    if (!Text("Crime reported!")) return false;
+    CloseMenus();
+    const std::optional<Vector2> card = Text("Crime reported!");
+    if (!card) return false;
+    Tap(*card);
+    Wait(settleSeconds);
+    const std::optional<Vector2> deploy = Text("Deploy");
+    if (!deploy) return false;
+    Tap(*deploy);
+    // The unit drives up before it can breach, and the breach takes a while.
+    for (double waited = 0; waited < crimeSeconds; waited += settleSeconds) {
+        Wait(settleSeconds);
+        if (const std::optional<Vector2> collect = Text("Collect")) {
+            Tap(*collect);
+            Wait(3 * settleSeconds);
+            return true;
+        }
+        if (const std::optional<Vector2> breach = Text("Breach")) Tap(*breach);
+    }
+    throw ScriptError("a crime did not come to its reward");
 }
 
 void GreedyBuyer::TakeFreeThings() {

@@ -62,6 +62,7 @@ void Player::Perform(Arguments line) {
         {"monkey", &Player::Monkey},
         {"greedy", &Player::Greedy},
         {"expect-reached", &Player::ExpectReached},
+        {"income", &Player::Income},
     };
     if (line.IsEmpty()) return;
     const auto command = commands.find(line.Word());
@@ -170,6 +171,8 @@ void Player::Greedy(Arguments& arguments) { buyer.Play(arguments.Seconds()); }
 void Player::ExpectReached(Arguments& arguments) {
     if (!buyer.HasReached(arguments.Text())) throw ScriptError("the greedy buyer has not got there");
 }
+
+void Player::Income(Arguments&) { buyer.PrintIncome(); }
 
 void Player::MonkeyMove() {
     const int percent = random.Range(0, 100);

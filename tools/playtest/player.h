@@ -37,6 +37,7 @@ private:
     void Monkey(Arguments& arguments);
     void Greedy(Arguments& arguments);
     void ExpectReached(Arguments& arguments);
+    void Income(Arguments& arguments);
 
     void MonkeyMove();
     Vector2 RandomPoint();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "template/analytics/resource_types.h"
 #include "template/data/idle_enumerations.h"
 #include "template/game/game_enumerations.h"
 #include "template/prelude.h"
@@ -22,6 +23,8 @@ struct IdleEvents {
     Event<int /*coins*/, Vector3 /*screen position*/> ShowSoftCurrencyUIEarnEffect;
     Event<int /*coins*/, Vector3 /*screen position*/> ShowHardCurrencyUIEarnEffect;
     Event<int /*count*/, double /*value of one*/, const Ref<Engine::Object>& /*payer*/, AreaId> ProductHasProcessed;
+    /// Each gain of soft currency, with where it came from, after `CurrencyHasChanged`.
+    Event<double /*amount*/, ResourceItemType, const std::string& /*id*/> SoftCurrencyHasBeenEarned;
 
     Event<const std::string& /*upgradeId*/, AreaId, int /*level*/> AreaUpgradeHasChangedLevel;
     Event<IdleUpgrade, int /*level*/> UpgradeHasChangedLevel;

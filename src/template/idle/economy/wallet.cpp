@@ -113,6 +113,7 @@ void Wallet::ChangeSoftCurrency(double delta, ResourceItemType type, const std::
     SetCurrency(Currency() + delta);
     economy.counters.ShowSoftChange(delta, effect);
     delta > 0 ? LogCurrencySource(type, id, delta) : LogCurrencySink(type, id, -delta);
+    if (delta > 0) economy.events.SoftCurrencyHasBeenEarned(delta, type, id);
 }
 
 void Wallet::ChangeHardCurrency(double delta, ResourceItemType type, const std::string& id,
