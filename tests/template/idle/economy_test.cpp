@@ -200,6 +200,20 @@ TEST_F(EconomyTest, ProductsArePaidAtOnceAndReportedBeforeTheNextSink) {
     EXPECT_EQ(economy->production.OfflineEarnings120sMovingAverage(), (11 * 1.5 + 37.5) / 12);
 }
 
+// What scripted play adds up by source: each gain once, with its source, and nothing that is spent.
+TEST_F(EconomyTest, EachGainIsToldWithWhereItCameFrom) {
+    std::vector<std::string> gains;
+    events.SoftCurrencyHasBeenEarned.Add(this, [&](double amount, ResourceItemType type, const std::string& id) {
+        gains.push_back(Concat(EnumName(type), " ", id, " ", amount));
+    });
+    economy->production.ProcessProduct(desk, 3, {});
+    economy->wallet.ChangeSoftCurrency(-10, ResourceItemType::Upgrade, "pay");
+    economy->wallet.ChangeSoftCurrency(1e-46, ResourceItemType::Gift, "");
+    MakeShared<DeferredCurrencyChange>(economy->wallet, 100)->Release(CurrencyAwardEffect::None);
+    economy->wallet.AwardUICurrency(4, ResourceItemType::Gift, "Area_Dogs_01", {});
+    EXPECT_THAT(gains, ElementsAre("Earnings Area_FrontDesk_01 37.5", "Offline  100", "Gift Area_Dogs_01 4"));
+}
+
 TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
     economy->wallet.ChangeSoftCurrency(500, ResourceItemType::Gift, "");
     log.clear();
