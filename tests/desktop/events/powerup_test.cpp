@@ -183,8 +183,10 @@ TEST_F(PowerUpTest, AnOfferWearsTheVideoBadgeOnlyWhileAdvertsAreOn) {
     }
 }
 
-TEST_F(PowerUpTest, TheRecruitBusBringsTheHelipadsCapacityAndAHalf) {
-    const int expected = static_cast<int>(game->GetAreaCapacity(AreaId::Area_Helipad_01) * 1.5);
+// A bus is a load of recruits: five flights of the helipad, which on a new station brings one at a time.
+TEST_F(PowerUpTest, TheRecruitBusBringsFiveFlightsOfRecruits) {
+    ASSERT_EQ(game->GetAreaCapacity(AreaId::Area_Helipad_01), 1);
+    const int expected = 5;
     ads.ForcePowerUp(PowerUpType::RecruitBonus, 0);
     const Ref<RvRecruitBus> bus = Engine::FindComponent<RvRecruitBus>();
     ASSERT_TRUE(bus);
