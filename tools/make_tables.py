@@ -9,6 +9,7 @@ VALUE_LEVELS = 100
 MILESTONES = (10, 25, 50, 75, 100)
 # A training area costs AREA_PRICE times its price factor. Each earns six times the one before it and costs eight times
 # as much; from the sixth on each also costs LATE_STEP times more again, so that the last ones take days, not hours.
+# The first one to build costs half.
 AREA_PRICE = 25
 LATE_FROM = 4
 LATE_STEP = 1.9
@@ -54,6 +55,13 @@ def elite(item, kind, price, step, levels, hard=False):
     return upgrade(item, kind, costs, "modifierGain", "totalModifier", [step] * levels, hard=hard)
 
 
+def area_cost(index, price):
+    """The first area to build comes at half price, so that a new station gets it within minutes."""
+    if not index:
+        return 0
+    return neat(AREA_PRICE * price * LATE_STEP ** max(0, index - LATE_FROM) / (2 if index == 1 else 1))
+
+
 def areas():
     yield {"areaId": "Area_FrontDesk_01", "areaClass": "Area_Entrance", "defaultUnlock": "true", "cost": 0,
            "baseValue": 3, "valueModifier": 0.5, "baseCapacity": 0, "baseRate": 5, "baseMisc": 3,
@@ -63,7 +71,7 @@ def areas():
     for index, name in enumerate(TRAINING):
         worth, price = neat(6 ** index), neat(8 ** index)
         yield {"areaId": f"Area_{name}_01", "areaClass": "Area_ActivityBasic",
-               "defaultUnlock": "" if index else "true", "cost": neat(AREA_PRICE * price * LATE_STEP ** max(0, index - LATE_FROM)) if index else 0,
+               "defaultUnlock": "" if index else "true", "cost": area_cost(index, price),
                "baseValue": 8 * worth, "valueModifier": worth, "baseCapacity": 1, "baseRate": 6, "baseMisc": 3,
                "valueCostModifier": price, "capacityCostModifier": price, "miscCostModifier": price,
                "hcMutltiplierCostModifier": 1, "maxValueLevel": VALUE_LEVELS, "maxCapacityLevel": 3,
