@@ -139,7 +139,11 @@ TEST_F(CrimeTest, TheVendingMachineFillsPaysWhenFullAndIgnoresTapsMeanwhile) {
     EXPECT_TRUE(RunUntil(31, [&] { return machine.MoneyAvailable(); }));
     const double start = game->Currency();
     machine.Tapped();
-    EXPECT_GT(game->Currency() - start, 50);
+    // A few seconds of what the station earns, not minutes of it.
+    const double paid = game->Currency() - start;
+    EXPECT_GT(paid, 0);
+    EXPECT_GE(paid, game->GetOfflineReward(8, false));
+    EXPECT_LE(paid, game->GetOfflineReward(16, false));
     EXPECT_FALSE(machine.MoneyAvailable());
 }
 
