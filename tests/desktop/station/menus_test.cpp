@@ -6,6 +6,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/ui/widgets/zelvoran_button.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/activity_item_cell.h"
@@ -13,6 +14,7 @@
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/world/buildings/building.h"
 #include "station_fixture.h"
+#include "support/engine/finger.h"
 
 namespace Game {
 namespace {
@@ -103,6 +105,23 @@ TEST_F(MenuTest, TheFrontDeskCountsItsDesks) {
     game->Upgrade("entrance_capacityandrate_2", AreaId::Area_FrontDesk_01, false);
     game->Upgrade("entrance_capacityandrate_3", AreaId::Area_FrontDesk_01, false);
     EXPECT_EQ(capacity(), "3");
+}
+
+// One menu serves every area; the next area's list must not open where the last one was scrolled to.
+TEST_F(MenuTest, EveryAreaMenuOpensAtTheTopOfItsList) {
+    Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_FrontDesk_01);
+    const Ref<Engine::ScrollView> list = menu->GetComponentInChildren<Engine::ScrollView>();
+    const Vector2 middle = Testing::ScreenCentreOf(list->GetGameObject());
+    Testing::Finger([this] { Run(0.05); }).Drag(middle, {0, 300});
+    ASSERT_LT(list->NormalisedPosition().y, 0.5f);
+    menu->Close();
+    Run(1);
+
+    menu = OpenAreaMenu(AreaId::Area_ObstacleCourse_01);
+    EXPECT_NEAR(list->NormalisedPosition().y, 1, 0.01f);
+    const Ref<ActivityItemCell> first = menu->GetComponentInChildren<ActivityItemCell>();
+    const Ref<GameObject> touched = Testing::UiObjectAt(Testing::ScreenCentreOf(first->BuyButton().GetGameObject()));
+    EXPECT_TRUE(touched && touched->IsChildOf(first->GetGameObject()));
 }
 
 // On a late station the bonus of the next level runs to a dozen digits: it is shortened, and all of it is German.

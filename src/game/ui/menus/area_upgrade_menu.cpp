@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "game/ui/menus/activity_item_cell.h"
@@ -64,6 +65,7 @@ public:
         SetupActivityCells();
         UpdateCells();
         UpdateAreaInfo();
+        ShowFirstCells();
         UseUiCamera(true);
     }
     void OnMenuLeaving() override {
@@ -89,6 +91,13 @@ protected:
     AreaId currentAreaId = AreaId::Area_Null;
 
 private:
+    // One menu serves every area, so its list would otherwise keep where the last area's list was left, with the
+    // cheapest upgrades out of sight.
+    void ShowFirstCells() const {
+        if (const auto list = cellsParent->GetComponentInParent<Engine::ScrollView>())
+            list->SetNormalisedPosition(1, 1);
+    }
+
     void SetupActivityCells() {
         for (const Ref<ActivityItemCell>& cell : std::exchange(activityItemCells, {}))
             Engine::DestroyNow(cell->GetGameObject());
