@@ -41,9 +41,10 @@ void CameraSelector::Advance(float seconds) {
         return;
     }
     // A blend starts from what is on screen, so one that interrupts another does not jump.
-    if (std::exchange(shown, live) != live && lastShot) {
+    if (const Ref<VirtualCamera> before = std::exchange(shown, live); before != live && lastShot) {
+        const bool cut = live->cuts || (before && before->cuts);
         blendStart = *lastShot;
-        blendLeft = blendSeconds;
+        blendLeft = cut ? 0 : blendSeconds;
     }
 
     Shot shot{live->GetTransform().Position(), live->GetTransform().Rotation(), live->lens};

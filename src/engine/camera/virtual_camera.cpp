@@ -39,6 +39,7 @@ void VirtualCamera::Describe(Reflect<VirtualCamera>& type) {
     type.Field("damping", &VirtualCamera::damping);
     type.Field("lookAt", &VirtualCamera::lookAt);
     type.Field("lookAtOffset", &VirtualCamera::lookAtOffset);
+    type.Field("cuts", &VirtualCamera::cuts);
 }
 
 void VirtualCamera::OnEnable() {

@@ -37,6 +37,9 @@ public:
     Vector3 damping;
     Ref<Transform> lookAt;
     Vector3 lookAtOffset;
+    /// The view cuts to this camera and away from it, never blends: for a shot of another place, where the way
+    /// between would show nothing of either.
+    bool cuts = false;
 
 private:
     void Follow(float seconds);

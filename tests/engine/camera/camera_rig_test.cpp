@@ -58,6 +58,21 @@ TEST_F(CameraRigTest, BlendsToTheHighestPriorityAndBackWithoutAJump) {
     EXPECT_TRUE(IsNear(Position(), {0, 0, -10}));
 }
 
+// A shot of another place is cut to and cut away from; a blend would cross whatever lies between.
+TEST_F(CameraRigTest, ACameraThatCutsIsShownAndLeftWithoutABlend) {
+    const Ref<GameObject> elsewhere = root->FindChild("Menu");
+    elsewhere->GetComponent<VirtualCamera>()->cuts = true;
+    elsewhere->SetActive(true);
+    RunFrames();
+    EXPECT_TRUE(IsNear(Position(), {0, 8, -10}));
+    EXPECT_NEAR(camera->fieldOfView, 30, 0.01f);
+
+    elsewhere->SetActive(false);
+    RunFrames();
+    EXPECT_FALSE(camera->GetComponent<CameraSelector>()->IsBlending());
+    EXPECT_TRUE(IsNear(Position(), {0, 0, -10}));
+}
+
 TEST_F(CameraRigTest, APathIsMeasuredByDistanceAndByWaypoint) {
     const auto object = Build(R"({"position": [5, 0, 0], "rotation": [0, 90, 0],
         "BezierPath": {"waypoints": [[0, 0, 0], [0, 0, 1], [0, 0, 10]]},
