@@ -1,12 +1,15 @@
 #include "base/number_format.h"
 #include "engine/content/content.h"
 #include "engine/text/world_label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 #include "game/ui/hud/cash_ui_feedback.h"
+#include "game/ui/hud/collect_burst.h"
 #include "game/ui/hud/top_panel_colour_changer.h"
 #include "station_fixture.h"
+#include "support/engine/offscreen.h"
 #include "template/idle/deferred_change.h"
 #include "template/idle/hud/main_menu_panel.h"
 #include "template/ui/earn_effect.h"
@@ -73,6 +76,27 @@ TEST_F(HudTest, CollectedCoinsFlyToTheCounterAndAddUpToTheReward) {
     EXPECT_LT(shown, game->Currency()) << "still flying";
     Run(3);
     EXPECT_NEAR(shown, std::round(game->Currency()), 30) << "paid in full, give or take a sale";
+}
+
+// Coins that burst where a menu is open fly under it, as under anything else that is open above the display.
+TEST_F(HudTest, FlyingCoinsPassUnderAnOpenMenu) {
+    Testing::Offscreen screen;
+    game->OpenPanel(AreaId::Area_FrontDesk_01);
+    Run(1);
+    const Vector2 burstAt{110, 260};
+    const Engine::Picture before = screen.Draw();
+    CollectBurst& coins = *Hud().CanvasObjects().at(2)->FindDescendant("CoinBurst")->GetComponent<CollectBurst>();
+    coins.Burst(1, {}, {}, burstAt / coins.GetComponentInParent<Engine::Canvas>(true)->ScaleFactor());
+    Run(0.1);
+    const Engine::Picture during = screen.Draw();
+    int changed = 0;
+    for (int y = -60; y <= 60; ++y) {
+        for (int x = -60; x <= 60; ++x) {
+            const int column = static_cast<int>(burstAt.x) + x, row = static_cast<int>(burstAt.y) + y;
+            changed += before.At(column, row) != during.At(column, row);
+        }
+    }
+    EXPECT_EQ(changed, 0);
 }
 
 TEST_F(HudTest, APaymentSendsACoinFromThePayerToTheCounter) {
