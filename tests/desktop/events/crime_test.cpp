@@ -3,10 +3,13 @@
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/text/rich_label.h"
+#include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
+#include "game/world/buildings/building.h"
 #include "game/world/crime/crime_scene_manager.h"
 #include "game/world/crime/drone.h"
 #include "game/world/vehicles/vending_machine.h"
+#include "support/engine/finger.h"
 #include "template/data/economy_rows.h"
 
 namespace Game {
@@ -28,6 +31,16 @@ public:
         crimes.Breach();
     }
     MetaDataStorageIdleGameGlobals& Globals() const { return *game->GameGlobals(); }
+    Testing::Finger Finger() {
+        return Testing::Finger([this] { Run(0.05); });
+    }
+    /// Where the main camera draws a point of the world, in pixels.
+    static Vector2 Drawn(Vector3 world) { return Vector2(Engine::Camera::Main()->WorldToScreenPoint(world)); }
+    static bool OnScreen(Vector2 point, float margin = 0) {
+        const Ref<Engine::Camera> camera = Engine::Camera::Main();
+        return point.x >= margin && point.y >= margin && point.x <= camera->PixelWidth() - margin &&
+               point.y <= camera->PixelHeight() - margin;
+    }
 
     CrimeSceneManager& crimes;
 };
@@ -103,6 +116,26 @@ TEST_F(CrimeTest, ATappedDronePaysGemsOnce) {
     EXPECT_EQ(game->HardCurrency() - before, paid);
 }
 
+// A player taps where the drone was a moment ago, when the eye caught it; the finger must still find it there.
+TEST_F(CrimeTest, ADroneIsTappedWhereAPlayerSawItAMomentBefore) {
+    constexpr double reaction = 0.3;
+    DeployAndBreach();
+    DroneController& drones = *crimes.GetDroneController();
+    for (int drone = 0; drone < 4; ++drone) {
+        drones.DeployPressed();
+        ASSERT_TRUE(RunUntil(4, [&] { return drones.DronesSpawned() == 1 && drones.CurrentDrone(); }));
+        const Ref<Drone> flying = drones.CurrentDrone();
+        ASSERT_TRUE(RunUntil(3, [&] { return OnScreen(Drawn(flying->GetTransform().Position()), 60); }));
+        const Vector2 seen = Drawn(flying->GetTransform().Position());
+        Run(reaction);
+        const double before = game->HardCurrency();
+        Finger().Tap(seen);
+        EXPECT_TRUE(flying->WasTapped()) << drone << " seen at " << seen.x << ", " << seen.y;
+        EXPECT_GE(game->HardCurrency() - before, Globals().droneRewardMin) << drone;
+        drones.DroneLeave();
+    }
+}
+
 TEST_F(CrimeTest, ASecondDroneFollowsWhenTheDrawIsAboveTheChance) {
     DeployAndBreach();
     DroneController& drones = *crimes.GetDroneController();
@@ -125,6 +158,35 @@ TEST_F(CrimeTest, ADroneStillAboutIsSentAwayBeforeTheNextComes) {
     drones.SpawnDrone();
     EXPECT_TRUE(first->Leaving());
     EXPECT_TRUE(RunUntil(20, [&] { return !first; }));
+}
+
+// The view cuts between the station and the crime scene, which lie far apart: a blend would show the empty ground
+// between them.
+TEST_F(CrimeTest, TheViewCutsToTheCrimeSceneAndBackToTheStation) {
+    const Vector3 frontDesk = Area(AreaId::Area_FrontDesk_01).GetTransform().Position();
+    ASSERT_TRUE(OnScreen(Drawn(frontDesk)));
+    ASSERT_TRUE(Reported(90));
+    crimes.Deploy();
+    Run(0.05);
+    EXPECT_TRUE(OnScreen(Drawn(crimes.CurrentCrime()->GetTransform().Position())));
+    Run(3);
+    crimes.Breach();
+    ASSERT_TRUE(RunUntil(30, [&] { return crimes.CurrentState() == CrimeState::BreachComplete; }));
+    crimes.RackupPressed();
+    Run(0.05);
+    EXPECT_TRUE(OnScreen(Drawn(frontDesk)));
+}
+
+// The card can be tapped while a menu is open, and the report that it opens must not come up behind that menu.
+TEST_F(CrimeTest, TheReportOpenedFromTheCardComesUpOverAnOpenMenu) {
+    game->OpenPanel(AreaId::Area_FrontDesk_01);
+    ASSERT_TRUE(Reported(90));
+    ASSERT_TRUE(Engine::FindComponent<GameMenuController>()->MenuOpen());
+    Finger().Tap(*Engine::FindObject("SlideIn")->FindDescendant("Card"));
+    Run(1);
+    Finger().Tap(*Engine::FindObject("CrimeUi")->FindDescendant("Deploy"));
+    Run(0.5);
+    EXPECT_TRUE(game->InCrimeScene());
 }
 
 TEST_F(CrimeTest, TheVendingMachineFillsPaysWhenFullAndIgnoresTapsMeanwhile) {
