@@ -12,8 +12,10 @@ class UiSelectorPopulator : public UiPopulatorOf<UiDataStorageNodeSelector> {
 public:
     static void Describe(Reflect<UiSelectorPopulator>& type);
 
-    /// Forgets objects that are about to be destroyed. Throws `NotImplementedError` for a kind that cannot.
-    virtual void Dereference(const OrderedSet<Ref<GameObject>>& objectSet);
+    /// Forgets objects that are about to be destroyed; `componentSet` holds the components on them. Throws
+    /// `NotImplementedError` for a kind that cannot.
+    virtual void Dereference(const OrderedSet<Ref<GameObject>>& objectSet,
+                             const OrderedSet<Ref<Engine::Component>>& componentSet);
 
 protected:
     /// Lets content write "stateList" as an object from each state's name to the value of one field.
