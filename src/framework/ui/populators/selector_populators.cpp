@@ -65,7 +65,7 @@ public:
     void OnAfterLoad() override { DefaultToImageOn(this->GetGameObject()); }
 
 protected:
-    bool Setup() override { return HasImage() && UiSelectorPopulator::Setup(); }
+    bool Setup() override { return HasImage() && UiSelectorPopulatorOf<TState>::Setup(); }
     void Initialise() override {
         defaultSprite = ImageSprite();
         defaultColour = ImageColor();

@@ -114,7 +114,7 @@ namespace {
 class UiAnimatePopulatorCurve : public UiAnimatePopulator {
 public:
     static void Describe(Reflect<UiAnimatePopulatorCurve>& type) {
-        type.Field("curve", &UiAnimatePopulatorCurve::curve).Required();
+        type.Field("curve", &UiAnimatePopulatorCurve::curve).Expected();
     }
 
 protected:

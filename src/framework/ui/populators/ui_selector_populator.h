@@ -41,9 +41,11 @@ class UiSelectorPopulatorOf : public UiSelectorPopulator {
 protected:
     template <class Kind>
     static void DescribeStates(Reflect<Kind>& type, const char* mainField) {
-        type.Field("stateList", &UiSelectorPopulatorOf::stateList).Required();
+        type.Field("stateList", &UiSelectorPopulatorOf::stateList).Expected();
         type.Shorthand(StatesBy(mainField));
     }
+    /// Content that leaves the list out leaves it empty.
+    bool Setup() override { return !stateList.empty() && UiSelectorPopulator::Setup(); }
 
     /// The first entry named like the whole state; null when there is none.
     TState* CurrentEntry() {
