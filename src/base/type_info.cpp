@@ -55,6 +55,11 @@ FieldInfo& FieldInfo::Required() {
     return *this;
 }
 
+FieldInfo& FieldInfo::Expected() {
+    isExpected = true;
+    return *this;
+}
+
 FieldInfo& FieldInfo::MadeWhenAbsent() {
     isMadeWhenAbsent = true;
     return *this;

@@ -54,12 +54,15 @@ struct FieldInfo : MemberInfo {
     const ValueType* type = nullptr;
     ptrdiff_t offset = 0;
     bool isRequired = false;
+    bool isExpected = false;
     bool isMadeWhenAbsent = false;
 
     void* Locate(const void* object) const { return static_cast<char*>(DeclaringObject(object)) + offset; }
 
     /// Content that leaves this field out, or empty, is at fault.
     FieldInfo& Required();
+    /// Content ought to give this field, but reads on without it; only the content check names the gap.
+    FieldInfo& Expected();
     /// Content that leaves this field out gets `{}`: a fresh sub-asset or record of the field's class.
     FieldInfo& MadeWhenAbsent();
     FieldInfo& With(std::any attribute);

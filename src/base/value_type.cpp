@@ -42,12 +42,13 @@ void Reader::ReadRecord(const TypeInfo& type, void* object, const Json& written)
         }
     }
     for (const FieldInfo& field : type.Fields()) {
-        if (!field.isRequired && !field.isMadeWhenAbsent) continue;
+        if (!field.isRequired && !field.isExpected && !field.isMadeWhenAbsent) continue;
         const Json* given = json->Find(field.name);
         if (!given && field.isMadeWhenAbsent) {
             ReadAt(field.name, *field.type, field.Locate(object), Json::Object());
-        } else if (field.isRequired && (!given || given->IsNull())) {
-            Fault(type.Name() + " needs '" + field.name + "'");
+        } else if (!given || given->IsNull()) {
+            const std::string gap = type.Name() + " needs '" + field.name + "'";
+            field.isRequired ? Fault(gap) : Lack(gap);
         }
     }
 }

@@ -68,6 +68,8 @@ public:
 
     /// Throws `ReadError`, unless a subclass collects faults and carries on.
     virtual void Fault(const std::string& message);
+    /// An expected field that was left out. A plain reader reads on and says nothing.
+    virtual void Lack(const std::string&) {}
     /// The steps from the root to what is being read, joined by "/".
     std::string Place() const;
 

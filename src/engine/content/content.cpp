@@ -141,6 +141,7 @@ std::optional<std::vector<Shared<GameObject>>> Content::BuildScene(std::string_v
 std::vector<std::string> Content::Check() {
     // A fault also fails every file that refers to the faulty one, with the same line.
     OrderedSet<std::string> faults;
+    lacks.emplace();
     for (const ContentFile* file : files.List()) {
         try {
             if (file->IsScene()) {
@@ -156,7 +157,17 @@ std::vector<std::string> Content::Check() {
             for (const std::string& line : Split(error.what(), "\n")) faults.Add(line);
         }
     }
+    const OrderedSet<std::string> gaps = *std::exchange(lacks, std::nullopt);
+    for (const std::string& gap : gaps) faults.Add(gap);
     return faults.ToList();
+}
+
+void Content::NoteLack(const std::string& message) {
+    if (!hooked.empty()) NoteLackIn(hooked.back(), message);
+}
+
+void Content::NoteLackIn(const std::string& fileName, const std::string& message) {
+    if (lacks) lacks->Add(fileName + ": " + message);
 }
 
 const Json& Content::Document(const ContentFile& file) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/json.h"
+#include "base/ordered_set.h"
 #include "engine/content/content_files.h"
 #include "engine/scene/asset.h"
 #include "engine/scene/component.h"
@@ -62,8 +63,11 @@ public:
 
     /// The detached, unwoken roots of a scene; nothing when there is no such scene.
     std::optional<std::vector<Shared<GameObject>>> BuildScene(std::string_view name);
-    /// Loads every file, and gives one line for each fault.
+    /// Loads every file, and gives one line for each fault, and for each gap that loading passes over.
     std::vector<std::string> Check();
+    /// For a reader or a load hook: something that content ought to give and left out, in the file being read. The
+    /// game reads on without it, and only `Check` names it.
+    void NoteLack(const std::string& message);
 
     /// For the readers of content: a file's JSON or table rows, parsed once.
     const Json& Document(const ContentFile& file);
@@ -89,6 +93,13 @@ private:
     std::map<std::string, std::string> unloadable;
     /// The files being read, outermost first.
     std::vector<std::string> reading;
+    /// Gathered only while checking.
+    std::optional<OrderedSet<std::string>> lacks;
+    /// The files whose load hooks are running, innermost last.
+    std::vector<std::string> hooked;
+
+    friend class ContentReader;
+    void NoteLackIn(const std::string& fileName, const std::string& message);
 };
 
 /// `REGISTER_IMPORTER(".png", ImportPicture);`

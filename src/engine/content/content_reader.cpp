@@ -128,6 +128,12 @@ void ContentReader::Finish() {
         });
     }
 
+    struct Hooking {
+        ~Hooking() { hooked.pop_back(); }
+        std::vector<std::string>& hooked;
+    };
+    content.hooked.push_back(file.name);
+    const Hooking hooking{content.hooked};
     const auto afterLoad = [this](Object& object) {
         if (faults.empty()) Attempt([&] { object.OnAfterLoad(); });
     };
@@ -278,6 +284,10 @@ void ContentReader::Attempt(const Action<>& action) {
     } catch (const std::exception& error) {
         Fault(error.what());
     }
+}
+
+void ContentReader::Lack(const std::string& message) {
+    content.NoteLackIn(file.name, (steps.empty() ? "" : Place() + ": ") + message);
 }
 
 void ContentReader::Fault(const std::string& message) {

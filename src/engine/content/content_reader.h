@@ -24,6 +24,7 @@ public:
     const std::vector<Json>& ItemsOf(const Json& json) override;
     void ReadReference(const ReferenceSlot& slot, const Json& json) override;
     void Fault(const std::string& message) override;
+    void Lack(const std::string& message) override;
 
 private:
     struct Unfilled {

@@ -74,7 +74,7 @@ public:
     void Refresh() override {
         if (TakeChange()) previousState == onState ? randomAdvert->Show() : randomAdvert->Hide();
     }
-    void Dereference(const OrderedSet<Ref<GameObject>>&) override {}
+    void Dereference(const OrderedSet<Ref<GameObject>>&, const OrderedSet<Ref<Engine::Component>>&) override {}
 
 private:
     std::string onState;

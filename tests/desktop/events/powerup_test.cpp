@@ -196,6 +196,23 @@ TEST_F(PowerUpTest, TheRecruitBusBringsFiveFlightsOfRecruits) {
     EXPECT_TRUE(RunUntil(40, [&] { return !bus->Busy(); }));
 }
 
+// The bus waits out of view between trips, and each trip unloads what it was sent with and nothing of the last one.
+TEST_F(PowerUpTest, EachTripOfTheRecruitBusUnloadsWhatItWasSentWith) {
+    const Ref<RvRecruitBus> bus = Engine::FindComponent<RvRecruitBus>();
+    ASSERT_TRUE(bus);
+    int unloaded = 0;
+    bus->GetComponent<CharacterSpawner>()->OnCharacterSpawned.Add(bus.Get(), [&](Character&) { ++unloaded; });
+    for (const float sent : {1.0f, 2.9f, 1.0f}) {
+        unloaded = 0;
+        bus->Go(sent);
+        EXPECT_TRUE(bus->Busy());
+        EXPECT_TRUE(RunUntil(60, [&] { return !bus->Busy(); })) << sent;
+        EXPECT_TRUE(bus->GetGameObject().ActiveInScene());
+        Run(3);
+        EXPECT_EQ(unloaded, static_cast<int>(sent)) << sent;
+    }
+}
+
 TEST_F(PowerUpTest, ThePopUpRoundsItsDurationHalfToEvenAndClosingItWithdrawsTheOffer) {
     ads.ShowOffer(PowerUpType::ReceptionSpeedup, 30);
     ads.OnButtonPressed(Button(PowerUpType::ReceptionSpeedup));

@@ -7,26 +7,30 @@ namespace Zelvoran::Ui {
 void UiRenderTexture::Setup(int width, int height, const Shared<GameObject>& targetPrefab, Vector3 targetOffset,
                             Quaternion targetRotation, float cameraNearClip, float cameraFarClip, float cameraFov) {
     if (ui) throw InvalidOperationError("Cannot call Setup() on a UI render texture");
-    Prepare(width, height, {targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip, cameraFov});
+    Prepare(width, height, targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip);
+    shot.fov = cameraFov;
 }
 
 void UiRenderTexture::SetupOrthographic(int width, int height, const Shared<GameObject>& targetPrefab,
                                         Vector3 targetOffset, Quaternion targetRotation, float cameraNearClip,
                                         float cameraFarClip, float cameraSize) {
     if (ui) throw InvalidOperationError("Cannot call SetupOrthographic() on a UI render texture");
-    Prepare(width, height,
-            {targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip, shot.fov, true, cameraSize});
+    Prepare(width, height, targetPrefab, targetOffset, targetRotation, cameraNearClip, cameraFarClip);
+    shot.orthographic = true;
+    shot.orthographicSize = cameraSize;
 }
 
 void UiRenderTexture::SetupUi(int width, int height, const Shared<GameObject>& uiPrefabTarget) {
     if (!ui) throw InvalidOperationError("Cannot call SetupUi() on a non-UI render texture");
-    Prepare(width, height, {.prefab = uiPrefabTarget, .near = 50, .far = 150, .fov = 45});
+    Prepare(width, height, uiPrefabTarget, {}, Quaternion(1, 0, 0, 0), 50, 150);
+    shot.fov = 45;
 }
 
 Shared<Engine::RenderTexture> UiRenderTexture::RenderAndRelease() {
     Render();
+    Shared<Engine::RenderTexture> taken = texture;
     GetManager()->Release(*this);
-    return texture;
+    return taken;
 }
 
 void UiRenderTexture::OnShutdown() {
@@ -34,9 +38,14 @@ void UiRenderTexture::OnShutdown() {
     ManagedBehaviour::OnShutdown();
 }
 
-void UiRenderTexture::Prepare(int width, int height, Shot next) {
+void UiRenderTexture::Prepare(int width, int height, const Shared<GameObject>& targetPrefab, Vector3 targetOffset,
+                              Quaternion targetRotation, float nearClip, float farClip) {
     texture = Engine::CreateAsset<Engine::RenderTexture>(width, height, 16);
-    shot = std::move(next);
+    shot.prefab = targetPrefab;
+    shot.offset = targetOffset;
+    shot.rotation = targetRotation;
+    shot.near = nearClip;
+    shot.far = farClip;
     // At once, or a picture taken in this frame would show both copies.
     Engine::DestroyNow(prefabInstance);
     prefabInstance = GetManager()->SetupRenderTexture(*this);

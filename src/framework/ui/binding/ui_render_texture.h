@@ -12,11 +12,13 @@ namespace Zelvoran::Ui {
 /// One picture of a template, rendered off screen. Each set-up makes a new texture and a new copy of the template.
 class UiRenderTexture : public ManagedBehaviour<UiRenderTextureManager> {
 public:
-    /// What is pictured, where it stands before the camera, and the camera's settings.
+    /// What is pictured, where it stands before the camera, and the camera's settings. A set-up changes only the
+    /// settings it names: the others keep what an earlier one gave them.
     struct Shot {
         Shared<GameObject> prefab;
         Vector3 offset;
-        Quaternion rotation;
+        /// No rotation at all, until a set-up gives one.
+        Quaternion rotation{0, 0, 0, 0};
         float near = 0;
         float far = 0;
         float fov = 0;
@@ -43,7 +45,8 @@ public:
     void OnShutdown() override;
 
 private:
-    void Prepare(int width, int height, Shot next);
+    void Prepare(int width, int height, const Shared<GameObject>& targetPrefab, Vector3 targetOffset,
+                 Quaternion targetRotation, float nearClip, float farClip);
 
     Shot shot;
     Ref<GameObject> prefabInstance;

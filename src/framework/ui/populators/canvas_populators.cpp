@@ -90,7 +90,7 @@ class UiCanvasGroupCombinedPopulator : public UiPopulatorOf<UiDataStorageNodeCom
 public:
     static void Describe(Reflect<UiCanvasGroupCombinedPopulator>& type) {
         DescribeNode(type, "canvasGroupCombinedData");
-        type.Field("combinedCanvasGroup", &UiCanvasGroupCombinedPopulator::combinedCanvasGroup).Required();
+        type.Field("combinedCanvasGroup", &UiCanvasGroupCombinedPopulator::combinedCanvasGroup).Expected();
     }
 
     void Refresh() override {}

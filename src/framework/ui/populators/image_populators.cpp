@@ -120,7 +120,7 @@ public:
 
     static void Describe(Reflect<UiPhasePopulatorImage>& type) {
         type.Field("phaseTransform", &UiPhasePopulatorImage::phaseTransform);
-        type.Field("stateList", &UiPhasePopulatorImage::stateList).Required();
+        type.Field("stateList", &UiPhasePopulatorImage::stateList).Expected();
     }
 
     void OnAfterLoad() override {

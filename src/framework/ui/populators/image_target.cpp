@@ -1,6 +1,7 @@
 #include "framework/ui/populators/image_target.h"
 
 #include "base/reflection.h"
+#include "engine/content/content.h"
 #include "engine/ui/image.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 
@@ -15,7 +16,10 @@ void ImageTarget::DefaultToImageOn(const GameObject& object) {
     if (HasImage()) return;
     image = object.GetComponent<Engine::Image>();
     zelvoranImage = object.GetComponent<ZelvoranImage>();
-    if (!HasImage()) throw InvalidOperationError("the populator needs an image, on its object or by reference");
+    if (!HasImage()) {
+        Engine::Slot<Engine::Content>().NoteLack(object.Name() +
+                                                 ": the populator needs an image, on its object or by reference");
+    }
 }
 
 Engine::Graphic& ImageTarget::ImageGraphic() const {

@@ -44,7 +44,7 @@ bool UiListOrderPopulator::TryReorder() const {
 
 void UiListPopulator::Describe(Reflect<UiListPopulator>& type) {
     DescribeNode(type, "listData");
-    type.Field("element", &UiListPopulator::element).Required();
+    type.Field("element", &UiListPopulator::element).Expected();
     type.Field("order", &UiListPopulator::order);
     type.Field("orderAfterElement", &UiListPopulator::orderAfterElement);
 }

@@ -16,15 +16,19 @@ public:
 
     void OnWake() override {
         OrderedSet<Ref<GameObject>> objects;
+        OrderedSet<Ref<Engine::Component>> components;
         OrderedSet<Ref<UiPopulator>> populators;
         for (const Ref<Engine::Object>& doomed : destroyObjectList) {
             const Ref<GameObject> root = doomed.As<GameObject>();
-            if (!root) continue;
-            for (const auto& part : root->GetComponentsInChildren<Transform>(true)) objects.Add(part->GetGameObject());
+            if (!root || objects.Contains(root)) continue;
+            for (const auto& part : root->GetComponentsInChildren<Transform>(true)) {
+                objects.Add(part->GetGameObject());
+                for (const auto& component : part->GetComponents<Engine::Component>()) components.Add(component);
+            }
             for (const auto& populator : root->GetComponentsInChildren<UiPopulator>(true)) populators.Add(populator);
         }
         for (const auto& cell : cellDereferenceList) cell->Dereference(populators);
-        for (const auto& selector : selectorDereferenceList) selector->Dereference(objects);
+        for (const auto& selector : selectorDereferenceList) selector->Dereference(objects, components);
         for (const Ref<Engine::Object>& doomed : destroyObjectList) Engine::Destroy(doomed);
     }
 

@@ -10,50 +10,53 @@
 #include "framework/ui/populators/image_target.h"
 #include "framework/ui/populators/label_text.h"
 #include "framework/ui/populators/ui_prefab_controller.h"
-#include "framework/ui/populators/ui_selector_populator.h"
+#include "framework/ui/populators/ui_selector_populator_enable.h"
 #include "framework/ui/widgets/scroll_view_selector.h"
 
 namespace Zelvoran::Ui {
+
+REGISTER_TYPE(UiSelectorPopulatorEnable);
+
+void UiSelectorPopulatorEnable::Describe(Reflect<UiSelectorPopulatorEnable>& type) {
+    DescribeStates(type, "enableList");
+    type.Field("invert", &UiSelectorPopulatorEnable::invert);
+}
+
+void UiSelectorPopulatorEnable::Refresh() {
+    if (!TakeChange()) return;
+    const std::vector<std::string> names = Split(*previousState, ",");
+    OrderedSet<Ref<GameObject>> on;
+    for (const EnableEntry& entry : stateList) {
+        if (!std::ranges::count(names, entry.state)) continue;
+        for (const Ref<GameObject>& object : entry.enableList) on.Add(object);
+    }
+    for (const Ref<GameObject>& object : on) object->SetActive(!invert);
+    for (const EnableEntry& entry : stateList) {
+        for (const Ref<GameObject>& object : entry.enableList) {
+            if (!on.Contains(object)) object->SetActive(invert);
+        }
+    }
+}
+
+void UiSelectorPopulatorEnable::Dereference(const OrderedSet<Ref<GameObject>>& objectSet,
+                                            const OrderedSet<Ref<Engine::Component>>&) {
+    for (EnableEntry& entry : stateList) {
+        OrderedSet<Ref<GameObject>> kept;
+        for (const Ref<GameObject>& object : entry.enableList) {
+            if (!objectSet.Contains(object)) kept.Add(object);
+        }
+        if (kept.size() != entry.enableList.size()) entry.enableList = kept.ToList();
+    }
+}
+
+void UiSelectorPopulatorEnable::ReplaceAllInstancesOfGameObjectWith(const Ref<GameObject>& replaceObject,
+                                                                    const Ref<GameObject>& withObject) {
+    for (EnableEntry& entry : stateList) std::ranges::replace(entry.enableList, replaceObject, withObject);
+}
+
+void EnableEntry::Describe(Reflect<EnableEntry>& type) { type.Field("enableList", &EnableEntry::enableList); }
+
 namespace {
-
-struct EnableState : SelectorState {
-    static void Describe(Reflect<EnableState>& type) { type.Field("enableList", &EnableState::enableList); }
-    std::vector<Ref<GameObject>> enableList;
-};
-
-/// Shows the objects of the current states, which may be several joined by ",", and hides all the others.
-class UiSelectorPopulatorEnable : public UiSelectorPopulatorOf<EnableState> {
-public:
-    static void Describe(Reflect<UiSelectorPopulatorEnable>& type) {
-        DescribeStates(type, "enableList");
-        type.Field("invert", &UiSelectorPopulatorEnable::invert);
-    }
-
-    void Refresh() override {
-        if (!TakeChange()) return;
-        const std::vector<std::string> names = Split(*previousState, ",");
-        OrderedSet<Ref<GameObject>> on;
-        for (const EnableState& entry : stateList) {
-            if (!std::ranges::count(names, entry.state)) continue;
-            for (const Ref<GameObject>& object : entry.enableList) on.Add(object);
-        }
-        for (const Ref<GameObject>& object : on) object->SetActive(!invert);
-        for (const EnableState& entry : stateList) {
-            for (const Ref<GameObject>& object : entry.enableList) {
-                if (!on.Contains(object)) object->SetActive(invert);
-            }
-        }
-    }
-
-    void Dereference(const OrderedSet<Ref<GameObject>>& objectSet) override {
-        for (EnableState& entry : stateList) {
-            std::erase_if(entry.enableList, [&](const Ref<GameObject>& object) { return objectSet.Contains(object); });
-        }
-    }
-
-private:
-    bool invert = false;
-};
 
 /// A state without an entry shows the image as it was authored.
 template <class TState>
@@ -62,7 +65,7 @@ public:
     void OnAfterLoad() override { DefaultToImageOn(this->GetGameObject()); }
 
 protected:
-    bool Setup() override { return HasImage() && UiSelectorPopulator::Setup(); }
+    bool Setup() override { return HasImage() && UiSelectorPopulatorOf<TState>::Setup(); }
     void Initialise() override {
         defaultSprite = ImageSprite();
         defaultColour = ImageColor();
@@ -139,7 +142,10 @@ public:
 private:
     void Spawn(const PrefabState& entry) {
         shownData = entry.prefabData;
-        const RectTransformChild parent = shownData->parent.ValueOr({GetComponent<Engine::RectTransform>()});
+        const Ref<Engine::RectTransform> own = GetComponent<Engine::RectTransform>();
+        RectTransformChild parent = shownData->parent.ValueOr({own});
+        // A child name with no root is looked for under this object, as the prefab populator does.
+        if (!parent.RootRectTransform) parent.RootRectTransform = own;
         prefabInstance = Engine::Instantiate(*prefabReference, {.parent = parent.GetRectTransform()->GetGameObject()});
         prefabController.SetupInstance(shownData, *prefabInstance, entry.progress);
     }
@@ -260,7 +266,6 @@ class UiSelectorPopulatorGlyphra : public UiSelectorPopulatorTextCommon<UiDataSt
 class UiSelectorPopulatorRawGlyphra
     : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::RichLabel> {};
 
-REGISTER_TYPE(UiSelectorPopulatorEnable);
 REGISTER_TYPE(UiSelectorPopulatorImage);
 REGISTER_TYPE(UiSelectorPopulatorImageColour);
 REGISTER_TYPE(UiSelectorPopulatorPrefab);

@@ -23,17 +23,22 @@ public:
     }
 
     void Refresh() override {
-        this->target->SetColour(colourValue.Value());
-        this->target->SetFont(fontValue.Value());
-        const int size = Saturate(fontSize.Value() * fontScale.Value());
-        RefreshLook(size);
-        if (scaled) scaled->SetTargetFontSize(size);
+        RefreshLook();
         SetText(ModeFormat(mode, LabelText(*this->data, authoredText)));
     }
 
 protected:
-    virtual void RefreshLook(int size) = 0;
+    /// Everything but the text.
+    virtual void RefreshLook() = 0;
     virtual void SetText(const std::string& newText) = 0;
+
+    /// The size to give the label. A scaled label also keeps it as its target, from which its own scaling works.
+    int PushFontSize() const {
+        const int size = Saturate(fontSize.Value() * fontScale.Value());
+        if (scaled) scaled->SetTargetFontSize(size);
+        return size;
+    }
+    Colour GetColour() const { return colourValue.Value(); }
 
     void Initialise() override {
         TLabel& label = *this->target;
@@ -45,7 +50,6 @@ protected:
     }
 
     ElementValue<Shared<Engine::Font>> fontValue;
-    /// Such a label sets its own font size, and writing that too would have it laid out again in every frame.
     Ref<TScaled> scaled;
 
 private:
@@ -77,11 +81,18 @@ private:
         fontStyle = {this->data->proFontStyle, this->target->GetFontStyle()};
     }
 
-    void RefreshLook(int size) override {
-        this->target->SetFontStyle(fontStyle.Value());
-        if (!this->target->AutoSize() && !this->scaled) this->target->SetFontSize(size);
-        if (displayMode == Reveal::None) return;
+    void RefreshLook() override {
+        Engine::RichLabel& label = *this->target;
+        label.SetColour(this->GetColour());
+        label.SetFont(this->fontValue.Value());
+        label.SetFontStyle(fontStyle.Value());
+        RefreshDisplay();
+        const int size = this->PushFontSize();
+        if (!label.AutoSize()) label.SetFontSize(static_cast<float>(size));
+    }
 
+    void RefreshDisplay() {
+        if (displayMode == Reveal::None) return;
         const float seconds = this->data->GetManager()->DeltaTime();
         if (displayTimer > epsilon) {
             displayTimer -= seconds;
@@ -92,12 +103,14 @@ private:
     }
 
     void SetText(const std::string& newText) override {
+        if (displayMode == Reveal::None) return this->target->SetText(newText);
         const std::string shown = displayMode == Reveal::Ellipses ? newText + "..." : newText;
         if (shown == this->target->Text()) return;
-        this->target->SetText(shown);
         displayCount = 0;
         displayTimer = displayDelay;
+        // Before the new text goes in: the dots are counted from the text they replace until the next refresh.
         RefreshDisplayCount();
+        this->target->SetText(shown);
     }
 
     void RefreshDisplayCount() {
@@ -132,9 +145,14 @@ private:
         this->fontValue = {this->data->font, this->target->GetFont()};
         fontStyle = {this->data->fontStyle, this->target->GetFontStyle()};
     }
-    void RefreshLook(int size) override {
-        this->target->SetFontStyle(fontStyle.Value());
-        if (!this->scaled) this->target->SetFontSize(size);
+    // A scaled label under a layout controller has its size scaled again whenever it is laid out; elsewhere it shows
+    // the size written here.
+    void RefreshLook() override {
+        Engine::Label& label = *this->target;
+        label.SetFont(this->fontValue.Value());
+        label.SetFontStyle(fontStyle.Value());
+        label.SetColour(this->GetColour());
+        label.SetFontSize(this->PushFontSize());
     }
 
     ElementValue<Engine::FontStyle> fontStyle;

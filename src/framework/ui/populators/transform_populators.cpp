@@ -114,7 +114,7 @@ private:
 class Ui3dTransformPopulator : public UiBaseTransformPopulator {
 public:
     static void Describe(Reflect<Ui3dTransformPopulator>& type) {
-        type.Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera).Required();
+        type.Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera).Expected();
     }
 
 private:
@@ -198,7 +198,7 @@ class UiRectTransformPopulator : public UiPopulatorOf<UiDataStorageNodeRectTrans
 public:
     static void Describe(Reflect<UiRectTransformPopulator>& type) {
         DescribeNode(type, "rectTransformData");
-        type.Field("id", &UiRectTransformPopulator::id).Required();
+        type.Field("id", &UiRectTransformPopulator::id).Expected();
         type.Field("unregisterWhenDisabled", &UiRectTransformPopulator::unregisterWhenDisabled);
     }
 

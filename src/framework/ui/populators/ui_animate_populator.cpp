@@ -75,7 +75,7 @@ const std::string& UiAnimatePopulatorSingleClip::ClipName() const { return cache
 
 void UiAnimatePopulatorSingleClip::OnAfterLoad() {
     DefaultToOwn(cachedAnimation);
-    if (!CanAnimate()) throw InvalidOperationError("the clip player needs a default clip");
+    if (!CanAnimate()) NoteGap("needs a default clip");
 }
 
 void UiAnimatePopulatorSingleClip::OnEnable() {
@@ -114,7 +114,7 @@ namespace {
 class UiAnimatePopulatorCurve : public UiAnimatePopulator {
 public:
     static void Describe(Reflect<UiAnimatePopulatorCurve>& type) {
-        type.Field("curve", &UiAnimatePopulatorCurve::curve).Required();
+        type.Field("curve", &UiAnimatePopulatorCurve::curve).Expected();
     }
 
 protected:
@@ -171,7 +171,8 @@ public:
     void OnAfterLoad() override { DefaultToOwn(maskableGraphic); }
     void OnWake() override {
         UiPopulator::OnWake();
-        maskableGraphic->SetMaterial(material = Engine::Instantiate(*maskableGraphic->GetMaterial()));
+        if (maskableGraphic)
+            maskableGraphic->SetMaterial(material = Engine::Instantiate(*maskableGraphic->GetMaterial()));
     }
     void OnDestroy() override {
         Engine::Destroy(material);

@@ -1,11 +1,17 @@
 #include "framework/ui/populators/ui_populator.h"
 
 #include "base/json.h"
+#include "engine/content/content.h"
 
 namespace Zelvoran::Ui {
 
 void UiPopulator::OnStart() {
-    if (!Setup()) return SetEnabled(false);
+    if (lacksOwnPart || !Setup()) {
+        SetEnabled(false);
+        const InvalidOperationError refused(GetType().Name() + " on '" + GetGameObject().Name() +
+                                            "' cannot be set up, and stays off");
+        return ReportCaught("UiPopulator.OnStart", std::make_exception_ptr(refused));
+    }
     setupNode = Node();
     if (UseObservers()) {
         RegisterObservers();
@@ -42,8 +48,13 @@ void UiPopulator::OnDataValueChanged() {
     if (!isDying) Refresh();
 }
 
-void UiPopulator::ThrowMissing(const std::type_info& component) const {
-    throw InvalidOperationError(GetType().Name() + " needs a " + ShortNameOf(component) + ", and its object has none");
+void UiPopulator::NoteMissing(const std::type_info& component) const {
+    lacksOwnPart = true;
+    NoteGap("needs a " + ShortNameOf(component) + ", and its object has none");
+}
+
+void UiPopulator::NoteGap(const std::string& what) const {
+    Engine::Slot<Engine::Content>().NoteLack(GetType().Name() + " on '" + GetGameObject().Name() + "' " + what);
 }
 
 TypeInfo::Shorthand UiPopulator::ShortFor(std::string nodeField) {

@@ -7,7 +7,8 @@
 namespace Zelvoran::Ui {
 
 /// Keeps a component showing one data node: by refreshing every frame while enabled, or, for an observer, whenever an
-/// observed value changes, enabled or not. One that cannot be set up at its start switches itself off for good.
+/// observed value changes, enabled or not. One that cannot be set up at its start, for want of its node or of what it
+/// drives, switches itself off for good; content that leaves either out still loads, and the content check names it.
 class UiPopulator : public ExtendedSerialisationBehaviour {
 public:
     virtual Shared<UiDataStorageNode> Node() const = 0;
@@ -44,18 +45,21 @@ protected:
         (values.Data().onChanged.Add(this, [this](const Values&, const Values&) { OnDataValueChanged(); }), ...);
     }
 
-    /// For `OnAfterLoad`: a reference that content left out means the fitting component of this object.
+    /// For `OnAfterLoad`: a reference that content left out means the fitting component of this object. Without one,
+    /// the populator cannot be set up.
     template <class T>
     void DefaultToOwn(Ref<T>& component) const {
         if (!component) component = GetComponent<T>();
-        if (!component) ThrowMissing(typeid(T));
+        if (!component) NoteMissing(typeid(T));
     }
     /// For `OnAfterLoad`, in a kind that works on a component of its own object and has no reference to it.
     template <class T>
     void RequireOwn() const {
-        if (!GetComponent<T>()) ThrowMissing(typeid(T));
+        if (!GetComponent<T>()) NoteMissing(typeid(T));
     }
-    [[noreturn]] void ThrowMissing(const std::type_info& component) const;
+    void NoteMissing(const std::type_info& component) const;
+    /// For `OnAfterLoad`: something that content ought to have given, which the content check names.
+    void NoteGap(const std::string& what) const;
 
     /// Lets content write the populator as just the reference to its node.
     static TypeInfo::Shorthand ShortFor(std::string nodeField);
@@ -64,6 +68,7 @@ private:
     /// Element values point into the node that they were built on, whatever is registered later.
     Shared<UiDataStorageNode> setupNode;
     bool wasSetup = false;
+    mutable bool lacksOwnPart = false;
 };
 
 /// A populator of one kind of node.
@@ -77,7 +82,7 @@ protected:
     /// For a kind's `Describe`, as each has its own name for the field.
     template <class Kind>
     static void DescribeNode(Reflect<Kind>& type, const char* nodeField) {
-        type.Field(nodeField, &UiPopulatorOf::data).Required();
+        type.Field(nodeField, &UiPopulatorOf::data).Expected();
         type.Shorthand(TBase::ShortFor(nodeField));
     }
 

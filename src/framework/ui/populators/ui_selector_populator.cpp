@@ -6,7 +6,9 @@ namespace Zelvoran::Ui {
 
 void UiSelectorPopulator::Describe(Reflect<UiSelectorPopulator>& type) { DescribeNode(type, "selectorData"); }
 
-void UiSelectorPopulator::Dereference(const OrderedSet<Ref<GameObject>>&) { throw NotImplementedError(); }
+void UiSelectorPopulator::Dereference(const OrderedSet<Ref<GameObject>>&, const OrderedSet<Ref<Engine::Component>>&) {
+    throw NotImplementedError();
+}
 
 TypeInfo::Shorthand UiSelectorPopulator::StatesBy(std::string field) {
     return [field](Json json) {

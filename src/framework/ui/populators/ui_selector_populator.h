@@ -12,8 +12,10 @@ class UiSelectorPopulator : public UiPopulatorOf<UiDataStorageNodeSelector> {
 public:
     static void Describe(Reflect<UiSelectorPopulator>& type);
 
-    /// Forgets objects that are about to be destroyed. Throws `NotImplementedError` for a kind that cannot.
-    virtual void Dereference(const OrderedSet<Ref<GameObject>>& objectSet);
+    /// Forgets objects that are about to be destroyed; `componentSet` holds the components on them. Throws
+    /// `NotImplementedError` for a kind that cannot.
+    virtual void Dereference(const OrderedSet<Ref<GameObject>>& objectSet,
+                             const OrderedSet<Ref<Engine::Component>>& componentSet);
 
 protected:
     /// Lets content write "stateList" as an object from each state's name to the value of one field.
@@ -39,9 +41,11 @@ class UiSelectorPopulatorOf : public UiSelectorPopulator {
 protected:
     template <class Kind>
     static void DescribeStates(Reflect<Kind>& type, const char* mainField) {
-        type.Field("stateList", &UiSelectorPopulatorOf::stateList).Required();
+        type.Field("stateList", &UiSelectorPopulatorOf::stateList).Expected();
         type.Shorthand(StatesBy(mainField));
     }
+    /// Content that leaves the list out leaves it empty.
+    bool Setup() override { return !stateList.empty() && UiSelectorPopulator::Setup(); }
 
     /// The first entry named like the whole state; null when there is none.
     TState* CurrentEntry() {

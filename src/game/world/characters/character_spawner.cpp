@@ -49,15 +49,16 @@ void CharacterSpawner::Setup() {
 
 void CharacterSpawner::Spawn() {
     spawning = true;
+    abort = false;
     Engine::Slot<Engine::Logger>().Log(Engine::LogType::Log, "Spawning Characters");
     StartRoutine(SpawnBatch());
 }
 
 Routine CharacterSpawner::SpawnBatch() {
     const int count = numberToSpawn;
-    for (int made = 0; made < count;) {
+    for (int made = 0; made < count && !abort;) {
         co_await Seconds(made == 0 ? initialSpawnDelay : spawnDelay);
-        for (size_t point = 0; point < spawnTransforms.size() && made < count; ++point, ++made) {
+        for (size_t point = 0; point < spawnTransforms.size() && made < count && !abort; ++point, ++made) {
             co_await Seconds(spawnDelay);
             if (buildingsController->GameManager()->IsSpaceInBase()) SpawnAt(*spawnTransforms[point], made);
         }

@@ -51,6 +51,8 @@ private:
 
     Ref<BuildingsController> buildingsController;
     bool spawning = false;
+    /// Ends a running batch early, as if its count were used up. Nothing sets it yet.
+    bool abort = false;
     bool hasCalledStart = false;
 };
 

@@ -8,6 +8,7 @@
 #include "template/idle/idle_template_game_manager.h"
 
 REGISTER_TYPE(Game::RvVehicle);
+REGISTER_TYPE(Game::RVVehicle);
 REGISTER_TYPE(Game::RvRecruitBus);
 REGISTER_TYPE(Game::RVCrate);
 
@@ -18,11 +19,7 @@ void RvVehicle::Describe(Reflect<RvVehicle>& type) {
     type.Method("OnLeave", &RvVehicle::OnLeave);
 }
 
-void RvVehicle::OnWake() {
-    animator = GetGameObject().GetComponentInChildren<Engine::Animator>(true);
-    SetEnabled(false);
-    GetGameObject().SetActive(false);
-}
+void RvVehicle::OnWake() { animator = GetGameObject().GetComponentInChildren<Engine::Animator>(true); }
 
 void RvVehicle::Setup(IdleTemplateGameManager& idleGameManager) { gameManager = idleGameManager; }
 
@@ -40,13 +37,32 @@ void RvVehicle::Leave() {
 
 void RvVehicle::OnLeave() {
     busy = false;
-    GetGameObject().SetActive(false);
     Left();
 }
 
 void RvVehicle::Reset() {
-    SetEnabled(false);
     busy = false;
+    animator->SetBool("go", false);
+    animator->SetTrigger("reset");
+}
+
+void RVVehicle::Describe(Reflect<RVVehicle>&) {}
+
+void RVVehicle::OnWake() {
+    RvVehicle::OnWake();
+    SetEnabled(false);
+    GetGameObject().SetActive(false);
+}
+
+void RVVehicle::OnLeave() {
+    SetBusy(false);
+    GetGameObject().SetActive(false);
+    Left();
+}
+
+void RVVehicle::Reset() {
+    SetEnabled(false);
+    SetBusy(false);
     GetGameObject().SetActive(false);
     animator->SetBool("go", false);
     animator->SetTrigger("reset");
@@ -54,15 +70,17 @@ void RvVehicle::Reset() {
 
 void RvRecruitBus::Describe(Reflect<RvRecruitBus>&) {}
 
-// The bus stays parked and active, out of view, so that its spawner keeps the recruits it brought.
+// The bus stays parked and active, out of view: its spawner spawns whenever it is enabled again, so hiding the bus
+// between trips would unload the last trip's recruits once more.
 void RvRecruitBus::OnWake() {
-    animator = GetGameObject().GetComponentInChildren<Engine::Animator>(true);
+    RvVehicle::OnWake();
     characterSpawner = GetComponent<CharacterSpawner>();
 }
 
 void RvRecruitBus::Go(std::optional<float> overrideValue) {
     overrideAmount = overrideValue;
     if (Busy()) return;
+    // The count that runs from the bus's creation would otherwise send it off again before it has arrived.
     SetEnabled(false);
     RvVehicle::Go(overrideValue);
 }

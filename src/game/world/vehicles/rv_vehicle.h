@@ -12,6 +12,7 @@ namespace Game {
 class CharacterSpawner;
 
 /// A vehicle that a power-up sends: it drives in on "go", and its clips end with the events "OnArrive" and "OnLeave".
+/// It stays active and enabled while parked, so whatever rides on its object keeps running between trips.
 class RvVehicle : public Engine::Component {
 public:
     static void Describe(Reflect<RvVehicle>& type);
@@ -31,18 +32,31 @@ public:
 protected:
     virtual void Arrived() = 0;
     virtual void Left() = 0;
+    /// The leave clip's end.
+    virtual void OnLeave();
+    void SetBusy(bool value) { busy = value; }
 
     Ref<IdleTemplateGameManager> gameManager;
     Ref<Engine::Animator> animator;
 
 private:
     void OnArrive() { Arrived(); }
-    void OnLeave();
 
     bool busy = false;
     double amount = 0;
 };
-using RVVehicle = RvVehicle;
+
+/// The power-up bar's kind of vehicle, which is hidden and switched off while parked.
+class RVVehicle : public RvVehicle {
+public:
+    static void Describe(Reflect<RVVehicle>& type);
+
+    void OnWake() override;
+    void Reset() override;
+
+protected:
+    void OnLeave() override;
+};
 
 /// Brings extra recruits: it unloads them through the spawner on its object and drives off ten seconds later.
 class RvRecruitBus : public RvVehicle {
@@ -69,7 +83,7 @@ private:
 };
 
 /// A crate that drops at a random point of its bounds and is tapped open.
-class RVCrate : public RvVehicle {
+class RVCrate : public RVVehicle {
 public:
     static void Describe(Reflect<RVCrate>& type);
 

@@ -35,6 +35,37 @@ TEST_F(RenderTextureTest, EachPictureShowsOnlyItsOwnLatestTemplate) {
     EXPECT_EQ(box->ReadPixels().At(2, 16).a, 0);
 }
 
+// Each set-up changes only the camera settings it names: the projection is the orthographic one's, the field of view
+// the perspective one's and the UI one's, whatever came first.
+TEST_F(RenderTextureTest, ASetUpKeepsTheCameraSettingsThatItDoesNotName) {
+    const Ref<UiRenderTexture> world = manager->CreateRenderTexture(false);
+    const Ref<UiRenderTexture> flat = manager->CreateRenderTexture(true);
+    const auto perspective = [&] { world->Setup(8, 8, Build("{}"), {0, 0, 3}, {}, 0.1f, 20, 60); };
+    const auto orthographic = [&] { world->SetupOrthographic(8, 8, Build("{}"), {0, 0, 5}, {}, 0.5f, 30, 4); };
+    struct Case {
+        std::vector<std::function<void()>> setUps;
+        bool orthographic;
+        float size, fov, near;
+    };
+    const Case cases[] = {{{perspective}, false, 0, 60, 0.1f},
+                          {{perspective, orthographic}, true, 4, 60, 0.5f},
+                          {{orthographic, perspective}, true, 4, 60, 0.1f}};
+    for (const Case& next : cases) {
+        for (const auto& setUp : next.setUps) setUp();
+        const UiRenderTexture::Shot& shot = world->GetShot();
+        EXPECT_EQ(shot.orthographic, next.orthographic) << next.setUps.size();
+        EXPECT_EQ(shot.orthographicSize, next.size);
+        EXPECT_EQ(shot.fov, next.fov);
+        EXPECT_EQ(shot.near, next.near);
+    }
+    EXPECT_EQ(flat->GetShot().rotation, Quaternion(0, 0, 0, 0));
+    flat->SetupUi(256, 256, Build(R"({"rect": {}})"));
+    const UiRenderTexture::Shot& ui = flat->GetShot();
+    EXPECT_EQ(std::tuple(ui.near, ui.far, ui.fov, ui.offset, ui.rotation, ui.orthographic),
+              std::tuple(50.0f, 150.0f, 45.0f, Vector3(), Quaternion(1, 0, 0, 0), false));
+    EXPECT_EQ(std::pair(flat->Texture()->Width(), flat->Texture()->DepthBits()), std::pair(256, 16));
+}
+
 TEST_F(RenderTextureTest, RefusesTheWrongSetUpAndKeepsItsSceneUntilTheLastRelease) {
     const Ref<UiRenderTexture> world = manager->CreateRenderTexture(false);
     const Ref<UiRenderTexture> flat = manager->CreateRenderTexture(true);

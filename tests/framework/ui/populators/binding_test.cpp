@@ -1,3 +1,4 @@
+#include "engine/content/content.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/populators/list_populators.h"
@@ -7,18 +8,38 @@ namespace Zelvoran::Ui {
 namespace {
 
 using ::testing::HasSubstr;
-using ::testing::ThrowsMessage;
 
-TEST_F(PopulatorTest, LoadingNamesWhatAPopulatorLacks) {
+// Content that leaves out what a populator needs still loads: the populator stays off, and only the content check and
+// the caught errors name it.
+TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByTheCheck) {
     AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
-        {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"}]})");
+        {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
+        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}]})");
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"UiCanvasGroupPopulator": "nodes#fade"})", "needs a CanvasGroup"},
-        {R"({"UiTransformPopulator": "nodes#place"})", "needs a RectTransform"},
-        {R"({"CanvasGroup": {}, "UiCanvasGroupPopulator": {}})", "canvasGroupData"},
+        {R"({"name": "Fader", "UiCanvasGroupPopulator": "nodes#fade"})", "Fader' needs a CanvasGroup"},
+        {R"({"name": "Mover", "UiTransformPopulator": "nodes#place"})", "Mover' needs a RectTransform"},
+        {R"({"name": "Lost", "CanvasGroup": {}, "UiCanvasGroupPopulator": {}})", "needs 'canvasGroupData'"},
+        {R"({"name": "Bare", "UiSelectorPopulatorEnable": "nodes#which"})", "needs 'stateList'"},
     };
+    std::vector<std::string> names;
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        names.push_back("lacks" + std::to_string(index) + ".template.json");
+        AddFile(names.back(), cases[index].first);
+    }
+    const std::vector<std::string> faults = Engine::Slot<Engine::Content>().Check();
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_THAT(faults, testing::Contains(
+                                testing::AllOf(testing::StartsWith(names[index]), HasSubstr(cases[index].second))))
+            << cases[index].second;
+    }
+
     for (const auto& [json, fault] : cases) {
-        EXPECT_THAT([&] { Build(json); }, ThrowsMessage<std::exception>(HasSubstr(fault)));
+        const Ref<GameObject> built = Build(json);
+        RunFrames(2);
+        const Ref<UiPopulator> populator = built->GetComponent<UiPopulator>();
+        EXPECT_FALSE(populator->Enabled() || populator->WasSetup()) << fault;
+        const std::vector<std::string> caught = TakeCaughtErrors();
+        EXPECT_THAT(caught, ElementsAre(HasSubstr("on '" + built->Name() + "' cannot be set up"))) << fault;
     }
 }
 
