@@ -45,7 +45,9 @@ double Campaign::CampaignEndTime() const { return economy.Saves().GetDouble(camp
 
 void Campaign::SetCampaignEndTime(double value) { economy.Saves().SetDouble(campaignEndTimeKey, value); }
 
-int Campaign::CampaignOfflineTime() const { return economy.Saves().GetInt(campaignOfflineTimeKey); }
+int Campaign::CampaignOfflineTime() const {
+    return Clamp(economy.Saves().GetInt(campaignOfflineTimeKey), 0, maximumCount * duration);
+}
 
 void Campaign::SetCampaignOfflineTime(int value) { economy.Saves().SetInt(campaignOfflineTimeKey, value); }
 
@@ -60,12 +62,14 @@ int DailySpins::DailySpinCount() {
         SetSpinDay(today);
         SetDailySpinCount(spinsPerDay);
     }
-    return economy.Saves().GetInt(dailySpinCountKey, spinsPerDay);
+    return std::max(economy.Saves().GetInt(dailySpinCountKey, spinsPerDay), 0);
 }
 
 void DailySpins::SetDailySpinCount(int value) { economy.Saves().SetInt(dailySpinCountKey, value); }
 
-int DailySpins::SpinDay() const { return economy.Saves().GetInt(spinDayKey, economy.sessions.FirstLaunchDay()); }
+int DailySpins::SpinDay() const {
+    return Sessions::SavedDay(economy.Saves().GetInt(spinDayKey, economy.sessions.FirstLaunchDay()));
+}
 
 void DailySpins::SetSpinDay(int value) { economy.Saves().SetInt(spinDayKey, value); }
 
