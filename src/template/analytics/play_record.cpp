@@ -38,8 +38,11 @@ void PlayRecord::RecordFirstLaunch() {
     Saves().Save();
 }
 
+// A count below zero in the save is damage, and one at its limit stays there.
+int PlayRecord::SavedCount(const char* key) const { return std::max(Saves().GetInt(key), 0); }
+
 int PlayRecord::Count(const char* key) {
-    const int count = Saturate(Saves().GetInt(key) + 1.0);
+    const int count = Saturate(SavedCount(key) + 1.0);
     Saves().SetInt(key, count);
     return count;
 }
@@ -68,7 +71,7 @@ void PlayRecord::AddSessionDuration(double seconds) {
     Saves().SetDouble(SessionTotalDurationKey, SessionTotalDuration() + seconds);
 }
 
-int PlayRecord::SessionCount() const { return Saves().GetInt(SessionCountKey); }
+int PlayRecord::SessionCount() const { return SavedCount(SessionCountKey); }
 
 int PlayRecord::SecondsSinceFirstLaunch() const {
     const int now = owner.EpochSeconds();
@@ -84,7 +87,7 @@ double PlayRecord::SessionStartTime() const { return Saves().GetDouble(SessionSt
 
 double PlayRecord::SessionEndTime() const { return Saves().GetDouble(SessionEndTimeKey, owner.RealEpochSeconds()); }
 
-int PlayRecord::MonetisationSessionCount() const { return Saves().GetInt(MonetisationSessionCountKey); }
+int PlayRecord::MonetisationSessionCount() const { return SavedCount(MonetisationSessionCountKey); }
 
 double PlayRecord::SessionTotalDuration() const { return Saves().GetDouble(SessionTotalDurationKey); }
 
@@ -94,11 +97,11 @@ double PlayRecord::TotalOnlineSeconds() const {
     return Saves().GetDouble(TotalOnlineSecondsKey) + std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
 }
 
-int PlayRecord::InterstitialCount() const { return Saves().GetInt(InterstitialCountKey); }
+int PlayRecord::InterstitialCount() const { return SavedCount(InterstitialCountKey); }
 
-int PlayRecord::VideoRewardCount() const { return Saves().GetInt(VideoRewardCountKey); }
+int PlayRecord::VideoRewardCount() const { return SavedCount(VideoRewardCountKey); }
 
-int PlayRecord::AchievementsClaimedCount() const { return Saves().GetInt(AchievementCountKey); }
+int PlayRecord::AchievementsClaimedCount() const { return SavedCount(AchievementCountKey); }
 
 std::string PlayRecord::CurrentChapter() const { return Saves().GetString(CurrentChapterKey); }
 

@@ -121,6 +121,57 @@ TEST_F(EconomyTest, PricesAndFiguresFollowTheLevels) {
     EXPECT_EQ(upgrades.GetUpgradeProductValue(desk, "pay"), 20);
 }
 
+// A saved game is outside input: a level, count or index beyond its range is brought into it.
+TEST_F(EconomyTest, SavedLevelsAndWorldsBeyondTheirRangeAreBroughtIntoIt) {
+    const auto& boots = *economy->tables.HardCurrencyItemList().at(0);
+    const int pay = economy->catalogue.GetMaximumUpgradeLevel(desk, "pay");
+    const int cheap = economy->elite.GetMaximumEliteUpgradeLevel("cheap");
+    const auto costAt = [&](int level) {
+        Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", level);
+        return economy->upgrades.GetUpgradeCost(desk, "pay").amount;
+    };
+    const double lowest = costAt(0), highest = costAt(pay);
+    const struct {
+        int saved;
+        bool atTop;
+        int world;
+    } cases[] = {{-1, false, 0}, {INT_MIN, false, 0}, {INT_MAX, true, 1}};
+    for (const auto& [saved, atTop, world] : cases) {
+        SCOPED_TRACE(saved);
+        Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", saved);
+        EXPECT_EQ(economy->upgrades.GetUpgradeLevel(desk, "pay"), atTop ? pay : 0);
+        EXPECT_EQ(economy->upgrades.GetUpgradeCost(desk, "pay").amount, atTop ? highest : lowest);
+        Saves().SetInt("IdleGameManager_cheap_0_0", saved);
+        Saves().SetInt("IdleGameManager_HardCurrencyItemLevel_boots", saved);
+        EXPECT_EQ(economy->elite.GetEliteUpgradeLevel("cheap"), atTop ? cheap : 0);
+        EXPECT_EQ(economy->items.GetHardCurrencyItemMultiplier(boots), atTop ? 2 : 1);
+
+        Saves().SetInt("IdleGameManager_World", saved);
+        EXPECT_EQ(economy->worlds.World(), world);
+        EXPECT_EQ(economy->worlds.GetStartingCurrency(economy->worlds.World()), atTop ? 7 : 1000);
+        Saves().DeleteKey("IdleGameManager_World");
+        Saves().DeleteKey("IdleGameManager_cheap_0_0");
+    }
+}
+
+// Day numbers are subtracted and counts grow, so saved ones at the limits of an integer must not overflow.
+TEST_F(EconomyTest, SavedDaysAndCountsAtTheLimitsNeitherWrapNorGoBelowZero) {
+    Sessions& sessions = economy->sessions;
+    for (const int day : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(day);
+        sessions.SetFirstLaunchDay(day);
+        EXPECT_EQ(sessions.DaysPlayed() > 0, day < 0);
+        EXPECT_LT(std::abs(sessions.DaysPlayed()), 2 * 366 * 70);
+    }
+
+    sessions.SetSessionDay(sessions.CurrentDay());
+    sessions.SetDailySessionCount(INT_MAX);
+    sessions.CountSession();
+    EXPECT_EQ(sessions.DailySessionCount(), INT_MAX);
+    sessions.SetDailySessionCount(-5);
+    EXPECT_EQ(sessions.DailySessionCount(), 0);
+}
+
 TEST_F(EconomyTest, WorldsShareOnlyWhatIsPaidInHardCurrency) {
     economy->progression.Upgrade("pay", desk, false);
     economy->progression.Upgrade("boost", desk, true);
