@@ -284,6 +284,28 @@ TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
     EXPECT_EQ(Soft(), 1e-40);
 }
 
+// A balance that would overflow stays the largest there is, since a saved infinity would be read as the start again.
+TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStartingCash) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    Saves().SetDouble("IdleGameManager_SoftCurrency_0", largest);
+    Saves().SetDouble("IdleGameManager_DeferredSoftCurrency_0", largest);
+    Saves().SetDouble("IdleGameManager_HardCurrency_0", -largest);
+    Restart(0s);
+    EXPECT_EQ(Soft(), largest);
+    economy->wallet.ChangeHardCurrency(-largest, ResourceItemType::Upgrade, "");
+    EXPECT_EQ(Hard(), -largest);
+    economy->wallet.ChangeTokens(largest, ResourceItemType::Upgrade, "");
+    economy->wallet.ChangeTokens(largest, ResourceItemType::Upgrade, "");
+    EXPECT_EQ(economy->wallet.Tokens(), largest);
+    Restart(0s);
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_SoftCurrency_0"), largest);
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_HardCurrency_0"), -largest);
+
+    Saves().SetDouble("IdleGameManager_SoftCurrency_0", -5);
+    Restart(0s);
+    EXPECT_EQ(Soft(), 1000);
+}
+
 TEST_F(EconomyTest, BalancesAreSavedUnderTheKeysOfTheirWorld) {
     economy->worlds.SelectWorld(1);
     economy->wallet.ChangeSoftCurrency(5, ResourceItemType::Gift, "");
