@@ -302,8 +302,12 @@ TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStarti
     EXPECT_EQ(Saves().GetDouble("IdleGameManager_HardCurrency_0"), -largest);
 
     Saves().SetDouble("IdleGameManager_SoftCurrency_0", -5);
+    Saves().SetDouble("OfflineEarnings120sMovingAverage", largest);
     Restart(0s);
     EXPECT_EQ(Soft(), 1000);
+    economy->production.AdvanceEarningsWindow(120);
+    economy->production.AdvanceEarningsWindow(0);
+    EXPECT_GT(economy->production.OfflineEarnings120sMovingAverage(), largest / 20);
 }
 
 TEST_F(EconomyTest, BalancesAreSavedUnderTheKeysOfTheirWorld) {
