@@ -83,18 +83,23 @@ bool PlayRecord::WithinFirstDay() const {
     return -SecondsPerDay < seconds && seconds < SecondsPerDay;
 }
 
-double PlayRecord::SessionStartTime() const { return Saves().GetDouble(SessionStartTimeKey, owner.RealEpochSeconds()); }
+double PlayRecord::SessionStartTime() const {
+    return Saves().GetFiniteDouble(SessionStartTimeKey, owner.RealEpochSeconds());
+}
 
-double PlayRecord::SessionEndTime() const { return Saves().GetDouble(SessionEndTimeKey, owner.RealEpochSeconds()); }
+double PlayRecord::SessionEndTime() const {
+    return Saves().GetFiniteDouble(SessionEndTimeKey, owner.RealEpochSeconds());
+}
 
 int PlayRecord::MonetisationSessionCount() const { return SavedCount(MonetisationSessionCountKey); }
 
-double PlayRecord::SessionTotalDuration() const { return Saves().GetDouble(SessionTotalDurationKey); }
+double PlayRecord::SessionTotalDuration() const { return Saves().GetFiniteDouble(SessionTotalDurationKey); }
 
-double PlayRecord::TotalPlayDuration() const { return Saves().GetDouble(TotalPlayDurationKey); }
+double PlayRecord::TotalPlayDuration() const { return Saves().GetFiniteDouble(TotalPlayDurationKey); }
 
 double PlayRecord::TotalOnlineSeconds() const {
-    return Saves().GetDouble(TotalOnlineSecondsKey) + std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
+    return Saves().GetFiniteDouble(TotalOnlineSecondsKey) +
+           std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
 }
 
 int PlayRecord::InterstitialCount() const { return SavedCount(InterstitialCountKey); }
@@ -108,7 +113,7 @@ std::string PlayRecord::CurrentChapter() const { return Saves().GetString(Curren
 void PlayRecord::SetCurrentChapter(const std::string& chapter) { Saves().SetString(CurrentChapterKey, chapter); }
 
 double PlayRecord::GetUpgradeSeconds(const std::string& kind) const {
-    return Saves().GetDouble(UpgradeSecondsPrefix + kind);
+    return Saves().GetFiniteDouble(UpgradeSecondsPrefix + kind);
 }
 
 void PlayRecord::SetUpgradeSeconds(const std::string& kind, double seconds) {

@@ -180,7 +180,7 @@ void TemplateIapManager::AddConsumablePurchased(const std::string& id) {
 }
 
 double TemplateIapManager::GetConsumableTotal(const std::string& id, const std::string& currency) const {
-    return GetSaveGameManager()->GetDouble(GetConsumableKey(id, currency));
+    return GetSaveGameManager()->GetFiniteDouble(GetConsumableKey(id, currency));
 }
 
 void TemplateIapManager::SetConsumableTotal(const std::string& id, const std::string& currency, double value) {

@@ -31,8 +31,8 @@ void TemplatePiggyBankManager::OnInitialise() {
 double TemplatePiggyBankManager::PiggyBank() {
     // The amount is kept within the cap, so a saved one beyond it, or below nothing, is damage.
     if (!piggyBank)
-        piggyBank =
-            Clamp(saveGameManager->GetDouble(PiggyBankKey, GetStartingAmount()), 0.0, piggyBankData->piggyBankCap);
+        piggyBank = Clamp(saveGameManager->GetFiniteDouble(PiggyBankKey, GetStartingAmount()), 0.0,
+                          piggyBankData->piggyBankCap);
     return *piggyBank;
 }
 

@@ -285,6 +285,27 @@ TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
 }
 
 // A balance that would overflow stays the largest there is, since a saved infinity would be read as the start again.
+// The game writes a real that is not finite as a tagged text, which any save may then hold in place of a balance.
+TEST_F(EconomyTest, ABalanceOrAmountThatIsNotFiniteIsItsDefault) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> saved[] = {{"IdleGameManager_SoftCurrency_0", NAN},
+                                                    {"IdleGameManager_HardCurrency_0", -infinity},
+                                                    {"IdleGameManager_Tokens_0", infinity},
+                                                    {"IdleGameManager_DeferredSoftCurrency_0", NAN},
+                                                    {"IdleGameManager_DeferredHardCurrency_0", infinity},
+                                                    {"IdleGameManager_MaximumDailyCurrency", NAN},
+                                                    {"OfflineEarnings120sMovingAverage", infinity}};
+    for (const auto& [key, value] : saved) Saves().SetDouble(key, value);
+    Restart(0s);
+    EXPECT_EQ(Soft(), 1000);
+    EXPECT_EQ(Hard(), 50);
+    EXPECT_EQ(economy->wallet.Tokens(), 0);
+    EXPECT_EQ(economy->wallet.MaximumDailyCurrency(), 1000);
+    EXPECT_EQ(economy->production.OfflineEarnings120sMovingAverage(), 0);
+    economy->wallet.ChangeSoftCurrency(5, ResourceItemType::Earnings, "");
+    EXPECT_EQ(Soft(), 1005);
+}
+
 TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStartingCash) {
     constexpr double largest = std::numeric_limits<double>::max();
     Saves().SetDouble("IdleGameManager_SoftCurrency_0", largest);

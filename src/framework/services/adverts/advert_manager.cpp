@@ -253,7 +253,7 @@ int AdvertManager::GetVideoRewardCount(double startTime, double endTime) {
 }
 
 double AdvertManager::TimeSinceVideoRewardComplete() const {
-    return RealEpochSeconds() - GetSaveGameManager()->GetDouble(RewardedVideoCompleteKey);
+    return RealEpochSeconds() - GetSaveGameManager()->GetFiniteDouble(RewardedVideoCompleteKey);
 }
 
 void AdvertManager::TrackDebugAdvert(AdType type) {

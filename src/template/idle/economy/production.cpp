@@ -53,7 +53,7 @@ void Production::LogAccumulatedProduct() {
 // Earnings are never below nothing, and the window's sum must not overflow.
 double Production::OfflineEarnings120sMovingAverage() const {
     constexpr double largest = std::numeric_limits<double>::max() / (windowCount + 1);
-    return Clamp(economy.Saves().GetDouble(offlineEarnings120sMovingAverageKey), 0.0, largest);
+    return Clamp(economy.Saves().GetFiniteDouble(offlineEarnings120sMovingAverageKey), 0.0, largest);
 }
 
 void Production::SetOfflineEarnings120sMovingAverage(double value) {

@@ -34,7 +34,7 @@ std::string Wallet::Key(const char* name, int world) const {
 std::string Wallet::Key(const char* name) const { return Key(name, economy.worlds.World()); }
 
 double Wallet::Read(std::optional<double>& cache, const std::string& key) const {
-    if (!cache) cache = economy.Saves().GetDouble(key);
+    if (!cache) cache = economy.Saves().GetFiniteDouble(key);
     return *cache;
 }
 
@@ -52,7 +52,7 @@ double Wallet::Currency() const {
     if (!currency) {
         // The balance is never stored below zero, so a saved one that is must be damage.
         const double initial = economy.worlds.GetStartingCurrency(economy.worlds.World());
-        const double saved = economy.Saves().GetDouble(Key("SoftCurrency"), initial);
+        const double saved = economy.Saves().GetFiniteDouble(Key("SoftCurrency"), initial);
         currency = saved >= 0 ? saved : initial;
     }
     return *currency;
@@ -82,7 +82,8 @@ void Wallet::RefreshBadges() const {
 
 double Wallet::HardCurrency() const {
     if (!hardCurrency) {
-        hardCurrency = economy.Saves().GetDouble(Key("HardCurrency", 0), economy.worlds.GetStartingHardCurrency(0));
+        hardCurrency =
+            economy.Saves().GetFiniteDouble(Key("HardCurrency", 0), economy.worlds.GetStartingHardCurrency(0));
         if (!economy.Saves().GetBoolean(hardCurrencyPatchedKey)) MergeHardCurrency();
     }
     return *hardCurrency;
@@ -93,7 +94,7 @@ void Wallet::MergeHardCurrency() const {
     SaveGameManager& saves = economy.Saves();
     const int worldCount = economy.worlds.WorldCount();
     for (int world = 1; world < worldCount; ++world) {
-        *hardCurrency += saves.GetDouble(Key("HardCurrency", world));
+        *hardCurrency += saves.GetFiniteDouble(Key("HardCurrency", world));
         saves.SetDouble(Key("HardCurrency", world), 0);
     }
     if (worldCount > 1) saves.SetDouble(Key("HardCurrency", 0), *hardCurrency);
@@ -221,12 +222,14 @@ void Wallet::LogTokensSink(ResourceItemType type, const std::string& id, double 
     economy.analytics.LogResourceEvent(Flow::Sink, type, id, static_cast<float>(cost), "Tokens");
 }
 
-double Wallet::MaximumDailyCurrency() const { return economy.Saves().GetDouble(maximumDailyCurrencyKey, Currency()); }
+double Wallet::MaximumDailyCurrency() const {
+    return economy.Saves().GetFiniteDouble(maximumDailyCurrencyKey, Currency());
+}
 
 void Wallet::SetMaximumDailyCurrency(double value) { economy.Saves().SetDouble(maximumDailyCurrencyKey, value); }
 
 double Wallet::MaximumDailyHardCurrency() const {
-    return economy.Saves().GetDouble(maximumDailyHardCurrencyKey, HardCurrency());
+    return economy.Saves().GetFiniteDouble(maximumDailyHardCurrencyKey, HardCurrency());
 }
 
 void Wallet::SetMaximumDailyHardCurrency(double value) {

@@ -41,7 +41,7 @@ int Campaign::CampaignTimeRemaining() const { return std::max(0, Saturate(Campai
 
 double Campaign::MaximumCampaignEndTime() const { return economy.Now() + maximumCount * duration; }
 
-double Campaign::CampaignEndTime() const { return economy.Saves().GetDouble(campaignEndTimeKey); }
+double Campaign::CampaignEndTime() const { return economy.Saves().GetFiniteDouble(campaignEndTimeKey); }
 
 void Campaign::SetCampaignEndTime(double value) { economy.Saves().SetDouble(campaignEndTimeKey, value); }
 
@@ -51,7 +51,7 @@ int Campaign::CampaignOfflineTime() const {
 
 void Campaign::SetCampaignOfflineTime(int value) { economy.Saves().SetInt(campaignOfflineTimeKey, value); }
 
-double Campaign::CampaignBonusAwardTime() const { return economy.Saves().GetDouble(campaignBonusAwardTimeKey); }
+double Campaign::CampaignBonusAwardTime() const { return economy.Saves().GetFiniteDouble(campaignBonusAwardTimeKey); }
 
 void Campaign::SetCampaignBonusAwardTime(double value) { economy.Saves().SetDouble(campaignBonusAwardTimeKey, value); }
 

@@ -46,7 +46,7 @@ int Sessions::DailySessionCount() const { return std::max(economy.Saves().GetInt
 
 void Sessions::SetDailySessionCount(int value) { economy.Saves().SetInt(dailySessionCountKey, value); }
 
-double Sessions::DailyLaunchTime() const { return economy.Saves().GetDouble(dailyLaunchTimeKey, economy.Now()); }
+double Sessions::DailyLaunchTime() const { return economy.Saves().GetFiniteDouble(dailyLaunchTimeKey, economy.Now()); }
 
 void Sessions::SetDailyLaunchTime(double value) { economy.Saves().SetDouble(dailyLaunchTimeKey, value); }
 
