@@ -94,7 +94,7 @@ void Wallet::MergeHardCurrency() const {
     SaveGameManager& saves = economy.Saves();
     const int worldCount = economy.worlds.WorldCount();
     for (int world = 1; world < worldCount; ++world) {
-        *hardCurrency += saves.GetFiniteDouble(Key("HardCurrency", world));
+        *hardCurrency = Bounded(*hardCurrency + saves.GetFiniteDouble(Key("HardCurrency", world)));
         saves.SetDouble(Key("HardCurrency", world), 0);
     }
     if (worldCount > 1) saves.SetDouble(Key("HardCurrency", 0), *hardCurrency);
