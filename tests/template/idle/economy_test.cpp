@@ -311,8 +311,10 @@ TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStarti
     Saves().SetDouble("IdleGameManager_SoftCurrency_0", largest);
     Saves().SetDouble("IdleGameManager_DeferredSoftCurrency_0", largest);
     Saves().SetDouble("IdleGameManager_HardCurrency_0", -largest);
+    Saves().SetDouble("IdleGameManager_HardCurrency_1", -largest);
     Restart(0s);
     EXPECT_EQ(Soft(), largest);
+    EXPECT_EQ(Hard(), -largest) << "the worlds' hard currency merged";
     economy->wallet.ChangeHardCurrency(-largest, ResourceItemType::Upgrade, "");
     EXPECT_EQ(Hard(), -largest);
     economy->wallet.ChangeTokens(largest, ResourceItemType::Upgrade, "");
