@@ -95,12 +95,17 @@ DateTime::DateTime(int64_t ticks, std::optional<int> utcOffsetSeconds) : ticks(t
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
     : DateTime(DateTime(TicksOf(year, month, day, hour, minute, second)) + TimeSpan::FromMilliseconds(millisecond)) {}
 
+DateTime DateTime::Nearest(int64_t ticks, std::optional<int> utcOffsetSeconds) {
+    return DateTime(Clamp(ticks, int64_t(0), maxTicks), utcOffsetSeconds);
+}
+
 DateTime DateTime::Epoch() { return DateTime(epochTicks, 0); }
 
 DateTime DateTime::MaxValue() { return DateTime(maxTicks); }
 
 // Whole seconds are counted apart, since a double cannot hold today's number of ticks.
 DateTime DateTime::FromEpochSeconds(double seconds, int utcOffsetSeconds) {
+    if (std::isnan(seconds)) return Epoch().ToOffset(utcOffsetSeconds);
     const double whole = std::floor(seconds);
     const TimeSpan fraction(RoundToInt((seconds - whole) * 1e6) * int64_t(10));
     return (Epoch().AddSeconds(whole) + fraction).ToOffset(utcOffsetSeconds);
@@ -150,6 +155,19 @@ std::optional<DateTime> DateTime::TryParse(std::string_view text) {
 DateTime DateTime::Parse(std::string_view text) {
     if (const std::optional<DateTime> time = TryParse(text)) return *time;
     throw FormatError(fmt::format("'{}' is not a date", text));
+}
+
+DateTime DateTime::AddSeconds(double seconds) const {
+    // Beyond this no date can be reached from any other, and a time span could not hold it.
+    constexpr double furthest = double(maxTicks / TimeSpan::ticksPerSecond) + 1;
+    return *this + TimeSpan::FromSeconds(std::isnan(seconds) ? seconds : Clamp(seconds, -furthest, furthest));
+}
+
+DateTime DateTime::operator+(TimeSpan span) const {
+    // Neither side can be further from zero than a time span can hold, so only the sum needs a limit.
+    if (span.Ticks() > maxTicks - ticks) return DateTime(maxTicks, utcOffset);
+    if (span.Ticks() < -ticks) return DateTime(0, utcOffset);
+    return DateTime(ticks + span.Ticks(), utcOffset);
 }
 
 double DateTime::EpochSeconds() const { return (*this - Epoch()).TotalSeconds() - utcOffset.value_or(0); }

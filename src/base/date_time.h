@@ -8,7 +8,8 @@ enum class Weekday { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Satur
 
 /// What a calendar and a clock show, in ticks of 100 nanoseconds since 0001-01-01, and that clock's offset from UTC
 /// where it is known. Comparisons and differences look only at what is shown, so bring both sides to one offset first.
-/// Leaving the years 1 to 9999 throws `ArgumentOutOfRangeError`.
+/// Naming a date outside the years 1 to 9999 throws `ArgumentOutOfRangeError`; moving one, or reading a clock, stops at
+/// the first or the last moment instead, since a clock or a save may hold any number.
 class DateTime {
 public:
     constexpr DateTime() = default;
@@ -18,8 +19,10 @@ public:
     /// 1970-01-01 in UTC.
     static DateTime Epoch();
     static DateTime MaxValue();
-    /// That moment on a clock that is `utcOffsetSeconds` ahead of UTC.
+    /// That moment on a clock that is `utcOffsetSeconds` ahead of UTC; not-a-number is the epoch.
     static DateTime FromEpochSeconds(double seconds, int utcOffsetSeconds = 0);
+    /// Those ticks, or the first or the last moment when they lie beyond them.
+    static DateTime Nearest(int64_t ticks, std::optional<int> utcOffsetSeconds = {});
     /// Reads ISO 8601 ("2024-06-03", "2024-06-03T09:00:00.25+02:00") and the invariant "06/03/2024 09:00:00".
     static std::optional<DateTime> TryParse(std::string_view text);
     /// Throws `FormatError` where `TryParse` gives nothing.
@@ -49,10 +52,10 @@ public:
     /// The midnight at which the day began.
     DateTime Date() const { return *this - TimeOfDay(); }
 
-    DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
-    DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
-    DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }
-    DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
+    DateTime AddSeconds(double seconds) const;
+    DateTime AddMinutes(double minutes) const { return AddSeconds(minutes * 60); }
+    DateTime AddHours(double hours) const { return AddSeconds(hours * 3600); }
+    DateTime AddDays(double days) const { return AddSeconds(days * 86400); }
 
     /// One letter picks a pattern of the culture: "d" and "D" the short and long date, "t" and "T" the times, "g" and
     /// "G" (the default) the short date with them, "f" and "F" the long date with them; "o", "s" and "u" are ISO forms.
@@ -61,7 +64,7 @@ public:
     /// The shortest ISO 8601 text that `Parse` reads back exactly, offset included.
     std::string ToIso() const;
 
-    DateTime operator+(TimeSpan span) const { return DateTime((TimeSpan(ticks) + span).Ticks(), utcOffset); }
+    DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(const DateTime& other) const { return TimeSpan(ticks - other.ticks); }
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/maths.h"
 #include "desktop/journal.h"
 #include "platform/clock.h"
 #include "platform/crash_reporter.h"
@@ -26,7 +27,7 @@ public:
     void Activate(Platform::PluginReply reply) override {
         const auto details = Base::Json::Object({{"ReferrerUrl", "utm_source=desktop&utm_medium=organic"},
                                                  {"ReferrerClickTime", 0},
-                                                 {"AppInstallTime", static_cast<int64_t>(clock->WallSeconds())},
+                                                 {"AppInstallTime", Base::Saturate<int64_t>(clock->WallSeconds())},
                                                  {"InstantExperienceLaunched", false}});
         later.Add([reply] { reply("OnSetup", "0"); });
         later.Add([reply, details] { reply("OnGet", details.ToString()); });

@@ -1,5 +1,6 @@
 #include "desktop/test_adverts.h"
 
+#include "base/maths.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Desktop {
@@ -26,7 +27,7 @@ void TestAdverts::Pump() {
     AnswersLater::Pump();
     for (auto& [unitId, banner] : banners) PumpBanner(banner);
     if (!showing) return;
-    const int secondsLeft = static_cast<int>(std::ceil(showing->endTime - clock->SteadySeconds()));
+    const int secondsLeft = Base::CeilToInt(showing->endTime - clock->SteadySeconds());
     showing->placard->SetText("Countdown", secondsLeft > 0 ? std::to_string(secondsLeft) : "Done");
     showing->placard->SetText("CloseText", secondsLeft > 0 ? "Close early" : "Close");
 }

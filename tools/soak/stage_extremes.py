@@ -53,10 +53,6 @@ def saved_number(value):
     return value
 
 
-def tagged(number):
-    return {"$type": "Double", "$value": "Infinity"} if math.isinf(number) else number
-
-
 class Stage:
     def __init__(self, soak):
         self.soak = soak
@@ -71,7 +67,8 @@ class Stage:
 
         # The real window first, since it takes longest.
         jobs = [self.resize_window]
-        for balance in ([1e300, math.inf] if self.short else [1e15, 1e93, 1e100, 1e300, 1.7e308, math.inf]):
+        # A saved infinity is damage, and reads as the starting balance; the values stage tries it.
+        for balance in ([1e300, 1.7e308] if self.short else [1e15, 1e93, 1e100, 1e300, 1.7e308]):
             jobs.append(lambda balance=balance: self.balances(balance))
         clock_cases = [("years on between launches", 10 * YEAR, True), ("years back during play", -10 * YEAR, False)]
         if not self.short:
@@ -144,7 +141,7 @@ class Stage:
         data = self.copy(f"balance-{balance:g}")
         save = read_save(data / "preferences.db")
         for key in MONEY_KEYS:
-            save[key] = tagged(balance)
+            save[key] = balance
         write_save(data / "preferences.db", json.dumps(save))
         rounds, moves, seconds = (1, 15, 5) if self.short else (4, 40, 30)
         # Each round buys, looks at the prices of new areas, plays about, and comes back after an hour and a day.

@@ -24,7 +24,14 @@ constexpr const char* areaRecruitsKey = "TotalRecruitsCompletedSpecificArea_";
 
 std::string DeltaKeyOf(const Achievement& row) { return AchievementManager::DeltaKey + row.id; }
 
+// A counter only grows, and stops at its limit rather than wrapping; a saved one below zero is damage.
+int Plus(int counter, int count) { return Saturate(double(counter) + count); }
+
 }
+
+int AchievementManager::SavedCount(const std::string& key) const { return std::max(Saves().GetInt(key), 0); }
+
+namespace {}
 
 SaveGameManager& AchievementManager::Saves() const { return *idleGameManager->GetSaveGameManager(); }
 
@@ -41,10 +48,10 @@ void AchievementManager::Initialise(IdleTemplateGameManager& gameManager) {
     currentGroups.clear();
     const auto stored = Saves().GetDictionary<std::string, bool>(rewardedAchievementKey);
     rewardedAchievements = stored ? *stored : OrderedMap<std::string, bool>();
-    totalEarnedCurrency = Saves().GetInt(totalEarnedCurrencyKey);
-    totalAdsWatched = Saves().GetInt(totalAdsWatchedKey);
-    totalRecruitsThatHaveCompletedAnyActivity = Saves().GetInt(totalRecruitsKey);
-    totalDeploymentsComplete = Saves().GetInt(totalDeploymentsKey);
+    totalEarnedCurrency = SavedCount(totalEarnedCurrencyKey);
+    totalAdsWatched = SavedCount(totalAdsWatchedKey);
+    totalRecruitsThatHaveCompletedAnyActivity = SavedCount(totalRecruitsKey);
+    totalDeploymentsComplete = SavedCount(totalDeploymentsKey);
 
     gameManager.CurrencyHasChanged.Add(this, &AchievementManager::HandleCurrencyHasChanged);
     gameManager.AreaHasUnlocked.Add(this, &AchievementManager::HandleAreaUnlocked);
@@ -136,7 +143,7 @@ std::optional<int> AchievementManager::CounterOf(const Achievement& row) const {
 }
 
 int AchievementManager::GetDeltaCurrentValue(const Achievement& row) const {
-    const int start = Saves().GetInt(DeltaKeyOf(row));
+    const int start = SavedCount(DeltaKeyOf(row));
     return Saturate(static_cast<double>(CounterOf(row).value_or(0)) - start);
 }
 
@@ -204,23 +211,27 @@ void AchievementManager::SetTotalEarnedCurrency(int value) {
 
 // The sum is taken in 64 bits and kept within the counter's range, so a long game cannot wrap it.
 void AchievementManager::AddToTotalEarnedCurrency(int value) {
-    SetTotalEarnedCurrency(Saturate(static_cast<double>(int64_t{totalEarnedCurrency} + value)));
+    SetTotalEarnedCurrency(Plus(totalEarnedCurrency, value));
 }
 
 void AchievementManager::SetTotalAdsWatched(int value) { StoreCounter(totalAdsWatchedKey, totalAdsWatched, value); }
 
+void AchievementManager::AddToTotalAdsWatched(int count) { SetTotalAdsWatched(Plus(totalAdsWatched, count)); }
+
 void AchievementManager::AddToDeploymentsComplete(int count) {
-    StoreCounter(totalDeploymentsKey, totalDeploymentsComplete, totalDeploymentsComplete + count);
+    StoreCounter(totalDeploymentsKey, totalDeploymentsComplete, Plus(totalDeploymentsComplete, count));
 }
 
 void AchievementManager::AddToRecruitsTrained(int count, AreaId areaId) {
-    if (areaId != AreaId::Area_FrontDesk_01) totalRecruitsThatHaveCompletedAnyActivity += count;
+    if (areaId != AreaId::Area_FrontDesk_01) {
+        totalRecruitsThatHaveCompletedAnyActivity = Plus(totalRecruitsThatHaveCompletedAnyActivity, count);
+    }
     Saves().SetInt(totalRecruitsKey, totalRecruitsThatHaveCompletedAnyActivity);
-    Saves().SetInt(areaRecruitsKey + EnumName(areaId), totalRecruitsCompletedSpecificActivity(areaId) + count);
+    Saves().SetInt(areaRecruitsKey + EnumName(areaId), Plus(totalRecruitsCompletedSpecificActivity(areaId), count));
 }
 
 int AchievementManager::totalRecruitsCompletedSpecificActivity(AreaId areaId) const {
-    return Saves().GetInt(areaRecruitsKey + EnumName(areaId));
+    return SavedCount(areaRecruitsKey + EnumName(areaId));
 }
 
 void AchievementManager::HandleCurrencyHasChanged(double previous, double current) {

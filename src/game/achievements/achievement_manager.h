@@ -47,7 +47,7 @@ public:
     void ResetRewardedAchievements();
 
     void HandleDeploymentComplete() override { AddToDeploymentsComplete(1); }
-    void AddToTotalAdsWatched(int count) override { SetTotalAdsWatched(totalAdsWatched + count); }
+    void AddToTotalAdsWatched(int count) override;
     void CountAdvertWatched() override { AddToTotalAdsWatched(1); }
     void SetTotalEarnedCurrency(int value);
     void AddToTotalEarnedCurrency(int value);
@@ -63,6 +63,7 @@ public:
 
 private:
     SaveGameManager& Saves() const;
+    int SavedCount(const std::string& key) const;
     bool IsActive(const MetaDataStorageIdleAchievement& row) const;
     /// The counter that a goal of that kind follows; none for goals that count nothing.
     std::optional<int> CounterOf(const MetaDataStorageIdleAchievement& row) const;

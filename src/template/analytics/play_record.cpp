@@ -38,8 +38,11 @@ void PlayRecord::RecordFirstLaunch() {
     Saves().Save();
 }
 
+// A count below zero in the save is damage, and one at its limit stays there.
+int PlayRecord::SavedCount(const char* key) const { return std::max(Saves().GetInt(key), 0); }
+
 int PlayRecord::Count(const char* key) {
-    const int count = Saturate(Saves().GetInt(key) + 1.0);
+    const int count = Saturate(SavedCount(key) + 1.0);
     Saves().SetInt(key, count);
     return count;
 }
@@ -68,7 +71,7 @@ void PlayRecord::AddSessionDuration(double seconds) {
     Saves().SetDouble(SessionTotalDurationKey, SessionTotalDuration() + seconds);
 }
 
-int PlayRecord::SessionCount() const { return Saves().GetInt(SessionCountKey); }
+int PlayRecord::SessionCount() const { return SavedCount(SessionCountKey); }
 
 int PlayRecord::SecondsSinceFirstLaunch() const {
     const int now = owner.EpochSeconds();
@@ -80,32 +83,37 @@ bool PlayRecord::WithinFirstDay() const {
     return -SecondsPerDay < seconds && seconds < SecondsPerDay;
 }
 
-double PlayRecord::SessionStartTime() const { return Saves().GetDouble(SessionStartTimeKey, owner.RealEpochSeconds()); }
-
-double PlayRecord::SessionEndTime() const { return Saves().GetDouble(SessionEndTimeKey, owner.RealEpochSeconds()); }
-
-int PlayRecord::MonetisationSessionCount() const { return Saves().GetInt(MonetisationSessionCountKey); }
-
-double PlayRecord::SessionTotalDuration() const { return Saves().GetDouble(SessionTotalDurationKey); }
-
-double PlayRecord::TotalPlayDuration() const { return Saves().GetDouble(TotalPlayDurationKey); }
-
-double PlayRecord::TotalOnlineSeconds() const {
-    return Saves().GetDouble(TotalOnlineSecondsKey) + std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
+double PlayRecord::SessionStartTime() const {
+    return Saves().GetFiniteDouble(SessionStartTimeKey, owner.RealEpochSeconds());
 }
 
-int PlayRecord::InterstitialCount() const { return Saves().GetInt(InterstitialCountKey); }
+double PlayRecord::SessionEndTime() const {
+    return Saves().GetFiniteDouble(SessionEndTimeKey, owner.RealEpochSeconds());
+}
 
-int PlayRecord::VideoRewardCount() const { return Saves().GetInt(VideoRewardCountKey); }
+int PlayRecord::MonetisationSessionCount() const { return SavedCount(MonetisationSessionCountKey); }
 
-int PlayRecord::AchievementsClaimedCount() const { return Saves().GetInt(AchievementCountKey); }
+double PlayRecord::SessionTotalDuration() const { return Saves().GetFiniteDouble(SessionTotalDurationKey); }
+
+double PlayRecord::TotalPlayDuration() const { return Saves().GetFiniteDouble(TotalPlayDurationKey); }
+
+double PlayRecord::TotalOnlineSeconds() const {
+    return Saves().GetFiniteDouble(TotalOnlineSecondsKey) +
+           std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
+}
+
+int PlayRecord::InterstitialCount() const { return SavedCount(InterstitialCountKey); }
+
+int PlayRecord::VideoRewardCount() const { return SavedCount(VideoRewardCountKey); }
+
+int PlayRecord::AchievementsClaimedCount() const { return SavedCount(AchievementCountKey); }
 
 std::string PlayRecord::CurrentChapter() const { return Saves().GetString(CurrentChapterKey); }
 
 void PlayRecord::SetCurrentChapter(const std::string& chapter) { Saves().SetString(CurrentChapterKey, chapter); }
 
 double PlayRecord::GetUpgradeSeconds(const std::string& kind) const {
-    return Saves().GetDouble(UpgradeSecondsPrefix + kind);
+    return Saves().GetFiniteDouble(UpgradeSecondsPrefix + kind);
 }
 
 void PlayRecord::SetUpgradeSeconds(const std::string& kind, double seconds) {

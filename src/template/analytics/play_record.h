@@ -65,6 +65,7 @@ public:
 private:
     SaveGameManager& Saves() const;
     int Count(const char* key);
+    int SavedCount(const char* key) const;
 
     const BaseManager& owner;
 };

@@ -159,7 +159,7 @@ void BaseTemplateGameManager::StartTimer(const std::string& timerKey) {
 void BaseTemplateGameManager::AddSecondsToTimer(const std::string& timerKey, double seconds) {
     const Ref<SaveGameManager> save = GetSaveGameManager();
     for (const std::string& key : {timerKey + uptimeSuffix, timerKey + nowSuffix})
-        save->SetDouble(key, save->GetDouble(key) + seconds);
+        save->SetDouble(key, save->GetFiniteDouble(key) + seconds);
 }
 
 bool BaseTemplateGameManager::HasTimer(const std::string& timerKey) const {
@@ -174,8 +174,8 @@ void BaseTemplateGameManager::ClearTimer(const std::string& timerKey) {
 double BaseTemplateGameManager::GetRemainingTime(const std::string& timerKey, double duration) const {
     const Ref<SaveGameManager> save = GetSaveGameManager();
     // The player cannot set the steady clock, but it starts again with the device.
-    const double steady = SteadyTime::Now() - save->GetDouble(timerKey + uptimeSuffix);
-    const double elapsed = steady > 0 ? steady : RealEpochSeconds() - save->GetDouble(timerKey + nowSuffix);
+    const double steady = SteadyTime::Now() - save->GetFiniteDouble(timerKey + uptimeSuffix);
+    const double elapsed = steady > 0 ? steady : RealEpochSeconds() - save->GetFiniteDouble(timerKey + nowSuffix);
     return std::max(duration - elapsed, 0.0);
 }
 

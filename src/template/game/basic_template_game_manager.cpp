@@ -1,5 +1,6 @@
 #include "template/game/basic_template_game_manager.h"
 
+#include "base/maths.h"
 #include "base/reflection.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
@@ -33,7 +34,7 @@ constexpr float hiddenMenuSeconds = 2;
 
 VersionNumber ApplicationVersion() { return VersionNumber(Helper::ApplicationHelper::BundleVersion()); }
 
-int WholeSecondsSinceStart() { return static_cast<int>(Engine::Time::RealSinceStart()); }
+int WholeSecondsSinceStart() { return Saturate(Engine::Time::RealSinceStart()); }
 
 }
 

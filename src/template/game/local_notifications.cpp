@@ -116,7 +116,7 @@ void LocalNotifications::SetEnabled(bool value) {
 void LocalNotifications::RequestEnable(const std::string& title, const std::string& body, const std::string& button) {
     if (game.NotificationsEnabled()) return;
     const auto counts = game.GetSaveGameManager()->GetDictionary<std::string, int>(requestCountKey);
-    const int count = counts->GetOr(title);
+    const int count = std::max(counts->GetOr(title), 0);
     if (count >= BaseTemplateGameManager::MaximumEnableNotificationsRequestCount) return;
     game.ShowEnableNotificationsRequest(title, body, button);
     counts->Set(title, count + 1);

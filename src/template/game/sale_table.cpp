@@ -20,8 +20,9 @@ double LocalMidnight(const DateTime& day) {
     return reading - clock.UtcOffsetSeconds(reading - clock.UtcOffsetSeconds(reading));
 }
 
-/// 29 February becomes the 28th in a year without one.
+/// 29 February becomes the 28th in a year without one. The calendar ends with its last moment.
 DateTime AddYears(const DateTime& time, int years) {
+    if (time.Year() + years > DateTime::MaxValue().Year()) return DateTime::MaxValue();
     const DateTime moved = DateTime(time.Year() + years, time.Month(), 1).AddDays(time.Day() - 1);
     return (moved.Month() == time.Month() ? moved : moved.AddDays(-1)) + time.TimeOfDay();
 }

@@ -233,7 +233,7 @@ const std::string& BaseTemplateInitialiser::DeepLinkIdentifier() const {
 }
 
 double BaseTemplateInitialiser::FirstLaunchTime() const {
-    return saveGameManager->GetDouble(firstLaunchTimeKey, LocalEpochSeconds(LocalNow()));
+    return saveGameManager->GetFiniteDouble(firstLaunchTimeKey, LocalEpochSeconds(LocalNow()));
 }
 
 void BaseTemplateInitialiser::SetFirstLaunchTime(double value) {

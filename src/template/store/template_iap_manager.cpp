@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/maths.h"
 #include "base/text.h"
 #include "framework/content/localisation/localisation_helper.h"
 #include "framework/foundation/saving/save_game_manager.h"
@@ -167,7 +168,7 @@ std::string TemplateIapManager::GetConsumableKey(const std::string& id, const st
 }
 
 int TemplateIapManager::GetConsumablePurchasedCount(const std::string& id) const {
-    return GetSaveGameManager()->GetInt(GetConsumableKey(id));
+    return std::max(GetSaveGameManager()->GetInt(GetConsumableKey(id)), 0);
 }
 
 void TemplateIapManager::SetConsumablePurchasedCount(const std::string& id, int count) {
@@ -175,11 +176,11 @@ void TemplateIapManager::SetConsumablePurchasedCount(const std::string& id, int 
 }
 
 void TemplateIapManager::AddConsumablePurchased(const std::string& id) {
-    SetConsumablePurchasedCount(id, GetConsumablePurchasedCount(id) + 1);
+    SetConsumablePurchasedCount(id, Saturate(GetConsumablePurchasedCount(id) + 1.0));
 }
 
 double TemplateIapManager::GetConsumableTotal(const std::string& id, const std::string& currency) const {
-    return GetSaveGameManager()->GetDouble(GetConsumableKey(id, currency));
+    return GetSaveGameManager()->GetFiniteDouble(GetConsumableKey(id, currency));
 }
 
 void TemplateIapManager::SetConsumableTotal(const std::string& id, const std::string& currency, double value) {

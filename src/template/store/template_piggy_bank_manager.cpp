@@ -1,5 +1,6 @@
 #include "template/store/template_piggy_bank_manager.h"
 
+#include "base/maths.h"
 #include "base/reflection.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "template/data/template_tables.h"
@@ -28,7 +29,10 @@ void TemplatePiggyBankManager::OnInitialise() {
 }
 
 double TemplatePiggyBankManager::PiggyBank() {
-    if (!piggyBank) piggyBank = saveGameManager->GetDouble(PiggyBankKey, GetStartingAmount());
+    // The amount is kept within the cap, so a saved one beyond it, or below nothing, is damage.
+    if (!piggyBank)
+        piggyBank = Clamp(saveGameManager->GetFiniteDouble(PiggyBankKey, GetStartingAmount()), 0.0,
+                          piggyBankData->piggyBankCap);
     return *piggyBank;
 }
 

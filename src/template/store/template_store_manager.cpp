@@ -23,7 +23,9 @@ Ref<SaveGameManager> TemplateStoreManager::GetSaveGameManager() const {
     return GetInitialiser().Cast<SceneInitialiser>()->GetSaveGameManager();
 }
 
-int TemplateStoreManager::Currency() const { return GetSaveGameManager()->GetInt(CurrencyKey, DefaultCurrency()); }
+int TemplateStoreManager::Currency() const {
+    return std::max(GetSaveGameManager()->GetInt(CurrencyKey, DefaultCurrency()), 0);
+}
 
 void TemplateStoreManager::SetCurrency(int value) {
     const int previous = Currency();

@@ -15,7 +15,36 @@ TEST(DateTimeTest, TicksCountFromTheYearOne) {
     EXPECT_EQ(DateTime::MaxValue().ToIso(), "9999-12-31T23:59:59.9999999");
     EXPECT_EQ(DateTime(2024, 12, 31).DayOfYear(), 366);
     EXPECT_THROW(DateTime(2023, 2, 29), ArgumentOutOfRangeError);
-    EXPECT_THROW(DateTime().AddSeconds(-1), ArgumentOutOfRangeError);
+    EXPECT_THROW(DateTime(-1), ArgumentOutOfRangeError);
+}
+
+// A clock, or a time in a save, may read anything; what is computed from it stays within the calendar.
+TEST(DateTimeTest, MovingAndReadingStopAtTheFirstAndTheLastMoment) {
+    const DateTime last = DateTime::MaxValue();
+    EXPECT_EQ(DateTime().AddSeconds(-1), DateTime());
+    EXPECT_EQ(last.AddDays(1), last);
+    EXPECT_EQ(last + TimeSpan(INT64_MAX), last);
+    EXPECT_EQ(DateTime(2024, 6, 3) - TimeSpan(INT64_MAX), DateTime());
+    EXPECT_EQ(DateTime(2024, 6, 3).AddSeconds(1e300), last);
+    EXPECT_EQ(DateTime(2024, 6, 3).AddDays(-1e300), DateTime());
+    EXPECT_EQ(DateTime(2024, 6, 3).AddDays(1.5), DateTime(2024, 6, 4, 12));
+    EXPECT_THROW(DateTime().AddSeconds(NAN), ArgumentError);
+
+    const struct {
+        double seconds;
+        const char* date;
+    } readings[] = {{1e300, "9999-12-31T23:59:59.9999999"},
+                    {253402300800, "9999-12-31T23:59:59.9999999"},
+                    {-1e300, "0001-01-01"},
+                    {-INFINITY, "0001-01-01"},
+                    {INFINITY, "9999-12-31T23:59:59.9999999"},
+                    {NAN, "1970-01-01"}};
+    for (const auto& [seconds, date] : readings) {
+        EXPECT_EQ(DateTime::FromEpochSeconds(seconds).ToUtc(), DateTime::Parse(date)) << seconds;
+        EXPECT_NO_THROW(DateTime::FromEpochSeconds(seconds, 14 * 3600).ToString("f")) << seconds;
+    }
+    EXPECT_EQ(DateTime::Nearest(INT64_MIN), DateTime());
+    EXPECT_EQ(DateTime::Nearest(INT64_MAX), last);
 }
 
 TEST(DateTimeTest, AnOffsetChangesTheReadingButNotTheMoment) {

@@ -115,6 +115,16 @@ TEST(TrackingWindows, StartAfreshFromADamagedTextAndKeepAWeek) {
     EXPECT_EQ(windows.ToJson(), R"([{"EpochHour":1168,"RewardedCount":1},{"EpochHour":1001,"RewardedCount":2}])");
     EXPECT_EQ(TrackingWindowList(windows.ToJson()).CountBetween(1001, 1167), 2);
     EXPECT_EQ(windows.CountsByDaysBefore(1168), (OrderedMap<int, int>{{0, 1}, {6, 2}}));
+
+    // Saved counts and hours at the limits neither wrap nor go below zero.
+    TrackingWindowList extreme(R"([{"EpochHour":1001,"RewardedCount":2147483647},{"EpochHour":1000,"RewardedCount":5},
+        {"EpochHour":-2147483648,"RewardedCount":-3}])");
+    EXPECT_EQ(extreme.CountBetween(INT_MIN, 1001), INT_MAX);
+    EXPECT_EQ(extreme.CountsByDaysBefore(INT_MAX), (OrderedMap<int, int>{{89478443, INT_MAX}, {178956970, 0}}));
+    extreme.Count(1001);
+    EXPECT_EQ(extreme.CountBetween(1001, 1001), INT_MAX);
+    extreme.Count(INT_MIN);
+    EXPECT_EQ(extreme.CountBetween(INT_MIN, INT_MIN), 1);
 }
 
 }

@@ -168,6 +168,13 @@ TEST_F(PurchasesTest, ThePiggyBankTakesAWriteBeforeAnyReadAndStopsAtItsCap) {
     EXPECT_THAT(heard, ElementsAre("over by 50", "10 to 100", "over by 1"));
     StartAgain();
     EXPECT_EQ(initialiser->GetManager<TemplatePiggyBankManager>()->PiggyBank(), 100);
+
+    // A saved amount beyond the cap or below nothing is damage.
+    for (const auto& [saved, read] : {std::pair(1e308, 100.0), {-1.0, 0.0}}) {
+        initialiser->GetSaveGameManager()->SetDouble("PiggyBankManager__Amount", saved);
+        StartAgain();
+        EXPECT_EQ(initialiser->GetManager<TemplatePiggyBankManager>()->PiggyBank(), read) << saved;
+    }
 }
 
 }

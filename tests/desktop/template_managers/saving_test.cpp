@@ -60,6 +60,10 @@ TEST_F(SavingTest, EveryKindOfValueSurvivesRelaunches) {
     EXPECT_EQ(saves->GetDouble("whole"), 5);
     EXPECT_EQ(saves->GetDouble("third"), 1e300 / 3);
     EXPECT_EQ(saves->GetDouble("endless"), -infinity);
+    // Which a balance, an amount or a time cannot be.
+    EXPECT_EQ(saves->GetFiniteDouble("endless", 7), 7);
+    EXPECT_EQ(saves->GetFiniteDouble("nan", 7), 7);
+    EXPECT_EQ(saves->GetFiniteDouble("third", 7), 1e300 / 3);
     EXPECT_TRUE(std::isnan(saves->GetDouble("nan")));
     EXPECT_EQ(saves->GetString("text"), "Infinity");
     EXPECT_THAT(*saves->GetHashSet<int>("flows"), IsEmpty());

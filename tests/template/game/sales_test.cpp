@@ -57,6 +57,17 @@ TEST_F(SalesTest, EntriesFollowTheLocalCalendar) {
     }
 }
 
+// A clock set past the calendar's last day reads as that day: a weekly sale is still on, and ends at its midnight.
+TEST_F(SalesTest, AClockBeyondTheLastYearReadsAsItsLastDay) {
+    for (const double now : {At("9999-12-31T23:59:59Z") + 1, 1e300, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(now);
+        EXPECT_TRUE(Entry("2021-12-24", "2022-01-02", Repeat::Weekly)->Active(now));
+        EXPECT_EQ(Entry("2021-12-24", "2022-01-02", Repeat::Weekly)->RelativeEndDate(now), At("9999-12-31"));
+        EXPECT_FALSE(Entry("2021-12-24", "2022-01-02", Repeat::Annually)->Active(now));
+        EXPECT_FALSE(Entry("2021-12-24", "2022-01-02", Repeat::None)->Active(now));
+    }
+}
+
 TEST_F(SalesTest, OneCampaignIsOnAtATimeAndCountsDownToItsBundlesEnd) {
     const auto table = Build(R"({"MetaDataStorageSale": {"asset": {"type": "MetaDataStorageSaleAsset", "sheets": {
         "MetaDataStorageSaleIap": [{"id": "a"}, {"id": "b"}, {"id": "c"}, {"id": "off", "disabled": true}],

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "framework/foundation/saving/save_game_manager.h"
+#include "platform/preferences.h"
 #include "support/framework/framework_test.h"
 #include "template/data/area_rows.h"
 #include "template/data/economy_rows.h"
@@ -17,7 +18,17 @@ constexpr AreaId desk = AreaId::Area_FrontDesk_01;
 constexpr AreaId helipad = AreaId::Area_Helipad_01;
 constexpr AreaId dogs = AreaId::Area_Dogs_01;
 
-class PreferenceSaves : public SaveGameManager {};
+/// Gives back a real that is not finite as it was written, as the game's save database does; the preferences' own
+/// reading makes it 0.
+class PreferenceSaves : public SaveGameManager {
+public:
+    double GetDouble(const std::string& key, double defaultValue) override {
+        const std::string text = Engine::Service<Platform::Preferences>().GetString(key);
+        if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (text == "Infinity" || text == "-Infinity") return (text[0] == '-' ? -1 : 1) * INFINITY;
+        return SaveGameManager::GetDouble(key, defaultValue);
+    }
+};
 
 /// Earns 10 * 2 / (3 + 1) = 5 a second once it is built.
 struct FakeBuilding : Tracked, IBuilding {

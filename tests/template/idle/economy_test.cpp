@@ -121,6 +121,57 @@ TEST_F(EconomyTest, PricesAndFiguresFollowTheLevels) {
     EXPECT_EQ(upgrades.GetUpgradeProductValue(desk, "pay"), 20);
 }
 
+// A saved game is outside input: a level, count or index beyond its range is brought into it.
+TEST_F(EconomyTest, SavedLevelsAndWorldsBeyondTheirRangeAreBroughtIntoIt) {
+    const auto& boots = *economy->tables.HardCurrencyItemList().at(0);
+    const int pay = economy->catalogue.GetMaximumUpgradeLevel(desk, "pay");
+    const int cheap = economy->elite.GetMaximumEliteUpgradeLevel("cheap");
+    const auto costAt = [&](int level) {
+        Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", level);
+        return economy->upgrades.GetUpgradeCost(desk, "pay").amount;
+    };
+    const double lowest = costAt(0), highest = costAt(pay);
+    const struct {
+        int saved;
+        bool atTop;
+        int world;
+    } cases[] = {{-1, false, 0}, {INT_MIN, false, 0}, {INT_MAX, true, 1}};
+    for (const auto& [saved, atTop, world] : cases) {
+        SCOPED_TRACE(saved);
+        Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", saved);
+        EXPECT_EQ(economy->upgrades.GetUpgradeLevel(desk, "pay"), atTop ? pay : 0);
+        EXPECT_EQ(economy->upgrades.GetUpgradeCost(desk, "pay").amount, atTop ? highest : lowest);
+        Saves().SetInt("IdleGameManager_cheap_0_0", saved);
+        Saves().SetInt("IdleGameManager_HardCurrencyItemLevel_boots", saved);
+        EXPECT_EQ(economy->elite.GetEliteUpgradeLevel("cheap"), atTop ? cheap : 0);
+        EXPECT_EQ(economy->items.GetHardCurrencyItemMultiplier(boots), atTop ? 2 : 1);
+
+        Saves().SetInt("IdleGameManager_World", saved);
+        EXPECT_EQ(economy->worlds.World(), world);
+        EXPECT_EQ(economy->worlds.GetStartingCurrency(economy->worlds.World()), atTop ? 7 : 1000);
+        Saves().DeleteKey("IdleGameManager_World");
+        Saves().DeleteKey("IdleGameManager_cheap_0_0");
+    }
+}
+
+// Day numbers are subtracted and counts grow, so saved ones at the limits of an integer must not overflow.
+TEST_F(EconomyTest, SavedDaysAndCountsAtTheLimitsNeitherWrapNorGoBelowZero) {
+    Sessions& sessions = economy->sessions;
+    for (const int day : {INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(day);
+        sessions.SetFirstLaunchDay(day);
+        EXPECT_EQ(sessions.DaysPlayed() > 0, day < 0);
+        EXPECT_LT(std::abs(sessions.DaysPlayed()), 2 * 366 * 70);
+    }
+
+    sessions.SetSessionDay(sessions.CurrentDay());
+    sessions.SetDailySessionCount(INT_MAX);
+    sessions.CountSession();
+    EXPECT_EQ(sessions.DailySessionCount(), INT_MAX);
+    sessions.SetDailySessionCount(-5);
+    EXPECT_EQ(sessions.DailySessionCount(), 0);
+}
+
 TEST_F(EconomyTest, WorldsShareOnlyWhatIsPaidInHardCurrency) {
     economy->progression.Upgrade("pay", desk, false);
     economy->progression.Upgrade("boost", desk, true);
@@ -231,6 +282,55 @@ TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
 
     economy->wallet.ChangeSoftCurrency(1e-40, ResourceItemType::Gift, "");
     EXPECT_EQ(Soft(), 1e-40);
+}
+
+// A balance that would overflow stays the largest there is, since a saved infinity would be read as the start again.
+// The game writes a real that is not finite as a tagged text, which any save may then hold in place of a balance.
+TEST_F(EconomyTest, ABalanceOrAmountThatIsNotFiniteIsItsDefault) {
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const std::pair<const char*, double> saved[] = {{"IdleGameManager_SoftCurrency_0", NAN},
+                                                    {"IdleGameManager_HardCurrency_0", -infinity},
+                                                    {"IdleGameManager_Tokens_0", infinity},
+                                                    {"IdleGameManager_DeferredSoftCurrency_0", NAN},
+                                                    {"IdleGameManager_DeferredHardCurrency_0", infinity},
+                                                    {"IdleGameManager_MaximumDailyCurrency", NAN},
+                                                    {"OfflineEarnings120sMovingAverage", infinity}};
+    for (const auto& [key, value] : saved) Saves().SetDouble(key, value);
+    Restart(0s);
+    EXPECT_EQ(Soft(), 1000);
+    EXPECT_EQ(Hard(), 50);
+    EXPECT_EQ(economy->wallet.Tokens(), 0);
+    EXPECT_EQ(economy->wallet.MaximumDailyCurrency(), 1000);
+    EXPECT_EQ(economy->production.OfflineEarnings120sMovingAverage(), 0);
+    economy->wallet.ChangeSoftCurrency(5, ResourceItemType::Earnings, "");
+    EXPECT_EQ(Soft(), 1005);
+}
+
+TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStartingCash) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    Saves().SetDouble("IdleGameManager_SoftCurrency_0", largest);
+    Saves().SetDouble("IdleGameManager_DeferredSoftCurrency_0", largest);
+    Saves().SetDouble("IdleGameManager_HardCurrency_0", -largest);
+    Saves().SetDouble("IdleGameManager_HardCurrency_1", -largest);
+    Restart(0s);
+    EXPECT_EQ(Soft(), largest);
+    EXPECT_EQ(Hard(), -largest) << "the worlds' hard currency merged";
+    economy->wallet.ChangeHardCurrency(-largest, ResourceItemType::Upgrade, "");
+    EXPECT_EQ(Hard(), -largest);
+    economy->wallet.ChangeTokens(largest, ResourceItemType::Upgrade, "");
+    economy->wallet.ChangeTokens(largest, ResourceItemType::Upgrade, "");
+    EXPECT_EQ(economy->wallet.Tokens(), largest);
+    Restart(0s);
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_SoftCurrency_0"), largest);
+    EXPECT_EQ(Saves().GetDouble("IdleGameManager_HardCurrency_0"), -largest);
+
+    Saves().SetDouble("IdleGameManager_SoftCurrency_0", -5);
+    Saves().SetDouble("OfflineEarnings120sMovingAverage", largest);
+    Restart(0s);
+    EXPECT_EQ(Soft(), 1000);
+    economy->production.AdvanceEarningsWindow(120);
+    economy->production.AdvanceEarningsWindow(0);
+    EXPECT_GT(economy->production.OfflineEarnings120sMovingAverage(), largest / 20);
 }
 
 TEST_F(EconomyTest, BalancesAreSavedUnderTheKeysOfTheirWorld) {

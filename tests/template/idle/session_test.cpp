@@ -78,6 +78,25 @@ TEST_F(SessionTest, AShortAbsenceIsPaidAtOnceAndALongOneOfferedUpToTheCap) {
     EXPECT_EQ(economy->sessions.DailySessionCount(), 1);
 }
 
+// The cap adds the campaign hours that were left at the pause, which a damaged save may give as any number.
+TEST_F(SessionTest, ASavedCampaignTimeBeyondFourHoursExtendsTheCapByFour) {
+    events.OfflineHasEnded.Add(this, [&](int paid, const auto&, int away, int cap) {
+        log.push_back(Concat(paid, " of ", away, " up to ", cap));
+    });
+    for (const int saved : {INT_MAX, INT_MAX - 7199, -1, INT_MIN}) {
+        SCOPED_TRACE(saved);
+        log.clear();
+        Pause();
+        Saves().SetInt("IdleGameManager_CampaignOfflineTime", saved);
+        Pass(30000s);
+        economy->offline.Online();
+        const int cap = saved > 0 ? 7200 + 4 * 3600 : 7200;
+        EXPECT_THAT(log, testing::Contains(Concat(cap, " of 30000 up to ", cap)));
+        EXPECT_DOUBLE_EQ(Offered(), cap * perSecondAway);
+        economy->offline.NewOfflineReward()->Release(CurrencyAwardEffect::None);
+    }
+}
+
 TEST_F(SessionTest, AnOpenRewardSurvivesTheVideoThatMultipliesIt) {
     Away(1000s);
     showingVideo = true;

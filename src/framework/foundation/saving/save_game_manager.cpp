@@ -78,6 +78,11 @@ std::any SaveGameManager::GetCollection(const std::string& key, const Collection
     return PlayerPrefsHelper::GetCollection(key, type, std::move(defaultValue));
 }
 
+double SaveGameManager::GetFiniteDouble(const std::string& key, double defaultValue) {
+    const double value = GetDouble(key, defaultValue);
+    return std::isfinite(value) ? value : defaultValue;
+}
+
 VersionNumber SaveGameManager::GetVersionNumber(const std::string& key, const VersionNumber& defaultValue) {
     return VersionNumber::TryParse(GetString(key)).value_or(defaultValue);
 }

@@ -74,6 +74,9 @@ public:
     }
     void SetVersionNumber(const std::string& key, const VersionNumber& value) { SetString(key, value.ToString()); }
     VersionNumber GetVersionNumber(const std::string& key, const VersionNumber& defaultValue = VersionNumber());
+    /// `GetDouble`, but the default for a stored value that is not finite: no balance, amount or time can be one, so a
+    /// saved game that holds one is damaged there.
+    double GetFiniteDouble(const std::string& key, double defaultValue = 0);
 
     /// Setting none deletes the key, and an absent key reads as none.
     void SetNullableBoolean(const std::string& key, std::optional<bool> value);

@@ -1,5 +1,6 @@
 #include "framework/services/adverts/advert_manager.h"
 
+#include "base/maths.h"
 #include "framework/core/execution/execution_manager.h"
 #include "framework/core/scenes/scene_initialiser.h"
 #include "framework/foundation/saving/save_game_manager.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
 constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
 
-int EpochHourOf(double epochSeconds) { return static_cast<int>(epochSeconds / 3600); }
+int EpochHourOf(double epochSeconds) { return Saturate(epochSeconds / 3600); }
 
 }
 
@@ -252,7 +253,7 @@ int AdvertManager::GetVideoRewardCount(double startTime, double endTime) {
 }
 
 double AdvertManager::TimeSinceVideoRewardComplete() const {
-    return RealEpochSeconds() - GetSaveGameManager()->GetDouble(RewardedVideoCompleteKey);
+    return RealEpochSeconds() - GetSaveGameManager()->GetFiniteDouble(RewardedVideoCompleteKey);
 }
 
 void AdvertManager::TrackDebugAdvert(AdType type) {

@@ -1,5 +1,6 @@
 #include "framework/services/adverts/tracking_windows.h"
 
+#include "base/maths.h"
 #include "framework/content/json/json_dot_net_helper.h"
 
 namespace Zelvoran::Utilities::Adverts {
@@ -9,31 +10,38 @@ void TrackingWindow::Describe(Reflect<TrackingWindow>& type) {
     type.Field("RewardedCount", &TrackingWindow::RewardedCount);
 }
 
+// The text comes from the save, so its counts may be anything; sums stop at the limit of an integer.
 TrackingWindowList::TrackingWindowList(const std::string& json)
     : windows(JsonDotNetHelper::DeserialiseObject<std::vector<TrackingWindow>>(json).value_or(
-          std::vector<TrackingWindow>())) {}
+          std::vector<TrackingWindow>())) {
+    for (TrackingWindow& window : windows) window.RewardedCount = std::max(window.RewardedCount, 0);
+}
 
 std::string TrackingWindowList::ToJson() const { return JsonDotNetHelper::SerialiseObject(windows); }
 
 void TrackingWindowList::Count(int epochHour) {
     if (windows.empty() || windows.front().EpochHour != epochHour) windows.insert(windows.begin(), {epochHour, 0});
-    ++windows.front().RewardedCount;
-    const auto hasExpired = [&](const TrackingWindow& window) { return window.EpochHour <= epochHour - HoursInWeek; };
+    windows.front().RewardedCount = Saturate(windows.front().RewardedCount + 1.0);
+    const auto hasExpired = [&](const TrackingWindow& window) {
+        return window.EpochHour <= int64_t{epochHour} - HoursInWeek;
+    };
     windows.erase(std::ranges::find_if(windows, hasExpired), windows.end());
 }
 
 int TrackingWindowList::CountBetween(int firstHour, int lastHour) const {
-    int count = 0;
+    double count = 0;
     for (const TrackingWindow& window : windows) {
         if (window.EpochHour >= firstHour && window.EpochHour <= lastHour) count += window.RewardedCount;
     }
-    return count;
+    return Saturate(count);
 }
 
 OrderedMap<int, int> TrackingWindowList::CountsByDaysBefore(int epochHour) const {
     OrderedMap<int, int> counts;
-    for (const TrackingWindow& window : windows)
-        counts.GetOrAdd((epochHour - window.EpochHour) / HoursInDay) += window.RewardedCount;
+    for (const TrackingWindow& window : windows) {
+        int& count = counts.GetOrAdd(static_cast<int>((int64_t{epochHour} - window.EpochHour) / HoursInDay));
+        count = Saturate(double(count) + window.RewardedCount);
+    }
     return counts;
 }
 

@@ -1,5 +1,6 @@
 #include "framework/services/networking/rest_manager.h"
 
+#include "base/maths.h"
 #include "base/uri.h"
 #include "engine/scene/runtime.h"
 #include "framework/core/execution/execution_manager.h"
@@ -13,7 +14,7 @@ std::string UpperCase(std::string text) {
     return text;
 }
 
-int Milliseconds(double seconds) { return static_cast<int>(seconds * 1000); }
+int Milliseconds(double seconds) { return Saturate(seconds * 1000); }
 
 std::string MediaType(const std::string& contentType) {
     return Trim(ToLowerAscii(contentType.substr(0, contentType.find(';'))));

@@ -1,6 +1,7 @@
 #include "template/idle/economy/elite_upgrades.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "template/data/area_rows.h"
 #include "template/idle/economy/economy.h"
@@ -30,7 +31,7 @@ EliteUpgradeType EliteUpgrades::GetTypeFromId(const std::string& upgradeId) cons
 int EliteUpgrades::GetEliteUpgradeLevel(const std::string& upgradeId) const {
     const int initial = GetEliteUpgradeDefaultLevel(upgradeId);
     const int stored = economy.Saves().GetInt(economy.keys.GetEliteUpgradeLevelKey(upgradeId), initial);
-    return std::min(stored, GetMaximumEliteUpgradeLevel(upgradeId));
+    return Clamp(stored, 0, GetMaximumEliteUpgradeLevel(upgradeId));
 }
 
 int EliteUpgrades::GetEliteUpgradeDefaultLevel(const std::string& upgradeId) const {

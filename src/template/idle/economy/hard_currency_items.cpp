@@ -14,7 +14,7 @@ using Item = MetaDataStorageIdleHardCurrencyItem;
 }
 
 int HardCurrencyItems::GetHardCurrencyItemLevel(const Item& item) const {
-    return economy.Saves().GetInt(economy.keys.GetHardCurrencyItemLevelKey(item));
+    return Clamp(economy.Saves().GetInt(economy.keys.GetHardCurrencyItemLevelKey(item)), 0, item.LevelCount() - 1);
 }
 
 double HardCurrencyItems::GetHardCurrencyItemUpgradeCost(const Item& item) const {

@@ -1,5 +1,6 @@
 #include "template/idle/economy/production.h"
 
+#include "base/maths.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "template/idle/economy/economy.h"
 #include "template/idle/world_interfaces.h"
@@ -49,8 +50,10 @@ void Production::LogAccumulatedProduct() {
     accumulatedCurrency = 0;
 }
 
+// Earnings are never below nothing, and the window's sum must not overflow.
 double Production::OfflineEarnings120sMovingAverage() const {
-    return economy.Saves().GetDouble(offlineEarnings120sMovingAverageKey);
+    constexpr double largest = std::numeric_limits<double>::max() / (windowCount + 1);
+    return Clamp(economy.Saves().GetFiniteDouble(offlineEarnings120sMovingAverageKey), 0.0, largest);
 }
 
 void Production::SetOfflineEarnings120sMovingAverage(double value) {

@@ -72,7 +72,7 @@ bool SpecialOffers::StartedSpecialOffer() const { return economy.Saves().GetBool
 void SpecialOffers::SetStartedSpecialOffer(bool value) { economy.Saves().SetBoolean(startedSpecialOfferKey, value); }
 
 double SpecialOffers::SpecialOfferStartTime() const {
-    return economy.Saves().GetDouble(specialOfferStartTimeKey, economy.Now());
+    return economy.Saves().GetFiniteDouble(specialOfferStartTimeKey, economy.Now());
 }
 
 void SpecialOffers::SetSpecialOfferStartTime(double value) {
@@ -80,7 +80,7 @@ void SpecialOffers::SetSpecialOfferStartTime(double value) {
 }
 
 double SpecialOffers::SpecialOfferEndTime() const {
-    return economy.Saves().GetDouble(specialOfferEndTimeKey, economy.Now());
+    return economy.Saves().GetFiniteDouble(specialOfferEndTimeKey, economy.Now());
 }
 
 void SpecialOffers::SetSpecialOfferEndTime(double value) { economy.Saves().SetDouble(specialOfferEndTimeKey, value); }

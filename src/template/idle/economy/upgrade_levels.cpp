@@ -14,7 +14,7 @@ int UpgradeLevels::GetUpgradeLevel(AreaId areaId, const std::string& upgradeId, 
     const int initial = economy.catalogue.GetUpgradeDefaultLevel(areaId, upgradeId);
     const auto levelIn = [&](int savedWorld) {
         const std::string& key = economy.keys.GetUpgradeLevelKey(upgradeId, areaId, savedWorld);
-        return std::min(economy.Saves().GetInt(key, initial), maximum);
+        return Clamp(economy.Saves().GetInt(key, initial), 0, maximum);
     };
     const int level = levelIn(world);
     return economy.catalogue.IsHardCurrencyUpgrade(areaId, upgradeId, level) ? levelIn(0) : level;

@@ -19,6 +19,12 @@ bool IsNegligible(double delta) { return !(std::abs(delta) > epsilon); }
 
 int EarnEffectCoins(double amount) { return Clamp(Saturate(amount), 1, 5); }
 
+/// A balance that overflows stays at the largest one: a saved infinity is damage, and would be read as the default.
+double Bounded(double balance) {
+    constexpr double largest = std::numeric_limits<double>::max();
+    return Clamp(balance, -largest, largest);
+}
+
 }
 
 std::string Wallet::Key(const char* name, int world) const {
@@ -28,11 +34,12 @@ std::string Wallet::Key(const char* name, int world) const {
 std::string Wallet::Key(const char* name) const { return Key(name, economy.worlds.World()); }
 
 double Wallet::Read(std::optional<double>& cache, const std::string& key) const {
-    if (!cache) cache = economy.Saves().GetDouble(key);
+    if (!cache) cache = economy.Saves().GetFiniteDouble(key);
     return *cache;
 }
 
 void Wallet::Write(std::optional<double>& cache, const std::string& key, double value) {
+    value = Bounded(value);
     if (std::exchange(cache, value) != value) economy.Saves().SetDouble(key, value);
 }
 
@@ -43,20 +50,23 @@ void Wallet::ForgetWorld() {
 
 double Wallet::Currency() const {
     if (!currency) {
+        // The balance is never stored below zero, so a saved one that is must be damage.
         const double initial = economy.worlds.GetStartingCurrency(economy.worlds.World());
-        currency = economy.Saves().GetDouble(Key("SoftCurrency"), initial);
+        const double saved = economy.Saves().GetFiniteDouble(Key("SoftCurrency"), initial);
+        currency = saved >= 0 ? saved : initial;
     }
     return *currency;
 }
 
 void Wallet::SetCurrency(double value) {
+    value = Bounded(value);
     if (currency != value) {
         const double previous = currency.value_or(value);
         if (value < 0) {
             economy.analytics.LogDebugEvent(
                 Concat("Currency went negative. Current currency = ", value, " Previous currency =  ", previous));
         }
-        const double balance = std::max(value, 0.0);
+        const double balance = value > 0 ? value : 0;
         Write(currency, Key("SoftCurrency"), balance);
         economy.events.CurrencyHasChanged(previous, balance);
         SetMaximumDailyCurrency(std::max(MaximumDailyCurrency(), value));
@@ -72,7 +82,8 @@ void Wallet::RefreshBadges() const {
 
 double Wallet::HardCurrency() const {
     if (!hardCurrency) {
-        hardCurrency = economy.Saves().GetDouble(Key("HardCurrency", 0), economy.worlds.GetStartingHardCurrency(0));
+        hardCurrency =
+            economy.Saves().GetFiniteDouble(Key("HardCurrency", 0), economy.worlds.GetStartingHardCurrency(0));
         if (!economy.Saves().GetBoolean(hardCurrencyPatchedKey)) MergeHardCurrency();
     }
     return *hardCurrency;
@@ -83,7 +94,7 @@ void Wallet::MergeHardCurrency() const {
     SaveGameManager& saves = economy.Saves();
     const int worldCount = economy.worlds.WorldCount();
     for (int world = 1; world < worldCount; ++world) {
-        *hardCurrency += saves.GetDouble(Key("HardCurrency", world));
+        *hardCurrency = Bounded(*hardCurrency + saves.GetFiniteDouble(Key("HardCurrency", world)));
         saves.SetDouble(Key("HardCurrency", world), 0);
     }
     if (worldCount > 1) saves.SetDouble(Key("HardCurrency", 0), *hardCurrency);
@@ -91,6 +102,7 @@ void Wallet::MergeHardCurrency() const {
 }
 
 void Wallet::SetHardCurrency(double value) {
+    value = Bounded(value);
     if (hardCurrency == value) return;
     const double previous = hardCurrency.value_or(value);
     Write(hardCurrency, Key("HardCurrency", 0), value);
@@ -101,6 +113,7 @@ void Wallet::SetHardCurrency(double value) {
 double Wallet::Tokens() const { return Read(tokens, Key("Tokens", 0)); }
 
 void Wallet::SetTokens(double value) {
+    value = Bounded(value);
     if (tokens == value) return;
     const double previous = tokens.value_or(value);
     Write(tokens, Key("Tokens", 0), value);
@@ -209,12 +222,14 @@ void Wallet::LogTokensSink(ResourceItemType type, const std::string& id, double 
     economy.analytics.LogResourceEvent(Flow::Sink, type, id, static_cast<float>(cost), "Tokens");
 }
 
-double Wallet::MaximumDailyCurrency() const { return economy.Saves().GetDouble(maximumDailyCurrencyKey, Currency()); }
+double Wallet::MaximumDailyCurrency() const {
+    return economy.Saves().GetFiniteDouble(maximumDailyCurrencyKey, Currency());
+}
 
 void Wallet::SetMaximumDailyCurrency(double value) { economy.Saves().SetDouble(maximumDailyCurrencyKey, value); }
 
 double Wallet::MaximumDailyHardCurrency() const {
-    return economy.Saves().GetDouble(maximumDailyHardCurrencyKey, HardCurrency());
+    return economy.Saves().GetFiniteDouble(maximumDailyHardCurrencyKey, HardCurrency());
 }
 
 void Wallet::SetMaximumDailyHardCurrency(double value) {

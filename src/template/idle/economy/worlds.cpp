@@ -1,6 +1,7 @@
 #include "template/idle/economy/worlds.h"
 
 #include "base/format.h"
+#include "base/maths.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "template/data/economy_rows.h"
 #include "template/idle/economy/economy.h"
@@ -48,7 +49,7 @@ double CostMultiplier(const MetaDataStorageIdleModifier& row, IdleUpgrade upgrad
 
 }
 
-int Worlds::World() const { return economy.Saves().GetInt(worldKey); }
+int Worlds::World() const { return Clamp(economy.Saves().GetInt(worldKey), 0, std::max(WorldCount() - 1, 0)); }
 
 void Worlds::SetWorld(int world) { economy.Saves().SetInt(worldKey, world); }
 
@@ -63,7 +64,7 @@ void Worlds::SelectWorld(int world) {
 int Worlds::WorldCount() const { return static_cast<int>(economy.tables.WorldList().size()); }
 
 const Shared<MetaDataStorageIdleWorld>& Worlds::GetWorld(int world) const {
-    return economy.tables.WorldList().at(world < WorldCount() ? world : 0);
+    return economy.tables.WorldList().at(world >= 0 && world < WorldCount() ? world : 0);
 }
 
 bool Worlds::GetWorldUnlocked(int /*world*/) const { return true; }

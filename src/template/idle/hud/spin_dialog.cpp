@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "base/maths.h"
 #include "framework/content/localisation/localisation_helper.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "template/data/economy_rows.h"
@@ -259,7 +260,7 @@ void SpinDialog::ApplyReward(Action<> followUp) {
     const int times = std::exchange(multiplier, 1);
     switch (row->type) {
         case SpinType::FreeSpin:
-            gameManager->SetDailySpinCount(gameManager->DailySpinCount() + times * row->value);
+            gameManager->SetDailySpinCount(Saturate(gameManager->DailySpinCount() + double(times) * row->value));
             UpdateButton();
             if (followUp) followUp();
             return;

@@ -41,15 +41,17 @@ int Campaign::CampaignTimeRemaining() const { return std::max(0, Saturate(Campai
 
 double Campaign::MaximumCampaignEndTime() const { return economy.Now() + maximumCount * duration; }
 
-double Campaign::CampaignEndTime() const { return economy.Saves().GetDouble(campaignEndTimeKey); }
+double Campaign::CampaignEndTime() const { return economy.Saves().GetFiniteDouble(campaignEndTimeKey); }
 
 void Campaign::SetCampaignEndTime(double value) { economy.Saves().SetDouble(campaignEndTimeKey, value); }
 
-int Campaign::CampaignOfflineTime() const { return economy.Saves().GetInt(campaignOfflineTimeKey); }
+int Campaign::CampaignOfflineTime() const {
+    return Clamp(economy.Saves().GetInt(campaignOfflineTimeKey), 0, maximumCount * duration);
+}
 
 void Campaign::SetCampaignOfflineTime(int value) { economy.Saves().SetInt(campaignOfflineTimeKey, value); }
 
-double Campaign::CampaignBonusAwardTime() const { return economy.Saves().GetDouble(campaignBonusAwardTimeKey); }
+double Campaign::CampaignBonusAwardTime() const { return economy.Saves().GetFiniteDouble(campaignBonusAwardTimeKey); }
 
 void Campaign::SetCampaignBonusAwardTime(double value) { economy.Saves().SetDouble(campaignBonusAwardTimeKey, value); }
 
@@ -60,12 +62,14 @@ int DailySpins::DailySpinCount() {
         SetSpinDay(today);
         SetDailySpinCount(spinsPerDay);
     }
-    return economy.Saves().GetInt(dailySpinCountKey, spinsPerDay);
+    return std::max(economy.Saves().GetInt(dailySpinCountKey, spinsPerDay), 0);
 }
 
 void DailySpins::SetDailySpinCount(int value) { economy.Saves().SetInt(dailySpinCountKey, value); }
 
-int DailySpins::SpinDay() const { return economy.Saves().GetInt(spinDayKey, economy.sessions.FirstLaunchDay()); }
+int DailySpins::SpinDay() const {
+    return Sessions::SavedDay(economy.Saves().GetInt(spinDayKey, economy.sessions.FirstLaunchDay()));
+}
 
 void DailySpins::SetSpinDay(int value) { economy.Saves().SetInt(spinDayKey, value); }
 

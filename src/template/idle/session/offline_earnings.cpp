@@ -143,12 +143,12 @@ int OfflineEarnings::TotalMaximumOfflineTime() const {
 
 double OfflineEarnings::OfflineTime() const {
     const std::optional<int> legacy = economy.Saves().GetNullableInt(legacyOfflineTimeKey);
-    return economy.Saves().GetDouble(offlineTimeKey, legacy ? *legacy : economy.Now());
+    return economy.Saves().GetFiniteDouble(offlineTimeKey, legacy ? *legacy : economy.Now());
 }
 
 void OfflineEarnings::SetOfflineTime(double value) { economy.Saves().SetDouble(offlineTimeKey, value); }
 
-double OfflineEarnings::OfflineUptime() const { return economy.Saves().GetDouble(offlineUptimeKey, Uptime()); }
+double OfflineEarnings::OfflineUptime() const { return economy.Saves().GetFiniteDouble(offlineUptimeKey, Uptime()); }
 
 void OfflineEarnings::SetOfflineUptime(double value) { economy.Saves().SetDouble(offlineUptimeKey, value); }
 

@@ -20,7 +20,7 @@ constexpr const char* dailyLaunchTimeKey = "IdleGameManager_DailyLaunchTime";
 }
 
 void Sessions::CountSession() {
-    if (CurrentDay() == SessionDay()) return SetDailySessionCount(DailySessionCount() + 1);
+    if (CurrentDay() == SessionDay()) return SetDailySessionCount(Saturate(DailySessionCount() + 1.0));
     economy.wallet.LogMaximumCurrency();
     SetSessionDay(CurrentDay());
     SetDailySessionCount(1);
@@ -29,26 +29,31 @@ void Sessions::CountSession() {
 
 int Sessions::CurrentDay() const { return Saturate(economy.Now()) / secondsPerDay; }
 
-int Sessions::FirstLaunchDay() const { return economy.Saves().GetInt(firstLaunchDayKey, CurrentDay()); }
+int Sessions::SavedDay(int day) {
+    constexpr int lastDay = std::numeric_limits<int>::max() / secondsPerDay;
+    return Clamp(day, -lastDay, lastDay);
+}
+
+int Sessions::FirstLaunchDay() const { return SavedDay(economy.Saves().GetInt(firstLaunchDayKey, CurrentDay())); }
 
 void Sessions::SetFirstLaunchDay(int value) { economy.Saves().SetInt(firstLaunchDayKey, value); }
 
-int Sessions::SessionDay() const { return economy.Saves().GetInt(sessionDayKey); }
+int Sessions::SessionDay() const { return SavedDay(economy.Saves().GetInt(sessionDayKey)); }
 
 void Sessions::SetSessionDay(int value) { economy.Saves().SetInt(sessionDayKey, value); }
 
-int Sessions::DailySessionCount() const { return economy.Saves().GetInt(dailySessionCountKey); }
+int Sessions::DailySessionCount() const { return std::max(economy.Saves().GetInt(dailySessionCountKey), 0); }
 
 void Sessions::SetDailySessionCount(int value) { economy.Saves().SetInt(dailySessionCountKey, value); }
 
-double Sessions::DailyLaunchTime() const { return economy.Saves().GetDouble(dailyLaunchTimeKey, economy.Now()); }
+double Sessions::DailyLaunchTime() const { return economy.Saves().GetFiniteDouble(dailyLaunchTimeKey, economy.Now()); }
 
 void Sessions::SetDailyLaunchTime(double value) { economy.Saves().SetDouble(dailyLaunchTimeKey, value); }
 
 bool Sessions::IsFirstBoot() const { return !economy.Saves().HasKey(firstBootKey); }
 
 DateTime Sessions::FirstBootDate() const {
-    return DateTime(TryParseLong(economy.Saves().GetString(firstBootKey)).value_or(0));
+    return DateTime::Nearest(TryParseLong(economy.Saves().GetString(firstBootKey)).value_or(0));
 }
 
 void Sessions::SetFirstBootDate(DateTime value) {

@@ -13,6 +13,8 @@ public:
     void CountSession();
 
     int CurrentDay() const;
+    /// A day read from the save, within the days that the clock can give, so that any two can be subtracted.
+    static int SavedDay(int day);
     int DaysPlayed() const { return CurrentDay() - FirstLaunchDay(); }
     int FirstLaunchDay() const;
     void SetFirstLaunchDay(int value);
