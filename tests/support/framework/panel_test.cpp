@@ -35,7 +35,7 @@ void PanelTest::AddPanel(const std::string& name, const std::string& nodes, cons
                 "UiPanel": {"dataStorage": ".", "eventSystem": "EventSystem", "canvases": ["Canvas"])" +
                                               (panelFields.empty() ? "" : ", " + panelFields) + R"(},
                 "children": [{"name": "EventSystem", "EventSystem": {}},
-                             {"name": "Canvas", "rect": {}, "Canvas": {}, "UiGraphicRaycaster": {}, "children": [)" +
+                             {"name": "Canvas", "rect": {}, "Canvas": {}, "GraphicRaycaster": {}, "children": [)" +
                                               children + "]}]}]}");
 }
 

@@ -42,7 +42,7 @@ public:
                     R"({"objects": [{"name": "Panel", "UiDataStorage": {"asset": "ui/)" + panel + R"("},
                 "UiPanel": {"dataStorage": ".", "eventSystem": "EventSystem", "canvases": ["Canvas"]},
                 "children": [{"name": "EventSystem", "EventSystem": {}},
-                             {"name": "Canvas", "rect": {}, "Canvas": {}, "UiGraphicRaycaster": {}}]}]})");
+                             {"name": "Canvas", "rect": {}, "Canvas": {}, "GraphicRaycaster": {}}]}]})");
         }
         BootScene<Ui::UiSoundManager, TemplateUiManager>();
         ui = GetManager<TemplateUiManager>();

@@ -16,29 +16,27 @@ struct RaycastFilter {
 
 }
 
-REGISTER_TYPE(UiGraphicRaycaster);
+REGISTER_TYPE(GraphicRaycaster);
 REGISTER_TYPE(StandaloneInputModuleExtended);
 
-void UiGraphicRaycaster::Describe(Reflect<UiGraphicRaycaster>& type) {
-    type.Field("uiPanel", &UiGraphicRaycaster::uiPanel);
-}
+void GraphicRaycaster::Describe(Reflect<GraphicRaycaster>& type) { type.Field("uiPanel", &GraphicRaycaster::uiPanel); }
 
-Action<std::vector<Engine::UiHit>&>& UiGraphicRaycaster::FilterRaycastArrayDelegate() {
+Action<std::vector<Engine::UiHit>&>& GraphicRaycaster::FilterRaycastArrayDelegate() {
     return Engine::Slot<RaycastFilter>().filterRaycastArrayDelegate;
 }
 
-void UiGraphicRaycaster::Raycast(const Engine::PointerEvent& event, std::vector<Engine::UiHit>& results) {
+void GraphicRaycaster::Raycast(const Engine::PointerEvent& event, std::vector<Engine::UiHit>& results) {
     CanvasRaycaster::Raycast(event, results);
     if (const auto& filter = FilterRaycastArrayDelegate()) filter(results);
 }
 
-void UiGraphicRaycaster::OnWake() {
+void GraphicRaycaster::OnWake() {
     CanvasRaycaster::OnWake();
     if (!uiPanel) uiPanel = GetComponentInParent<UiPanel>(true);
     uiPanel->OnRaycasterAdded(*this);
 }
 
-void UiGraphicRaycaster::OnDestroy() {
+void GraphicRaycaster::OnDestroy() {
     if (uiPanel) uiPanel->OnRaycasterRemoved(*this);
     CanvasRaycaster::OnDestroy();
 }

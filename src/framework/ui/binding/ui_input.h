@@ -11,9 +11,9 @@ namespace Zelvoran::Ui {
 class UiPanel;
 
 /// A canvas's raycaster that lists itself with its panel, so that blocking input reaches it.
-class UiGraphicRaycaster : public Engine::CanvasRaycaster {
+class GraphicRaycaster : public Engine::CanvasRaycaster {
 public:
-    static void Describe(Reflect<UiGraphicRaycaster>& type);
+    static void Describe(Reflect<GraphicRaycaster>& type);
 
     /// If set, it may change the results of every raycast of every such raycaster.
     static Action<std::vector<Engine::UiHit>&>& FilterRaycastArrayDelegate();

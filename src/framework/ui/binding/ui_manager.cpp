@@ -1,7 +1,6 @@
 #include "framework/ui/binding/ui_manager.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/number_format.h"
 #include "base/reflection.h"
@@ -25,10 +24,6 @@
 
 namespace Zelvoran::Ui {
 namespace {
-
-constexpr std::array StringSuffixes{"K",  "M",  "B",  "T",  "AA", "BB", "CC", "DD", "EE", "FF",
-                                    "GG", "HH", "II", "JJ", "KK", "LL", "MM", "NN", "OO", "PP",
-                                    "QQ", "RR", "SS", "TT", "UU", "VV", "WW", "XX", "YY", "ZZ"};
 
 /// The input block of one load, which several of the load's outcomes may try to release.
 class LoadBlock {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,10 @@ public:
     using SecondaryDataList = std::vector<Shared<UiDataStorage>>;
 
     static constexpr const char* LogCategory = "Zelvoran.Ui.UiManager";
+    /// Of `ShortValue`: entry i stands for a thousand to the power i + 1.
+    static constexpr std::array<const char*, 30> StringSuffixes{
+        "K",  "M",  "B",  "T",  "AA", "BB", "CC", "DD", "EE", "FF", "GG", "HH", "II", "JJ", "KK",
+        "LL", "MM", "NN", "OO", "PP", "QQ", "RR", "SS", "TT", "UU", "VV", "WW", "XX", "YY", "ZZ"};
 
     static void Describe(Reflect<UiManager>& type);
 

@@ -1,5 +1,7 @@
 #include "framework/ui/binding/ui_panel.h"
 
+#include <algorithm>
+
 #include "base/reflection.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -20,8 +22,11 @@ void UiPanel::Describe(Reflect<UiPanel>& type) {
     type.Field("legacyRaycasters", &UiPanel::legacyRaycasters);
 }
 
-void UiPanel::OnRaycasterAdded(UiGraphicRaycaster& raycaster) { raycasters.push_back(raycaster); }
+void UiPanel::OnRaycasterAdded(GraphicRaycaster& raycaster) { raycasters.push_back(raycaster); }
 
-void UiPanel::OnRaycasterRemoved(UiGraphicRaycaster& raycaster) { std::erase(raycasters, &raycaster); }
+void UiPanel::OnRaycasterRemoved(GraphicRaycaster& raycaster) {
+    const auto found = std::ranges::find(raycasters, &raycaster);
+    if (found != raycasters.end()) raycasters.erase(found);
+}
 
 }

@@ -15,7 +15,7 @@ namespace Zelvoran::Ui {
 
 class Occluder;
 class UiDataStorage;
-class UiGraphicRaycaster;
+class GraphicRaycaster;
 
 /// Tells the UI manager, from a root object of a panel's scene, what the scene holds.
 class UiPanel : public VantorBehaviour {
@@ -32,11 +32,11 @@ public:
     const std::vector<Ref<Occluder>>& OccluderList() const { return occluders; }
     const std::vector<Ref<Engine::Canvas>>& CanvasList() const { return canvases; }
     /// Live: each adds itself when it wakes.
-    const std::vector<Ref<UiGraphicRaycaster>>& RaycasterList() const { return raycasters; }
+    const std::vector<Ref<GraphicRaycaster>>& RaycasterList() const { return raycasters; }
     const std::vector<Ref<Engine::CanvasRaycaster>>& LegacyRaycasterList() const { return legacyRaycasters; }
 
-    void OnRaycasterAdded(UiGraphicRaycaster& raycaster);
-    void OnRaycasterRemoved(UiGraphicRaycaster& raycaster);
+    void OnRaycasterAdded(GraphicRaycaster& raycaster);
+    void OnRaycasterRemoved(GraphicRaycaster& raycaster);
 
 private:
     Ref<UiDataStorage> dataStorage;
@@ -44,7 +44,7 @@ private:
     std::optional<std::vector<Ref<UiDataStorage>>> secondaryDataStorageList{std::in_place};
     std::vector<Ref<Occluder>> occluders;
     std::vector<Ref<Engine::Canvas>> canvases;
-    std::vector<Ref<UiGraphicRaycaster>> raycasters;
+    std::vector<Ref<GraphicRaycaster>> raycasters;
     std::vector<Ref<Engine::CanvasRaycaster>> legacyRaycasters;
 };
 

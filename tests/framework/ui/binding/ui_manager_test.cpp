@@ -4,6 +4,7 @@
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/ui_input.h"
 #include "framework/ui/binding/ui_notifications.h"
+#include "framework/ui/binding/ui_panel.h"
 #include "support/framework/panel_test.h"
 
 namespace Testing {
@@ -56,7 +57,7 @@ public:
                  R"({"name": "Back", "Image": {}})");
     }
 
-    bool TakesInput() { return View("Canvas")->GetComponent<UiGraphicRaycaster>()->Enabled(); }
+    bool TakesInput() { return View("Canvas")->GetComponent<GraphicRaycaster>()->Enabled(); }
     template <class Notification>
     void Hear(Action<const Notification&> action) {
         ui->Listen<Notification>(ui, std::move(action));
@@ -101,6 +102,16 @@ TEST_F(UiManagerTest, LoadingBlocksEveryPanelUntilTheFrameAfter) {
     EXPECT_TRUE(TakesInput());
     EXPECT_THROW(blocker->Dispose(), InvalidOperationError);
     EXPECT_FALSE(ui->InputBlocked());
+}
+
+TEST_F(UiManagerTest, ARemovedRaycasterTakesOutOnlyOneOfItsEntries) {
+    const auto shop = OpenPanel<ShopPanel>("shop");
+    UiPanel& view = *shop->View();
+    GraphicRaycaster& raycaster = *View("Canvas")->GetComponent<GraphicRaycaster>();
+    view.OnRaycasterAdded(raycaster);
+    view.OnRaycasterRemoved(raycaster);
+    ASSERT_EQ(view.RaycasterList().size(), 1u);
+    EXPECT_EQ(view.RaycasterList().front(), &raycaster);
 }
 
 TEST_F(UiManagerTest, NoEndOfALoadLeavesInputBlocked) {
@@ -339,6 +350,10 @@ TEST(UiFormatTest, ShortValueCutsToThreeDigits) {
         {1e24, "1.00DD"}, {1e92, "100ZZ"},   {1e93, "1.00??"}, {-1234, "-1234"}, {-12345, "-12.3K"}};
     for (const auto& [value, text] : cases) EXPECT_EQ(UiManager::ShortValue(value, "0"), text);
     EXPECT_EQ(UiManager::ShortValue(9999.4, "0.0"), "9999.4");
+    for (size_t i = 0; i < UiManager::StringSuffixes.size(); ++i) {
+        const std::string text = UiManager::ShortValue(std::pow(10.0, 3 * (i + 1) + 1), "0");
+        EXPECT_EQ(text, std::string("10.0") + UiManager::StringSuffixes[i]) << i;
+    }
 }
 
 TEST(UiFormatTest, TimesShowTheirLargestUnits) {
