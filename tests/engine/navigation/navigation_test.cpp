@@ -126,6 +126,46 @@ TEST_F(NavigationTest, FollowsARamp) {
     EXPECT_LT(worst, 0.2f);
 }
 
+TEST_F(NavigationTest, ACrowdSettingOffTogetherTakesTurnsForItsPaths) {
+    constexpr int share = NavigationAgent::pathSearchesPerFrame;
+    const auto placeOf = [](int i) { return Vector3(-15 + i % 10 * 1.5f, 0, -15 + i / 10 * 1.5f); };
+    agent->SetDestination({-5, 0, 15});
+    Run(1s);
+    const Vector3 pace = agent->Velocity();
+    ASSERT_TRUE(IsNear(pace, {0, 0, 3.5f}, 0.01f));
+
+    std::vector<Ref<NavigationAgent>> crowd;
+    for (int i = 0; i < 2 * share + 10; ++i) {
+        crowd.push_back(Spawn<NavigationAgent>());
+        crowd[i]->Warp({-18, 0, 18 - i * 0.25f});
+        crowd[i]->SetDestination(placeOf(i));
+    }
+    // Asked last, so it waits longest, and it keeps walking the way it went meanwhile.
+    agent->SetDestination({5, 0, 0});
+    const auto pending = [&] {
+        std::vector<bool> flags;
+        for (const auto& walker : crowd) flags.push_back(walker->IsPathPending());
+        return flags;
+    };
+    for (int frame = 1; frame <= 2; ++frame) {
+        RunFrames();
+        const std::vector<bool> flags = pending();
+        for (int i = 0; i < std::ssize(crowd); ++i) EXPECT_EQ(flags[i], i >= frame * share) << frame << ' ' << i;
+        EXPECT_TRUE(agent->IsPathPending());
+        EXPECT_TRUE(IsNear(agent->Velocity(), pace, 0.01f));
+    }
+    RunFrames();
+    EXPECT_FALSE(agent->IsPathPending());
+    EXPECT_TRUE(std::ranges::none_of(pending(), std::identity()));
+
+    EXPECT_TRUE(RunUntil(20s, [&] {
+        return !agent->HasPath() && std::ranges::none_of(crowd, [](const auto& walker) { return walker->HasPath(); });
+    }));
+    EXPECT_TRUE(IsNear(Position(), {5, 0, 0}, 0.01f));
+    for (int i = 0; i < std::ssize(crowd); ++i)
+        EXPECT_TRUE(IsNear(crowd[i]->GetTransform().Position(), placeOf(i), 0.01f)) << i;
+}
+
 TEST_F(NavigationTest, ACrowdFillsDenseQueuesAlikeForOneSeed) {
     frameTime = 0.1s;
     const auto placeOf = [](int i) { return Vector3(14 + i / 100, 0, -10 + i % 100 * 0.25f); };
