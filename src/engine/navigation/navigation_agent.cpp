@@ -90,8 +90,11 @@ void NavigationAgent::OnEnable() { Warp(GetTransform().Position()); }
 
 bool NavigationAgent::SetDestination(Vector3 point) {
     if (!IsActiveAndEnabled()) return false;
-    const std::optional<Navigation::Place> place = Navigation::NearestPlace(StartingPoint(), pathReach);
-    surface = place ? place->surface : nullptr;
+    // One that stands where it put itself is on its surface still, and a crowd setting off together need not look.
+    if (!surface || StartingPoint() != position) {
+        const std::optional<Navigation::Place> place = Navigation::NearestPlace(StartingPoint(), pathReach);
+        surface = place ? place->surface : nullptr;
+    }
     if (!surface) {
         ClearPath();
         status = PathStatus::Invalid;

@@ -111,6 +111,17 @@ TEST_F(NavigationTest, StartsFromWhereItWasPutAndKeepsItsStoppingDistance) {
     EXPECT_TRUE(IsNear(Position(), {-10, 0, 8}, 0.01f));
 }
 
+TEST_F(NavigationTest, AnAgentPutOnAnotherSurfaceByHandWalksThere) {
+    Build(R"({"position": [100, 0, 0], "NavigationSurface": {"floors": [[-5, -5, 5, 5]]}})");
+    agent->SetDestination({-5, 0, 5});
+    EXPECT_TRUE(Arrive());
+    agent->GetTransform().SetPosition({100, 0, -4});
+    EXPECT_TRUE(agent->SetDestination({100, 0, 4}));
+    EXPECT_TRUE(Arrive());
+    EXPECT_TRUE(IsNear(Position(), {100, 0, 4}, 0.01f));
+    EXPECT_EQ(agent->GetPathStatus(), PathStatus::Complete);
+}
+
 TEST_F(NavigationTest, FollowsARamp) {
     Build(R"({"position": [100, 0, 0], "NavigationSurface": {"floors": [[-3, -10, 3, 0]]}, "children": [
         {"rotation": [-15, 0, 0], "NavigationShapes": {"floors": [[-3, 0, 3, 10]]}}]})");
