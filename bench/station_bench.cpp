@@ -204,14 +204,15 @@ void StationFrame(benchmark::State& state) {
     }
     if (keeps) {
         figures.frameAllocations = (allocations - allocationsBefore) / std::max<long long>(1, state.iterations());
-        figures.peakMegabytes = PeakResidentMegabytes();
+        // After the first, as later runs would add what the ones before them left to the peak.
+        if (figures.peakMegabytes == 0) figures.peakMegabytes = PeakResidentMegabytes();
     }
     state.counters["recruits"] = Character::NumberOfActiveCharacters();
     state.counters["walking"] = double(walking) / double(std::max(1LL, countings));
 }
 // Each game is the same game, frame for frame, so what other processes add to a run is taken out by keeping the least
-// of three, frame by frame.
-BENCHMARK(StationFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond)->Iterations(1200)->Repetitions(3);
+// of five, frame by frame.
+BENCHMARK(StationFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond)->Iterations(1200)->Repetitions(5);
 
 /// The station as the game keeps it, at 10 frames a second, from its first hour to its last.
 void MeasureGrowth() {
