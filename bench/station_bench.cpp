@@ -56,6 +56,13 @@ double ResidentMegabytes() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// Of this thread alone, so that the time others take the core from a frame is not counted in it.
+double ThreadCpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) * 1e-6;
+}
+
 double PeakResidentMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -135,7 +142,9 @@ private:
 
 struct Figures {
     double startCpuSeconds = 0;
-    std::vector<double> frameMilliseconds;
+    /// Of each run of the 500-recruit frames, CPU and wall time.
+    std::vector<std::vector<double>> frameMilliseconds;
+    std::vector<std::vector<double>> frameWallMilliseconds;
     long long frameAllocations = 0;
     double peakMegabytes = 0;
     double firstHourMegabytes = 0;
@@ -151,7 +160,14 @@ void MeasureStart() {
     figures.startCpuSeconds = CpuSeconds() - before;
 }
 
-/// One frame of the complete station, recruits kept at the count; only the 500 keep their frame times.
+int WalkingRecruits() {
+    return static_cast<int>(std::ranges::count_if(Character::AllCharacters(), [](const Ref<Character>& recruit) {
+        return recruit && glm::length(recruit->Agent().Velocity()) > 0.1f;
+    }));
+}
+
+/// One frame of the complete station, recruits kept at the count; only the 500 keep their frame times. The walking
+/// recruits are counted every seventh frame, outside the timing.
 void StationFrame(benchmark::State& state) {
     const int recruits = static_cast<int>(state.range(0));
     Station station;
@@ -160,32 +176,43 @@ void StationFrame(benchmark::State& state) {
     station.FillTo(recruits);
     station.Run(5, frameSeconds);
     const bool keeps = recruits == 500;
-    if (keeps) figures.frameMilliseconds.clear();
+    if (keeps) {
+        figures.frameMilliseconds.emplace_back();
+        figures.frameWallMilliseconds.emplace_back();
+    }
     const long long allocationsBefore = allocations;
+    long long walking = 0, countings = 0, frame = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMilliseconds();
         station.RunFrame(frameSeconds);
         if (keeps) {
-            figures.frameMilliseconds.push_back(
+            figures.frameMilliseconds.back().push_back(ThreadCpuMilliseconds() - cpuStart);
+            figures.frameWallMilliseconds.back().push_back(
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         }
-        if (Character::NumberOfActiveCharacters() < recruits) {
+        const bool counts = ++frame % 7 == 0;
+        if (counts || Character::NumberOfActiveCharacters() < recruits) {
             state.PauseTiming();
+            if (counts) {
+                walking += WalkingRecruits();
+                ++countings;
+            }
             station.FillTo(recruits);
             state.ResumeTiming();
         }
     }
     if (keeps) {
         figures.frameAllocations = (allocations - allocationsBefore) / std::max<long long>(1, state.iterations());
-        figures.peakMegabytes = PeakResidentMegabytes();
+        // After the first, as later runs would add what the ones before them left to the peak.
+        if (figures.peakMegabytes == 0) figures.peakMegabytes = PeakResidentMegabytes();
     }
     state.counters["recruits"] = Character::NumberOfActiveCharacters();
-    state.counters["walking"] =
-        static_cast<double>(std::ranges::count_if(Character::AllCharacters(), [](const Ref<Character>& recruit) {
-            return recruit && glm::length(recruit->Agent().Velocity()) > 0.1f;
-        }));
+    state.counters["walking"] = double(walking) / double(std::max(1LL, countings));
 }
-BENCHMARK(StationFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond)->Iterations(1200);
+// Each game is the same game, frame for frame, so what other processes add to a run is taken out by keeping the least
+// of five, frame by frame.
+BENCHMARK(StationFrame)->Arg(500)->Arg(125)->Unit(benchmark::kMillisecond)->Iterations(1200)->Repetitions(5);
 
 /// The station as the game keeps it, at 10 frames a second, from its first hour to its last.
 void MeasureGrowth() {
@@ -216,25 +243,48 @@ void MeasureDrawCalls() {
     if (const char* file = std::getenv("STATIONHOUSE_BENCH_SCREENSHOT")) screen.Screenshot(file);
 }
 
-/// Keeps the CPU time of each benchmark, per iteration in milliseconds.
+/// Keeps the CPU time of each benchmark, per iteration in milliseconds and the least of its repetitions, and the
+/// walking recruits of each station.
 class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration) continue;
             const auto& name = run.run_name;
-            times[name.args.empty() ? name.function_name : name.function_name + "/" + name.args] =
-                run.GetAdjustedCPUTime();
+            const std::string key = name.args.empty() ? name.function_name : name.function_name + "/" + name.args;
+            double& least = times.try_emplace(key, run.GetAdjustedCPUTime()).first->second;
+            least = std::min(least, run.GetAdjustedCPUTime());
+            if (const auto found = run.counters.find("walking"); found != run.counters.end())
+                walking[key] = found->second.value;
         }
     }
     /// By the function's name and its arguments, as in "StationFrame/500".
     std::map<std::string, double> times;
+    std::map<std::string, double> walking;
 };
 
 double Percentile(std::vector<double> values, double fraction) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
     return values[std::min(values.size() - 1, static_cast<size_t>(fraction * double(values.size())))];
+}
+
+/// Frame by frame, the least time over the runs.
+std::vector<double> LeastOfEach(const std::vector<std::vector<double>>& runs) {
+    std::vector<double> least;
+    for (const std::vector<double>& run : runs) {
+        if (least.empty()) least = run;
+        for (size_t frame = 0; frame < std::min(least.size(), run.size()); ++frame)
+            least[frame] = std::min(least[frame], run[frame]);
+    }
+    return least;
+}
+
+double Mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) sum += value;
+    return values.empty() ? 0 : sum / double(values.size());
 }
 
 void Print(std::string_view name, double value) { fmt::print("{}: {:.4g}\n", name, value); }
@@ -359,10 +409,12 @@ void CountAllocation() {
 
 int Main(int count, char** arguments) {
     // `--hours=N` shortens the watch over memory and `--where=N` looks into N frames instead of measuring;
-    // everything else is the benchmark library's.
-    std::vector<char*> kept;
+    // everything else is the benchmark library's. The repetitions of the two stations take turns, so that both see
+    // the same load of a busy machine.
+    std::string interleaving = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> kept{arguments[0], interleaving.data()};
     int whereFrames = 0;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 1; index < count; ++index) {
         const std::string_view argument = arguments[index];
         if (argument.starts_with("--hours="))
             figures.hours = std::max(1.0, std::atof(arguments[index] + 8));
@@ -382,7 +434,9 @@ int Main(int count, char** arguments) {
     const double crowd = recorder.times[crowdName];
     const double frame500 = recorder.times[fmt::format("{}/500", stationName)];
     const double frame125 = recorder.times[fmt::format("{}/125", stationName)];
-    if (crowd <= 0 || frame500 <= 0 || frame125 <= 0) {
+    const double walking500 = recorder.walking[fmt::format("{}/500", stationName)];
+    const double walking125 = recorder.walking[fmt::format("{}/125", stationName)];
+    if (crowd <= 0 || frame500 <= 0 || frame125 <= 0 || walking500 <= 0 || walking125 <= 0) {
         fmt::print(stderr, "Run the crowd and both station benchmarks for the figures\n");
         return EXIT_FAILURE;
     }
@@ -392,12 +446,17 @@ int Main(int count, char** arguments) {
     fmt::print("\n");
     Print("frame_vs_crowd", frame500 / crowd);
     Print("frame_500_vs_125", frame500 / frame125);
+    Print("frame_per_walker_500_vs_125", (frame500 / walking500) / (frame125 / walking125));
     Print("draw_calls", figures.drawCalls);
     Print("start_vs_crowd", figures.startCpuSeconds * 1000 / crowd);
     Print("memory_mb", figures.peakMegabytes);
     Print("memory_growth_percent",
           (figures.lastHourMegabytes - figures.firstHourMegabytes) / figures.firstHourMegabytes * 100);
-    Print("frame_p99_ms", Percentile(figures.frameMilliseconds, 0.99));
+    const std::vector<double> frames = LeastOfEach(figures.frameMilliseconds);
+    const double p99 = Percentile(frames, 0.99);
+    Print("frame_p99_ms", p99);
+    Print("frame_p99_vs_mean", p99 / Mean(frames));
+    Print("frame_p99_wall_ms", Percentile(LeastOfEach(figures.frameWallMilliseconds), 0.99));
     Print("allocations_per_frame", double(figures.frameAllocations));
     return EXIT_SUCCESS;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 
 #include "base/json.h"
 
@@ -17,6 +18,9 @@ public:
 private:
     std::filesystem::path file;
     uintmax_t limit;
+    /// Kept open, with its size, since a busy station records an event for every payment; each line is flushed.
+    mutable std::ofstream stream;
+    mutable uintmax_t size = 0;
 };
 
 }

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation_agent.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "base/reflection.h"
 #include "engine/navigation/navigation_surface.h"
@@ -20,6 +21,59 @@ constexpr float negligibleDistance = 0.001f;
 
 }
 
+/// The agents waiting for a path search, longest waiting first. Each frame, the first agent to step searches for those
+/// at the front, up to the frame's share; whoever asks later in the frame searches at once while some are left.
+class PathSearches {
+public:
+    void Add(NavigationAgent& agent) {
+        if (agent.searchTicket) return;
+        agent.searchTicket = ++lastTicket;
+        waiting.push_back({agent, agent.searchTicket});
+    }
+
+    /// Whether the agent has its path now, searched in this call or earlier in the frame.
+    bool Serve(NavigationAgent& agent) {
+        if (const int64_t now = Time::FrameCount(); frame != now) {
+            frame = now;
+            left = NavigationAgent::pathSearchesPerFrame;
+            while (left > 0 && SearchForFront()) {
+            }
+        }
+        if (!agent.WantsPath()) return true;
+        Add(agent);
+        while (left > 0 && agent.searchTicket && SearchForFront()) {
+        }
+        return !agent.WantsPath();
+    }
+
+private:
+    struct Entry {
+        Ref<NavigationAgent> agent;
+        uint64_t ticket = 0;
+    };
+
+    /// False when nobody is waiting. An agent that has stopped wanting a path, or asked again since, is passed over.
+    bool SearchForFront() {
+        while (!waiting.empty()) {
+            const Entry entry = waiting.front();
+            waiting.pop_front();
+            NavigationAgent* agent = entry.agent.Get();
+            if (!agent || agent->searchTicket != entry.ticket) continue;
+            agent->searchTicket = 0;
+            if (!agent->surface || !agent->IsActiveAndEnabled() || !agent->WantsPath()) continue;
+            agent->FindPath();
+            --left;
+            return true;
+        }
+        return false;
+    }
+
+    std::deque<Entry> waiting;
+    uint64_t lastTicket = 0;
+    int64_t frame = -1;
+    int left = 0;
+};
+
 void NavigationAgent::Describe(Reflect<NavigationAgent>& type) {
     type.Field("speed", &NavigationAgent::speed);
     type.Field("acceleration", &NavigationAgent::acceleration);
@@ -36,8 +90,11 @@ void NavigationAgent::OnEnable() { Warp(GetTransform().Position()); }
 
 bool NavigationAgent::SetDestination(Vector3 point) {
     if (!IsActiveAndEnabled()) return false;
-    const std::optional<Navigation::Place> place = Navigation::NearestPlace(StartingPoint(), pathReach);
-    surface = place ? place->surface : nullptr;
+    // One that stands where it put itself is on its surface still, and a crowd setting off together need not look.
+    if (!surface || StartingPoint() != position) {
+        const std::optional<Navigation::Place> place = Navigation::NearestPlace(StartingPoint(), pathReach);
+        surface = place ? place->surface : nullptr;
+    }
     if (!surface) {
         ClearPath();
         status = PathStatus::Invalid;
@@ -45,9 +102,12 @@ bool NavigationAgent::SetDestination(Vector3 point) {
     }
     destination = point;
     isPending = true;
+    AskForPath();
     StartStepping();
     return true;
 }
+
+void NavigationAgent::AskForPath() { Slot<PathSearches>().Add(*this); }
 
 bool NavigationAgent::Warp(Vector3 point) {
     ClearPath();
@@ -87,9 +147,14 @@ void NavigationAgent::Halt() {
 
 void NavigationAgent::Step() {
     if (!surface) return ClearPath();
-    if (isPending || IsPathStale()) FindPath();
+    // Until its turn comes, an agent goes on along the path it had, and one without a path stands.
+    const bool isWaiting = WantsPath() && !Slot<PathSearches>().Serve(*this);
+    if (isWaiting && corners.empty()) return Halt();
     if (corners.empty()) return ClearPath();
-    if (isStopped) return StopStepping();
+    if (isStopped) {
+        if (!isWaiting) StopStepping();
+        return;
+    }
 
     const float seconds = Time::Delta();
     const float toGo = std::max(remaining - stoppingDistance, 0.0f);
@@ -102,7 +167,10 @@ void NavigationAgent::Step() {
     velocity = heading * pace;
     if (drivesPosition) GetTransform().SetPosition(position);
     if (drivesRotation && toGo > negligibleDistance) Turn(seconds);
-    if (arrives || corners.empty()) ClearPath();
+    if (!arrives && !corners.empty()) return;
+    if (!isWaiting) return ClearPath();
+    corners.clear();
+    Halt();
 }
 
 void NavigationAgent::FindPath() {

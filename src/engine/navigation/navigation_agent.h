@@ -12,14 +12,19 @@ enum class PathStatus { Complete, Partial, Invalid };
 /// arriving.
 class NavigationAgent : public SteppedComponent {
 public:
+    /// Paths are searched in the order asked for, at most this many in a frame, so that a crowd setting off together
+    /// spreads its searches over the next frames instead of stalling one.
+    static constexpr int pathSearchesPerFrame = 48;
+
     static void Describe(Reflect<NavigationAgent>& type);
     NavigationAgent();
 
     void OnEnable() override;
     void OnDisable() override { ClearPath(); }
 
-    /// The path is pending until the navigation phase of this frame or the next. False when the agent is not active
-    /// and enabled, or has no mesh near it.
+    /// The path is pending until its search, in the navigation phase of this frame or, when many agents ask at once,
+    /// of a later one; meanwhile the agent goes on along the path it had. False when the agent is not active and
+    /// enabled, or has no mesh near it.
     bool SetDestination(Vector3 point);
     Vector3 Destination() const { return destination; }
     /// Drops the path and goes to the mesh near `point`. False, with the object left at `point`, when there is none.
@@ -57,8 +62,12 @@ public:
     void SetAreaMask(int value) { areaMask = value; }
 
 private:
+    friend class PathSearches;
+
     void Step() override;
     Vector3 StartingPoint() const;
+    bool WantsPath() const { return isPending || IsPathStale(); }
+    void AskForPath();
     void FindPath();
     void Walk(float distance);
     void Turn(float seconds);
@@ -83,6 +92,8 @@ private:
     float pace = 0;
     float remaining = 0;
     int pathMask = Navigation::allAreas;
+    /// The agent's place in the line for a search; 0 when it is not in it.
+    uint64_t searchTicket = 0;
     PathStatus status = PathStatus::Complete;
     bool isPending = false;
     bool isStopped = false;

@@ -12,24 +12,34 @@ struct SceneEvents {
     Event<Scene&> WillWake;
 };
 
+/// Parents before children, in order; stops at the first visit that answers true, and tells whether one did.
 template <class Visit>
-void VisitActive(const std::vector<Shared<GameObject>>& objects, const Visit& visit) {
+bool VisitActive(const std::vector<Shared<GameObject>>& objects, const Visit& visit) {
     for (const Shared<GameObject>& object : objects) {
         if (!object->ActiveInScene()) continue;
-        visit(*object);
-        VisitActive(object->Children(), visit);
+        if (visit(*object) || VisitActive(object->Children(), visit)) return true;
     }
+    return false;
 }
 
 std::vector<Ref<GameObject>> FindObjects(const std::function<bool(const GameObject&)>& isWanted) {
     std::vector<Ref<GameObject>> found;
     VisitActive(Slot<Scenes>().AllRoots(), [&](GameObject& object) {
         if (isWanted(object)) found.emplace_back(object);
+        return false;
     });
     return found;
 }
 
-Ref<GameObject> FirstOf(const std::vector<Ref<GameObject>>& objects) { return objects.empty() ? nullptr : objects[0]; }
+/// A whole station's crowd may come before it, so the search ends at the first.
+Ref<GameObject> FindFirst(const std::function<bool(const GameObject&)>& isWanted) {
+    Ref<GameObject> found;
+    VisitActive(Slot<Scenes>().AllRoots(), [&](GameObject& object) {
+        if (isWanted(object)) found = object;
+        return static_cast<bool>(found);
+    });
+    return found;
+}
 
 }
 
@@ -120,10 +130,12 @@ void Scenes::DestroyAll() {
 }
 
 Ref<GameObject> FindObject(std::string_view name) {
-    return FirstOf(FindObjects([&](const GameObject& object) { return object.Name() == name; }));
+    return FindFirst([&](const GameObject& object) { return object.Name() == name; });
 }
 
-Ref<GameObject> FindObjectWithTag(std::string_view tag) { return FirstOf(FindObjectsWithTag(tag)); }
+Ref<GameObject> FindObjectWithTag(std::string_view tag) {
+    return FindFirst([&](const GameObject& object) { return object.Tag() == tag; });
+}
 
 std::vector<Ref<GameObject>> FindObjectsWithTag(std::string_view tag) {
     return FindObjects([&](const GameObject& object) { return object.Tag() == tag; });
@@ -133,6 +145,7 @@ std::vector<Ref<Component>> AllActiveComponents() {
     std::vector<Ref<Component>> found;
     VisitActive(Slot<Scenes>().AllRoots(), [&](GameObject& object) {
         found.insert(found.end(), object.Components().begin(), object.Components().end());
+        return false;
     });
     return found;
 }

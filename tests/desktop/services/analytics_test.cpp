@@ -72,6 +72,29 @@ TEST_F(AnalyticsTest, NothingIsWrittenOnceConsentIsWithdrawnEvenBeforeTheSdkWasR
     EXPECT_THAT(Written(), IsEmpty());
 }
 
+// The file stays open between lines, so its size is counted as it grows and taken afresh by a new journal.
+TEST(JournalTest, AppendsLineByLineAndStartsAFreshFileWhenFull) {
+    Testing::TemporaryFolder folder;
+    const auto file = std::filesystem::path(folder.Path()) / "log.jsonl";
+    const auto lines = [](const std::filesystem::path& path) {
+        return Split(Desktop::ReadFile(path).value_or(""), "\n");
+    };
+    {
+        Desktop::Journal journal(file, 20);
+        journal.Append(Json("first"));
+        journal.Append(Json("second"));
+        EXPECT_THAT(lines(file), ElementsAre(R"("first")", R"("second")", ""));
+    }
+    Desktop::Journal journal(file, 20);
+    journal.Append(Json("third"));
+    EXPECT_THAT(lines(file), ElementsAre(R"("third")", ""));
+    EXPECT_THAT(lines(file.string() + ".old"), ElementsAre(R"("first")", R"("second")", ""));
+    journal.Append(Json("fourth"));
+    journal.Append(Json("fifth"));
+    EXPECT_THAT(lines(file), ElementsAre(R"("fifth")", ""));
+    EXPECT_THAT(lines(file.string() + ".old"), ElementsAre(R"("third")", R"("fourth")", ""));
+}
+
 TEST_F(ServiceTest, FriendsLoadWithNoPlatformSignedOutAndSignedIn) {
     const auto login = Provide<Platform::SocialLogin, Desktop::LocalSocialLogin>();
     Boot<Social::SocialManager>();

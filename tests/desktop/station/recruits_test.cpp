@@ -177,6 +177,38 @@ TEST_F(RecruitTest, ARecruitDestroyedInTheLineIsDroppedAndTheLineMovesOn) {
     EXPECT_TRUE(RunUntil(20, [&] { return served > 0; }));
 }
 
+// A line keeps a quick list of who is on the way to it, which must follow the line through every change.
+TEST_F(RecruitTest, ALineCountsEachRecruitOnItsWayOnceThroughEveryChange) {
+    Queue& desk = *Area(AreaId::Area_FrontDesk_01).Queues().at(0);
+    desk.Pause(true);
+    std::vector<Ref<Character>> recruits;
+    for (size_t index = 0; index < 4; ++index) {
+        recruits.push_back(Recruit(index));
+        Do(*recruits[index], R"([{"do": "Wait", "seconds": 1000}])");
+        desk.RemoveCharacterFromQueue(*recruits[index]);
+    }
+    const int spaces = desk.PotentialSpaces();
+    for (const Ref<Character>& recruit : recruits) {
+        desk.Enqueue(*recruit);
+        desk.Enqueue(*recruit);
+    }
+    EXPECT_EQ(desk.PotentialSpaces(), spaces - 4);
+    desk.RemoveCharacterFromQueue(*recruits[0]);
+    desk.RemoveCharacterFromQueue(*recruits[0]);
+    EXPECT_EQ(desk.PotentialSpaces(), spaces - 3);
+    desk.Enqueue(*recruits[0]);
+    EXPECT_EQ(desk.PotentialSpaces(), spaces - 4);
+
+    Engine::Destroy(recruits[1]->GetGameObject());
+    Run(0.1);
+    const std::vector<Ref<Character>> removed = desk.ForceRemove();
+    for (const size_t index : {0, 2, 3}) EXPECT_EQ(std::ranges::count(removed, recruits[index]), 1) << index;
+    EXPECT_EQ(std::ranges::count(removed, nullptr), 0);
+    desk.Enqueue(*recruits[2]);
+    desk.Enqueue(*recruits[2]);
+    EXPECT_EQ(desk.PotentialSpaces(), desk.Size() - 1);
+}
+
 // Each recruit on its way to a line hears once, of itself, whether it got a place; a waiter that was replaced or taken
 // out hears nothing.
 TEST_F(RecruitTest, EachRecruitOnItsWayToALineIsToldOnlyOfItsOwnTurn) {

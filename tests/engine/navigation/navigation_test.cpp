@@ -111,6 +111,17 @@ TEST_F(NavigationTest, StartsFromWhereItWasPutAndKeepsItsStoppingDistance) {
     EXPECT_TRUE(IsNear(Position(), {-10, 0, 8}, 0.01f));
 }
 
+TEST_F(NavigationTest, AnAgentPutOnAnotherSurfaceByHandWalksThere) {
+    Build(R"({"position": [100, 0, 0], "NavigationSurface": {"floors": [[-5, -5, 5, 5]]}})");
+    agent->SetDestination({-5, 0, 5});
+    EXPECT_TRUE(Arrive());
+    agent->GetTransform().SetPosition({100, 0, -4});
+    EXPECT_TRUE(agent->SetDestination({100, 0, 4}));
+    EXPECT_TRUE(Arrive());
+    EXPECT_TRUE(IsNear(Position(), {100, 0, 4}, 0.01f));
+    EXPECT_EQ(agent->GetPathStatus(), PathStatus::Complete);
+}
+
 TEST_F(NavigationTest, FollowsARamp) {
     Build(R"({"position": [100, 0, 0], "NavigationSurface": {"floors": [[-3, -10, 3, 0]]}, "children": [
         {"rotation": [-15, 0, 0], "NavigationShapes": {"floors": [[-3, 0, 3, 10]]}}]})");
@@ -124,6 +135,46 @@ TEST_F(NavigationTest, FollowsARamp) {
     }));
     EXPECT_NEAR(Position().z, 8, 0.1f);
     EXPECT_LT(worst, 0.2f);
+}
+
+TEST_F(NavigationTest, ACrowdSettingOffTogetherTakesTurnsForItsPaths) {
+    constexpr int share = NavigationAgent::pathSearchesPerFrame;
+    const auto placeOf = [](int i) { return Vector3(-15 + i % 10 * 1.5f, 0, -15 + i / 10 * 1.5f); };
+    agent->SetDestination({-5, 0, 15});
+    Run(1s);
+    const Vector3 pace = agent->Velocity();
+    ASSERT_TRUE(IsNear(pace, {0, 0, 3.5f}, 0.01f));
+
+    std::vector<Ref<NavigationAgent>> crowd;
+    for (int i = 0; i < 2 * share + 10; ++i) {
+        crowd.push_back(Spawn<NavigationAgent>());
+        crowd[i]->Warp({-18, 0, 18 - i * 0.25f});
+        crowd[i]->SetDestination(placeOf(i));
+    }
+    // Asked last, so it waits longest, and it keeps walking the way it went meanwhile.
+    agent->SetDestination({5, 0, 0});
+    const auto pending = [&] {
+        std::vector<bool> flags;
+        for (const auto& walker : crowd) flags.push_back(walker->IsPathPending());
+        return flags;
+    };
+    for (int frame = 1; frame <= 2; ++frame) {
+        RunFrames();
+        const std::vector<bool> flags = pending();
+        for (int i = 0; i < std::ssize(crowd); ++i) EXPECT_EQ(flags[i], i >= frame * share) << frame << ' ' << i;
+        EXPECT_TRUE(agent->IsPathPending());
+        EXPECT_TRUE(IsNear(agent->Velocity(), pace, 0.01f));
+    }
+    RunFrames();
+    EXPECT_FALSE(agent->IsPathPending());
+    EXPECT_TRUE(std::ranges::none_of(pending(), std::identity()));
+
+    EXPECT_TRUE(RunUntil(20s, [&] {
+        return !agent->HasPath() && std::ranges::none_of(crowd, [](const auto& walker) { return walker->HasPath(); });
+    }));
+    EXPECT_TRUE(IsNear(Position(), {5, 0, 0}, 0.01f));
+    for (int i = 0; i < std::ssize(crowd); ++i)
+        EXPECT_TRUE(IsNear(crowd[i]->GetTransform().Position(), placeOf(i), 0.01f)) << i;
 }
 
 TEST_F(NavigationTest, ACrowdFillsDenseQueuesAlikeForOneSeed) {

@@ -36,6 +36,24 @@ TEST_F(GameObjectTest, ACopyHasAllItsFieldsBeforeAnyWakeAndInactivePartsWaitToWa
     EXPECT_EQ(Heard(), "b.wake(a) b.enable b.hello");
 }
 
+TEST_F(GameObjectTest, AFindByNameOrTagGivesTheFirstActiveOneParentsBeforeChildren) {
+    const Ref<GameObject> first = Build(R"({"name": "crowd", "children": [
+        {"name": "x", "tag": "t", "active": false}, {"name": "a", "children": [{"name": "x", "tag": "t"}]},
+        {"name": "x", "tag": "t"}]})");
+    const Ref<GameObject> last = Build(R"({"name": "x", "tag": "t"})");
+    const Ref<GameObject> nested = first->FindChild("a")->FindChild("x");
+    EXPECT_EQ(FindObject("x"), nested);
+    EXPECT_EQ(FindObjectWithTag("t"), nested);
+    EXPECT_EQ(FindObjectsWithTag("t").size(), 3u);
+
+    first->SetActive(false);
+    EXPECT_EQ(FindObject("x"), last);
+    EXPECT_EQ(FindObjectWithTag("t"), last);
+    last->SetActive(false);
+    EXPECT_FALSE(FindObject("x"));
+    EXPECT_FALSE(FindObjectWithTag("t"));
+}
+
 TEST_F(GameObjectTest, AnErrorEndsOnlyTheHookThatThrewIt) {
     Spawn<Probe>("a")->actions.Add("frame", [] { throw ArgumentError("broken"); });
     Spawn<Probe>("b");

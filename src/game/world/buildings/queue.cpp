@@ -45,12 +45,27 @@ void Queue::Reset() {
     SetEnabled(false);
     characters.clear();
     tmpCharacters.clear();
+    walkerLives.clear();
     meters.ReleaseAll();
 }
 
+bool Queue::IsWalkingHere(const Character& character) const {
+    return walkerLives.contains(Base::Detail::LifeOf(&character));
+}
+
+void Queue::StopWalkingHere(const Character& character, size_t place) {
+    if (!walkerLives.erase(Base::Detail::LifeOf(&character))) return;
+    if (place < tmpCharacters.size() && tmpCharacters[place] == &character) {
+        tmpCharacters.erase(tmpCharacters.begin() + static_cast<ptrdiff_t>(place));
+    } else {
+        std::erase(tmpCharacters, &character);
+    }
+}
+
 void Queue::Enqueue(Character& character) {
-    if (std::count(tmpCharacters.begin(), tmpCharacters.end(), &character)) return;
+    if (IsWalkingHere(character)) return;
     tmpCharacters.emplace_back(character);
+    walkerLives.insert(tmpCharacters.back().GetWatch().Get());
     character.SetDestination(GetEntryPosition(), entryRotation);
     SetEnabled(true);
 }
@@ -76,12 +91,13 @@ void Queue::Dequeue() {
 
 void Queue::RemoveCharacterFromQueue(const Character& character) {
     std::erase(characters, &character);
-    std::erase(tmpCharacters, &character);
+    StopWalkingHere(character);
     if (IsDeserted()) SetEnabled(false);
 }
 
 std::vector<Ref<Character>> Queue::ForceRemove() {
     std::vector<Ref<Character>> removed = std::exchange(tmpCharacters, {});
+    walkerLives.clear();
     for (; !IsEmpty(); Dequeue()) removed.push_back(Peek());
     return removed;
 }
@@ -160,7 +176,11 @@ void Queue::OnLateFrame() {
 }
 
 void Queue::DropDestroyed() {
-    std::erase(tmpCharacters, nullptr);
+    std::erase_if(tmpCharacters, [this](const Ref<Character>& walker) {
+        if (walker) return false;
+        walkerLives.erase(walker.GetWatch().Get());
+        return true;
+    });
     const bool headGone = !characters.empty() && !characters.front();
     if (std::erase(characters, nullptr) == 0) return;
     if (headGone) {
@@ -216,9 +236,9 @@ void Queue::AdmitWalkers() {
             EnqueueInternal(*walker);
             QueueJoined(*this, *walker);
             if (const Ref<Waiter> waiter = WaiterOf(*walker)) waiter->OnJoined(*this, *walker);
-            std::erase(tmpCharacters, walker);
+            StopWalkingHere(*walker, i);
         } else {
-            std::erase(tmpCharacters, walker);
+            StopWalkingHere(*walker, i);
             QueueNotJoined(*this, *walker);
             if (const Ref<Waiter> waiter = WaiterOf(*walker)) waiter->OnNotJoined(*this, *walker);
         }

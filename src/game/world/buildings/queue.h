@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "base/json.h"
 #include "game/world/buildings/progress_meter.h"
@@ -105,6 +106,9 @@ private:
     void DropDestroyed();
     void AdmitWalkers();
     Ref<Waiter> WaiterOf(const Character& character) const;
+    bool IsWalkingHere(const Character& character) const;
+    /// `place` is where it is thought to be in `tmpCharacters`, looked at first.
+    void StopWalkingHere(const Character& character, size_t place = 0);
 
     bool showProgressRing = false;
     float waitTime = 1;
@@ -118,6 +122,9 @@ private:
     std::vector<Ref<Character>> characters;
     /// Those on their way, who have not joined yet.
     std::vector<Ref<Character>> tmpCharacters;
+    /// The same, by the lives that their handles keep, so that a crowd setting off for the queue together is not
+    /// searched once for each of its members.
+    std::unordered_set<const void*> walkerLives;
     std::vector<WaitDoneDelegate> onWaitDone;
     /// Entries are emptied, not erased, so that a character coming back costs nothing; now and then the empty ones go.
     std::unordered_map<const Character*, Ref<Waiter>> waiters;
