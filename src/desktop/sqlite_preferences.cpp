@@ -131,7 +131,7 @@ void SqlitePreferences::DeleteAll() {
     values.clear();
 }
 
-void SqlitePreferences::Commit() {
+void SqlitePreferences::CommitChanges() {
     if (changedKeys.empty()) return;
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");
