@@ -15,7 +15,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// A file that is written beside its destination and takes its place only when whole. Throws `IoError`.
 class PendingFile {
 public:
-    /// Creates missing folders.
+    /// Creates missing folders, and removes the drafts of the same destination that killed writers left.
     explicit PendingFile(std::filesystem::path destination);
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
