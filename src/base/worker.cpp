@@ -43,4 +43,22 @@ void Worker::Run() {
     }
 }
 
+bool RunWithin(std::chrono::milliseconds limit, std::function<void()> work) {
+    struct Progress {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isDone = false;
+    };
+    // Shared, since an abandoned thread outlives this call.
+    const auto progress = std::make_shared<Progress>();
+    std::thread([progress, work = std::move(work)] {
+        CatchAndReport("Bounded work", work);
+        const std::lock_guard lock(progress->mutex);
+        progress->isDone = true;
+        progress->changed.notify_all();
+    }).detach();
+    std::unique_lock lock(progress->mutex);
+    return progress->changed.wait_for(lock, limit, [&] { return progress->isDone; });
+}
+
 }
