@@ -23,12 +23,6 @@ constexpr const char* draftInfix = ".draft.";
     throw Base::IoError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(error)));
 }
 
-void CreateFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    create_directories(folder, error);
-    if (error) Fail("create the folder", folder, error.value());
-}
-
 int OpenFolder(const std::filesystem::path& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
 
 /// What `mkostemp` puts in place of its six X's.
@@ -55,6 +49,16 @@ void RemoveStaleDrafts(const std::filesystem::path& destination) {
     }
 }
 
+}
+
+void CreateFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    create_directories(folder, error);
+    if (!error) return;
+    if (std::error_code unreadable; exists(folder, unreadable) && !is_directory(folder, unreadable)) {
+        throw Base::IoError(fmt::format("Cannot create the folder {}: there is a file of that name", folder.string()));
+    }
+    Fail("create the folder", folder, error.value());
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {

@@ -7,6 +7,8 @@
 
 namespace Desktop {
 
+/// With the folders above it. Throws `IoError`, which names the folder.
+void CreateFolder(const std::filesystem::path& folder);
 /// None when there is no such file. Throws `IoError` when there is one that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Durable and atomic. Throws `IoError` and leaves the earlier file as it was.

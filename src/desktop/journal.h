@@ -15,6 +15,8 @@ public:
     void Append(const Base::Json& entry) const;
 
 private:
+    [[noreturn]] void Fail(std::error_code error) const;
+
     std::filesystem::path file;
     uintmax_t limit;
 };
