@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "player.h"
+#include "screen_reader.h"
 #include "support/platform/temporary_folder.h"
 
 namespace Playtest {
@@ -44,9 +45,11 @@ private:
     CaughtErrorListener listener{std::bind_front(&CaughtErrors::Add, this)};
 };
 
-/// The errors of a quit that follows a failure are told after it.
+/// What the screen showed is printed first, for it tells a failure that stopped the game from one that it played on
+/// from; the errors of the quit are told after it.
 void QuitAfterFailure(Simulation& game, CaughtErrors& caught, const std::string& name) {
     try {
+        for (const ScreenReader::Item& text : ScreenReader::VisibleTexts()) fmt::print("shown: {}\n", text.name);
         game.Quit();
         caught.RequireNone();
     } catch (const std::exception& error) {

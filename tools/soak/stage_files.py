@@ -246,7 +246,7 @@ class Run:
         if not signalled:
             outcome = self.launch("stopped launch", case, data=data, cloud=cloud, content=content,
                                   script="wait 3\naway 60\nwait 2\n")
-            if not outcome.refused_at_start:
+            if not outcome.halted:
                 raise Fault(f"stopped launch ({case}): the launch did not stop: {outcome.message()}")
             caught = re.search(r"the game caught (\d+) error", outcome.errors)
             if "on quitting" in outcome.errors or not caught or caught[1] != "1":
