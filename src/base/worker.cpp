@@ -43,4 +43,30 @@ void Worker::Run() {
     }
 }
 
+bool RunWithin(std::chrono::milliseconds limit, std::function<void()> work) {
+    struct Progress {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool isDone = false;
+    };
+    // Shared, since an abandoned thread outlives this call.
+    const auto progress = std::make_shared<Progress>();
+    std::thread thread([progress, work = std::move(work)] {
+        CatchAndReport("Bounded work", work);
+        const std::lock_guard lock(progress->mutex);
+        progress->isDone = true;
+        progress->changed.notify_all();
+    });
+    std::unique_lock lock(progress->mutex);
+    const bool isDone = progress->changed.wait_for(lock, limit, [&] { return progress->isDone; });
+    lock.unlock();
+    // Work that is done is waited for to the end, so that no thread is still leaving while the process ends.
+    if (isDone) {
+        thread.join();
+    } else {
+        thread.detach();
+    }
+    return isDone;
+}
+
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -29,5 +30,10 @@ private:
     /// Last, so that it starts when the rest is ready.
     std::thread thread;
 };
+
+/// Runs `work` on a thread of its own and waits for it at most `limit`; false when that ran out. Work that takes longer
+/// is left to finish by itself, or to end with the process: this is for a library's teardown that is known to hang now
+/// and then, and must not keep a quit waiting for ever. An error is reported.
+bool RunWithin(std::chrono::milliseconds limit, std::function<void()> work);
 
 }

@@ -61,7 +61,7 @@ DesktopApplication::DesktopApplication(const Settings& settings)
     : dataFolder(absolute(settings.dataFolder)),
       contentFolder(absolute(settings.contentFolder)),
       launchLink(settings.launchLink) {
-    create_directories(TemporaryCacheFolder());
+    CreateFolder(TemporaryCacheFolder());
 }
 
 std::string DesktopApplication::Version() const { return Base::BuildFacts::Version(); }

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 
@@ -14,18 +17,48 @@
 namespace Desktop {
 namespace {
 
+constexpr const char* draftInfix = ".draft.";
+
 [[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int error = errno) {
     throw Base::IoError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(error)));
+}
+
+int OpenFolder(const std::filesystem::path& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
+
+/// What `mkostemp` puts in place of its six X's.
+bool IsDraftSuffix(std::string_view text) {
+    return text.size() == 6 && std::ranges::all_of(text, [](char letter) { return std::isalnum(uint8_t(letter)); });
+}
+
+/// A writer holds a lock on its draft for as long as it lives, so one that can be locked was left by a writer that was
+/// killed, and would otherwise stay for good.
+void RemoveStaleDrafts(const std::filesystem::path& destination) {
+    const std::string prefix = destination.filename().string() + draftInfix;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(destination.parent_path(), error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || !IsDraftSuffix(std::string_view(name).substr(prefix.size()))) continue;
+        const int draft = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (draft < 0) continue;
+        struct stat status {};
+        if (fstat(draft, &status) == 0 && S_ISREG(status.st_mode) && flock(draft, LOCK_EX | LOCK_NB) == 0) {
+            unlink(entry->path().c_str());
+        }
+        close(draft);
+    }
+}
+
 }
 
 void CreateFolder(const std::filesystem::path& folder) {
     std::error_code error;
     create_directories(folder, error);
-    if (error) Fail("create the folder", folder, error.value());
-}
-
-int OpenFolder(const std::filesystem::path& folder) { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); }
-
+    if (!error) return;
+    if (std::error_code unreadable; exists(folder, unreadable) && !is_directory(folder, unreadable)) {
+        throw Base::IoError(fmt::format("Cannot create the folder {}: there is a file of that name", folder.string()));
+    }
+    Fail("create the folder", folder, error.value());
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -45,10 +78,12 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 PendingFile::PendingFile(std::filesystem::path path)
-    : destination(absolute(path)), draft(destination.string() + ".XXXXXX") {
+    : destination(absolute(path)), draft(destination.string() + draftInfix + "XXXXXX") {
     CreateFolder(destination.parent_path());
+    RemoveStaleDrafts(destination);
     descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) Fail("write", destination);
+    flock(descriptor, LOCK_EX | LOCK_NB);
 }
 
 PendingFile::~PendingFile() {

@@ -7,6 +7,8 @@
 
 namespace Desktop {
 
+/// With the folders above it. Throws `IoError`, which names the folder.
+void CreateFolder(const std::filesystem::path& folder);
 /// None when there is no such file. Throws `IoError` when there is one that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// Durable and atomic. Throws `IoError` and leaves the earlier file as it was.
@@ -15,7 +17,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 /// A file that is written beside its destination and takes its place only when whole. Throws `IoError`.
 class PendingFile {
 public:
-    /// Creates missing folders.
+    /// Creates missing folders, and removes the drafts of the same destination that killed writers left.
     explicit PendingFile(std::filesystem::path destination);
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;

@@ -23,7 +23,7 @@ void FolderCloudSaves::Answer(Action<Result> onComplete, Work work) {
 
 void FolderCloudSaves::Authenticate(Action<bool> onComplete) {
     Answer(onComplete, [this] {
-        if (folder) create_directories(*folder);
+        if (folder) CreateFolder(*folder);
         return authenticated = folder.has_value();
     });
 }
@@ -46,17 +46,25 @@ void FolderCloudSaves::Commit(const SavedGame& game, Bytes bytes, Action<bool> o
 void FolderCloudSaves::List(Action<std::optional<std::vector<SavedGame>>> onComplete) {
     Answer(onComplete, [this] {
         std::vector<SavedGame> games;
-        for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
-            if (entry.path().extension() != Extension) continue;
-            const std::string fileName = UnescapeUrl(entry.path().stem().string());
+        std::error_code error;
+        for (std::filesystem::directory_iterator entry(Folder(), error), end; !error && entry != end;
+             entry.increment(error)) {
+            if (entry->path().extension() != Extension) continue;
+            const std::string fileName = UnescapeUrl(entry->path().stem().string());
             games.push_back({fileName, Load(fileName).description});
         }
+        if (error) throw IoError("Cannot read the cloud folder " + Folder().string() + ": " + error.message());
         return games;
     });
 }
 
 void FolderCloudSaves::Delete(const SavedGame& game) {
-    CatchAndReport("Cloud folder", [&] { remove(PathOf(game.fileName)); });
+    CatchAndReport("Cloud folder", [&] {
+        const std::filesystem::path path = PathOf(game.fileName);
+        if (std::error_code error; !remove(path, error) && error) {
+            throw IoError("Cannot delete the saved game " + path.string() + ": " + error.message());
+        }
+    });
 }
 
 void FolderCloudSaves::Finish() {

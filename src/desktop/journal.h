@@ -16,6 +16,8 @@ public:
     void Append(const Base::Json& entry) const;
 
 private:
+    [[noreturn]] void Fail(std::error_code error) const;
+
     std::filesystem::path file;
     uintmax_t limit;
     /// Kept open, with its size, since a busy station records an event for every payment; each line is flushed.

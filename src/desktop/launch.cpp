@@ -52,7 +52,7 @@ Services AssembleServices(const Settings& settings, std::shared_ptr<Clock> clock
 
 void MountContent(const std::filesystem::path& folder) {
     Engine::ContentFiles& files = Engine::Slot<Engine::Content>().Files();
-    if (is_directory(folder)) files.Mount(folder);
+    if (std::error_code unreadable; is_directory(folder, unreadable)) files.Mount(folder);
     if (!files.FindScene(FirstScene)) {
         throw IoError("There is no game content in " + folder.string() + "; name its folder with --content");
     }

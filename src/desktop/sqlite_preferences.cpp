@@ -88,6 +88,8 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataFolder)
 void SqlitePreferences::Open() {
     // The journal is made beside the file, so a commit needs the folder too.
     if (access(file.parent_path().c_str(), W_OK) != 0) throw IoError("its folder is not writable");
+    // SQLite would say no more than "disk I/O error" of a pipe, a device or a folder.
+    if (std::error_code error; exists(file, error) && !is_regular_file(file, error)) throw IoError("it is not a file");
     // SQLite takes a file of one byte for an empty database, and would overwrite it.
     if (std::error_code error; file_size(file, error) == 1) throw IoError("the file is damaged");
 
@@ -131,7 +133,7 @@ void SqlitePreferences::DeleteAll() {
     values.clear();
 }
 
-void SqlitePreferences::Commit() {
+void SqlitePreferences::CommitChanges() {
     if (changedKeys.empty()) return;
     try {
         Execute(database.get(), "BEGIN IMMEDIATE");

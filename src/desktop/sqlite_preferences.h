@@ -20,9 +20,9 @@ public:
     void Set(const std::string& key, Value value) override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    void Commit() override;
 
 private:
+    void CommitChanges() override;
     void Open();
     void Load();
     void WriteChanges();

@@ -20,7 +20,13 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     virtual void DeleteAll() = 0;
     /// Makes every change so far durable, all or none. Throws `IoError`, and keeps the changes for the next attempt.
-    virtual void Commit() = 0;
+    /// While the store is held it does nothing, and the changes wait.
+    void Commit() {
+        if (!held) CommitChanges();
+    }
+    /// A launch that has stopped at start-up holds the store, so that it leaves the saved game as it found it.
+    void SetHeld(bool value) { held = value; }
+    bool IsHeld() const { return held; }
 
     bool HasKey(const std::string& key) const { return Find(key); }
     int32_t GetInt(const std::string& key, int32_t fallback = 0) const { return GetOr(key, fallback); }
@@ -29,12 +35,17 @@ public:
         return GetOr(key, fallback);
     }
 
+protected:
+    virtual void CommitChanges() = 0;
+
 private:
     template <class Kind>
     Kind GetOr(const std::string& key, const Kind& fallback) const {
         const Kind* value = std::get_if<Kind>(Find(key));
         return value ? *value : fallback;
     }
+
+    bool held = false;
 };
 
 }

@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "player.h"
+#include "screen_reader.h"
 #include "support/platform/temporary_folder.h"
 
 namespace Playtest {
@@ -18,9 +19,14 @@ namespace {
 /// Keeps the errors that the game catches and carries on from, on whichever thread.
 class CaughtErrors {
 public:
+    /// Each error is told once.
     void RequireNone() {
         const std::scoped_lock lock(mutex);
-        if (count > 0) throw ScriptError(fmt::format("the game caught {} error(s):\n  {}", count, Join(first, "\n  ")));
+        if (count == 0) return;
+        const std::string told =
+            fmt::format("the game caught {} error(s):\n  {}", std::exchange(count, 0), Join(first, "\n  "));
+        first.clear();
+        throw ScriptError(told);
     }
 
 private:
@@ -39,13 +45,26 @@ private:
     CaughtErrorListener listener{std::bind_front(&CaughtErrors::Add, this)};
 };
 
+/// What the screen showed is printed first, for it tells a failure that stopped the game from one that it played on
+/// from; the errors of the quit are told after it.
+void QuitAfterFailure(Simulation& game, CaughtErrors& caught, const std::string& name) {
+    try {
+        for (const ScreenReader::Item& text : ScreenReader::VisibleTexts()) fmt::print("shown: {}\n", text.name);
+        game.Quit();
+        caught.RequireNone();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: on quitting: {}\n", name, error.what());
+    }
+}
+
 int Play(const Desktop::Settings& settings, const std::string& name, std::istream& script) {
     CaughtErrors caught;
     std::string place = name + ": at the start";
+    std::optional<Simulation> game;
     try {
-        Simulation game(settings);
+        game.emplace(settings);
         caught.RequireNone();
-        Player player(game, settings.seed);
+        Player player(*game, settings.seed);
         int number = 0;
         for (std::string line; std::getline(script, line);) {
             place = fmt::format("{}:{}: {}", name, ++number, Trim(line));
@@ -53,12 +72,18 @@ int Play(const Desktop::Settings& settings, const std::string& name, std::istrea
             std::fflush(stdout);
             caught.RequireNone();
         }
-        place = name + ": on quitting";
-        game.Quit();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", place, error.what());
+        // A player closes a game that has gone wrong, and what it saves on the way out counts as much.
+        if (game) QuitAfterFailure(*game, caught, name);
+        return EXIT_FAILURE;
+    }
+    try {
+        game->Quit();
         caught.RequireNone();
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", place, error.what());
+        fmt::print(stderr, "{}: on quitting: {}\n", name, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -37,11 +37,13 @@ class Outcome:
 
     @property
     def refused_at_start(self):
-        return self.code == 1 and ": at the start:" in self.errors
+        """The game would not start at all; an error that it caught at the start and played on from is not this."""
+        return self.code == 1 and ": at the start:" in self.errors and "the game caught" not in self.errors
 
     @property
     def halted(self):
-        """The game stopped at start-up with the page that asks for a report, as it does for a save it cannot read."""
+        """The game stopped at start-up with the page that asks for a report, as it does for a save it cannot read.
+        After a failure `playtest` prints what the screen showed."""
         return "The game could not start" in self.output
 
     def message(self):

@@ -3,14 +3,17 @@ read-only or full. Each launch must play on, or stop with an error that says wha
 crash, and none may overwrite a good save."""
 import json
 import random
+import re
 import shutil
+import signal
 import subprocess
 import threading
+import time
 from collections import Counter
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-from scripted import Fault, Playtest, files_of, progress, read_save, write_save
+from scripted import CRASH_SIGNS, Fault, Playtest, files_of, progress, read_save, write_save
 
 # A game that has earned, bought, and has something in each of its files.
 GOOD_GAME = """wait 8
@@ -137,6 +140,10 @@ def wrong_types(data, rng):
 BYTE_DAMAGE = [truncate, flip_bytes, empty, blanks, garbage]
 JSON_DAMAGE = BYTE_DAMAGE + [wrong_types, wrong_types]
 
+# A configuration that the first scene needs, so that every one of these stops the launch.
+CONFIGURATION = "Configuration/AppConfig.json"
+WRONG_SHAPES = [b"[]", b'"AppConfig"', b"null", b"17", b'{"CurrentPlatform": {"a": 1}}', b'{"branch": [1, 2]}']
+
 
 class Run:
     """One launch's own folder, random source and damaged thing."""
@@ -220,6 +227,68 @@ class Run:
         path.write_bytes(way(path.read_bytes(), self.rng))
         self.launch(kind, f"{way.__name__} of {path.relative_to(content)}", content=content)
 
+    def stop(self, case, signalled):
+        """A launch that stops at start-up and is then closed by the player, which must leave the save as it was and
+        tell the one error that stopped it."""
+        data, cloud = self.fresh_copy()
+        content = None
+        if case == "a file for the data's folder":
+            shutil.rmtree(data / "Data")
+            (data / "Data").write_text("not a folder")
+        else:
+            content = self.place.with_name(self.place.name + "-content")
+            shutil.copytree(self.stage.game.content, content)
+            path = content / CONFIGURATION
+            if case == "wrong shape":
+                path.write_bytes(self.rng.choice(WRONG_SHAPES))
+            else:
+                path.write_bytes(self.rng.choice(JSON_DAMAGE)(path.read_bytes(), self.rng))
+        if not signalled:
+            outcome = self.launch("stopped launch", case, data=data, cloud=cloud, content=content,
+                                  script="wait 3\naway 60\nwait 2\n")
+            if not outcome.halted:
+                raise Fault(f"stopped launch ({case}): the launch did not stop: {outcome.message()}")
+            caught = re.search(r"the game caught (\d+) error", outcome.errors)
+            if "on quitting" in outcome.errors or not caught or caught[1] != "1":
+                raise Fault(f"stopped launch ({case}): more than the first error was told:\n{outcome.errors[-2000:]}")
+        else:
+            self.signalled(case, data, cloud, content)
+
+    def signalled(self, case, data, cloud, content):
+        """The real program, ended with SIGTERM as a desktop ends it once the player has seen the error page."""
+        database = data / "preferences.db"
+        before = database.read_bytes()
+        command = [str(self.stage.soak.program("stationhouse")), "--verbose", "--size", "270x480", "--data-dir",
+                   str(data), "--cloud-dir", str(cloud)]
+        if content:
+            command += ["--content", str(content)]
+        errors = self.place / "stationhouse.stderr"
+        with open(errors, "w+") as told:
+            game = subprocess.Popen(command, env=self.stage.soak.headless(), stdin=subprocess.DEVNULL,
+                                    stdout=subprocess.DEVNULL, stderr=told)
+            # Until the error has been told, and a little longer for anything that follows it.
+            deadline = time.monotonic() + 120
+            while game.poll() is None and not errors.read_text().strip() and time.monotonic() < deadline:
+                time.sleep(0.2)
+            time.sleep(2)
+            game.send_signal(signal.SIGTERM)
+            try:
+                game.wait(120)
+            except subprocess.TimeoutExpired:
+                game.kill()
+                game.wait()
+                raise Fault(f"stopped launch ({case}, signalled): the game did not quit within two minutes") from None
+        lines = [line for line in errors.read_text(errors="replace").splitlines() if line.strip()]
+        what = f"stopped launch ({case}, signalled)"
+        if game.returncode != 0 or any(sign in line for line in lines for sign in CRASH_SIGNS):
+            raise Fault(f"{what}: ended with status {game.returncode}: {' / '.join(lines[:3])}")
+        if len(lines) != 1:
+            raise Fault(f"{what}: told {len(lines)} errors, not the first alone: {' / '.join(lines[:4])}")
+        if database.read_bytes() != before:
+            raise Fault(f"{what}: the launch stopped but changed the save: {lines[0]}")
+        with self.stage.lock:
+            self.stage.outcomes[("stopped launch", "signalled and left the save")] += 1
+
     def read_only(self, case):
         """A data folder that cannot be written, as a player without the rights to it."""
         data, _ = self.fresh_copy()
@@ -289,6 +358,10 @@ class Stage:
                 jobs.append(lambda run, damage=damage, kind=kind, way=way: damage(run, kind, way))
         for link in LINKS[::6] if self.soak.short else LINKS:
             jobs.append(lambda run, link=link: run.launch("link", f"{len(link)} characters", link=link))
+        # Every case both through scripted play and through the real program, in the long form.
+        for number in range(3 if self.soak.short else 12):
+            case = ["damaged", "wrong shape", "a file for the data's folder"][number % 3]
+            jobs.append(lambda run, case=case, signalled=number % 2 == 1: run.stop(case, signalled))
         for case in ["read-only folder", "read-only save"]:
             jobs.append(lambda run, case=case: run.read_only(case))
         for leave in [0, 16384] if self.soak.short else [0, 2048, 4096, 8192, 16384, 65536]:

@@ -7,6 +7,7 @@
 
 #include <unordered_map>
 
+#include "base/worker.h"
 #include "engine/audio/audio_clip.h"
 
 namespace Engine {
@@ -14,6 +15,8 @@ namespace Engine {
 /// An open OpenAL device with its context and the clips that it has been given. Voices keep it open.
 class SoundDevice {
 public:
+    static constexpr std::chrono::milliseconds teardownLimit{2000};
+
     /// Takes over `device`, which may be null. Null when it cannot be used.
     static std::shared_ptr<SoundDevice> Open(ALCdevice* device, const ALCint* attributes, bool isLoopback) {
         if (!device) return nullptr;
@@ -32,8 +35,11 @@ public:
     ~SoundDevice() {
         for (const auto& [id, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-        alcCloseDevice(device);
+        // After a jump of the clock, OpenAL's mixer can spend hours catching up before the context lets go of it.
+        RunWithin(teardownLimit, [context = context, device = device] {
+            alcDestroyContext(context);
+            alcCloseDevice(device);
+        });
     }
 
     ALuint BufferFor(const AudioClip& clip) {

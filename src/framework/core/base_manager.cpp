@@ -29,7 +29,10 @@ BaseManager::Activation::Activation(BaseManager& ownerManager) : manager(ownerMa
 
 void BaseManager::Activation::InitialiseInitialiser(Initialiser& ownerInitialiser, bool initial) {
     manager->initialiser = ownerInitialiser;
-    if (initial) manager->OnInitialise();
+    if (!initial) return;
+    manager->initialiseFailed = true;
+    manager->OnInitialise();
+    manager->initialiseFailed = false;
 }
 
 void BaseManager::Activation::RegisterInitialiser() { manager->OnRegister(); }
@@ -120,7 +123,7 @@ void BaseManager::ValidateManager() const {
 }
 
 void BaseManager::DeliverPause(bool paused) {
-    if (paused == previousePauseState) return;
+    if (initialiseFailed || paused == previousePauseState) return;
     OnPause(paused);
     previousePauseState = paused;
 }

@@ -112,6 +112,8 @@ private:
     OrderedSet<Shared<IManaged>> managedObjectMap;
     OrderedSet<Shared<IManaged>> persistentManagedObjectMap;
     bool previousePauseState = false;
+    /// Its `OnInitialise` threw: it is left as it is, since its pause would meet what that never made.
+    bool initialiseFailed = false;
 };
 
 }

@@ -29,9 +29,11 @@ void DebugLoggingConfiguration::StartFile() {
     const auto folder = Engine::Service<Platform::Application>().PersistentDataFolder() / "Zelvoran";
     const auto oldFile = folder / "DebugLogging.log.old";
     logFilePath = folder / "DebugLogging.log";
-    create_directories(folder);
-    remove(oldFile);
-    if (exists(logFilePath)) rename(logFilePath, oldFile);
+    std::error_code error;
+    create_directories(folder, error);
+    if (!error) remove(oldFile, error);
+    if (!error && exists(logFilePath, error)) rename(logFilePath, oldFile, error);
+    if (error) throw IoError("Cannot start the log " + logFilePath.string() + ": " + error.message());
     // The filter owns the asset from here on: every later message has to get through it.
     isEmbedded = true;
     defaultLogHandler = DebugLogging::EmbedHandler([self = Shared(this)](const auto&... line) { self->Log(line...); });

@@ -89,7 +89,8 @@ Shared<SaveGame> TemplateSaveGameManager::RecoverSaveGame() {
 }
 
 void TemplateSaveGameManager::Store() {
-    if (!currentGame) return;
+    // A held store belongs to a launch that has stopped, which leaves the cloud copy as it is too.
+    if (!currentGame || Engine::Service<Platform::Preferences>().IsHeld()) return;
     const std::string contents = currentGame->Contents();
     SaveGameManager::SetString(ContentsKey, contents);
     if (platform) platform->Store(contents);

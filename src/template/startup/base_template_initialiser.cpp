@@ -81,6 +81,9 @@ void BaseTemplateInitialiser::LoadLogoSplash() {
 }
 
 void BaseTemplateInitialiser::UnloadLogoSplash() {
+    started = true;
+    // A failure that did not stop the start-up after all must not cost the player what this launch does.
+    if (!halted) Engine::Service<::Platform::Preferences>().SetHeld(false);
     if (logoSplash) Engine::Destroy(logoSplash->GetGameObject());
     logoSplash = nullptr;
     Engine::Slot<Engine::Content>().UnloadUnused();
@@ -179,6 +182,8 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr excep
     SceneInitialiser::OnInitialisationException(exception, marker, forceHalt);
     // Also when it cannot be shown: going on without the saved game would lose all that the player does.
     if (forceHalt) halted = true;
+    // A launch that stops leaves the saved game as it found it, though the managers that did start store theirs.
+    if (halted || !started) Engine::Service<::Platform::Preferences>().SetHeld(true);
     if (!logoSplash) return;
     const std::string& address = runtimeConfiguration->supportEmail;
     logoSplash->BootError(address.empty() ? Action<>() : [=] { SendCrashReport(address, exception, marker); });

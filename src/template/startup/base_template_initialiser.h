@@ -83,6 +83,7 @@ public:
     /// Worked out anew from the player's behaviour at every call.
     virtual std::string Segment() const;
 
+    /// The end of the start-up.
     void UnloadLogoSplash();
     /// Starts again from the first scene. Only the save and advert managers live on.
     void Restart();
@@ -142,6 +143,8 @@ private:
     Ref<LogoSplash> logoSplash;
     bool firstSession = false;
     bool halted = false;
+    /// Set once the start-up has finished; a failure before that stops the launch.
+    bool started = false;
     Event<const Uri&, bool> OnDeepLink;
     std::vector<Uri> deepLinkList;
     EventToken identifierReadyToken;

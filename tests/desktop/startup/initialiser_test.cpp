@@ -199,6 +199,7 @@ TEST_F(InitialiserTest, ADamagedSaveHaltsAtTheBootErrorAndIsLeftAlone) {
     Relaunch();
     const std::string damaged = "{\"broken";
     platform.preferences.Set(TemplateSaveGameManager::ContentsKey, damaged);
+    platform.preferences.Commit();
     Start();
     EXPECT_TRUE(game->Halted());
     Engine::FindComponent<LogoSplash>()->GetComponentInChildren<Engine::Button>()->Clicked();
@@ -214,6 +215,7 @@ TEST_F(InitialiserTest, WithoutASupportAddressADamagedSaveStillHaltsAtTheBootErr
     Describe();
     const std::string damaged = "{\"Cash\": 1";
     platform.preferences.Set(TemplateSaveGameManager::ContentsKey, damaged);
+    platform.preferences.Commit();
     Start();
     EXPECT_TRUE(game->Halted()) << "going on would save nothing of this session";
     const auto splash = Engine::FindComponent<LogoSplash>();

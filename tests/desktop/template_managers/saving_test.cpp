@@ -92,6 +92,7 @@ TEST_F(SavingTest, ChangesWaitForThePauseAndThenGoStraightToStorage) {
 TEST_F(SavingTest, ADamagedSaveShowsTheBootErrorAndIsLeftAsItIs) {
     const std::string damaged = R"({"Cash": 12, "Lev)";
     platform.preferences.Set(ContentsKey, damaged);
+    platform.preferences.Commit();
     platform.cloudSaves.signedIn = true;
     Launch();
     EXPECT_FALSE(Finishes());

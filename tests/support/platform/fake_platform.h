@@ -24,12 +24,14 @@ public:
     void Set(const std::string& key, Value value) override { values[key] = std::move(value); }
     void DeleteKey(const std::string& key) override { values.erase(key); }
     void DeleteAll() override { values.clear(); }
-    void Commit() override { committed = values; }
 
     std::map<std::string, Value> values;
     std::map<std::string, Value> committed;
     /// Reading it fails, as on a damaged disk.
     std::string failingKey;
+
+private:
+    void CommitChanges() override { committed = values; }
 };
 
 /// A whole fake machine. It outlives a runtime, so a test can launch on it again.
@@ -41,7 +43,10 @@ class FakePlatform {
 
 public:
     /// Forgets what a process takes with it when it ends.
-    void EndProcess() { preferences.values = preferences.committed; }
+    void EndProcess() {
+        preferences.values = preferences.committed;
+        preferences.SetHeld(false);
+    }
 
     TemporaryFolder folder;
     Platform::Services services;

@@ -15,32 +15,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-[[noreturn]] void Throw(const SystemPath& path, std::error_code code) {
-    const std::string message = path.Native().string() + ": " + code.message();
+/// `action` is what could not be done to the path, as in "Cannot read /a/b: Is a directory".
+[[noreturn]] void Throw(std::string_view action, const SystemPath& path, std::error_code code) {
+    const std::string message = "Cannot " + std::string(action) + " " + path.Native().string() + ": " + code.message();
     if (code == std::errc::no_such_file_or_directory) throw FileNotFoundError(message);
     throw IoError(message);
 }
 
-[[noreturn]] void Throw(const SystemPath& path, std::errc code) { Throw(path, std::make_error_code(code)); }
+[[noreturn]] void Throw(std::string_view action, const SystemPath& path, std::errc code) {
+    Throw(action, path, std::make_error_code(code));
+}
 
 /// Streams say only that they failed; the system call under them left the reason.
-[[noreturn]] void ThrowStreamError(const SystemPath& path) { Throw(path, std::errc(errno ? errno : EIO)); }
+[[noreturn]] void ThrowStreamError(std::string_view action, const SystemPath& path) {
+    Throw(action, path, std::errc(errno ? errno : EIO));
+}
 
 /// Turns the standard library's file errors into ours.
 template <class Work>
-auto Checked(const SystemPath& path, Work work) {
+auto Checked(std::string_view action, const SystemPath& path, Work work) {
     try {
         return work();
     } catch (const fs::filesystem_error& error) {
-        Throw(path, error.code());
+        Throw(action, path, error.code());
     }
 }
 
 template <class Stream>
 Stream Open(const SystemPath& path, std::ios::openmode mode) {
-    if (Directory::Exists(path)) Throw(path, std::errc::is_a_directory);
+    const std::string_view action = mode & std::ios::out ? "write" : "read";
+    if (Directory::Exists(path)) Throw(action, path, std::errc::is_a_directory);
     Stream stream(path.Native(), mode | std::ios::binary);
-    if (!stream) ThrowStreamError(path);
+    if (!stream) ThrowStreamError(action, path);
     return stream;
 }
 
@@ -48,7 +54,7 @@ void WriteAndClose(const SystemPath& path, std::ofstream stream, std::string_vie
     stream.write(content.data(), static_cast<std::streamsize>(content.size()));
     // A full disk may show only when the buffer is flushed.
     stream.close();
-    if (!stream) ThrowStreamError(path);
+    if (!stream) ThrowStreamError("write", path);
 }
 
 std::vector<SystemPath> List(const SystemPath& path, bool wantsFolders, const std::string& pattern,
@@ -59,7 +65,7 @@ std::vector<SystemPath> List(const SystemPath& path, bool wantsFolders, const st
     }
     const std::string glob = Replace(pattern, "[", "[[]");
     std::vector<std::string> found;
-    Checked(path, [&] {
+    Checked("list the folder", path, [&] {
         for (fs::recursive_directory_iterator entry(path.Native()), end; entry != end; ++entry) {
             if (!descends) entry.disable_recursion_pending();
             const bool matches = fnmatch(glob.c_str(), entry->path().filename().c_str(), FNM_NOESCAPE) == 0;
@@ -87,7 +93,7 @@ Bytes File::ReadAllBytes(const SystemPath& path) {
     Bytes bytes;
     char block[16384];
     while (stream.read(block, sizeof block).gcount() > 0) bytes.insert(bytes.end(), block, block + stream.gcount());
-    if (stream.bad()) ThrowStreamError(path);
+    if (stream.bad()) ThrowStreamError("read", path);
     return bytes;
 }
 
@@ -110,31 +116,31 @@ bool File::Exists(const SystemPath& path) {
 }
 
 void File::Delete(const SystemPath& path) {
-    if (Directory::Exists(path)) Throw(path, std::errc::is_a_directory);
-    Checked(path, [&] { fs::remove(path.Native()); });
+    if (Directory::Exists(path)) Throw("delete", path, std::errc::is_a_directory);
+    Checked("delete", path, [&] { fs::remove(path.Native()); });
 }
 
 void File::Move(const SystemPath& sourcePath, const SystemPath& destinationPath) {
-    if (Exists(destinationPath)) Throw(destinationPath, std::errc::file_exists);
-    Checked(sourcePath, [&] { fs::rename(sourcePath.Native(), destinationPath.Native()); });
+    if (Exists(destinationPath)) Throw("move a file to", destinationPath, std::errc::file_exists);
+    Checked("move", sourcePath, [&] { fs::rename(sourcePath.Native(), destinationPath.Native()); });
 }
 
 void File::Replace(const SystemPath& sourcePath, const SystemPath& destinationPath,
                    const std::optional<SystemPath>& destinationBackupPath) {
-    if (!Exists(destinationPath)) Throw(destinationPath, std::errc::no_such_file_or_directory);
+    if (!Exists(destinationPath)) Throw("replace", destinationPath, std::errc::no_such_file_or_directory);
     if (destinationBackupPath) Copy(destinationPath, *destinationBackupPath, true);
-    Checked(sourcePath, [&] { fs::rename(sourcePath.Native(), destinationPath.Native()); });
+    Checked("move", sourcePath, [&] { fs::rename(sourcePath.Native(), destinationPath.Native()); });
 }
 
 void File::Copy(const SystemPath& sourcePath, const SystemPath& destinationPath, bool overwrite) {
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    Checked(sourcePath, [&] { fs::copy_file(sourcePath.Native(), destinationPath.Native(), options); });
+    Checked("copy", sourcePath, [&] { fs::copy_file(sourcePath.Native(), destinationPath.Native(), options); });
 }
 
 FileAttributes File::GetAttributes(const SystemPath& path) {
     std::error_code code;
     const fs::file_status status = fs::status(path.Native(), code);
-    if (code) Throw(path, code);
+    if (code) Throw("read the attributes of", path, code);
 
     FileAttributes attributes{};
     if ((status.permissions() & fs::perms::owner_write) == fs::perms::none) attributes = FileAttributes::ReadOnly;
@@ -144,7 +150,7 @@ FileAttributes File::GetAttributes(const SystemPath& path) {
 }
 
 void File::SetAttributes(const SystemPath& path, FileAttributes attributes) {
-    Checked(path, [&] {
+    Checked("change the attributes of", path, [&] {
         if (HasFlag(attributes, FileAttributes::ReadOnly)) {
             const fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
             fs::permissions(path.Native(), writing, fs::perm_options::remove);
@@ -160,12 +166,16 @@ bool Directory::Exists(const SystemPath& path) {
 }
 
 void Directory::CreateDirectory(const SystemPath& path) {
-    Checked(path, [&] { fs::create_directories(path.Native()); });
+    if (File::Exists(path)) {
+        throw IoError("Cannot create the folder " + path.Native().string() + ": there is a file of that name");
+    }
+    Checked("create the folder", path, [&] { fs::create_directories(path.Native()); });
 }
 
 void Directory::Delete(const SystemPath& path, bool recursive) {
-    if (!Exists(path)) Throw(path, std::errc::no_such_file_or_directory);
-    Checked(path, [&] { return recursive ? fs::remove_all(path.Native()) : fs::remove(path.Native()); });
+    if (!Exists(path)) Throw("delete the folder", path, std::errc::no_such_file_or_directory);
+    Checked("delete the folder", path,
+            [&] { return recursive ? fs::remove_all(path.Native()) : fs::remove(path.Native()); });
 }
 
 std::vector<SystemPath> Directory::GetDirectories(const SystemPath& path, const std::string& searchPattern,

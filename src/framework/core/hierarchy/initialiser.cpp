@@ -118,6 +118,8 @@ void Initialiser::SetupManagers() {
         previousInitialiser->OnDeactivate();
     }
 
+    // Stays set when a step throws, for what follows would only fail in its turn on what was not set up.
+    setUpFailed = true;
     RunInitialisationStep([this] {
         inInitialise = true;
         OnInitialise();
@@ -131,6 +133,7 @@ void Initialiser::SetupManagers() {
             activationMap.At(unwanted)->ShutdownInitialiser();
         }
     });
+    setUpFailed = false;
 
     for (const auto& [manager, activation] : activationMap) activation->Complete();
     activationMap.Clear();

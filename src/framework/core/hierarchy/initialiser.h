@@ -79,6 +79,8 @@ public:
 
     bool Activated() const { return activated; }
     bool InInitialise() const { return inInitialise; }
+    /// The set-up of the managers threw, and the start-up has stopped there.
+    bool SetUpFailed() const { return setUpFailed; }
     DateTime Epoch() const;
     virtual double RealEpochSeconds() const;
 
@@ -122,6 +124,7 @@ private:
     bool activated = false;
     bool previousePauseState = false;
     bool inInitialise = false;
+    bool setUpFailed = false;
 };
 
 }

@@ -40,7 +40,10 @@ void SceneInitialiser::OnInitialise() {
     sceneManager = AcquireManager<SceneManager>();
     assetManager = AcquireManager<AssetManager>();
     debugManager = AcquireManager<DebugManager>();
-    sceneManager->SetPrepareLoadAssetsAction(Bind(this, &SceneInitialiser::PrepareLoadAssets));
+    sceneManager->SetPrepareLoadAssetsAction(Bind(this, [this](Action<bool> completionAction) {
+        // The scene's assets would need the managers that were not set up.
+        if (!SetUpFailed()) PrepareLoadAssets(std::move(completionAction));
+    }));
     sceneManager->SetLoadAssetsAction(Bind(this, &SceneInitialiser::LoadAssets));
 }
 
