@@ -207,6 +207,10 @@ TEST_F(ElementNodesTest, ATransformFollowsTheChosenViewOfAnother) {
     follower->UnfollowOtherElement();
     leader->RegisterInstance("a", true, {}, {}, 0);
     EXPECT_EQ(follower->screenPosition.Value(), Vector3(10, 10, 0));
+
+    // A mode that cannot be copied fails also on a report of another instance than the followed one.
+    follower->FollowOtherElement(*leader, static_cast<UiDataStorageNodeTransform::FollowMode>(7), {}, "b");
+    EXPECT_THROW(leader->RegisterInstance("a", true, {}, {}, 0), ArgumentError);
 }
 
 TEST_F(ElementNodesTest, OnlyTheLastReferenceIsLoaded) {

@@ -130,6 +130,13 @@ TEST_F(TextNodesTest, CountingTextAndBarsFollowEachOther) {
     EXPECT_EQ(count->Format(""), "200");
     EXPECT_EQ(Node<UiDataStorageNodeProgress>("bar")->Progress(), 0.5f);
 
+    // The count follows the playback position also where it is put beyond either end.
+    count->animateCountDataStorage->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
+    for (const auto& [position, value] : {std::pair(1.5f, 250.0), {-0.5f, 50.0}, {0.25f, 125.0}}) {
+        count->animateCountDataStorage->SetNormalizedPlaybackTime(position);
+        EXPECT_DOUBLE_EQ(count->RawCurrentValue(), value) << position;
+    }
+
     const auto gauge = Node<UiDataStorageNodeProgressNumber>("gauge");
     gauge->SetProgress(1.2f);
     EXPECT_EQ(gauge->Progress(), 1.2f);
@@ -137,7 +144,9 @@ TEST_F(TextNodesTest, CountingTextAndBarsFollowEachOther) {
 }
 
 TEST_F(TextNodesTest, TimerChoosesItsUnits) {
-    const auto timer = Open<UiDataStorageNodeTimer>();
+    // Older content gives the lengths of the units; a minute has 60 seconds all the same.
+    const auto timer =
+        Open<UiDataStorageNodeTimer>(R"("secondsPerMinute": 30, "secondsPerHour": 1, "secondsPerDay": 7)");
     const std::tuple<int, int, const char*, const char*> cases[] = {{0, 0, "0s", "0s"},
                                                                     {60, 0, "60s", "60s"},
                                                                     {3600, 0, "60m 0s", "60m "},
@@ -193,6 +202,14 @@ TEST_F(TextNodesTest, WritesSpansAndDates) {
     EXPECT_EQ(date->Format("never"), "never");
     date->time.SetValue(90060);
     EXPECT_EQ(date->Format("never"), "1970-01-02 01:01");
+}
+
+TEST_F(TextNodesTest, WritesAShortDateInTheDevicesCulture) {
+    platform.device.language = "de";
+    platform.device.country = "DE";
+    const auto date = Open<UiDataStorageNodeShortDate>(R"j("prefix": "(", "suffix": ")")j");
+    date->SetDate(40.5 * 86400);
+    EXPECT_EQ(date->Format("ignored"), "(10.2.1970)");
 }
 
 TEST_F(TextNodesTest, PrefabTextsNoticeEveryChangeOfTheirSources) {

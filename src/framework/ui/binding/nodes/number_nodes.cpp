@@ -11,10 +11,10 @@ namespace Zelvoran::Ui {
 
 namespace {
 
-/// Part of the way from one number to another. An infinite end is reached at once, and the way between the largest
-/// numbers of either sign does not overflow.
+/// Part of the way from one number to another, or beyond either end. An infinite end is reached at once, and the way
+/// between the largest numbers of either sign does not overflow.
 double Between(double from, double to, double share) {
-    if (share >= 1 || !std::isfinite(from) || !std::isfinite(to)) return to;
+    if (share == 1 || !std::isfinite(from) || !std::isfinite(to)) return to;
     return from * (1 - share) + to * share;
 }
 
@@ -107,7 +107,7 @@ void UiDataStorageNodeNumberCountText::SetCountValues(double start, double targe
 }
 
 double UiDataStorageNodeNumberCountText::RawCurrentValue() const {
-    return Between(startValue, targetValue, Clamp01(animateCountDataStorage->NormalizedPlaybackTime()));
+    return Between(startValue, targetValue, animateCountDataStorage->NormalizedPlaybackTime());
 }
 
 double UiDataStorageNodeNumberCountText::CurrentValue() const {

@@ -9,9 +9,9 @@
 namespace Zelvoran::Ui {
 namespace {
 
-constexpr int secondsPerMinute = 60;
-constexpr int secondsPerHour = 60 * secondsPerMinute;
-constexpr int secondsPerDay = 24 * secondsPerHour;
+constexpr int minuteLength = 60;
+constexpr int hourLength = 60 * minuteLength;
+constexpr int dayLength = 24 * hourLength;
 
 }
 
@@ -23,6 +23,9 @@ REGISTER_TYPE(UiDataStorageNodeDateTime);
 void UiDataStorageNodeTimer::Describe(Reflect<UiDataStorageNodeTimer>& type) {
     type.Field("unitLimit", &UiDataStorageNodeTimer::unitLimit);
     type.Field("disableAtZero", &UiDataStorageNodeTimer::disableAtZero);
+    type.Field("secondsPerMinute", &UiDataStorageNodeTimer::secondsPerMinute);
+    type.Field("secondsPerHour", &UiDataStorageNodeTimer::secondsPerHour);
+    type.Field("secondsPerDay", &UiDataStorageNodeTimer::secondsPerDay);
 }
 
 void UiDataStorageNodeTimer::SetTimerMode(Mode value) {
@@ -63,17 +66,17 @@ double UiDataStorageNodeTimer::CurrentTime() const { return GetManager()->RealEp
 
 std::string UiDataStorageNodeTimer::TimerText() const {
     const int remaining = TimeRemaining();
-    int days = remaining / secondsPerDay;
-    int hours = remaining % secondsPerDay / secondsPerHour;
-    int minutes = remaining % secondsPerHour / secondsPerMinute;
-    int seconds = remaining % secondsPerMinute;
+    int days = remaining / dayLength;
+    int hours = remaining % dayLength / hourLength;
+    int minutes = remaining % hourLength / minuteLength;
+    int seconds = remaining % minuteLength;
 
     // Exactly one of the largest unit is shown in the next smaller one: "24h", "60m", "60s".
     if (days == 1 && hours == 0) {
         days = 0, hours = 24;
     } else if (days == 0 && hours == 1 && minutes == 0) {
         hours = 0, minutes = 60;
-    } else if (remaining == secondsPerMinute) {
+    } else if (remaining == minuteLength) {
         minutes = 0, seconds = 60;
     }
 
@@ -153,6 +156,8 @@ std::string UiDataStorageNodeTimeSpanText::FormatText(const std::string&) {
     if (IsSet(TimeMask::Milliseconds)) span += (hasSeconds ? ":" : "") + FormatNumber(duration.Milliseconds(), "00");
     return UiDataStorageNodeRawText::FormatText(span);
 }
+
+std::string UiDataStorageNodeShortDate::DateText() const { return dateTime.ToString("d", Locale::CultureInfo()); }
 
 std::string UiDataStorageNodeShortDate::FormatText(const std::string&) {
     return UiDataStorageNodeRawText::FormatText(DateText());

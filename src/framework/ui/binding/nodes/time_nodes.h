@@ -26,6 +26,10 @@ public:
     int unitLimit = 0;
     /// A spent timer shows the node's own text instead of "0s".
     bool disableAtZero = false;
+    /// Kept from older content; a minute, an hour and a day always have 60, 3600 and 86400 seconds.
+    int secondsPerMinute = 0;
+    int secondsPerHour = 0;
+    int secondsPerDay = 0;
 
     Event<> OnEndTimeReached;
     /// The whole seconds that remain of a countdown have changed.
@@ -86,7 +90,8 @@ class UiDataStorageNodeShortDate : public UiDataStorageNodeRawText {
 public:
     void SetDate(double epochSeconds) { dateTime = DateTime::FromEpochSeconds(epochSeconds); }
     void SetDate(DateTime date) { dateTime = date; }
-    std::string DateText() const { return dateTime.ToString("d"); }
+    /// In the culture of the device, which is the game's own.
+    std::string DateText() const;
 
     bool Assigned() const override { return true; }
     std::string AssignedText() override { return FormatText({}); }

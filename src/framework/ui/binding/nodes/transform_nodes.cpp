@@ -75,15 +75,23 @@ void UiDataStorageNodeTransform::OnFollowedReported(const std::string& instanceI
     if (followTransform != &reporter) {
         throw InvalidOperationError("Got and event from a transform that isn't being followed");
     }
-    if (!followId.empty() && instanceIdentifier != followId) return;
-
-    const Instance followed = followId.empty() ? reporter.FirstInstance() : reporter.instanceMap.At(followId);
-    const Rect& rectangle = followed.rectangle;
+    // Only the followed instance's reports are copied, but a mode that cannot be copied fails on any report.
+    const auto followed = [&]() -> std::optional<Instance> {
+        if (followId.empty()) return reporter.FirstInstance();
+        if (instanceIdentifier != followId) return std::nullopt;
+        return reporter.instanceMap.At(followId);
+    };
     switch (followMode) {
-        case FollowMode::Position: return screenPosition.SetValue(followed.position + followScreenOffset);
+        case FollowMode::Position:
+            if (const auto instance = followed()) screenPosition.SetValue(instance->position + followScreenOffset);
+            return;
         case FollowMode::Rectangle:
-            return screenRectangle.SetValue({rectangle.x + followScreenOffset.x, rectangle.y + followScreenOffset.y,
-                                             rectangle.width, rectangle.height});
+            if (const auto instance = followed()) {
+                const Rect& rectangle = instance->rectangle;
+                screenRectangle.SetValue({rectangle.x + followScreenOffset.x, rectangle.y + followScreenOffset.y,
+                                          rectangle.width, rectangle.height});
+            }
+            return;
     }
     throw ArgumentError("Cannot update transform in this mode: " + EnumName(followMode));
 }
