@@ -76,7 +76,7 @@ struct ReferenceCodec {
         if (!json.IsNull()) reader.ReadReference({&value, &typeid(T), Assign}, json);
     }
     static Json Write(const Handle<T>& value, Writer& writer) {
-        return writer.WriteReference(dynamic_cast<const Tracked*>(value.Get()));
+        return writer.WriteReference(dynamic_cast<const Tracked*>(value.Get()), typeid(T));
     }
     static void Copy(Handle<T>& to, const Handle<T>& from, Copier& copier) {
         to = from;
@@ -135,7 +135,7 @@ template <class Items>
 Json WriteItems(const Items& items, Writer& writer) {
     Json list = Json::List();
     for (const auto& item : items) list.Add(writer.Write(item));
-    return list;
+    return writer.WriteList(std::move(list), typeid(Items));
 }
 
 template <class Value>

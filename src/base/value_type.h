@@ -90,8 +90,10 @@ public:
     /// Adds the member "type" when `type` is not the `declared` one.
     virtual Json WriteRecord(const TypeInfo& type, const void* object, const TypeInfo& declared);
     virtual Json WriteEnumeration(const EnumInfo& enumeration, int64_t number) { return enumeration.NameOf(number); }
-    /// A plain writer gives null.
-    virtual Json WriteReference(const Tracked* object);
+    /// A plain writer gives null. `declared` is the class that the handle holds.
+    virtual Json WriteReference(const Tracked* object, const std::type_info& declared);
+    /// The elements of a list, array or set of class `type`, as written; a plain writer gives them as they are.
+    virtual Json WriteList(Json items, const std::type_info& type);
 };
 
 /// Copies described fields. Records are copied in depth; references are shared, unless they were redirected.
