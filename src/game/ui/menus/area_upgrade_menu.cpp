@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "game/ui/menus/activity_item_cell.h"
+#include "game/ui/menus/gain_text.h"
 #include "game/ui/menus/game_menu.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_ui_data.h"
@@ -237,13 +238,12 @@ private:
 
     void ShowMilestone(const std::string& id) {
         const int completed = gameManager->GetMilestonesCompleted(currentAreaId, id);
-        // In the player's language, and short: a late station's bonus runs to a dozen digits and more.
+        // In the player's language.
         const std::string level = Localise("level", "modifiers") + " ";
         levelText->SetText(level + std::to_string(completed + 1));
         nextLevelText->SetText(level + std::to_string(completed + 2));
-        nextMilestoneBonusText->SetText(
-            "+ " + gameManager->GetWorldCurrencyPrefix(0) +
-            Ui::UiManager::ShortValue(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id), "0"));
+        nextMilestoneBonusText->SetText("+ " + gameManager->GetWorldCurrencyPrefix(0) +
+                                        GainText(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id)));
         const int next = gameManager->GetNextMilestoneLevel(currentAreaId, id);
         const int previous = gameManager->GetPreviousMilestoneLevel(currentAreaId, id);
         sliderFill.Stop();
