@@ -27,10 +27,13 @@ struct UpgradeInfo {
     static void Describe(Reflect<UpgradeInfo>& type) {
         type.Field("upgradeType", &UpgradeInfo::upgradeType);
         type.Field("upgradeText", &UpgradeInfo::upgradeText).Required();
+        type.Field("totalObject", &UpgradeInfo::totalObject);
     }
 
     UpgradeType upgradeType{};
     Ref<Engine::RichLabel> upgradeText;
+    /// The line of the total, which content may show or hide with it.
+    Ref<GameObject> totalObject;
 };
 
 struct PercentageCompleteUi {
@@ -60,9 +63,7 @@ public:
 
     void OnMenuEnabled() override {
         BaseActivityMenu::OnMenuEnabled();
-        building = gameManager->CurrentBuilding().Cast<Building>();
-        currentAreaId = building->GetAreaId();
-        titleText->SetText(Title());
+        UpdateMenuInfo();
         SetupActivityCells();
         UpdateCells();
         UpdateAreaInfo();
@@ -72,6 +73,13 @@ public:
     void OnMenuLeaving() override {
         BaseActivityMenu::OnMenuLeaving();
         UseUiCamera(false);
+    }
+
+    /// Takes the current building and its title.
+    void UpdateMenuInfo() {
+        building = gameManager->CurrentBuilding().Cast<Building>();
+        currentAreaId = building->GetAreaId();
+        titleText->SetText(Title());
     }
 
     /// The cells slide out to one side and the neighbouring area's slide in from the other.
