@@ -267,6 +267,7 @@ struct Codec<OrderedMap<Key, T>> {
     static void Read(OrderedMap<Key, T>& value, const Json& json, Reader& reader) {
         value.Clear();
         for (const auto& [name, written] : json.Members()) {
+            if (reader.IsMetadata(name)) continue;
             Key key{};
             reader.Read(key, name);
             reader.ReadAt(name, ValueTypeOf<T>(), &value.Add(key, T()), written);
@@ -278,7 +279,7 @@ struct Codec<OrderedMap<Key, T>> {
             const Json name = Writer().Write(key);
             object.Members().emplace_back(name.IsText() ? name.AsText() : name.ToString(), writer.Write(item));
         }
-        return object;
+        return writer.WriteDictionary(std::move(object), typeid(OrderedMap<Key, T>));
     }
     static void Copy(OrderedMap<Key, T>& to, const OrderedMap<Key, T>& from, Copier& copier) {
         to.Clear();

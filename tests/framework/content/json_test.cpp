@@ -178,6 +178,23 @@ TEST_F(JsonHelperTest, AutoNamesTheClassOnlyWhereItIsNotTheDeclaredOne) {
     EXPECT_EQ(JsonDotNetHelper::SerialiseObject(Officer()).find("$"), std::string::npos);
 }
 
+struct Roster {
+    static void Describe(Reflect<Roster>& type) { type.Field("shifts", &Roster::shifts); }
+    OrderedMap<std::string, int> shifts;
+};
+
+TEST_F(JsonHelperTest, OnNamesTheClassOfADictionaryWhichReadsBackWithoutIt) {
+    Roster roster;
+    roster.shifts.Add("ada", 2);
+    EXPECT_EQ(JsonDotNetHelper::SerialiseObject(roster), R"({"shifts":{"ada":2}})");
+    const std::string text = JsonDotNetHelper::SerialiseObject(roster, false, JsonTypeHandling::On);
+    EXPECT_THAT(text, testing::StartsWith(R"({"$type":"Testing.Roster","shifts":{"$type":"Base.OrderedMap<)"));
+    EXPECT_THAT(text, testing::EndsWith(R"(","ada":2}})"));
+    const auto read = JsonDotNetHelper::DeserialiseObject<Roster>(text, false, JsonTypeHandling::On);
+    EXPECT_EQ(read->shifts.size(), 1u);
+    EXPECT_EQ(read->shifts.At("ada"), 2);
+}
+
 TEST_F(JsonHelperTest, OnNamesTheClassOfEveryRecordAndList) {
     const auto van = MakeShared<Van>();
     van->seats = 3;

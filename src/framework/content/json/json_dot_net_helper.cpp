@@ -39,10 +39,16 @@ public:
         return record;
     }
 
-    /// The class of a list is always the declared one, so only `On` names it.
+    /// The class of a list or dictionary is always the declared one, so only `On` names it.
     Json WriteList(Json items, const std::type_info& type) override {
         if (settings.typeHandling != JsonTypeHandling::On) return items;
         return Json::Object({{std::string(typeTag), FullNameOf(type)}, {"$values", std::move(items)}});
+    }
+    Json WriteDictionary(Json members, const std::type_info& type) override {
+        if (settings.typeHandling != JsonTypeHandling::On) return members;
+        Json tagged = Json::Object({{std::string(typeTag), FullNameOf(type)}});
+        for (auto& member : members.Members()) tagged.Members().push_back(std::move(member));
+        return tagged;
     }
 
 private:
@@ -104,6 +110,11 @@ public:
 
     int64_t ReadEnumeration(const EnumInfo& enumeration, const Json& json) override {
         return json.IsText() ? enumeration.Parse(json.AsText(), true) : json.AsInteger();
+    }
+
+    bool IsMetadata(std::string_view name) const override {
+        return settings.typeHandling != JsonTypeHandling::Off &&
+               (name == typeTag || name == "$id" || name == "$ref" || name == "$values");
     }
 
     const std::vector<Json>& ItemsOf(const Json& json) override {
