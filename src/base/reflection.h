@@ -76,7 +76,7 @@ struct ReferenceCodec {
         if (!json.IsNull()) reader.ReadReference({&value, &typeid(T), Assign}, json);
     }
     static Json Write(const Handle<T>& value, Writer& writer) {
-        return writer.WriteReference(dynamic_cast<const Tracked*>(value.Get()));
+        return writer.WriteReference(dynamic_cast<const Tracked*>(value.Get()), typeid(T));
     }
     static void Copy(Handle<T>& to, const Handle<T>& from, Copier& copier) {
         to = from;
@@ -135,7 +135,7 @@ template <class Items>
 Json WriteItems(const Items& items, Writer& writer) {
     Json list = Json::List();
     for (const auto& item : items) list.Add(writer.Write(item));
-    return list;
+    return writer.WriteList(std::move(list), typeid(Items));
 }
 
 template <class Value>
@@ -267,6 +267,7 @@ struct Codec<OrderedMap<Key, T>> {
     static void Read(OrderedMap<Key, T>& value, const Json& json, Reader& reader) {
         value.Clear();
         for (const auto& [name, written] : json.Members()) {
+            if (reader.IsMetadata(name)) continue;
             Key key{};
             reader.Read(key, name);
             reader.ReadAt(name, ValueTypeOf<T>(), &value.Add(key, T()), written);
@@ -278,7 +279,7 @@ struct Codec<OrderedMap<Key, T>> {
             const Json name = Writer().Write(key);
             object.Members().emplace_back(name.IsText() ? name.AsText() : name.ToString(), writer.Write(item));
         }
-        return object;
+        return writer.WriteDictionary(std::move(object), typeid(OrderedMap<Key, T>));
     }
     static void Copy(OrderedMap<Key, T>& to, const OrderedMap<Key, T>& from, Copier& copier) {
         to.Clear();

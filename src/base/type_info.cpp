@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "base/format.h"
 #include "base/json.h"
 #include "base/text.h"
 #include "base/type_name.h"
@@ -79,8 +80,20 @@ MethodInfo& MethodInfo::With(std::any attribute) {
     return *this;
 }
 
-MethodInfo& Description::AddMethod(std::string_view name, std::function<void(void*, const Json&)> call) {
-    return methods.emplace_back(MethodInfo{{std::string(name)}, std::move(call)});
+void MethodInfo::Invoke(void* object, const Json& argument) const {
+    call(DeclaringObject(object), std::span(&argument, std::min<size_t>(parameterCount, 1)));
+}
+
+void MethodInfo::Invoke(void* object, std::span<const Json> arguments) const {
+    if (arguments.size() != parameterCount) {
+        throw ArgumentError(Concat(name, " takes ", parameterCount, " arguments, not ", arguments.size()));
+    }
+    call(DeclaringObject(object), arguments);
+}
+
+MethodInfo& Description::AddMethod(std::string_view name, size_t parameterCount,
+                                   std::function<void(void*, std::span<const Json>)> call) {
+    return methods.emplace_back(MethodInfo{{std::string(name)}, std::move(call), parameterCount});
 }
 
 const TypeInfo& TypeInfo::Register(Facts facts) {
@@ -143,6 +156,16 @@ void* TypeInfo::CreateAs(const std::type_info& base) const {
     if (!Is(base)) throw InvalidCastError(name + " is not a " + ShortNameOf(base));
     if (!CanCreate()) throw InvalidOperationError(name + " cannot be created; name a concrete type");
     return Upcast(facts.create(), base);
+}
+
+void* TypeInfo::CreateAs(const std::type_info& base, std::span<const Json> arguments) const {
+    if (arguments.empty()) return CreateAs(base);
+    if (!Is(base)) throw InvalidCastError(name + " is not a " + ShortNameOf(base));
+    for (const ConstructorInfo& constructor : Described().constructors) {
+        if (constructor.parameterCount != arguments.size()) continue;
+        if (void* made = constructor.create(arguments)) return Upcast(made, base);
+    }
+    throw ArgumentError(Concat(name, " has no constructor that takes these ", arguments.size(), " arguments"));
 }
 
 const TypeInfo* FindType(const std::type_info& type) {

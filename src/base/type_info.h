@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -69,12 +72,22 @@ struct FieldInfo : MemberInfo {
 };
 
 struct MethodInfo : MemberInfo {
-    std::function<void(void* object, const Json& argument)> call;
+    std::function<void(void* object, std::span<const Json> arguments)> call;
+    size_t parameterCount = 0;
 
     MethodInfo& With(std::any attribute);
 
-    /// A method without a parameter ignores the argument.
-    void Invoke(void* object, const Json& argument) const { call(DeclaringObject(object), argument); }
+    /// For a method of one parameter or none, which ignores the argument.
+    void Invoke(void* object, const Json& argument) const;
+    /// Throws `ArgumentError` unless there is one argument for each parameter.
+    void Invoke(void* object, std::span<const Json> arguments) const;
+};
+
+/// A described constructor that takes arguments; the one without is known without being described.
+struct ConstructorInfo {
+    size_t parameterCount = 0;
+    /// Null when the arguments do not convert to the parameters; what the constructor throws passes on.
+    std::function<void*(std::span<const Json> arguments)> create;
 };
 
 /// What is known of a class at run time. Get one from `TypeOf` or `FindType`; it lives as long as the process.
@@ -133,6 +146,11 @@ public:
     std::unique_ptr<T> Create() const {
         return std::unique_ptr<T>(static_cast<T*>(CreateAs(typeid(T))));
     }
+    /// The same by the first described constructor that takes these arguments. Throws `ArgumentError` when none does.
+    template <class T>
+    std::unique_ptr<T> Create(std::span<const Json> arguments) const {
+        return std::unique_ptr<T>(static_cast<T*>(CreateAs(typeid(T), arguments)));
+    }
     /// Null when `base` is not among the ancestors.
     void* Upcast(void* object, const std::type_info& base) const;
 
@@ -141,6 +159,7 @@ public:
 private:
     const Description& Described() const;
     void* CreateAs(const std::type_info& base) const;
+    void* CreateAs(const std::type_info& base, std::span<const Json> arguments) const;
 
     Facts facts;
     std::string name;
@@ -153,11 +172,14 @@ private:
 struct Description {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    /// Only the class's own.
+    std::vector<ConstructorInfo> constructors;
     Attributes attributes;
     std::vector<TypeInfo::Shorthand> shorthands;
 
     FieldInfo& AddField(std::string_view name, const ValueType& type, ptrdiff_t offset);
-    MethodInfo& AddMethod(std::string_view name, std::function<void(void*, const Json&)> call);
+    MethodInfo& AddMethod(std::string_view name, size_t parameterCount,
+                          std::function<void(void*, std::span<const Json>)> call);
 };
 
 /// Null for a class that was never registered.
@@ -259,16 +281,37 @@ public:
     }
 
     /// Lets clip events, buttons and messages call the method by name.
-    template <class Result, class Class>
-    MethodInfo& Method(std::string_view name, Result (Class::*method)()) {
-        return description.AddMethod(name,
-                                     [method](void* object, const Json&) { (static_cast<T*>(object)->*method)(); });
+    template <class Result, class Class, class... Parameters>
+    MethodInfo& Method(std::string_view name, Result (Class::*method)(Parameters...)) {
+        return description.AddMethod(
+            name, sizeof...(Parameters), [method](void* object, std::span<const Json> arguments) {
+                [&]<size_t... index>(std::index_sequence<index...>) {
+                    (static_cast<T*>(object)->*method)(
+                        Detail::ArgumentFrom<std::remove_cvref_t<Parameters>>(arguments[index])...);
+                }
+                (std::index_sequence_for<Parameters...>());
+            });
     }
-    template <class Result, class Class, class Parameter>
-    MethodInfo& Method(std::string_view name, Result (Class::*method)(Parameter)) {
-        return description.AddMethod(name, [method](void* object, const Json& argument) {
-            (static_cast<T*>(object)->*method)(Detail::ArgumentFrom<std::remove_cvref_t<Parameter>>(argument));
-        });
+
+    /// Lets the class be made by name with arguments. The arguments are converted before the constructor runs.
+    template <class... Parameters>
+    void Constructor() {
+        static_assert(sizeof...(Parameters) > 0, "The constructor without arguments needs no description");
+        description.constructors.push_back(
+            {sizeof...(Parameters), [](std::span<const Json> arguments) -> void* {
+                 using Values = std::tuple<std::remove_cvref_t<Parameters>...>;
+                 std::optional<Values> converted;
+                 try {
+                     converted = [&]<size_t... index>(std::index_sequence<index...>) {
+                         return Values{Detail::ArgumentFrom<std::remove_cvref_t<Parameters>>(arguments[index])...};
+                     }
+                     (std::index_sequence_for<Parameters...>());
+                 } catch (const Error&) {
+                     return nullptr;
+                 }
+                 const auto make = [](auto&... values) { return std::make_unique<T>(std::move(values)...); };
+                 return std::apply(make, *converted).release();
+             }});
     }
 
     /// A terser way to write the class in content: `expand` gets what was written and returns the object of fields that

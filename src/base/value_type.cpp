@@ -78,7 +78,11 @@ Json Writer::WriteRecord(const TypeInfo& type, const void* object, const TypeInf
     return json;
 }
 
-Json Writer::WriteReference(const Tracked*) { return {}; }
+Json Writer::WriteReference(const Tracked*, const std::type_info&) { return {}; }
+
+Json Writer::WriteList(Json items, const std::type_info&) { return items; }
+
+Json Writer::WriteDictionary(Json members, const std::type_info&) { return members; }
 
 void Copier::CopyFields(const TypeInfo& type, void* to, const void* from) {
     for (const FieldInfo& field : type.Fields()) field.type->copy(field.Locate(to), field.Locate(from), *this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     virtual const std::vector<Json>& ItemsOf(const Json& json) { return json.Items(); }
     /// A plain reader cannot resolve references, and throws.
     virtual void ReadReference(const ReferenceSlot& slot, const Json& json);
+    /// Whether a member of a written dictionary tells how to read it rather than being an entry; a plain reader
+    /// knows no such members.
+    virtual bool IsMetadata(std::string_view) const { return false; }
 
     /// Throws `ReadError`, unless a subclass collects faults and carries on.
     virtual void Fault(const std::string& message);
@@ -90,8 +94,12 @@ public:
     /// Adds the member "type" when `type` is not the `declared` one.
     virtual Json WriteRecord(const TypeInfo& type, const void* object, const TypeInfo& declared);
     virtual Json WriteEnumeration(const EnumInfo& enumeration, int64_t number) { return enumeration.NameOf(number); }
-    /// A plain writer gives null.
-    virtual Json WriteReference(const Tracked* object);
+    /// A plain writer gives null. `declared` is the class that the handle holds.
+    virtual Json WriteReference(const Tracked* object, const std::type_info& declared);
+    /// The elements of a list, array or set of class `type`, as written; a plain writer gives them as they are.
+    virtual Json WriteList(Json items, const std::type_info& type);
+    /// The same for the members of a dictionary.
+    virtual Json WriteDictionary(Json members, const std::type_info& type);
 };
 
 /// Copies described fields. Records are copied in depth; references are shared, unless they were redirected.

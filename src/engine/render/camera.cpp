@@ -27,6 +27,9 @@ void Camera::Describe(Reflect<Camera>& type) {
     type.Field("viewport", &Camera::viewport);
     type.Field("targetTexture", &Camera::targetTexture);
     type.Field("depthTextureMode", &Camera::depthTextureMode);
+    type.Field("allowHDR", &Camera::allowHDR);
+    type.Field("allowMSAA", &Camera::allowMSAA);
+    type.Field("useOcclusionCulling", &Camera::useOcclusionCulling);
 }
 
 Ref<Camera> Camera::Main() {

@@ -43,6 +43,12 @@ public:
     Rect viewport{0, 0, 1, 1};
     Shared<RenderTexture> targetTexture;
     DepthTextureMode depthTextureMode = DepthTextureMode::None;
+    /// A camera that draws into a render texture keeps colours above 1 where the graphics card can draw them.
+    bool allowHDR = false;
+    /// Smooths edges with the renderer's samples; without, each pixel is wholly in or out.
+    bool allowMSAA = true;
+    /// Kept for content; the renderer culls by the view alone.
+    bool useOcclusionCulling = true;
 
     Rect PixelRect() const;
     int PixelWidth() const { return RoundToInt(PixelRect().width); }

@@ -115,6 +115,17 @@ const Target& Cache::TargetOf(const RenderTexture& texture) {
     return targets.try_emplace(&texture, Vector2Int(texture.Width(), texture.Height()), samples).first->second;
 }
 
+const Target& Cache::TargetOf(const RenderTexture& texture, bool multisampled, bool floatingPoint) {
+    const int wanted = multisampled ? samples : 0;
+    const auto found = targets.find(&texture);
+    const bool fits = found != targets.end() && found->second.Samples() == wanted &&
+                      found->second.IsFloatingPoint() == (floatingPoint && Target::CanDrawFloatingPoint());
+    if (fits) return found->second;
+    if (found != targets.end()) targets.erase(found);
+    return targets.try_emplace(&texture, Vector2Int(texture.Width(), texture.Height()), wanted, floatingPoint)
+        .first->second;
+}
+
 void Cache::Sweep() {
     const auto isGone = [](const auto& entry) { return !entry.first; };
     std::erase_if(geometries, isGone);

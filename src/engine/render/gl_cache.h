@@ -24,7 +24,11 @@ public:
     void Bind(const Mesh& mesh, std::span<const MeshInstance> instances);
     void Bind(const DrawList& list);
     void Bind(Texture& texture);
+    /// As it was last drawn into, or else a new one with the renderer's samples.
     const Target& TargetOf(const RenderTexture& texture);
+    /// Made anew when the camera that draws into it asks for other samples or colours.
+    const Target& TargetOf(const RenderTexture& texture, bool multisampled, bool floatingPoint);
+    int Samples() const { return samples; }
 
     /// Frees the copies of what no longer exists.
     void Sweep();

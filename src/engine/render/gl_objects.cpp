@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <string_view>
+#include <vector>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "base/errors.h"
@@ -83,10 +86,22 @@ void Program::Set(const char* uniform, const Matrix4& value) const {
     glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, glm::value_ptr(value));
 }
 
-Target::Target(Vector2Int size, int samples) : size(size) {
+bool Target::CanDrawFloatingPoint() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, index));
+        if (name && std::string_view(name) == "GL_EXT_color_buffer_float") return true;
+    }
+    return false;
+}
+
+Target::Target(Vector2Int size, int samples, bool floatingPoint)
+    : size(size), samples(samples), isFloatingPoint(floatingPoint && CanDrawFloatingPoint()) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     isMultisampled = std::min(samples, mostSamples) > 1;
+    const GLenum format = isFloatingPoint ? GL_RGBA16F : GL_RGBA8;
     const auto attachBuffer = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, isMultisampled ? std::min(samples, mostSamples) : 0, format,
@@ -94,11 +109,11 @@ Target::Target(Vector2Int size, int samples) : size(size) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
 
-    Allocate(texture, GL_RGBA8, size);
+    Allocate(texture, format, size);
     BindScene();
     attachBuffer(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (isMultisampled) {
-        attachBuffer(colour, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attachBuffer(colour, format, GL_COLOR_ATTACHMENT0);
     } else {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     }
@@ -146,7 +161,17 @@ void Target::Present(Vector2Int windowSize) const {
 Picture Target::Read() const {
     Picture picture(size.x, size.y);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, flat);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    if (isFloatingPoint) {
+        // A floating-point picture reads only as floats, which a picture cuts to 0..1.
+        std::vector<float> channels(picture.pixels.size() * 4);
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_FLOAT, channels.data());
+        for (size_t index = 0; index < picture.pixels.size(); ++index) {
+            const float* pixel = &channels[index * 4];
+            picture.pixels[index] = Colour32(Colour(pixel[0], pixel[1], pixel[2], pixel[3]));
+        }
+    } else {
+        glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    }
     for (Colour32& pixel : picture.pixels) {
         if (pixel.a != 0 && pixel.a != 255) pixel = (pixel.ToColour() * (255.0f / pixel.a)).WithAlpha(pixel.a / 255.0f);
     }

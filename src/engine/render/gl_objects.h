@@ -46,9 +46,16 @@ private:
 /// flat picture. Colours are multiplied by alpha.
 class Target {
 public:
-    Target(Vector2Int size, int samples);
+    /// A floating-point picture keeps colours above 1; it is made only where the graphics card can draw into one,
+    /// and is otherwise an ordinary one.
+    Target(Vector2Int size, int samples, bool floatingPoint = false);
+
+    /// Whether the card can draw into a floating-point picture, which OpenGL ES 3 leaves to an extension.
+    static bool CanDrawFloatingPoint();
 
     Vector2Int Size() const { return size; }
+    int Samples() const { return samples; }
+    bool IsFloatingPoint() const { return isFloatingPoint; }
     unsigned Texture() const { return texture; }
     void BindScene() const;
     void BindFlat() const;
@@ -59,7 +66,9 @@ public:
 
 private:
     Vector2Int size;
+    int samples;
     bool isMultisampled;
+    bool isFloatingPoint;
     Name texture{Kind::Texture};
     Name colour{Kind::Renderbuffer};
     Name depth{Kind::Renderbuffer};

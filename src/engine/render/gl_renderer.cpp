@@ -23,23 +23,29 @@ struct GlRenderer::Parts {
 
     /// Of the screen's present size, or of its shape within the largest that the driver can draw; then it is
     /// stretched to fit when it is shown.
-    const Gl::Target& ScreenTarget() {
+    /// The screen is one picture for all its cameras, so it is multisampled while any of them allows it. It is never
+    /// a floating-point one, since the window shows colours of 0..1 only.
+    const Gl::Target& ScreenTarget(bool multisampled) {
         const Vector2 screenSize = Screen::Size();
         const float shrink = std::min(1.0f, static_cast<float>(largestSide) / std::max(screenSize.x, screenSize.y));
         const Vector2Int size = glm::clamp(Vector2Int(glm::round(screenSize * shrink)), 1, largestSide);
-        if (!screen || screen->Size() != size) screen.emplace(size, samples);
+        const int wanted = multisampled ? samples : 0;
+        if (!screen || screen->Size() != size || screen->Samples() != wanted) screen.emplace(size, wanted);
         return *screen;
     }
 
     void PaintAlone(const Camera& camera) {
         const Gl::Target& target =
-            camera.targetTexture ? painter.cache.TargetOf(*camera.targetTexture) : ScreenTarget();
+            camera.targetTexture ? painter.cache.TargetOf(*camera.targetTexture, camera.allowMSAA, camera.allowHDR)
+                                 : ScreenTarget(camera.allowMSAA);
         painter.PaintView(camera, target);
         target.Resolve();
     }
 
     void PaintScreen(const std::vector<Ref<Camera>>& cameras) {
-        const Gl::Target& target = ScreenTarget();
+        const bool multisampled =
+            std::ranges::any_of(cameras, [](const Ref<Camera>& camera) { return camera->allowMSAA; });
+        const Gl::Target& target = ScreenTarget(cameras.empty() ? screen && screen->Samples() > 0 : multisampled);
         const bool firstCoversAll = !cameras.empty() && cameras.front()->clear == CameraClear::Colour &&
                                     cameras.front()->viewport == Rect{0, 0, 1, 1};
         if (!firstCoversAll) {

@@ -299,9 +299,9 @@ void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& 
     if (record.WithinFirstDay()) LogMonetisationEvent(*shortName + "_24_Clicked");
 }
 
+// The advert display sends the framework's reward event as the network grants the reward, so this sends only its own.
 void TemplateAnalyticsManager::LogAdvertRewardGiven(AdType type, const std::string& reward, double amount,
-                                                    const std::string& placement) {
-    if (type == AdType::VideoReward) LogAdvertReward(placement);
+                                                    const std::string& /*placement*/) {
     EventData data;
     AddUnlessEmpty(data, "reward", reward);
     data.Set("amount", amount);
@@ -387,15 +387,15 @@ void TemplateAnalyticsManager::LogInstallReferrer(const InstallReferrer::Result&
     }
     if (result.Facebook && result.Facebook->Decoded) {
         const InstallReferrer::Result::FacebookData::DecodedData& decoded = *result.Facebook->Decoded;
-        data.Set("FB_AdId", decoded.AdId);
-        data.Set("FB_AdObjectiveName", decoded.AdObjectiveName);
-        data.Set("FB_AdGroupId", decoded.AdGroupId);
-        data.Set("FB_AdGroupName", decoded.AdGroupName);
-        data.Set("FB_CampaignId", decoded.CampaignId);
-        data.Set("FB_CampaignName", decoded.CampaignName);
-        data.Set("FB_CampaignGroupId", decoded.CampaignGroupId);
-        data.Set("FB_CampaignGroupName", decoded.CampaignGroupName);
-        data.Set("FB_AccountId", decoded.AccountId);
+        data.Set("FB_AdId", LimitValueLength(decoded.AdId));
+        data.Set("FB_AdObjectiveName", LimitValueLength(decoded.AdObjectiveName));
+        data.Set("FB_AdGroupId", LimitValueLength(decoded.AdGroupId));
+        data.Set("FB_AdGroupName", LimitValueLength(decoded.AdGroupName));
+        data.Set("FB_CampaignId", LimitValueLength(decoded.CampaignId));
+        data.Set("FB_CampaignName", LimitValueLength(decoded.CampaignName));
+        data.Set("FB_CampaignGroupId", LimitValueLength(decoded.CampaignGroupId));
+        data.Set("FB_CampaignGroupName", LimitValueLength(decoded.CampaignGroupName));
+        data.Set("FB_AccountId", LimitValueLength(decoded.AccountId));
     }
     LogGameEvent("InstallReferrer", std::move(data));
 }

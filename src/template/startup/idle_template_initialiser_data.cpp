@@ -11,7 +11,10 @@ namespace Template {
 REGISTER_TYPE(IdleTemplateInitialiserData);
 
 void IdleExperiment::Describe(Reflect<IdleExperiment>& type) {
-    type.Field("modeString", &IdleExperiment::modeString).Required();
+    type.Field("modeString", &IdleExperiment::modeString);
+    type.Field("legacyMode", &IdleExperiment::legacyMode);
+    type.Field("repaired", &IdleExperiment::repaired);
+    type.Field("operationModeRepaired", &IdleExperiment::operationModeRepaired);
     type.Field("operationMode", &IdleExperiment::operationMode);
     type.Field("customPercentage", &IdleExperiment::customPercentage);
     type.Field("deprecated", &IdleExperiment::deprecated);
@@ -40,6 +43,15 @@ bool IdleExperiment::OperationModeApplicable(OperationMode globalOperationMode) 
         globalOperationMode == OperationMode::Both ? operationMode : globalOperationMode);
 }
 
+void IdleExperiment::Repair(const std::vector<std::string>& modeNames) {
+    if (!repaired && modeString.empty()) {
+        const bool named = legacyMode >= 0 && static_cast<size_t>(legacyMode) < modeNames.size();
+        modeString = named ? modeNames.at(legacyMode) : std::to_string(legacyMode);
+    }
+    if (!operationModeRepaired) operationMode = OperationMode::Both;
+    repaired = operationModeRepaired = true;
+}
+
 void IdleTemplateInitialiserData::Describe(Reflect<IdleTemplateInitialiserData>& type) {
     type.Field("operationMode", &IdleTemplateInitialiserData::operationMode);
     type.Field("defaultMetaData", &IdleTemplateInitialiserData::defaultMetaData).Required();
@@ -61,7 +73,10 @@ std::optional<std::string> IdleTemplateInitialiserData::DebugExperimentMode() co
 }
 
 void IdleTemplateInitialiserData::SetInitialiser(const Ref<IdleTemplateInitialiser>& initialiser) {
-    for (const Shared<IdleExperiment>& experiment : experimentList) experiment->Initialiser = initialiser;
+    for (const Shared<IdleExperiment>& experiment : experimentList) {
+        experiment->Initialiser = initialiser;
+        experiment->Repair(initialiser->ExperimentModes());
+    }
 }
 
 }

@@ -32,8 +32,14 @@ struct IdleExperiment {
     /// Empty without a mode.
     std::string Hash() const;
     bool OperationModeApplicable(OperationMode globalOperationMode) const;
+    /// Brings a record of an older asset up to date, once: older assets stored the mode as its value, which is its
+    /// place among `modeNames`, and had no operation mode of their own.
+    void Repair(const std::vector<std::string>& modeNames);
 
     std::string modeString;
+    int legacyMode = 0;
+    bool repaired = false;
+    bool operationModeRepaired = false;
     OperationMode operationMode = OperationMode::Both;
     int customPercentage = 0;
     /// Keeps its players, but takes no new ones.

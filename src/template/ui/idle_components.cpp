@@ -38,10 +38,6 @@ bool UiDataStorageNodeSelectorSupport::IsFeatureSupported(const IdleTemplateGame
     throw NotImplementedError(Concat(static_cast<int>(feature), " is not yet supported"));
 }
 
-std::vector<std::string> UiDataStorageNodeSelectorSupport::StateStringList() const {
-    return NamesOf(EnumInfoOf(Feature()));
-}
-
 std::string UiDataStorageNodeSelectorSupport::CurrentStateString() const {
     return CurrentStateStringFor(GameManagerOf(GetManager()).Get());
 }
@@ -50,22 +46,19 @@ const std::string& UiDataStorageNodeSelectorSupport::CurrentStateStringFor(
     const IdleTemplateGameManager* gameManager) const {
     if (RebuildFeatureSet(gameManager)) {
         std::vector<std::string> names;
-        for (const Feature feature : EnumValues<Feature>()) {
-            if (featureSet & (1u << static_cast<int>(feature))) names.push_back(EnumName(feature));
-        }
+        for (const Feature feature : featureSet) names.push_back(EnumName(feature));
         cachedCurrentStateString = Join(names, ",");
     }
     return cachedCurrentStateString;
 }
 
 bool UiDataStorageNodeSelectorSupport::RebuildFeatureSet(const IdleTemplateGameManager* gameManager) const {
-    uint32_t features = 0;
-    if (gameManager) {
-        for (const Feature feature : EnumValues<Feature>()) {
-            if (IsFeatureSupported(*gameManager, feature)) features |= 1u << static_cast<int>(feature);
-        }
+    bool changed = false;
+    for (const Feature feature : EnumValues<Feature>()) {
+        const bool supported = gameManager && IsFeatureSupported(*gameManager, feature);
+        changed |= supported ? featureSet.Add(feature) : featureSet.Remove(feature);
     }
-    return std::exchange(featureSet, features) != features;
+    return changed;
 }
 
 void IdleTemplateGenericMenu::OnInitialise() {

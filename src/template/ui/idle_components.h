@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ordered_set.h"
 #include "base/reflection.h"
 #include "framework/ui/binding/nodes/selector_nodes.h"
 #include "framework/ui/populators/ui_prefab_instance.h"
@@ -25,29 +26,25 @@ DESCRIBE_ENUM(SupportFeature, Manager, CrossPromotion, Banners, Unlocks, Generic
               EarnEffect, HardCurrency, Campaign)
 
 /// Selects by the features that the game supports, such as "Manager,EarnEffect". It asks the game every time, since a
-/// purchase or an experiment may change the answer.
-class UiDataStorageNodeSelectorSupport : public Ui::UiDataStorageNodeSelector {
+/// purchase or an experiment may change the answer. The names follow the order in which the features came to be
+/// supported. The flag operations of the base work on its own `bitmask`, which the state string does not read.
+class UiDataStorageNodeSelectorSupport : public Ui::UiDataStorageNodeSelectorBitmaskEnumeration<SupportFeature> {
 public:
     using Feature = SupportFeature;
 
     /// Throws `NotImplementedError` for a value that is no feature.
     static bool IsFeatureSupported(const IdleTemplateGameManager& gameManager, Feature feature);
 
-    std::vector<std::string> StateStringList() const override;
     /// Empty while the node belongs to no panel.
     std::string CurrentStateString() const override;
     /// The state for that game; none supports nothing.
     const std::string& CurrentStateStringFor(const IdleTemplateGameManager* gameManager) const;
-    void SetCurrentStateString(const std::string&) override {
-        throw InvalidOperationError("Set the state with 'AddState() or RemoveState()'");
-    }
 
 private:
     /// Whether the set changed.
     bool RebuildFeatureSet(const IdleTemplateGameManager* gameManager) const;
 
-    /// One bit for each feature, by its value.
-    mutable uint32_t featureSet = 0;
+    mutable OrderedSet<Feature> featureSet;
     mutable std::string cachedCurrentStateString;
 };
 

@@ -168,6 +168,18 @@ TEST_F(InitialiserTest, SharesPlayersOutAndKeepsAForcedCohort) {
     EXPECT_EQ(game->CurrentExperiment()->Mode(), "Fast");
 }
 
+TEST_F(InitialiserTest, UpgradesCohortsOfOlderAssetsOnce) {
+    // Older assets stored the mode by its value and had no operation mode of their own.
+    Describe(R"("operationMode": "Both", "experimentList": [
+        {"legacyMode": 1}, {"modeString": "Cheap", "legacyMode": 1}, {"legacyMode": 0, "repaired": true},
+        {"legacyMode": 7}, {"legacyMode": 0, "operationMode": "IosOnly"},
+        {"modeString": "Fast", "operationMode": "IosOnly", "operationModeRepaired": true}],)");
+    Start();
+    std::vector<std::string> modes;
+    for (const auto& cohort : game->ExperimentList()) modes.push_back(cohort->ModeName());
+    EXPECT_THAT(modes, ElementsAre("Default Pool", "Alpha Control", "Alpha Fast", "Alpha Cheap", "Alpha Cheap"));
+}
+
 TEST_F(InitialiserTest, ForcesNoCohortWhenNoneIsNamed) {
     // The control cohorts have no mode either, so an unnamed one must not match them.
     Describe(R"("individualPercentage": 0, "customPercentages": true,

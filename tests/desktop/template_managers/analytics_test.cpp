@@ -1,3 +1,4 @@
+#include "framework/foundation/device/install_referrer.h"
 #include "managers_test.h"
 #include "template/adverts/template_advert_manager.h"
 #include "template/experiments/base_template_experiment_manager.h"
@@ -89,6 +90,78 @@ TEST_F(AnalyticsTest, AnAttributionLinksPassthroughCannotAddParameters) {
     EXPECT_THAT(events->Take(),
                 ElementsAre(StartsWith("Deep_Link URL=test://open/gift?a=1&_p=b%26c%3D%23d#top First=True"),
                             StartsWith("Design x_0=DeepLink")));
+}
+
+TEST_F(AnalyticsTest, AReferrersCampaignTextsAreCutTo100Characters) {
+    Start();
+    events->Take();
+    InstallReferrer::Result result;
+    auto& decoded = result.Facebook.emplace().Decoded.emplace();
+    std::string* const fields[] = {
+        &decoded.AdId,       &decoded.AdObjectiveName, &decoded.AdGroupId,       &decoded.AdGroupName,
+        &decoded.CampaignId, &decoded.CampaignName,    &decoded.CampaignGroupId, &decoded.CampaignGroupName,
+        &decoded.AccountId};
+    for (std::string* field : fields) *field = std::string(99, 'a') + "bc";
+    analytics->LogInstallReferrer(result);
+    const std::vector<std::string> sent = events->Take();
+    ASSERT_THAT(sent, ElementsAre(StartsWith("InstallReferrer ")));
+    for (const char* name : {"FB_AdId", "FB_AdObjectiveName", "FB_AdGroupId", "FB_AdGroupName", "FB_CampaignId",
+                             "FB_CampaignName", "FB_CampaignGroupId", "FB_CampaignGroupName", "FB_AccountId"}) {
+        EXPECT_THAT(sent[0], HasSubstr(Concat(" ", name, "=", std::string(99, 'a'), "b "))) << name;
+    }
+}
+
+/// Hears the framework's advert events, which the desktop's controllers leave out.
+class AdvertEar : public Analytics::IAnalyticsController {
+public:
+    void SetupController(Analytics::AnalyticsManager&, int) override {}
+    void SetPlayerId(const std::string&) override {}
+    void SetExperiment(const std::string&) override {}
+    void SetSegment(const std::string&) override {}
+    void Activate() override {}
+    void Deactivate() override {}
+    void LogAdvertRevenue(const Analytics::RevenueData&) override {}
+    void LogAdvert(Analytics::AdvertType, Analytics::AdvertMode mode, const std::string&,
+                   const std::string& placement) override {
+        heard.push_back(Concat(EnumName(mode), " ", placement));
+    }
+    void LogCustomEvent(const std::string&, const Analytics::EventData&) override {}
+    void LogTransaction(const Shared<::Platform::Product>&, const std::string&, bool) override {}
+
+    std::vector<std::string> heard;
+};
+
+class HearingAnalytics : public TemplateAnalyticsManager {
+public:
+    Shared<AdvertEar> ear = MakeShared<AdvertEar>();
+
+protected:
+    std::vector<Shared<Analytics::IAnalyticsController>> CreateControllers() override {
+        auto controllers = TemplateAnalyticsManager::CreateControllers();
+        controllers.push_back(ear);
+        return controllers;
+    }
+};
+
+}
+}
+
+REGISTER_TYPE(Template::HearingAnalytics);
+
+namespace Template {
+namespace {
+
+TEST_F(AnalyticsTest, AGrantedRewardIsCountedOnceByTheFramework) {
+    moreManagers = {&TypeOf<HearingAnalytics>()};
+    Start();
+    const Ref<HearingAnalytics> hearing = initialiser->GetManager<HearingAnalytics>();
+    hearing->Activate();
+    events->Take();
+    hearing->LogAdvertRewardGiven(AdType::VideoReward, "gems", 5, "roof");
+    EXPECT_THAT(events->Take(), ElementsAre(StartsWith("zv_ad_rewarded_reward reward=gems amount=5 Session_Count=")));
+    EXPECT_THAT(hearing->ear->heard, IsEmpty());
+    hearing->LogAdvertReward("roof");
+    EXPECT_THAT(hearing->ear->heard, ElementsAre("Reward roof"));
 }
 
 TEST(AnalyticsBucketTest, BucketsChangeAtTheirEdges) {

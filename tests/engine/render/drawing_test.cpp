@@ -122,6 +122,27 @@ TEST_F(DrawingTest, NearerMeshesHideFartherOnesUnlessSeeThrough) {
 TEST_F(DrawingTest, AnEdgeThroughAPixelCoversPartOfIt) {
     Flat("#00ff00", R"("scale": [2.1, 2, 1])");
     EXPECT_THAT(screen.Draw().At(60, 50), Shows(Colour(0, 0.5f, 0)));
+    camera->allowMSAA = false;
+    const Colour32 edge = screen.Draw().At(60, 50);
+    EXPECT_TRUE(edge.g == 0 || edge.g == 255) << int(edge.g);
+}
+
+TEST_F(DrawingTest, ARenderTextureOfEachKindShowsTheSamePicture) {
+    Flat("#00ff00", R"("scale": [2.1, 2, 1])");
+    camera->SetEnabled(false);
+    camera->targetTexture = CreateAsset<RenderTexture>(100, 100);
+    for (const bool hdr : {false, true}) {
+        for (const bool msaa : {true, false}) {
+            camera->allowHDR = hdr;
+            camera->allowMSAA = msaa;
+            camera->Render();
+            const Picture picture = camera->targetTexture->ReadPixels();
+            EXPECT_THAT(picture.At(50, 50), Shows(green)) << hdr << msaa;
+            EXPECT_THAT(picture.At(5, 5), Shows(Colour::Black())) << hdr << msaa;
+            const uint8_t edge = picture.At(60, 50).g;
+            EXPECT_EQ(edge == 0 || edge == 255, !msaa) << hdr << msaa << " " << int(edge);
+        }
+    }
 }
 
 TEST_F(DrawingTest, ThousandsOfPartsInManyColoursTakeOneDraw) {
@@ -148,6 +169,23 @@ TEST_F(DrawingTest, ThingsShadeTheGroundAwayFromTheSun) {
     EXPECT_LT(picture.At(70, 50).g, 100);
     tower->GetComponent<MeshRenderer>()->castsShadows = false;
     EXPECT_NEAR(screen.Draw().At(70, 50).g, 128, 8);
+}
+
+TEST_F(DrawingTest, AFloatingPointRenderTextureKeepsLightAboveWhite) {
+    Build(R"({"Light": {"intensity": 4, "colour": "#ffffff"}})");
+    Build(R"({"MeshRenderer": "box", "scale": [20, 20, 1]})");
+    camera->SetEnabled(false);
+    camera->targetTexture = CreateAsset<RenderTexture>(32, 32);
+    const auto shownDimmed = [&](bool hdr) {
+        camera->allowHDR = hdr;
+        camera->Render();
+        DrawList list;
+        Fill(list, {0, 0, 100, 100}, Colour(0.25f, 0.25f, 0.25f), {camera->targetTexture});
+        return static_cast<int>(screen.Draw().At(50, 50).r);
+    };
+    const int plain = shownDimmed(false);
+    EXPECT_NEAR(plain, 64, 8);
+    EXPECT_GT(shownDimmed(true), plain + 60);
 }
 
 TEST_F(DrawingTest, ARenderTextureKeepsItsPictureTheRightWayUp) {

@@ -70,6 +70,49 @@ struct Poster : Engine::Asset {
 };
 REGISTER_TYPE(Poster);
 
+/// Made by name with or without arguments, and told what to do by name.
+class Desk : public Tracked {
+public:
+    static void Describe(Reflect<Desk>& type) {
+        type.Constructor<std::string, int>();
+        type.Constructor<int>();
+        type.Method("Assign", &Desk::Assign);
+        type.Method("Clear", &Desk::Clear);
+    }
+
+    Desk() = default;
+    Desk(std::string officer, int shift) : officer(std::move(officer)), shift(shift) {}
+    explicit Desk(int shift) : shift(shift) {
+        if (shift < 0) throw ArgumentOutOfRangeError("shift");
+    }
+
+    void Assign(const std::string& name, int hours) {
+        officer = name;
+        shift = hours;
+    }
+    void Clear() { officer.clear(); }
+
+    std::string officer = "nobody";
+    int shift = 0;
+};
+REGISTER_TYPE(Desk);
+
+/// Selects the fields named in `wanted` at the time the result is walked.
+class NamedFieldsQuery : public Reflection::BaseReflectionTypeQuery {
+public:
+    using BaseReflectionTypeQuery::BaseReflectionTypeQuery;
+
+    Reflection::ReflectionTypeResult Result() const override {
+        return {objectType, [this] {
+                    FieldList found;
+                    for (const std::string& name : wanted) found.push_back(objectType.FindField(name));
+                    return found;
+                }};
+    }
+
+    std::vector<std::string> wanted;
+};
+
 using JsonHelperTest = RuntimeTest;
 using ReflectionTest = RuntimeTest;
 using Fleet = std::vector<Shared<Vehicle>>;
@@ -119,6 +162,56 @@ TEST_F(JsonHelperTest, TagsChooseOnlyAmongTheKnownTypes) {
     EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre(testing::HasSubstr("not a known type")));
 }
 
+struct Noticeboard {
+    static void Describe(Reflect<Noticeboard>& type) {
+        type.Field("poster", &Noticeboard::poster);
+        type.Field("anything", &Noticeboard::anything);
+    }
+    Shared<Poster> poster;
+    Shared<Engine::Asset> anything;
+};
+
+TEST_F(JsonHelperTest, AutoNamesTheClassOnlyWhereItIsNotTheDeclaredOne) {
+    const auto poster = Engine::CreateAsset<Poster>();
+    const std::string text = JsonDotNetHelper::SerialiseObject(Noticeboard{poster, poster});
+    EXPECT_THAT(text, testing::StartsWith(R"({"poster":{"reward":0},"anything":{"$type":)"));
+    EXPECT_EQ(JsonDotNetHelper::SerialiseObject(Officer()).find("$"), std::string::npos);
+}
+
+struct Roster {
+    static void Describe(Reflect<Roster>& type) { type.Field("shifts", &Roster::shifts); }
+    OrderedMap<std::string, int> shifts;
+};
+
+TEST_F(JsonHelperTest, OnNamesTheClassOfADictionaryWhichReadsBackWithoutIt) {
+    Roster roster;
+    roster.shifts.Add("ada", 2);
+    EXPECT_EQ(JsonDotNetHelper::SerialiseObject(roster), R"({"shifts":{"ada":2}})");
+    const std::string text = JsonDotNetHelper::SerialiseObject(roster, false, JsonTypeHandling::On);
+    EXPECT_THAT(text, testing::StartsWith(R"({"$type":"Testing.Roster","shifts":{"$type":"Base.OrderedMap<)"));
+    EXPECT_THAT(text, testing::EndsWith(R"(","ada":2}})"));
+    const auto read = JsonDotNetHelper::DeserialiseObject<Roster>(text, false, JsonTypeHandling::On);
+    EXPECT_EQ(read->shifts.size(), 1u);
+    EXPECT_EQ(read->shifts.At("ada"), 2);
+}
+
+TEST_F(JsonHelperTest, OnNamesTheClassOfEveryRecordAndList) {
+    const auto van = MakeShared<Van>();
+    van->seats = 3;
+    const std::string text = JsonDotNetHelper::SerialiseObject(Fleet{van}, false, JsonTypeHandling::On);
+    EXPECT_THAT(text, testing::MatchesRegex(R"(\{"\$type":"std\.vector<[^"]*Vehicle[^"]*>","\$values":\[)"
+                                            R"(\{"\$type":"Testing\.Van","seats":3\}\]\})"));
+    EXPECT_EQ(JsonDotNetHelper::DeserialiseObject<Fleet>(text, false, JsonTypeHandling::On)->at(0).Cast<Van>()->seats,
+              3);
+
+    const std::string officer = JsonDotNetHelper::SerialiseObject(Officer(), false, JsonTypeHandling::On);
+    EXPECT_THAT(officer, testing::StartsWith(R"({"$type":"Testing.Officer","number":7)"));
+    EXPECT_THAT(officer, testing::HasSubstr(R"("shifts":{"$type":"std.vector<int)"));
+    const auto read = JsonDotNetHelper::DeserialiseObject<Officer>(
+        R"({"shifts": {"$values": [4], "$type": "std.vector<int>"}})", false, JsonTypeHandling::On);
+    EXPECT_THAT(read->shifts, testing::ElementsAre(4));
+}
+
 TEST_F(JsonHelperTest, AssetsAreWrittenInPlaceAndMadeAnew) {
     const auto poster = Engine::CreateAsset<Poster>();
     poster->reward = 500;
@@ -152,9 +245,50 @@ TEST_F(ReflectionTest, QueryResultsAreKeptByIdentity) {
     using Query = Reflection::AttributeBindingTypeQuery;
     const Query query = Query::Create<SerialiseInclude>(TypeOf<Officer>(), BindingFlags::NonPublic);
     const auto& result = Helper::AttributeHelper::GetReflectionTypeResult(query);
-    EXPECT_THAT(result.fields, testing::ElementsAre(TypeOf<Officer>().FindField("badge")));
+    EXPECT_THAT(result.Fields(), testing::ElementsAre(TypeOf<Officer>().FindField("badge")));
     EXPECT_EQ(&Helper::AttributeHelper::GetReflectionTypeResult(query), &result);
     EXPECT_NE(&Helper::AttributeHelper::GetReflectionTypeResult(Query(query)), &result);
+}
+
+TEST_F(ReflectionTest, AKeptQueryResultSelectsAgainEachTimeItIsWalked) {
+    NamedFieldsQuery query(TypeOf<Officer>());
+    query.wanted = {"name"};
+    const auto& result = Helper::AttributeHelper::GetReflectionTypeResult(query);
+    query.wanted = {"rank", "badge"};
+    std::vector<std::string> walked;
+    Helper::AttributeHelper::GetReflectionTypeResult(query).ForeachField(
+        [&](const FieldInfo& field) { walked.push_back(field.name); });
+    EXPECT_THAT(walked, testing::ElementsAre("rank", "badge"));
+    EXPECT_EQ(result.Fields().size(), 2u);
+}
+
+TEST_F(ReflectionTest, ConstructsByTheArgumentsAndCallsWithAnArgumentList) {
+    struct Case {
+        std::vector<Json> arguments;
+        std::string officer;
+        int shift;
+    };
+    for (const auto& [arguments, officer, shift] :
+         std::vector<Case>{{{}, "nobody", 0}, {{"Ada", 3}, "Ada", 3}, {{5}, "nobody", 5}, {{"7"}, "nobody", 7}}) {
+        const Shared<Desk> desk = TypeHelper::InvokeConstructor<Desk>("Testing.Desk", arguments);
+        EXPECT_EQ(desk->officer, officer) << arguments.size();
+        EXPECT_EQ(desk->shift, shift) << arguments.size();
+    }
+    EXPECT_THROW(TypeHelper::InvokeConstructor<Desk>(TypeOf<Desk>(), {-1}), ArgumentOutOfRangeError);
+    for (const std::vector<Json>& unfit : {std::vector<Json>{"Ada", "late"}, {1, 2, 3}, {Json::List()}}) {
+        EXPECT_THAT([&] { TypeHelper::InvokeConstructor<Desk>(TypeOf<Desk>(), unfit); },
+                    testing::ThrowsMessage<ArgumentError>(testing::HasSubstr("has no constructor that takes these")));
+    }
+
+    Desk desk;
+    TypeHelper::InvokeMethod(desk, "Assign", {"Bo", 8});
+    EXPECT_EQ(desk.officer, "Bo");
+    EXPECT_EQ(desk.shift, 8);
+    TypeHelper::InvokeMethod(desk, "Clear");
+    EXPECT_EQ(desk.officer, "");
+    EXPECT_THAT([&] { TypeHelper::InvokeMethod(desk, "Assign", {"Bo"}); },
+                testing::ThrowsMessage<ArgumentError>(testing::StrEq("Assign takes 2 arguments, not 1")));
+    EXPECT_THROW(TypeHelper::InvokeMethod(desk, "Clear", {1}), ArgumentError);
 }
 
 }

@@ -40,12 +40,40 @@ TEST_F(GameHelpersTest, ColoursSurviveTheWayThroughHueAndSaturation) {
 
 TEST_F(GameHelpersTest, DestroysChildrenButForTheExceptions) {
     const auto root = Build(R"({"children": [{"name": "A"}, {"name": "B"}, {"name": "C", "active": false}]})");
-    DestroyActiveChildren(root->GetTransform(), {root->GetTransform().Child(1)});
+    DestroyActiveChildren(root->GetTransform(), TransformList{root->GetTransform().Child(1)}, false);
     RunFrames();
     EXPECT_EQ(root->Children().size(), 2u);
+    DestroyChildren(root->GetTransform(), std::nullopt, false);
+    DestroyActiveChildren(root->GetTransform(), std::nullopt, true);
+    RunFrames();
+    EXPECT_EQ(root->Children().size(), 2u);
+    // A running game never destroys at once, whatever it is asked.
+    DestroyChildren(root->GetTransform(), TransformList(), true);
+    EXPECT_EQ(root->Children().size(), 2u);
+    RunFrames();
+    EXPECT_TRUE(root->Children().empty());
+
+    Build(R"({"children": [{"name": "A"}]})", root);
     DestroyChildren(root->GetTransform());
     RunFrames();
     EXPECT_TRUE(root->Children().empty());
+}
+
+TEST_F(GameHelpersTest, ListsColoursAndVectorsHaveTheirSmallHelpers) {
+    const std::vector<int> list{4, 8, 8};
+    const std::pair<int, int> found[] = {{4, 0}, {8, 1}, {5, -1}};
+    for (const auto& [item, index] : found) {
+        EXPECT_EQ(IndexOf(list, item), index) << item;
+        EXPECT_EQ(Contains(list, item), index >= 0) << item;
+    }
+    using Ints = std::optional<std::vector<int>>;
+    const Ints one = std::vector<int>{1};
+    EXPECT_EQ(SafeConcat(Ints(list), one), Ints(std::vector<int>{4, 8, 8, 1}));
+    EXPECT_EQ(SafeConcat(Ints(list), Ints()), Ints(list));
+    EXPECT_EQ(SafeConcat(Ints(), Ints()), Ints());
+    EXPECT_THROW(SafeConcat(Ints(), one), NullReferenceError);
+    EXPECT_EQ(ToAlpha(Colour(0.1f, 0.2f, 0.3f, 1), 0.25f), Colour(0.1f, 0.2f, 0.3f, 0.25f));
+    EXPECT_EQ(ToVector3(Vector3Int(1, -2, 3)), Vector3(1, -2, 3));
 }
 
 // A scattered target is snapped onto the floor again, and keeps its facing.

@@ -52,12 +52,29 @@ TEST_F(SupportSelectorTest, NamesWhatTheGameSupportsAndFollowsItsChanges) {
         EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), EnumName(feature));
     }
     game->on = {Feature::Campaign, Feature::Manager, Feature::EarnEffect};
-    EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Manager,EarnEffect,Campaign");
-    game->on.erase(Feature::EarnEffect);
-    EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Manager,Campaign");
+    EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Campaign,Manager,EarnEffect");
+    game->on.erase(Feature::Manager);
+    EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Campaign,EarnEffect");
+    game->on.insert(Feature::Manager);
+    EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Campaign,EarnEffect,Manager");
     EXPECT_EQ(selector->CurrentStateString(), "");
     EXPECT_THROW(UiDataStorageNodeSelectorSupport::IsFeatureSupported(*game, static_cast<Feature>(10)),
                  NotImplementedError);
+}
+
+TEST_F(SupportSelectorTest, KeepsTheFlagsOfABitmaskSelectorApartFromWhatIsSupported) {
+    const auto selector = Engine::CreateAsset<UiDataStorageNodeSelectorSupport>();
+    int sets = 0;
+    selector->stateSetAction.Add(selector.Get(), [&] { ++sets; });
+    EXPECT_TRUE(selector->SetState(Feature::Unlocks));
+    EXPECT_FALSE(selector->SetState(Feature::Banners));
+    EXPECT_TRUE(selector->HasState(Feature::CrossPromotion));
+    EXPECT_FALSE(selector->HasState(Feature::GenericMenu1));
+    EXPECT_EQ(sets, 1);
+    EXPECT_EQ(selector->CurrentStateString(), "");
+    EXPECT_THAT([&] { selector->SetCurrentStateString("Manager"); },
+                testing::ThrowsMessage<InvalidOperationError>(
+                    testing::StrEq("Set the state with 'AddState() or RemoveState()'")));
 }
 
 }

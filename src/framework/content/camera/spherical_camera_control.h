@@ -104,6 +104,9 @@ public:
     Ray ScreenPointToRay(Vector2 screenSpace) const override;
 
     void MarkAsMain();
+    void SetHDREnabled(bool enabled) { mainCamera->allowHDR = enabled; }
+    void SetMSAAEnabled(bool enabled) { mainCamera->allowMSAA = enabled; }
+    void SetOcclusionCullingEnabled(bool enabled) { mainCamera->useOcclusionCulling = enabled; }
     Engine::DepthTextureMode depthTextureMode() const { return mainCamera->depthTextureMode; }
     void depthTextureMode(Engine::DepthTextureMode value) { mainCamera->depthTextureMode = value; }
 

@@ -21,9 +21,41 @@ public:
     explicit ContractWriter(const JsonDotNetHelper::Settings& settings) : settings(settings) {}
 
     Json WriteRecord(const TypeInfo& type, const void* object, const TypeInfo& declared) override {
+        return WriteFields(type, object, type.CppType() != declared.CppType());
+    }
+
+    Json WriteEnumeration(const EnumInfo&, int64_t number) override { return number; }
+
+    /// A referred object is written in place.
+    Json WriteReference(const Tracked* object, const std::type_info& declared) override {
+        if (!object) return {};
+        const TypeInfo& type = RegisteredType(typeid(*object));
+        if (std::ranges::count(openReferences, object)) {
+            throw InvalidOperationError("An object refers to itself: " + type.FullName());
+        }
+        openReferences.push_back(object);
+        Json record = WriteFields(type, dynamic_cast<const void*>(object), type.CppType() != declared);
+        openReferences.pop_back();
+        return record;
+    }
+
+    /// The class of a list or dictionary is always the declared one, so only `On` names it.
+    Json WriteList(Json items, const std::type_info& type) override {
+        if (settings.typeHandling != JsonTypeHandling::On) return items;
+        return Json::Object({{std::string(typeTag), FullNameOf(type)}, {"$values", std::move(items)}});
+    }
+    Json WriteDictionary(Json members, const std::type_info& type) override {
+        if (settings.typeHandling != JsonTypeHandling::On) return members;
+        Json tagged = Json::Object({{std::string(typeTag), FullNameOf(type)}});
+        for (auto& member : members.Members()) tagged.Members().push_back(std::move(member));
+        return tagged;
+    }
+
+private:
+    Json WriteFields(const TypeInfo& type, const void* object, bool isDerived) {
         Json record = Json::Object();
         if (settings.typeHandling == JsonTypeHandling::On ||
-            (settings.typeHandling == JsonTypeHandling::Auto && type != declared)) {
+            (settings.typeHandling == JsonTypeHandling::Auto && isDerived)) {
             record.Set(typeTag, type.FullName());
         }
         for (const JsonProperty& property : settings.contractResolver.CreateObjectContract(type)) {
@@ -32,22 +64,6 @@ public:
         return record;
     }
 
-    Json WriteEnumeration(const EnumInfo&, int64_t number) override { return number; }
-
-    /// A referred object is written in place. The field's declared class is not known here, so it counts as derived.
-    Json WriteReference(const Tracked* object) override {
-        if (!object) return {};
-        const TypeInfo& type = RegisteredType(typeid(*object));
-        if (std::ranges::count(openReferences, object)) {
-            throw InvalidOperationError("An object refers to itself: " + type.FullName());
-        }
-        openReferences.push_back(object);
-        Json record = WriteRecord(type, dynamic_cast<const void*>(object), TypeOf<Referable>());
-        openReferences.pop_back();
-        return record;
-    }
-
-private:
     Json WriteProperty(const JsonProperty& property, const void* value) {
         Json written = property.field->type->write(value, *this);
         if (!property.asString) return written;
@@ -94,6 +110,11 @@ public:
 
     int64_t ReadEnumeration(const EnumInfo& enumeration, const Json& json) override {
         return json.IsText() ? enumeration.Parse(json.AsText(), true) : json.AsInteger();
+    }
+
+    bool IsMetadata(std::string_view name) const override {
+        return settings.typeHandling != JsonTypeHandling::Off &&
+               (name == typeTag || name == "$id" || name == "$ref" || name == "$values");
     }
 
     const std::vector<Json>& ItemsOf(const Json& json) override {

@@ -2,6 +2,7 @@
 
 #include "base/maths.h"
 #include "base/number_format.h"
+#include "framework/foundation/device/locale.h"
 
 namespace Zelvoran::Maths {
 
@@ -10,20 +11,25 @@ namespace Zelvoran::Maths {
 template <class Raw, int numBitsFraction>
 class FixedPoint {
 public:
-    static_assert(numBitsFraction >= 0 && numBitsFraction < 31);
-    static constexpr float fractionScale = 1 << numBitsFraction;
+    // The bit count is a shift of a 32-bit one and so taken modulo 32: 31 bits give a negative scale, 32 none.
+    static constexpr float fractionScale =
+        static_cast<float>(static_cast<int32_t>(uint32_t{1} << (static_cast<uint32_t>(numBitsFraction) & 31)));
     static constexpr float oneOverFractionScale = 1 / fractionScale;
 
     constexpr FixedPoint() = default;
-    constexpr explicit FixedPoint(double newValue)
-        : value(static_cast<Raw>(Base::Saturate(newValue * fractionScale))) {}
+    /// The product is formed in single precision, and can round differently from the double one.
+    constexpr explicit FixedPoint(float newValue) : value(Keep(fractionScale * newValue)) {}
+    constexpr explicit FixedPoint(double newValue) : value(Keep(static_cast<double>(fractionScale) * newValue)) {}
 
     constexpr Raw Value() const { return value; }
     constexpr float ToFloat() const { return value * oneOverFractionScale; }
-    constexpr double ToDouble() const { return static_cast<double>(value) * oneOverFractionScale; }
-    std::string ToString() const { return Base::FormatNumber(ToFloat(), "N3"); }
+    constexpr double ToDouble() const { return static_cast<double>(value) * static_cast<double>(oneOverFractionScale); }
+    /// In the player's culture, so for display only.
+    std::string ToString() const { return Base::FormatNumber(ToFloat(), "N3", Locale::CultureInfo()); }
 
 private:
+    static constexpr Raw Keep(double product) { return static_cast<Raw>(Base::Saturate(product)); }
+
     Raw value = 0;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <unordered_map>
 
 #include "engine/scene/runtime.h"
@@ -7,14 +8,22 @@
 
 namespace Zelvoran::Reflection {
 
-/// The fields that a query found.
-struct ReflectionTypeResult {
+/// The fields that a query selects. They are selected again each time they are asked for, so a kept result follows
+/// whatever its selection reads.
+class ReflectionTypeResult {
+public:
+    ReflectionTypeResult(const Base::TypeInfo& objectType, std::function<FieldList()> selectFields)
+        : objectType(objectType), selectFields(std::move(selectFields)) {}
+
+    FieldList Fields() const { return selectFields(); }
     void ForeachField(const Base::Action<const Base::FieldInfo&>& action) const {
-        for (const Base::FieldInfo* field : fields) action(*field);
+        for (const Base::FieldInfo* field : Fields()) action(*field);
     }
 
     const Base::TypeInfo& objectType;
-    FieldList fields;
+
+private:
+    std::function<FieldList()> selectFields;
 };
 
 /// A selection among the fields of one type.
@@ -40,7 +49,9 @@ public:
     }
 
     ReflectionTypeResult Result() const override {
-        return {objectType, TypeExtensions::GetFieldsWithAttribute(objectType, attributeType, bindingFlags)};
+        return {objectType, [&type = objectType, &attribute = attributeType, flags = bindingFlags] {
+                    return TypeExtensions::GetFieldsWithAttribute(type, attribute, flags);
+                }};
     }
 
 private:
@@ -54,7 +65,7 @@ public:
     using BaseReflectionTypeQuery::BaseReflectionTypeQuery;
 
     ReflectionTypeResult Result() const override {
-        return {objectType, TypeExtensions::GetSerialisableFields(objectType)};
+        return {objectType, [&type = objectType] { return TypeExtensions::GetSerialisableFields(type); }};
     }
 };
 

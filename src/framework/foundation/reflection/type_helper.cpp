@@ -38,7 +38,7 @@ public:
     Json WriteEnumeration(const EnumInfo& enumeration, int64_t number) override {
         return Verbatim(enumeration.NameOf(number));
     }
-    Json WriteReference(const Tracked* object) override {
+    Json WriteReference(const Tracked* object, const std::type_info&) override {
         return object ? Verbatim("[" + ShortNameOf(typeid(*object)) + "]") : Json();
     }
 
@@ -83,11 +83,11 @@ const TypeImplementationHandler& TypeHelper::AcquireCustomAttributeClassHandler(
     return handlers.at(attributeType);
 }
 
-void TypeHelper::InvokeMethod(Tracked& target, std::string_view methodName, const Json& argument) {
+void TypeHelper::InvokeMethod(Tracked& target, std::string_view methodName, const std::vector<Json>& arguments) {
     const TypeInfo& type = RegisteredType(typeid(target));
     const MethodInfo* method = type.FindMethod(methodName);
     if (!method) throw KeyNotFoundError(type.FullName() + " has no method " + std::string(methodName));
-    method->Invoke(dynamic_cast<void*>(&target), argument);
+    method->Invoke(dynamic_cast<void*>(&target), std::span(arguments));
 }
 
 void TypeHelper::SetSerialisableDebugString(bool on) { Engine::Slot<TypeHelperState>().serialisableDebugString = on; }

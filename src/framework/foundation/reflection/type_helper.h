@@ -22,18 +22,24 @@ public:
         return AcquireCustomAttributeClassHandler(typeid(TAttribute));
     }
 
-    /// A new object of a class that is chosen at run time. One that is known when compiling comes from `MakeShared`.
+    /// A new object of a class that is chosen at run time, by the constructor that takes the arguments (the one
+    /// without, when there are none). One that is known when compiling comes from `MakeShared`.
     template <class TData>
-    static Base::Shared<TData> InvokeConstructor(const Base::TypeInfo& dataType) {
-        return Base::Shared<TData>::Adopt(dataType.Create<TData>());
+    static Base::Shared<TData> InvokeConstructor(const Base::TypeInfo& dataType,
+                                                 const std::vector<Base::Json>& arguments = {}) {
+        return Base::Shared<TData>::Adopt(dataType.Create<TData>(arguments));
     }
+    /// By the class's full name, such as "Game.Gate".
     template <class TData>
-    static Base::Shared<TData> InvokeConstructor(std::string_view typeName) {
-        return InvokeConstructor<TData>(TypeNamed(typeName));
+    static Base::Shared<TData> InvokeConstructor(std::string_view typeName,
+                                                 const std::vector<Base::Json>& arguments = {}) {
+        return InvokeConstructor<TData>(TypeNamed(typeName), arguments);
     }
 
-    /// Calls a method that the target's `Describe` lists; throws `KeyNotFoundError` when there is none.
-    static void InvokeMethod(Base::Tracked& target, std::string_view methodName, const Base::Json& argument = {});
+    /// Calls a method that the target's `Describe` lists, with one argument for each parameter; throws
+    /// `KeyNotFoundError` when there is none and `ArgumentError` when the count differs.
+    static void InvokeMethod(Base::Tracked& target, std::string_view methodName,
+                             const std::vector<Base::Json>& arguments = {});
 
     /// The short name of the value's own class in brackets, with its fields while the switch below is on.
     template <class T>

@@ -38,6 +38,7 @@ void ActivityItemCell::Describe(Reflect<ActivityItemCell>& type) {
 void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
                              const std::string& id, AreaId areaId, UpgradeType upgradeType) {
     currentAreaId = areaId;
+    currentUpgradeType = upgradeType;
     if (upgradeType == UpgradeType::AreaUnlock)
         return Bind(idleGameManager, itemSprite, id, EnumName(areaId), "activities");
     Bind(idleGameManager, itemSprite, id, idleGameManager.GetGenericObjectId(areaId, id), "objects");
@@ -62,6 +63,8 @@ void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shar
         buyButton->PressHasEnded.Add(this, buyIf);
     }
 }
+
+Engine::RectTransform& ActivityItemCell::BuyButtonTransform() const { return buyButton->GetRectTransform(); }
 
 void ActivityItemCell::ShowTexts() {
     itemNameText->SetText(gameManager->Localise(textId + "_title", sheet));

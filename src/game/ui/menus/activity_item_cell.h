@@ -5,6 +5,7 @@
 
 namespace Engine {
 class Image;
+class RectTransform;
 class RichLabel;
 class Slider;
 class Sprite;
@@ -32,6 +33,8 @@ public:
 
     const std::string& UpgradeId() const { return itemId; }
     Ui::ZelvoranButton& BuyButton() const { return *buyButton; }
+    Engine::RectTransform& BuyButtonTransform() const;
+    UpgradeType CurrentUpgradeType() const { return currentUpgradeType; }
     /// Writes the name and the description again, in the language now chosen.
     void ShowTexts();
 
@@ -53,6 +56,7 @@ private:
 
     std::string itemId, textId, sheet;
     AreaId currentAreaId = AreaId::Area_Null;
+    UpgradeType currentUpgradeType{};
 };
 
 class ManagementCell : public ActivityItemCell {};

@@ -11,6 +11,7 @@
 #include "engine/ui/slider.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "game/ui/menus/activity_item_cell.h"
+#include "game/ui/menus/gain_text.h"
 #include "game/ui/menus/game_menu.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_ui_data.h"
@@ -26,10 +27,13 @@ struct UpgradeInfo {
     static void Describe(Reflect<UpgradeInfo>& type) {
         type.Field("upgradeType", &UpgradeInfo::upgradeType);
         type.Field("upgradeText", &UpgradeInfo::upgradeText).Required();
+        type.Field("totalObject", &UpgradeInfo::totalObject);
     }
 
     UpgradeType upgradeType{};
     Ref<Engine::RichLabel> upgradeText;
+    /// The line of the total, which content may show or hide with it.
+    Ref<GameObject> totalObject;
 };
 
 struct PercentageCompleteUi {
@@ -59,9 +63,7 @@ public:
 
     void OnMenuEnabled() override {
         BaseActivityMenu::OnMenuEnabled();
-        building = gameManager->CurrentBuilding().Cast<Building>();
-        currentAreaId = building->GetAreaId();
-        titleText->SetText(Title());
+        UpdateMenuInfo();
         SetupActivityCells();
         UpdateCells();
         UpdateAreaInfo();
@@ -71,6 +73,13 @@ public:
     void OnMenuLeaving() override {
         BaseActivityMenu::OnMenuLeaving();
         UseUiCamera(false);
+    }
+
+    /// Takes the current building and its title.
+    void UpdateMenuInfo() {
+        building = gameManager->CurrentBuilding().Cast<Building>();
+        currentAreaId = building->GetAreaId();
+        titleText->SetText(Title());
     }
 
     /// The cells slide out to one side and the neighbouring area's slide in from the other.
@@ -237,13 +246,12 @@ private:
 
     void ShowMilestone(const std::string& id) {
         const int completed = gameManager->GetMilestonesCompleted(currentAreaId, id);
-        // In the player's language, and short: a late station's bonus runs to a dozen digits and more.
+        // In the player's language.
         const std::string level = Localise("level", "modifiers") + " ";
         levelText->SetText(level + std::to_string(completed + 1));
         nextLevelText->SetText(level + std::to_string(completed + 2));
-        nextMilestoneBonusText->SetText(
-            "+ " + gameManager->GetWorldCurrencyPrefix(0) +
-            Ui::UiManager::ShortValue(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id), "0"));
+        nextMilestoneBonusText->SetText("+ " + gameManager->GetWorldCurrencyPrefix(0) +
+                                        GainText(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id)));
         const int next = gameManager->GetNextMilestoneLevel(currentAreaId, id);
         const int previous = gameManager->GetPreviousMilestoneLevel(currentAreaId, id);
         sliderFill.Stop();

@@ -7,6 +7,10 @@
 namespace Game {
 
 REGISTER_TYPE(Game::StatCell);
+REGISTER_TYPE(Game::RoomCell);
+REGISTER_TYPE(Game::Area);
+
+void Area::Describe(Reflect<Area>& type) { type.Field("label", &Area::label); }
 
 void StatCell::Describe(Reflect<StatCell>& type) {
     type.Field("icon", &StatCell::icon).Required();

@@ -23,4 +23,16 @@ private:
     Ref<Engine::RichLabel> infoText;
 };
 
+/// Marks a room's place in a menu; it has nothing of its own.
+class RoomCell : public Engine::Component {};
+
+/// The name plate of an area.
+class Area : public Engine::Component {
+public:
+    static void Describe(Reflect<Area>& type);
+
+private:
+    Ref<Engine::RichLabel> label;
+};
+
 }

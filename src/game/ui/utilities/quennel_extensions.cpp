@@ -46,11 +46,14 @@ void RequireText(std::string_view text) {
     if (text.empty()) throw ArgumentError("The text must not be empty");
 }
 
-void DestroyChildrenOf(const Transform& transform, const std::vector<Ref<Transform>>& exceptions, bool onlyActive) {
+void DestroyChildrenOf(const Transform& transform, const std::optional<TransformList>& exceptions, bool onlyActive) {
+    if (!exceptions) return;
+    std::vector<Ref<GameObject>> collected;
     for (const Shared<GameObject>& child : transform.GetGameObject().Children()) {
         if (onlyActive && !child->ActiveInScene()) continue;
-        if (!std::ranges::count(exceptions, Ref<Transform>(child->GetTransform()))) Engine::Destroy(child);
+        if (!std::ranges::count(*exceptions, Ref<Transform>(child->GetTransform()))) collected.emplace_back(child);
     }
+    for (const Ref<GameObject>& child : collected) Engine::Destroy(child);
 }
 
 }
@@ -164,11 +167,15 @@ void SetLayer(GameObject& parent, int layer, bool includeChildren) {
     for (const Shared<GameObject>& child : parent.Children()) SetLayer(*child, layer, true);
 }
 
-void DestroyChildren(const Transform& transform, const std::vector<Ref<Transform>>& exceptions) {
+// Destroying all children is what a caller without exceptions means, so this form leaves none out.
+void DestroyChildren(const Transform& transform) { DestroyChildrenOf(transform, TransformList(), false); }
+
+void DestroyChildren(const Transform& transform, const std::optional<TransformList>& exceptions, bool /*immediate*/) {
     DestroyChildrenOf(transform, exceptions, false);
 }
 
-void DestroyActiveChildren(const Transform& transform, const std::vector<Ref<Transform>>& exceptions) {
+void DestroyActiveChildren(const Transform& transform, const std::optional<TransformList>& exceptions,
+                           bool /*immediate*/) {
     DestroyChildrenOf(transform, exceptions, true);
 }
 

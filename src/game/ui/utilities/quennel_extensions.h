@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -42,6 +44,7 @@ Vector3 Lerp3(Vector3 vectorA, Vector3 vectorB, Vector3 weights);
 Vector3 DotProduct(const Transform& operand, Vector3 facing);
 /// The place of a cell of a grid that lies round the origin.
 Vector3 ToVector3(Vector2Int vector, int gridCols, int gridRows, float height, float halfUnit);
+inline Vector3 ToVector3(Vector3Int vector) { return Vector3(vector); }
 /// With `precision` decimals, below `maxValue`.
 float Next(Base::Random& prng, float minValue, float maxValue, int precision);
 
@@ -62,6 +65,26 @@ template <class T>
 T Random(const std::vector<T>& list, Base::Random& prng) {
     return list.at(prng.Range(0, static_cast<int>(list.size())));
 }
+/// -1 when it is not there.
+template <class T>
+int IndexOf(const std::vector<T>& array, const T& item) {
+    const auto found = std::ranges::find(array, item);
+    return found == array.end() ? -1 : static_cast<int>(found - array.begin());
+}
+template <class T>
+bool Contains(const std::vector<T>& array, const T& item) {
+    return IndexOf(array, item) >= 0;
+}
+/// `arrayA` itself when `arrayB` is missing; `arrayA` must be there when `arrayB` is.
+template <class T>
+std::optional<std::vector<T>> SafeConcat(const std::optional<std::vector<T>>& arrayA,
+                                         const std::optional<std::vector<T>>& arrayB) {
+    if (!arrayB) return arrayA;
+    if (!arrayA) throw NullReferenceError("arrayA");
+    std::vector<T> joined = *arrayA;
+    joined.insert(joined.end(), arrayB->begin(), arrayB->end());
+    return joined;
+}
 template <class T>
 void Shuffle(std::vector<T>& list) {
     for (int count = static_cast<int>(list.size()); count > 1; --count) {
@@ -73,6 +96,7 @@ void Shuffle(std::vector<T>& list) {
 std::string FirstUpper(std::string_view text);
 std::string Random(std::string_view text);
 
+inline Colour ToAlpha(Colour color, float alpha) { return color.WithAlpha(alpha); }
 /// The average of them all.
 Colour Mix(Colour color, std::span<const Colour> operands);
 /// Two pixels by two.
@@ -90,9 +114,13 @@ Colour SetVal(Colour color, float val);
 /// The highest layer of the mask; -1 when it is empty or holds layer 31.
 int ToLayer(Engine::LayerMask layerMask);
 void SetLayer(GameObject& parent, int layer, bool includeChildren);
-/// At the end of the frame.
-void DestroyChildren(const Transform& transform, const std::vector<Ref<Transform>>& exceptions = {});
-void DestroyActiveChildren(const Transform& transform, const std::vector<Ref<Transform>>& exceptions = {});
+using TransformList = std::vector<Ref<Transform>>;
+/// All the children, at the end of the frame.
+void DestroyChildren(const Transform& transform);
+/// The children but for the exceptions; none when the exceptions are missing. `immediate` serves only outside a
+/// running game, so here they always go at the end of the frame.
+void DestroyChildren(const Transform& transform, const std::optional<TransformList>& exceptions, bool immediate);
+void DestroyActiveChildren(const Transform& transform, const std::optional<TransformList>& exceptions, bool immediate);
 /// Round the collider and all those on its object and its active descendants.
 Bounds TotalBounds(const Engine::Collider& collider);
 

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "base/interpolation.h"
+#include "base/reflection.h"
 
 namespace Game {
+
+void SavedGameDataGameCenter::Describe(Reflect<SavedGameDataGameCenter>& type) {
+    type.Field("deviceName", &SavedGameDataGameCenter::deviceName);
+    type.Field("name", &SavedGameDataGameCenter::name);
+    type.Field("modificationDate", &SavedGameDataGameCenter::modificationDate);
+}
 
 Timer::Timer(MinMaxFloat limits, Action<> callback) : callback(std::move(callback)), limits(limits) {
     SetNewRandomTimeOut();

@@ -36,6 +36,15 @@ struct RadialOffset {
     Vector3 ToVector3() const;
 };
 
+/// What the player's cloud account keeps of a saved game.
+struct SavedGameDataGameCenter {
+    static void Describe(Reflect<SavedGameDataGameCenter>& type);
+
+    std::string deviceName;
+    std::string name;
+    double modificationDate = 0;
+};
+
 namespace Parabola {
 /// A point of the arc that stands `height` off the middle of the line from `start` to `end`.
 Vector3 Sample(Vector3 start, Vector3 end, float height, float t);

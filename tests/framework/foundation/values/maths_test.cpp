@@ -4,6 +4,7 @@
 #include "framework/foundation/maths/hermite_spline3.h"
 #include "framework/foundation/maths/interpolation.h"
 #include "framework/foundation/maths/newtonian_motion.h"
+#include "support/engine/runtime_test.h"
 
 namespace Zelvoran::Maths {
 namespace {
@@ -68,10 +69,28 @@ TEST(NewtonianMotionTest, StepsInWholeTenths) {
     EXPECT_THROW(CalculateTime(1, 1, 1), NotImplementedError);
 }
 
-TEST(FixedPointTest, TruncatesAndWraps) {
+using FixedPointTest = Testing::RuntimeTest;
+
+TEST_F(FixedPointTest, TruncatesAndWraps) {
     EXPECT_EQ(FixedPoint16<8>(-1.999f).Value(), -511);
-    EXPECT_EQ(FixedPoint16<8>(200).ToFloat(), -56);
+    EXPECT_EQ(FixedPoint16<8>(200.0).ToFloat(), -56);
+    EXPECT_EQ(FixedPoint16<0>(-2.9f).Value(), -2);
+    EXPECT_EQ(FixedPoint32<16>(0.5f).Value(), 32768);
+}
+
+TEST_F(FixedPointTest, TheBitCountIsAShiftModulo32) {
+    EXPECT_EQ(FixedPoint32<30>::fractionScale, 1 << 30);
+    EXPECT_EQ(FixedPoint32<31>::fractionScale, -2147483648.0f);
+    EXPECT_EQ(FixedPoint32<31>(0.25).Value(), -536870912);
+    EXPECT_EQ(FixedPoint32<32>::fractionScale, 1);
+    EXPECT_EQ(FixedPoint16<34>(1.5f).Value(), 6);
+}
+
+TEST_F(FixedPointTest, PrintsInThePlayersCulture) {
     EXPECT_EQ(FixedPoint32<16>(1200.5).ToString(), "1,200.500");
+    platform.device.language = "de";
+    Relaunch();
+    EXPECT_EQ(FixedPoint32<16>(1200.5).ToString(), "1.200,500");
 }
 
 struct Moment {
