@@ -102,6 +102,7 @@ void Cache::Bind(Texture& texture) {
         } else {
             UploadPixels(pixels.IsEmpty() ? Picture(1, 1) : Premultiplied(pixels));
         }
+        texture.ReleasePixels();
         if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         texture.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
