@@ -66,6 +66,7 @@ void Cache::Bind(const Mesh& mesh, std::span<const MeshInstance> instances) {
         }
         Upload(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, data.triangles);
         Upload(GL_ARRAY_BUFFER, geometry.vertices, vertices);
+        mesh.ReleaseData();
         DrawVertexAttributes(sizeof(MeshVertex));
         Attribute(normalLocation, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
 
