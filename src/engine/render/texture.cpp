@@ -60,10 +60,11 @@ void Texture::SetPixels(Picture value, int density) {
 }
 
 void Texture::SetEncoded(std::string bytes, std::string name, int density) {
-    // Decoded once here, so that a damaged file is named where it is loaded and the size is known.
-    SetPixels(Picture::Decode(bytes, name, density), density);
+    // Measured here, so that a damaged file is named where it is loaded.
+    size = Picture::Measure(bytes, name, density) / density;
     picture = {};
     encoded = Encoded{std::move(bytes), std::move(name), density};
+    ++version;
 }
 
 void Texture::ReleasePixels() {
