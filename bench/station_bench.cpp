@@ -147,6 +147,7 @@ struct Figures {
     std::vector<std::vector<double>> frameWallMilliseconds;
     long long frameAllocations = 0;
     double peakMegabytes = 0;
+    double newGameMegabytes = 0;
     double firstHourMegabytes = 0;
     double lastHourMegabytes = 0;
     int drawCalls = 0;
@@ -158,6 +159,8 @@ void MeasureStart() {
     Station station;
     station.RunUntilPlayable();
     figures.startCpuSeconds = CpuSeconds() - before;
+    // The first thing the process does, so its peak so far is that of a new game.
+    figures.newGameMegabytes = PeakResidentMegabytes();
 }
 
 int WalkingRecruits() {
@@ -450,6 +453,7 @@ int Main(int count, char** arguments) {
     Print("draw_calls", figures.drawCalls);
     Print("start_vs_crowd", figures.startCpuSeconds * 1000 / crowd);
     Print("memory_mb", figures.peakMegabytes);
+    Print("new_game_mb", figures.newGameMegabytes);
     Print("memory_growth_percent",
           (figures.lastHourMegabytes - figures.firstHourMegabytes) / figures.firstHourMegabytes * 100);
     const std::vector<double> frames = LeastOfEach(figures.frameMilliseconds);
