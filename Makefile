@@ -17,9 +17,12 @@ bench: configure
 	cmake --build --preset $(PRESET) --parallel $(JOBS) --target stationhouse_bench
 	build/$(PRESET)/stationhouse_bench $(ARGS)
 
-# The hostile runs, in the sanitizer build; SOAK=--short is the quick form that CI runs.
+# The hostile runs, in the sanitizer build, and the long pacing scripts on the release build's playtest;
+# SOAK=--short is the quick form that CI runs.
 soak:
 	$(MAKE) build PRESET=dev
+	$(MAKE) configure PRESET=release
+	cmake --build --preset release --parallel $(JOBS) --target playtest
 	python3 tools/soak/run.py --preset dev $(SOAK)
 
 SOURCES = find src tests tools bench -name '*.h' -o -name '*.cpp'

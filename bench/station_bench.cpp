@@ -3,7 +3,6 @@
 #include "allocation_trace.h"
 
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -49,11 +48,14 @@ double CpuSeconds() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
 }
 
-double ResidentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long long size = 0, resident = 0;
-    statm >> size >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+/// The process's own memory that is resident: its heap and stacks, without the pages of the program and its libraries,
+/// which the system may drop and read again at any time and so would make the growth wander.
+double OwnResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:")) return std::atof(line.c_str() + 8) / 1024.0;
+    }
+    throw std::runtime_error("The process's resident memory cannot be read");
 }
 
 /// Of this thread alone, so that the time others take the core from a frame is not counted in it.
@@ -147,6 +149,7 @@ struct Figures {
     std::vector<std::vector<double>> frameWallMilliseconds;
     long long frameAllocations = 0;
     double peakMegabytes = 0;
+    double newGameMegabytes = 0;
     double firstHourMegabytes = 0;
     double lastHourMegabytes = 0;
     int drawCalls = 0;
@@ -158,6 +161,8 @@ void MeasureStart() {
     Station station;
     station.RunUntilPlayable();
     figures.startCpuSeconds = CpuSeconds() - before;
+    // The first thing the process does, so its peak so far is that of a new game.
+    figures.newGameMegabytes = PeakResidentMegabytes();
 }
 
 int WalkingRecruits() {
@@ -220,9 +225,9 @@ void MeasureGrowth() {
     station.RunUntilPlayable();
     station.Complete();
     station.Run(3600, 0.1);
-    figures.firstHourMegabytes = ResidentMegabytes();
+    figures.firstHourMegabytes = OwnResidentMegabytes();
     station.Run(3600 * (figures.hours - 1), 0.1);
-    figures.lastHourMegabytes = ResidentMegabytes();
+    figures.lastHourMegabytes = OwnResidentMegabytes();
 }
 
 /// The whole station drawn once, with the display and 500 recruits.
@@ -450,6 +455,7 @@ int Main(int count, char** arguments) {
     Print("draw_calls", figures.drawCalls);
     Print("start_vs_crowd", figures.startCpuSeconds * 1000 / crowd);
     Print("memory_mb", figures.peakMegabytes);
+    Print("new_game_mb", figures.newGameMegabytes);
     Print("memory_growth_percent",
           (figures.lastHourMegabytes - figures.firstHourMegabytes) / figures.firstHourMegabytes * 100);
     const std::vector<double> frames = LeastOfEach(figures.frameMilliseconds);

@@ -41,6 +41,9 @@ function(add_program name)
     add_executable(${name} ${program_SOURCES})
     target_link_libraries(${name} PRIVATE with_${program_ON} build_facts)
     target_precompile_headers(${name} REUSE_FROM precompiled)
+    # Packed relative relocations: the loader writes 2 MB fewer pages of the program when it starts. The system's own
+    # linker is the one that also marks the program as needing a loader that reads them.
+    target_link_options(${name} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
 endfunction()
 
 # The only file that knows where the checkout is.

@@ -1,6 +1,7 @@
 #include "desktop/curl_http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,6 +15,59 @@ using namespace Platform;
 namespace {
 
 constexpr long MostRedirects = 10;
+
+/// The web library, opened at the first request rather than linked: it and the libraries that it uses for secure
+/// connections take a few megabytes as the program starts, which a game that makes no request never needs.
+struct Curl {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_global_cleanup) global_cleanup;
+    decltype(&::curl_multi_init) multi_init;
+    decltype(&::curl_multi_cleanup) multi_cleanup;
+    decltype(&::curl_multi_add_handle) multi_add_handle;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle;
+    decltype(&::curl_multi_perform) multi_perform;
+    decltype(&::curl_multi_info_read) multi_info_read;
+    decltype(&::curl_multi_strerror) multi_strerror;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_easy_strerror) easy_strerror;
+    decltype(&::curl_slist_append) slist_append;
+    decltype(&::curl_slist_free_all) slist_free_all;
+};
+
+/// Throws `IoError` when the library cannot be opened. It stays open to the end of the process, as the system keeps
+/// a library that was opened once; a static is enough for that.
+const Curl& Library() {
+    static const Curl library = [] {
+        void* const handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) throw IoError(std::string("Cannot start the web client: ") + dlerror());
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(handle, name));
+            if (!function) throw IoError(std::string("Cannot start the web client: ") + name + " is missing");
+        };
+        Curl found{};
+        find(found.global_init, "curl_global_init");
+        find(found.global_cleanup, "curl_global_cleanup");
+        find(found.multi_init, "curl_multi_init");
+        find(found.multi_cleanup, "curl_multi_cleanup");
+        find(found.multi_add_handle, "curl_multi_add_handle");
+        find(found.multi_remove_handle, "curl_multi_remove_handle");
+        find(found.multi_perform, "curl_multi_perform");
+        find(found.multi_info_read, "curl_multi_info_read");
+        find(found.multi_strerror, "curl_multi_strerror");
+        find(found.easy_init, "curl_easy_init");
+        find(found.easy_cleanup, "curl_easy_cleanup");
+        find(found.easy_setopt, "curl_easy_setopt");
+        find(found.easy_getinfo, "curl_easy_getinfo");
+        find(found.easy_strerror, "curl_easy_strerror");
+        find(found.slist_append, "curl_slist_append");
+        find(found.slist_free_all, "curl_slist_free_all");
+        return found;
+    }();
+    return library;
+}
 
 /// A line break would let the text add headers of its own.
 void RequireOneLine(const std::string& text) {
@@ -42,7 +96,8 @@ public:
         try {
             Configure();
             if (!request.downloadPath.empty()) download.emplace(request.downloadPath);
-            if (const CURLMcode code = curl_multi_add_handle(multi, easy)) throw IoError(curl_multi_strerror(code));
+            if (const CURLMcode code = Library().multi_add_handle(multi, easy))
+                throw IoError(Library().multi_strerror(code));
         } catch (const std::exception& error) {
             Fail(HttpOutcome::Error, error.what());
         }
@@ -51,7 +106,7 @@ public:
     void End(CURLcode code) {
         if (code != CURLE_OK) {
             return Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Error,
-                        errorText[0] ? errorText : curl_easy_strerror(code));
+                        errorText[0] ? errorText : Library().easy_strerror(code));
         }
         if (std::exchange(hasEnded, true)) return;
         progress = 1;
@@ -89,9 +144,9 @@ public:
     }
 
     void Close(CURLM* multi) {
-        if (easy) curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(std::exchange(easy, nullptr));
-        curl_slist_free_all(std::exchange(headerLines, nullptr));
+        if (easy) Library().multi_remove_handle(multi, easy);
+        Library().easy_cleanup(std::exchange(easy, nullptr));
+        Library().slist_free_all(std::exchange(headerLines, nullptr));
         download.reset();
         completion = nullptr;
         request = {};
@@ -101,7 +156,7 @@ private:
     void Configure() {
         RequireOneLine(request.url);
         RequireOneLine(request.method);
-        easy = curl_easy_init();
+        easy = Library().easy_init();
         if (!easy) throw IoError("Cannot start a web request");
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https,file");
@@ -123,7 +178,7 @@ private:
             // To libcurl "Name:" means "leave this header out" and "Name;" means "send it empty".
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
             RequireOneLine(line);
-            headerLines = curl_slist_append(headerLines, line.c_str());
+            headerLines = Library().slist_append(headerLines, line.c_str());
         }
         Set(CURLOPT_HTTPHEADER, headerLines);
     }
@@ -177,12 +232,13 @@ private:
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        if (const CURLcode code = curl_easy_setopt(easy, option, value)) throw IoError(curl_easy_strerror(code));
+        if (const CURLcode code = Library().easy_setopt(easy, option, value))
+            throw IoError(Library().easy_strerror(code));
     }
     template <class Value>
     Value Info(CURLINFO what) const {
         Value value = 0;
-        curl_easy_getinfo(easy, what, &value);
+        Library().easy_getinfo(easy, what, &value);
         return value;
     }
 
@@ -199,15 +255,24 @@ private:
     std::chrono::steady_clock::time_point lastMovement;
 };
 
-CurlHttp::CurlHttp() {
-    if (curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi = curl_multi_init();
-    if (!multi) throw IoError("Cannot start the web client");
-}
+CurlHttp::CurlHttp() = default;
 
 CurlHttp::~CurlHttp() {
+    if (!multi) return;
     for (const auto& transfer : transfers) transfer->Close(multi);
-    curl_multi_cleanup(multi);
-    curl_global_cleanup();
+    Library().multi_cleanup(multi);
+    Library().global_cleanup();
+}
+
+void* CurlHttp::Multi() {
+    if (multi) return multi;
+    if (Library().global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw IoError("Cannot start the web client");
+    multi = Library().multi_init();
+    if (!multi) {
+        Library().global_cleanup();
+        throw IoError("Cannot start the web client");
+    }
+    return multi;
 }
 
 Shared<HttpTransfer> CurlHttp::Send(HttpRequest request, Completion completion) {
@@ -215,9 +280,10 @@ Shared<HttpTransfer> CurlHttp::Send(HttpRequest request, Completion completion) 
         (request.stallMilliseconds <= 0 || request.stallMilliseconds > longestStallMilliseconds)) {
         request.stallMilliseconds = longestStallMilliseconds;
     }
+    void* const started = Multi();
     const auto transfer = MakeShared<Transfer>(std::move(request), std::move(completion));
     transfers.push_back(transfer);
-    transfer->Start(multi);
+    transfer->Start(started);
     return transfer;
 }
 
@@ -234,8 +300,8 @@ void CurlHttp::Pump() {
     deliverEnded();
 
     int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    Library().multi_perform(multi, &remaining);
+    while (const CURLMsg* message = Library().multi_info_read(multi, &remaining)) {
         for (const auto& transfer : transfers) {
             if (message->msg == CURLMSG_DONE && transfer->Owns(message->easy_handle)) {
                 transfer->End(message->data.result);

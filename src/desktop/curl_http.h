@@ -20,6 +20,10 @@ public:
 private:
     class Transfer;
 
+    /// Started at the first request: the library and those it uses for secure connections touch a few megabytes
+    /// when they start, which a game that makes no request never needs. Throws `IoError`.
+    void* Multi();
+
     void* multi = nullptr;
     std::vector<Base::Shared<Transfer>> transfers;
 };

@@ -54,8 +54,8 @@ class Outcome:
 class Playtest:
     """Runs scripts against the real game through `playtest`, each with a time limit."""
 
-    def __init__(self, soak, seconds_allowed=240):
-        self.program = soak.program("playtest")
+    def __init__(self, soak, seconds_allowed=240, program=None):
+        self.program = program or soak.program("playtest")
         self.content = soak.root / "content"
         self.seconds_allowed = seconds_allowed
 

@@ -52,8 +52,10 @@ public:
 
         ALuint name = 0;
         alGenBuffers(1, &name);
-        alBufferData(name, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
-                     static_cast<ALsizei>(clip.Samples().size() * sizeof(int16_t)), clip.SampleRate());
+        const std::vector<int16_t>& samples = clip.Samples();
+        alBufferData(name, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(int16_t)), clip.SampleRate());
+        clip.ReleaseSamples();
         buffers.emplace(clip.InstanceId(), Buffer{&clip, name});
         return name;
     }

@@ -123,9 +123,22 @@ void Content::UnloadAll() {
     }
 }
 
+class Content::LoadScope {
+public:
+    explicit LoadScope(Content& content) : content(content) { ++content.loadsUnderWay; }
+    LoadScope(const LoadScope&) = delete;
+    ~LoadScope() {
+        if (--content.loadsUnderWay == 0) content.documents.clear();
+    }
+
+private:
+    Content& content;
+};
+
 std::optional<std::vector<Shared<GameObject>>> Content::BuildScene(std::string_view name) {
     const ContentFile* file = files.FindScene(name);
     if (!file) return std::nullopt;
+    const LoadScope scope(*this);
     return Blame(*file, [&] {
         for (const auto& [key, value] : Document(*file).Members()) {
             if (key != "objects") throw FormatError("a scene has no '" + key + "'");
@@ -187,6 +200,7 @@ Shared<Object> Content::LoadFile(const ContentFile& file) {
     if (const Shared<Object> loaded = entries[file.name].main) return loaded;
     if (const auto fault = unloadable.find(file.name); fault != unloadable.end()) throw ContentError(fault->second);
 
+    const LoadScope scope(*this);
     reading.push_back(file.name);
     try {
         Blame(file, [&] { ReadFile(file); });

@@ -69,8 +69,10 @@ public:
     /// game reads on without it, and only `Check` names it.
     void NoteLack(const std::string& message);
 
-    /// For the readers of content: a file's JSON or table rows, parsed once.
+    /// For the readers of content: a file's JSON or table rows, parsed once while a load is under way. The outermost
+    /// load lets them go when it ends, as its objects no longer need them.
     const Json& Document(const ContentFile& file);
+    size_t HeldDocuments() const { return documents.size(); }
 
 private:
     struct Entry {
@@ -79,6 +81,9 @@ private:
         /// The files that this one refers to. When one of them is unloaded, this one must be read again too.
         std::set<std::string> uses;
     };
+
+    /// Counts the loads under way, and lets the documents go when the outermost ends.
+    class LoadScope;
 
     Shared<Object> LoadFile(const ContentFile& file);
     void ReadFile(const ContentFile& file);
@@ -93,6 +98,7 @@ private:
     std::map<std::string, std::string> unloadable;
     /// The files being read, outermost first.
     std::vector<std::string> reading;
+    int loadsUnderWay = 0;
     /// Gathered only while checking.
     std::optional<OrderedSet<std::string>> lacks;
     /// The files whose load hooks are running, innermost last.

@@ -66,6 +66,7 @@ void Cache::Bind(const Mesh& mesh, std::span<const MeshInstance> instances) {
         }
         Upload(GL_ELEMENT_ARRAY_BUFFER, geometry.indices, data.triangles);
         Upload(GL_ARRAY_BUFFER, geometry.vertices, vertices);
+        mesh.ReleaseData();
         DrawVertexAttributes(sizeof(MeshVertex));
         Attribute(normalLocation, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, normal));
 
@@ -102,6 +103,7 @@ void Cache::Bind(Texture& texture) {
         } else {
             UploadPixels(pixels.IsEmpty() ? Picture(1, 1) : Premultiplied(pixels));
         }
+        texture.ReleasePixels();
         if (texture.hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         texture.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -139,15 +139,14 @@ void Painter::PaintMeshes(const ViewQueue& view, const Light& light, const Insta
 
     ++statistics.drawCalls;
     statistics.instances += static_cast<int>(instances.size());
-    statistics.triangles += static_cast<int>(instances.size() * kind.mesh->Data().triangles.size() / 3);
+    statistics.triangles += static_cast<int>(instances.size() * kind.mesh->TriangleCount());
 }
 
 void Painter::DrawInstances(const InstanceKind& kind, std::span<const MeshInstance> instances) {
     glEnable(GL_CULL_FACE);
     glFrontFace(kind.isMirrored ? GL_CCW : GL_CW);
     cache.Bind(*kind.mesh, instances);
-    glDrawElementsInstanced(GL_TRIANGLES, kind.mesh->Data().triangles.size(), GL_UNSIGNED_INT, nullptr,
-                            instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, kind.mesh->TriangleCount() * 3, GL_UNSIGNED_INT, nullptr, instances.size());
 }
 
 void Painter::PaintList(const DrawList& list, const Matrix4& toClip) {

@@ -54,6 +54,8 @@ void Mesh::SetData(MeshData value) {
     }
 
     data = std::move(value);
+    isReleased = false;
+    triangleCount = static_cast<int>(data.triangles.size() / 3);
     if (data.normals.empty()) data.RecalculateNormals();
     Vector3 least = count ? data.vertices.front() : Vector3();
     Vector3 greatest = least;
@@ -65,10 +67,34 @@ void Mesh::SetData(MeshData value) {
     ++version;
 }
 
+const MeshData& Mesh::Data() const {
+    if (isReleased) {
+        data = Joined();
+        if (data.normals.empty()) data.RecalculateNormals();
+        isReleased = false;
+    }
+    return data;
+}
+
+void Mesh::ReleaseData() const {
+    if (parts.empty() || isReleased) return;
+    data = {};
+    isReleased = true;
+}
+
 void Mesh::OnAfterLoad() {
+    SetData(Joined());
+    // The meshes that this one is made of were built again for it.
+    for (const MeshPart& part : parts) {
+        if (part.mesh) part.mesh->ReleaseData();
+    }
+    ReleaseData();
+}
+
+MeshData Mesh::Joined() const {
     MeshData joined;
     for (const MeshPart& part : parts) part.AddTo(joined);
-    SetData(std::move(joined));
+    return joined;
 }
 
 }

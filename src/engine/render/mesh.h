@@ -72,7 +72,13 @@ public:
     explicit Mesh(MeshData data) { SetData(std::move(data)); }
     explicit Mesh(Primitive primitive) : Mesh(MeshPart{primitive}.Shape()) {}
 
-    const MeshData& Data() const { return data; }
+    /// An authored mesh builds its data again from its parts when they were let go.
+    const MeshData& Data() const;
+    /// Lets the data go when it can be built again from the parts, as once the renderer holds its own copy. An authored
+    /// mesh lets it go as soon as it is loaded: without a renderer nothing but its bounds is wanted.
+    void ReleaseData() const;
+    bool HasDataInMemory() const { return !isReleased; }
+    int TriangleCount() const { return triangleCount; }
     /// Throws `ArgumentError` when the lists do not fit each other. Missing normals are calculated.
     void SetData(MeshData value);
     const Bounds& GetBounds() const { return bounds; }
@@ -82,8 +88,12 @@ public:
     void OnAfterLoad() override;
 
 private:
+    MeshData Joined() const;
+
     std::vector<MeshPart> parts;
-    MeshData data;
+    mutable MeshData data;
+    mutable bool isReleased = false;
+    int triangleCount = 0;
     Bounds bounds;
     uint32_t version = 1;
 };

@@ -21,23 +21,34 @@ Stream Open(std::string_view bytes) {
     return {SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_RWclose};
 }
 
-Surface Load(std::string_view bytes, int svgScale) {
-    Surface surface(nullptr, SDL_FreeSurface);
+struct Loaded {
+    Surface surface{nullptr, SDL_FreeSurface};
+    /// Of the picture at its scale.
+    Vector2Int size;
+};
+
+/// Without `drawing`, only reads the picture for its size, without drawing an SVG at its scale.
+Loaded Load(std::string_view bytes, int svgScale, bool drawing = true) {
+    Loaded loaded;
+    Surface& surface = loaded.surface;
     const Stream stream = Open(bytes);
-    if (!stream) return surface;
+    if (!stream) return loaded;
 
     const bool isSvg = IMG_isSVG(stream.get());
     surface.reset(IMG_Load_RW(stream.get(), false));
-    if (surface && isSvg && svgScale > 1) {
-        if (std::max(surface->w, surface->h) * svgScale > largestSvgSide) {
+    if (!surface) return loaded;
+    loaded.size = {surface->w, surface->h};
+    if (isSvg && svgScale > 1) {
+        loaded.size *= svgScale;
+        if (std::max(loaded.size.x, loaded.size.y) > largestSvgSide) {
             SDL_SetError("it is too large");
             surface.reset();
-        } else {
-            surface.reset(IMG_LoadSizedSVG_RW(Open(bytes).get(), surface->w * svgScale, surface->h * svgScale));
+        } else if (drawing) {
+            surface.reset(IMG_LoadSizedSVG_RW(Open(bytes).get(), loaded.size.x, loaded.size.y));
         }
     }
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    return surface;
+    if (surface && drawing) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return loaded;
 }
 
 uint8_t* RowFromBottom(const SDL_Surface& surface, int y) {
@@ -71,7 +82,7 @@ Picture::Picture(int width, int height, Colour32 fill) : width(width), height(he
 }
 
 Picture Picture::Decode(std::string_view bytes, const std::string& name, int svgScale) {
-    const Surface surface = Load(bytes, svgScale);
+    const Surface surface = Load(bytes, svgScale).surface;
     if (!surface || surface->w < 1 || surface->h < 1) {
         throw FormatError(fmt::format("The picture {} cannot be read: {}", name, SDL_GetError()));
     }
@@ -80,6 +91,14 @@ Picture Picture::Decode(std::string_view bytes, const std::string& name, int svg
         std::memcpy(&picture.At(0, y), RowFromBottom(*surface, y), picture.width * sizeof(Colour32));
     }
     return picture;
+}
+
+Vector2Int Picture::Measure(std::string_view bytes, const std::string& name, int svgScale) {
+    const Loaded loaded = Load(bytes, svgScale, false);
+    if (!loaded.surface || loaded.size.x < 1 || loaded.size.y < 1) {
+        throw FormatError(fmt::format("The picture {} cannot be read: {}", name, SDL_GetError()));
+    }
+    return loaded.size;
 }
 
 Bytes Picture::EncodePng() const {

@@ -6,6 +6,7 @@
 
 #include "base/bytes.h"
 #include "base/colour.h"
+#include "base/vector.h"
 
 namespace Engine {
 
@@ -22,6 +23,8 @@ struct Picture {
 
     /// From PNG, JPEG or SVG; an SVG is rasterised at `svgScale` times its own size. Throws `FormatError`, with `name`.
     static Picture Decode(std::string_view bytes, const std::string& name, int svgScale = 1);
+    /// The size that `Decode` would give, with the same checks, without drawing an SVG at its scale.
+    static Vector2Int Measure(std::string_view bytes, const std::string& name, int svgScale = 1);
     Bytes EncodePng() const;
     Bytes EncodeJpeg(int quality = 75) const;
     /// Throws `IoError`.

@@ -20,7 +20,7 @@ struct WhiteTexture {
 Shared<Texture> DecodeTexture(std::string_view bytes, const std::string& name, int density) {
     TypeOf<Texture>();
     const auto texture = MakeShared<Texture>();
-    texture->SetPixels(Picture::Decode(bytes, name, density), density);
+    texture->SetEncoded(std::string(bytes), name, density);
     texture->hasMipmaps = true;
     return texture;
 }
@@ -47,10 +47,28 @@ Shared<Texture> Texture::Decode(std::string_view bytes, const std::string& name)
     return texture;
 }
 
+const Picture& Texture::Pixels() {
+    if (picture.IsEmpty() && encoded) picture = Picture::Decode(encoded->bytes, encoded->name, encoded->density);
+    return picture;
+}
+
 void Texture::SetPixels(Picture value, int density) {
     picture = std::move(value);
     size = Vector2Int(picture.width, picture.height) / density;
+    encoded.reset();
     ++version;
+}
+
+void Texture::SetEncoded(std::string bytes, std::string name, int density) {
+    // Measured here, so that a damaged file is named where it is loaded.
+    size = Picture::Measure(bytes, name, density) / density;
+    picture = {};
+    encoded = Encoded{std::move(bytes), std::move(name), density};
+    ++version;
+}
+
+void Texture::ReleasePixels() {
+    if (encoded) picture = {};
 }
 
 std::optional<Colour> Texture::SampleBilinear(Vector2 uv) {

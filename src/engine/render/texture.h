@@ -28,9 +28,16 @@ public:
     int Height() const { return size.y; }
     Vector2 Size() const { return size; }
 
-    virtual const Picture& Pixels() { return picture; }
+    /// A texture decoded from a file makes its pixels again when they were let go.
+    virtual const Picture& Pixels();
     /// `density` is the number of the picture's pixels to one of the texture's, each way.
     void SetPixels(Picture value, int density = 1);
+    /// Keeps the file instead of its pixels, which are decoded again when they are asked for: most pictures are
+    /// only ever wanted once, by the renderer, and none at all without one. Throws `FormatError`, with `name`.
+    void SetEncoded(std::string bytes, std::string name, int density = 1);
+    /// Lets the pixels go when they can be made again, as once the renderer holds its own copy.
+    void ReleasePixels();
+    bool HasPixelsInMemory() const { return !picture.IsEmpty(); }
     /// Changes whenever the pixels do.
     uint32_t Version() const { return version; }
     /// Nothing when the pixels are not in memory, as for a render texture.
@@ -47,6 +54,14 @@ protected:
     Vector2Int size;
     Picture picture;
     uint32_t version = 1;
+
+private:
+    struct Encoded {
+        std::string bytes;
+        std::string name;
+        int density = 1;
+    };
+    std::optional<Encoded> encoded;
 };
 
 /// A texture that a camera draws into.

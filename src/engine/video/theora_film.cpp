@@ -1,5 +1,6 @@
 #include "engine/video/theora_film.h"
 
+#include <dlfcn.h>
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 
@@ -25,6 +26,47 @@ ogg_packet Wrap(std::string& bytes, int64_t granulePosition, int64_t number, boo
 
 uint8_t Channel(int value) { return static_cast<uint8_t>(std::clamp(value, 0, 255)); }
 
+/// The film decoder, opened with the first film rather than linked: as packaged it brings a drawing library and the
+/// windowing ones that this uses, a megabyte of memory for a game that may never show a film.
+struct Theora {
+    decltype(&::th_info_init) info_init;
+    decltype(&::th_info_clear) info_clear;
+    decltype(&::th_comment_init) comment_init;
+    decltype(&::th_comment_clear) comment_clear;
+    decltype(&::th_setup_free) setup_free;
+    decltype(&::th_decode_headerin) decode_headerin;
+    decltype(&::th_decode_alloc) decode_alloc;
+    decltype(&::th_decode_free) decode_free;
+    decltype(&::th_decode_packetin) decode_packetin;
+    decltype(&::th_decode_ycbcr_out) decode_ycbcr_out;
+};
+
+/// Throws `FormatError` when the decoder cannot be opened. It stays open to the end of the process, as the system keeps
+/// a library that was opened once; a static is enough for that.
+const Theora& Library() {
+    static const Theora library = [] {
+        void* const handle = dlopen("libtheoradec.so.1", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) throw FormatError(std::string("There is no film decoder: ") + dlerror());
+        const auto find = [&]<class Function>(Function& function, const char* name) {
+            function = reinterpret_cast<Function>(dlsym(handle, name));
+            if (!function) throw FormatError(std::string("There is no film decoder: ") + name + " is missing");
+        };
+        Theora found{};
+        find(found.info_init, "th_info_init");
+        find(found.info_clear, "th_info_clear");
+        find(found.comment_init, "th_comment_init");
+        find(found.comment_clear, "th_comment_clear");
+        find(found.setup_free, "th_setup_free");
+        find(found.decode_headerin, "th_decode_headerin");
+        find(found.decode_alloc, "th_decode_alloc");
+        find(found.decode_free, "th_decode_free");
+        find(found.decode_packetin, "th_decode_packetin");
+        find(found.decode_ycbcr_out, "th_decode_ycbcr_out");
+        return found;
+    }();
+    return library;
+}
+
 }
 
 struct TheoraFilm::Codec {
@@ -34,14 +76,14 @@ struct TheoraFilm::Codec {
     th_dec_ctx* decoder = nullptr;
 
     Codec() {
-        th_info_init(&info);
-        th_comment_init(&comment);
+        Library().info_init(&info);
+        Library().comment_init(&comment);
     }
     ~Codec() {
-        if (decoder) th_decode_free(decoder);
-        th_setup_free(setup);
-        th_comment_clear(&comment);
-        th_info_clear(&info);
+        if (decoder) Library().decode_free(decoder);
+        Library().setup_free(setup);
+        Library().comment_clear(&comment);
+        Library().info_clear(&info);
     }
 };
 
@@ -67,12 +109,12 @@ TheoraFilm::TheoraFilm(std::string_view bytes, const std::string& name) : codec(
         while (ogg_stream_packetout(&stream->second, &packet) == 1) {
             if (filmSerial < 0) {
                 if (!packet.b_o_s) break;
-                if (th_decode_headerin(&codec->info, &codec->comment, &codec->setup, &packet) <= 0) break;
+                if (Library().decode_headerin(&codec->info, &codec->comment, &codec->setup, &packet) <= 0) break;
                 filmSerial = serial;
                 continue;
             }
             if (readingHeaders) {
-                const int result = th_decode_headerin(&codec->info, &codec->comment, &codec->setup, &packet);
+                const int result = Library().decode_headerin(&codec->info, &codec->comment, &codec->setup, &packet);
                 if (result > 0) continue;
                 readingHeaders = false;
                 if (result < 0) break;
@@ -95,8 +137,8 @@ TheoraFilm::TheoraFilm(std::string_view bytes, const std::string& name) : codec(
 TheoraFilm::~TheoraFilm() = default;
 
 void TheoraFilm::Rewind() {
-    if (codec->decoder) th_decode_free(codec->decoder);
-    codec->decoder = th_decode_alloc(&codec->info, codec->setup);
+    if (codec->decoder) Library().decode_free(codec->decoder);
+    codec->decoder = Library().decode_alloc(&codec->info, codec->setup);
     nextPacket = 0;
 }
 
@@ -104,7 +146,7 @@ bool TheoraFilm::Next(Picture& picture) {
     if (nextPacket >= packets.size() || !codec->decoder) return false;
     Packet& next = packets[nextPacket++];
     ogg_packet packet = Wrap(next.bytes, next.granulePosition, next.number, false, next.endsStream);
-    const int result = th_decode_packetin(codec->decoder, &packet, nullptr);
+    const int result = Library().decode_packetin(codec->decoder, &packet, nullptr);
     if (result == 0) Convert(picture);
     // A damaged packet or a repeated frame keeps the last picture; the film still moves on by one frame.
     if (picture.IsEmpty()) picture = Picture(width, height, {0, 0, 0, 255});
@@ -113,7 +155,7 @@ bool TheoraFilm::Next(Picture& picture) {
 
 void TheoraFilm::Convert(Picture& picture) const {
     th_ycbcr_buffer planes;
-    if (th_decode_ycbcr_out(codec->decoder, planes) != 0) return;
+    if (Library().decode_ycbcr_out(codec->decoder, planes) != 0) return;
     if (picture.width != width || picture.height != height) picture = Picture(width, height);
     const int chromaShiftX = planes[1].width < planes[0].width ? 1 : 0;
     const int chromaShiftY = planes[1].height < planes[0].height ? 1 : 0;

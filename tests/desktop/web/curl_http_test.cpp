@@ -1,5 +1,6 @@
 #include "desktop/curl_http.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "desktop/files.h"
@@ -50,6 +51,21 @@ public:
     Desktop::CurlHttp http;
     std::vector<HttpResponse> answers;
 };
+
+bool IsWebLibraryOpen() { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+
+// Before any test has run.
+const bool isWebLibraryOpenAtStart = IsWebLibraryOpen();
+
+TEST_F(CurlHttpTest, TheWebLibraryIsOpenedByTheFirstRequestAlone) {
+    EXPECT_FALSE(isWebLibraryOpenAtStart) << "the program is linked with it";
+    // ctest runs each test in a process of its own; run together, an earlier test may have opened it.
+    if (IsWebLibraryOpen()) GTEST_SKIP() << "an earlier test in this process opened the library";
+    http.Pump();
+    EXPECT_FALSE(IsWebLibraryOpen());
+    EXPECT_EQ(Fetch({server.Url("/")}).body, "hello");
+    EXPECT_TRUE(IsWebLibraryOpen());
+}
 
 TEST_F(CurlHttpTest, SendsEachMethodWithItsHeadersAndBody) {
     for (const std::string method : {"GET", "POST", "PUT", "DELETE", "HEAD", "OPTIONS", "PATCH", "MERGE"}) {

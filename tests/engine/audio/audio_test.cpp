@@ -109,6 +109,19 @@ TEST_F(AudioTest, ASpatialSoundComesFromItsSideAndFades) {
     EXPECT_NEAR(Listen().y / near.y, 0.25f, 0.01f);
 }
 
+TEST_F(AudioTest, ASoundFromAFileIsDecodedForTheDeviceAndLetGoOnceItHasIt) {
+    const Shared<AudioClip> tone = Slot<Content>().Load<AudioClip>("tone");
+    EXPECT_EQ(tone->Length(), 0.5f);
+    EXPECT_FALSE(tone->HasSamplesInMemory());
+
+    ASSERT_TRUE(Slot<AudioOutput>().OpenLoopback());
+    source->Play();
+    EXPECT_GT(Listen().x, 0.1f);
+    EXPECT_FALSE(tone->HasSamplesInMemory()) << "the device holds its own copy";
+    EXPECT_EQ(tone->Samples().size(), 4000u);
+    EXPECT_EQ(tone->Samples()[5], RoundToInt(12000 * std::sin(5 * 2 * pi / 20)));
+}
+
 TEST_F(AudioTest, AMixerAnswersOnlyForWhatItExposes) {
     const auto mixer = Slot<Content>().Load<AudioMixer>("mixer");
     EXPECT_TRUE(mixer->SetFloat("EffectsVolume", -3));

@@ -71,6 +71,18 @@ TEST_F(ContentTest, AnAssetIsTheSameUntilUnloadedAndThenAuthoredAgain) {
     EXPECT_EQ(content.Load<GameObject>("post")->GetComponentInChildren<Post>()->paint->coats, 1);
 }
 
+TEST_F(ContentTest, AFilesJsonIsLetGoOnceTheLoadThatReadItEnds) {
+    AddFile("yard.scene.json", R"({"objects": [{"template": "post"}, {"template": "post", "with": {"number": 2}}]})");
+    EXPECT_EQ(LoadScene("yard")->Roots().size(), 2u);
+    EXPECT_EQ(content.Load<Paint>("paints/red")->shades.size(), 2u);
+    EXPECT_EQ(content.HeldDocuments(), 0u);
+
+    AddFile("shades.csv", "coats\n4\n");
+    AddFile("table.json", R"({"type": "Paint", "shades": "shades"})");
+    EXPECT_EQ(content.Load<Paint>("table")->shades.at(0)->coats, 4);
+    EXPECT_EQ(content.HeldDocuments(), 0u);
+}
+
 TEST_F(ContentTest, OnlyAssetsThatNothingHoldsAreUnloadedAsUnused) {
     AddFile("a.json", R"({"type": "Paint"})");
     AddFile("b.json", R"({"type": "Paint"})");

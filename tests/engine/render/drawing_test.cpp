@@ -1,8 +1,10 @@
+#include "engine/content/content.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "support/engine/offscreen.h"
 #include "support/engine/runtime_test.h"
@@ -104,6 +106,21 @@ TEST_F(DrawingTest, APictureSqueezedOneWayStaysSharpTheOther) {
     DrawList list;
     Fill(list, {0, 0, 100, 4}, Colour::White(), {texture});
     EXPECT_THAT(screen.Draw().At(49, 2), Shows(green));
+}
+
+TEST_F(DrawingTest, APictureFromAFileIsDecodedWhenDrawnAndLetGoOnceUploaded) {
+    AddFile("stripe.svg", R"(<svg width="10" height="10"><rect x="4" width="2" height="10" fill="#00ff00"/></svg>)");
+    const Shared<Sprite> stripe = Slot<Content>().Load<Sprite>("stripe");
+    Texture& texture = *stripe->GetTexture();
+    EXPECT_EQ(texture.Size(), Vector2(10, 10));
+    EXPECT_FALSE(texture.HasPixelsInMemory()) << "nothing has asked for the pixels yet";
+
+    DrawList list;
+    Fill(list, {0, 0, 100, 100}, Colour::White(), {stripe->GetTexture()});
+    EXPECT_THAT(screen.Draw().At(50, 50), Shows(green));
+    EXPECT_FALSE(texture.HasPixelsInMemory()) << "the renderer holds its own copy";
+    EXPECT_THAT(screen.Draw().At(50, 50), Shows(green));
+    EXPECT_EQ(texture.SampleBilinear({0.5f, 0.5f}), green);
 }
 
 TEST_F(DrawingTest, NearerMeshesHideFartherOnesUnlessSeeThrough) {

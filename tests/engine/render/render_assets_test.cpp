@@ -59,6 +59,24 @@ TEST_F(RenderAssetsTest, ASpriteGetsItsTextureWhenItsAtlasLoads) {
     EXPECT_EQ(uvAtNotice, Vector4(0.5f, 0, 1, 0.5f));
 }
 
+TEST_F(RenderAssetsTest, AnAuthoredMeshKeepsItsBoundsAndBuildsItsDataAgainWhenAskedFor) {
+    AddFile("post.json", R"({"type": "Mesh", "parts": [{"primitive": "Box"}]})");
+    AddFile("fence.json", R"({"type": "Mesh", "parts": [{"mesh": "post", "position": [2, 0, 0]},
+                                                         {"mesh": "post", "position": [-2, 0, 0]}]})");
+    const Shared<Mesh> fence = Slot<Content>().Load<Mesh>("fence");
+    const Shared<Mesh> post = Slot<Content>().Load<Mesh>("post");
+    EXPECT_FALSE(fence->HasDataInMemory());
+    EXPECT_FALSE(post->HasDataInMemory()) << "built again for the fence, and let go again";
+    EXPECT_EQ(fence->GetBounds(), Bounds::FromCorners({-2.5f, -0.5f, -0.5f}, {2.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(fence->TriangleCount(), 24);
+
+    const MeshData& data = fence->Data();
+    EXPECT_EQ(data.triangles.size(), 72u);
+    EXPECT_EQ(data.normals.size(), data.vertices.size());
+    EXPECT_EQ(std::ranges::max(data.vertices, {}, [](Vector3 vertex) { return vertex.x; }).x, 2.5f);
+    EXPECT_EQ(post->Data().vertices.size() * 2, data.vertices.size());
+}
+
 TEST_F(RenderAssetsTest, EveryPrimitiveFacesOutwardsWithinTheUnitCube) {
     for (const Primitive primitive : EnumValues<Primitive>()) {
         SCOPED_TRACE(EnumName(primitive));
