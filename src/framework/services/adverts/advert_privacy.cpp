@@ -36,12 +36,12 @@ bool AdvertManager::GdprApplicable() const {
 
 bool AdvertManager::CcpaApplicable() const { return !GdprApplicable() && Locale::CcpaRegion(); }
 
-void AdvertManager::RequireAvailable(const std::string& caller) const {
-    if (!available) throw InvalidOperationError(caller + " should not be called before Activate()");
+void AdvertManager::RequireAvailable(const char* message) const {
+    if (!available) throw InvalidOperationError(message);
 }
 
 void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
-    RequireAvailable("UpdateConsent");
+    RequireAvailable("UpdateConsent should not be called before Activate()");
     RegisterActivatedAction([=, this] {
         const bool mustAsk = GdprApplicable();
         platform->SetGdprAgeConfirmed(ageConfirmed || !mustAsk);
@@ -51,12 +51,12 @@ void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
 }
 
 void AdvertManager::UpdateCcpa(bool doNotSell) {
-    RequireAvailable("UpdateCcpa");
+    RequireAvailable("UpdateCcpa should not be called before Activate()");
     RegisterActivatedAction([=, this] { platform->SetCcpaDoNotSell(doNotSell); });
 }
 
 void AdvertManager::RequestConsent() {
-    RequireAvailable("RequestConsent");
+    RequireAvailable("RequestConsent should not be called before Activate()");
     if (ready) throw InvalidOperationError("RequestConsent cannot be called after the manager is ready");
     RegisterActivatedAction([this] { platform->RequestGdprConsent(Bind(this, &AdvertManager::BecomeReady)); });
 }
