@@ -9,9 +9,6 @@
 namespace Zelvoran::Utilities::Adverts {
 namespace {
 
-constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
-constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
-
 int EpochHourOf(double epochSeconds) { return Saturate(epochSeconds / 3600); }
 
 }

@@ -33,6 +33,15 @@ public:
 
     static constexpr int HoursInDay = TrackingWindowList::HoursInDay;
     static constexpr int HoursInWeek = TrackingWindowList::HoursInWeek;
+    /// Preferences.
+    static constexpr const char* TrackingStatusKey = "AdvertManager_TrackingStatus";
+    static constexpr const char* DebugForceGdprKey = "AdvertManager_Debug_ForceGDPR";
+    static constexpr const char* DebugForceNonGdprKey = "AdvertManager_Debug_ForceNonGDPR";
+    static constexpr const char* DebugForceCcpaKey = "AdvertManager_Debug_ForceCCPA";
+    static constexpr const char* DebugForceAttKey = "AdvertManager_Debug_ForceATT";
+    /// Save game.
+    static constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
+    static constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
 
     static void Describe(Reflect<AdvertManager>& type);
 
