@@ -209,6 +209,30 @@ TEST_F(AdvertBindingTest, EachBannerPositionTakesAUnitOfItsOwn) {
     EXPECT_EQ(binding->GetBannerPosition(), BannerPosition::Bottom);
 }
 
+TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManagerOnce) {
+    binding = nullptr;
+    RunFrames(1);
+    const auto adverts = GetManager<Adverts>();
+    adverts->Activate({}, {});
+    network->Initialised(Platform::AdvertNetwork::Configuration());
+    RunFrames(1);
+    adverts->UpdateConsent(true, true);
+    int shown = 0;
+    adverts->AdvertVisiblityHasChanged.Add(adverts.Get(), [&](bool visible) { shown += visible; });
+    const Platform::AdvertNetwork::Advert advert{.format = NoteTakingNetwork::Format::Interstitial, .unitId = "break"};
+    ASSERT_TRUE(adverts->RequestAdvert(AdType::Interstitial));
+    network->Loaded(advert);
+    RunFrames(1);
+    ASSERT_TRUE(adverts->DisplayAdvert(AdType::Interstitial, {}, {}, {}, {}, "test"));
+    network->Displayed(advert);
+    network->Displayed(advert);
+    RunFrames(1);
+    EXPECT_EQ(shown, 1);
+    network->Displayed(advert);
+    RunFrames(1);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST(TrackingWindows, StartAfreshFromADamagedTextAndKeepAWeek) {
     TrackingWindowList windows("[{");
     for (const int hour : {1000, 1001, 1001, 1168}) windows.Count(hour);
