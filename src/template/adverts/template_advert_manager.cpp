@@ -42,9 +42,9 @@ Shared<IAdvertPlatform> TemplateAdvertManager::Activate(Action<bool> onActivated
     }
 
     clickedToken = advertPlatform->ClickedEvent.Add(
-        this, SafeInvoke<AdType, const std::string&>(Bind(this, &TemplateAdvertManager::OnAdvertClicked)));
+        this, SafeCallback<AdType, const std::string&>(Bind(this, &TemplateAdvertManager::OnAdvertClicked)));
     revenueToken = advertPlatform->RevenueEvent.Add(
-        this, SafeInvoke<const Analytics::RevenueData&>(Bind(this, &TemplateAdvertManager::OnRevenue)));
+        this, SafeCallback<const Analytics::RevenueData&>(Bind(this, &TemplateAdvertManager::OnRevenue)));
     return advertPlatform;
 }
 

@@ -109,6 +109,130 @@ TEST_F(AdvertTest, ConsentCountsOnlyWhereItMustBeAsked) {
     EXPECT_FALSE(network->HasUserConsent());
 }
 
+/// A network that answers only when told, and notes what it was asked.
+class NoteTakingNetwork : public Platform::AdvertNetwork {
+public:
+    using Format = Platform::AdvertNetwork::Format;
+
+    void SetVerboseLogging(bool) override {}
+    void Initialise(const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void ShowMediationDebugger() override {}
+    bool HasUserConsent() const override { return false; }
+    void SetHasUserConsent(bool) override {}
+    bool DoNotSell() const override { return false; }
+    void SetDoNotSell(bool) override {}
+    void Load(Format, const std::string& unitId) override { calls.push_back("load " + unitId); }
+    void Show(Format, const std::string& unitId, const std::string&) override { calls.push_back("show " + unitId); }
+    void CreateBanner(const std::string& unitId, BannerPosition position) override {
+        calls.push_back("create " + unitId + " " + EnumName(position));
+    }
+    void SetBannerVisible(const std::string& unitId, bool visible) override {
+        calls.push_back((visible ? "up " : "down ") + unitId);
+    }
+    void SetBannerPlacement(const std::string& unitId, const std::string& placement) override {
+        calls.push_back("place " + unitId + " " + placement);
+    }
+    float AdaptiveBannerHeight() const override { return 50; }
+
+    std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
+
+    std::vector<std::string> calls;
+};
+
+class AdvertBindingTest : public ServiceTest {
+public:
+    AdvertBindingTest() {
+        BootScene<ServiceSaves, Adverts>();
+        EXPECT_TRUE(binding->Initialise(*GetManager<Adverts>(), "", "", "a,b", "i", "v", {}));
+        network->Initialised(Platform::AdvertNetwork::Configuration());
+    }
+
+    std::vector<std::string> heard;
+    auto Note(const std::string& word) {
+        return [this, word](const auto&...) { heard.push_back(word); };
+    }
+    IAdvertPlatform::DisplayActions NotedDisplay() {
+        return {
+            .shown = Note("shown"),
+            .hidden = [this] { heard.push_back(binding->DisplayingAdOfType(shownType) ? "hidden" : "hidden late"); },
+            .adFullyWatched = Note("watched"),
+            .userCancelled = Note("cancelled"),
+            .completionError = Note("error"),
+            .rewardGiven = Note("reward")};
+    }
+    void Play(AdType type, NoteTakingNetwork::Format format, const std::string& unit, bool rewards) {
+        shownType = type;
+        binding->RequestAd(type, {}, {});
+        network->Loaded({.format = format, .unitId = unit});
+        binding->DisplayAd(type, NotedDisplay(), "test");
+        network->Displayed({.format = format, .unitId = unit});
+        if (rewards) network->RewardReceived({.format = format, .unitId = unit}, "coins", 5);
+        network->Hidden({.format = format, .unitId = unit});
+    }
+
+    Ref<NoteTakingNetwork> network = Provide<Platform::AdvertNetwork, NoteTakingNetwork>();
+    Shared<AppLovinMaxAdvertPlatform> binding = MakeShared<AppLovinMaxAdvertPlatform>();
+    AdType shownType = AdType::Interstitial;
+};
+
+TEST_F(AdvertBindingTest, AFullScreenAdvertEndsHiddenThenWatchedOnlyWithItsReward) {
+    using enum NoteTakingNetwork::Format;
+    const std::tuple<AdType, NoteTakingNetwork::Format, const char*, bool, std::vector<std::string>> cases[] = {
+        {AdType::Interstitial, Interstitial, "i", false, {"shown", "hidden", "watched"}},
+        {AdType::Interstitial, Interstitial, "i", true, {"shown", "hidden", "watched"}},
+        {AdType::VideoReward, Rewarded, "v", true, {"shown", "reward", "hidden", "watched"}},
+        {AdType::VideoReward, Rewarded, "v", false, {"shown", "hidden", "cancelled"}}};
+    for (const auto& [type, format, unit, rewards, expected] : cases) {
+        Play(type, format, unit, rewards);
+        EXPECT_EQ(std::exchange(heard, {}), expected) << unit << rewards;
+        EXPECT_FALSE(binding->DisplayingAdOfType(type));
+    }
+}
+
+TEST_F(AdvertBindingTest, EachBannerPositionTakesAUnitOfItsOwn) {
+    binding->SetBannerPlacement("hud");
+    binding->RequestAd(AdType::Banner, {}, {});
+    EXPECT_THAT(network->TakeCalls(), ElementsAre("create a BottomCenter", "place a hud", "up a"));
+    binding->SetBannerPosition(BannerPosition::Top);
+    EXPECT_THAT(network->TakeCalls(), ElementsAre("create b TopCenter", "down a", "up b"));
+    binding->SetBannerPosition(BannerPosition::Bottom);
+    EXPECT_THAT(network->TakeCalls(), ElementsAre("down b", "up a"));
+
+    try {
+        binding->SetBannerPosition(BannerPosition::Center);
+        ADD_FAILURE() << "two units serve two positions";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "Not enough banner units to switch to position: Centered");
+    }
+    EXPECT_THAT(network->TakeCalls(), IsEmpty()) << "the banner that is up stays up";
+    EXPECT_EQ(binding->GetBannerPosition(), BannerPosition::Bottom);
+}
+
+TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManagerOnce) {
+    binding = nullptr;
+    RunFrames(1);
+    const auto adverts = GetManager<Adverts>();
+    adverts->Activate({}, {});
+    network->Initialised(Platform::AdvertNetwork::Configuration());
+    RunFrames(1);
+    adverts->UpdateConsent(true, true);
+    int shown = 0;
+    adverts->AdvertVisiblityHasChanged.Add(adverts.Get(), [&](bool visible) { shown += visible; });
+    const Platform::AdvertNetwork::Advert advert{.format = NoteTakingNetwork::Format::Interstitial, .unitId = "break"};
+    ASSERT_TRUE(adverts->RequestAdvert(AdType::Interstitial));
+    network->Loaded(advert);
+    RunFrames(1);
+    ASSERT_TRUE(adverts->DisplayAdvert(AdType::Interstitial, {}, {}, {}, {}, "test"));
+    network->Displayed(advert);
+    network->Displayed(advert);
+    RunFrames(1);
+    EXPECT_EQ(shown, 1);
+    network->Displayed(advert);
+    RunFrames(1);
+    EXPECT_EQ(shown, 2);
+}
+
 TEST(TrackingWindows, StartAfreshFromADamagedTextAndKeepAWeek) {
     TrackingWindowList windows("[{");
     for (const int hour : {1000, 1001, 1001, 1168}) windows.Count(hour);

@@ -9,9 +9,6 @@
 namespace Zelvoran::Utilities::Adverts {
 namespace {
 
-constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
-constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
-
 int EpochHourOf(double epochSeconds) { return Saturate(epochSeconds / 3600); }
 
 }
@@ -31,13 +28,15 @@ void AdvertManager::OnFrame() {
 
 void AdvertManager::OnPause(bool paused) {
     Manager::OnPause(paused);
+    std::erase_if(deactivatableActionSet, [](const Ref<ManagedSafeAction>& held) { return !held; });
     if (!paused) RefreshIdentifier();
     if (activated) platform->OnApplicationPause(paused);
 }
 
-// The outcomes that would have ended the running requests and displays are dropped, so those end here.
+// The outcomes that would have ended the running requests and displays are dropped, so those end here: a manager
+// that the next scene takes over could otherwise never request or show that kind again.
 void AdvertManager::OnDeactivate() {
-    for (const Ref<ManagedSafeAction>& action : std::exchange(deactivatableActionSet, {})) {
+    for (const Ref<ManagedSafeAction>& action : std::vector(deactivatableActionSet)) {
         if (action) action->Deactivate();
     }
     displayingAdvertSet.Clear();
@@ -65,13 +64,16 @@ Action<Action<>> AdvertManager::Poster() {
     };
 }
 
+void AdvertManager::SafeInvoke(Action<> action) {
+    if (action) Poster()(std::move(action));
+}
+
+// The platform owns what it is handed; the set only watches it.
 template <class... Values>
 Action<Values...> AdvertManager::MakeSafeAction(std::type_identity_t<Action<Values...>> action) {
-    const auto managed = MakeShared<ManagedSafeAction>(GetExecutionManager());
-    std::erase_if(deactivatableActionSet, [](const Ref<ManagedSafeAction>& held) { return !held; });
-    deactivatableActionSet.push_back(managed);
-    managed->Executing.Add(this, [this](ManagedSafeAction& done) { std::erase(deactivatableActionSet, Ref(&done)); });
-    return SafeAction<Values...>(managed, action ? Action<Values...>(Bind(this, std::move(action))) : nullptr);
+    const auto safe =
+        MakeShared<SafeActionOf<Values...>>(*this, action ? Action<Values...>(Bind(this, std::move(action))) : nullptr);
+    return [safe](Values... values) { safe->Invoke(values...); };
 }
 
 bool AdvertManager::Activate(Action<> onComplete, Action<> onFailed) {
@@ -90,14 +92,14 @@ bool AdvertManager::Activate(Action<> onComplete, Action<> onFailed) {
 }
 
 void AdvertManager::BeginActivation(Action<> onComplete, Action<> onFailed) {
-    platform =
-        Activate(SafeInvoke<bool>([=, this](bool succeeded) { CompleteActivation(succeeded, onComplete, onFailed); }));
+    platform = Activate(
+        SafeCallback<bool>([=, this](bool succeeded) { CompleteActivation(succeeded, onComplete, onFailed); }));
     available = static_cast<bool>(platform);
     if (!available) return;
     platform->AvailabilityEvent.Add(
-        this, SafeInvoke<AdType, bool>(std::bind_front(&AdvertManager::OnAvailabilityChanged, this)));
+        this, SafeCallback<AdType, bool>(std::bind_front(&AdvertManager::OnAvailabilityChanged, this)));
     platform->BannerHeightEvent.Add(this,
-                                    SafeInvoke<float>(std::bind_front(&AdvertManager::OnBannerHeightChanged, this)));
+                                    SafeCallback<float>(std::bind_front(&AdvertManager::OnBannerHeightChanged, this)));
 }
 
 void AdvertManager::CompleteActivation(bool succeeded, const Action<>& onComplete, const Action<>& onFailed) {
@@ -180,7 +182,9 @@ bool AdvertManager::HasAdvert(AdType type) const {
 }
 
 bool AdvertManager::AdvertCapped(AdType type, const std::string& placement, Action<> onUncapped) {
-    return ready && platform->IsAdOfTypeCapped(type, placement, onUncapped ? MakeSafeAction<>(onUncapped) : nullptr);
+    if (!ready) return false;
+    const Action<> wrapped = onUncapped ? MakeSafeAction<>(onUncapped) : nullptr;
+    return platform->IsAdOfTypeCapped(type, placement, wrapped);
 }
 
 bool AdvertManager::DisplayingAdvert(AdType type) const {

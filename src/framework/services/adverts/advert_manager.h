@@ -15,15 +15,33 @@ class SceneInitialiser;
 namespace Zelvoran::Utilities::Adverts {
 
 class ManagedSafeAction;
+class IDeactivableAction;
+template <class... Values>
+class ISafeActionOf;
+template <class... Values>
+class SafeActionOf;
 
 /// Requests and shows adverts through one platform, once that is activated and consent has made the manager ready.
 /// Outcomes arrive on the main thread in a later frame. Bind every callback to its owner; any of them may be empty.
 class AdvertManager : public Manager {
 public:
     using TrackingWindow = Adverts::TrackingWindow;
+    using IDeactivableAction = Adverts::IDeactivableAction;
+    using ISafeAction = ISafeActionOf<>;
+    using ManagedSafeAction = Adverts::ManagedSafeAction;
+    using SafeAction = SafeActionOf<>;
 
     static constexpr int HoursInDay = TrackingWindowList::HoursInDay;
     static constexpr int HoursInWeek = TrackingWindowList::HoursInWeek;
+    /// Preferences.
+    static constexpr const char* TrackingStatusKey = "AdvertManager_TrackingStatus";
+    static constexpr const char* DebugForceGdprKey = "AdvertManager_Debug_ForceGDPR";
+    static constexpr const char* DebugForceNonGdprKey = "AdvertManager_Debug_ForceNonGDPR";
+    static constexpr const char* DebugForceCcpaKey = "AdvertManager_Debug_ForceCCPA";
+    static constexpr const char* DebugForceAttKey = "AdvertManager_Debug_ForceATT";
+    /// Save game.
+    static constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
+    static constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
 
     static void Describe(Reflect<AdvertManager>& type);
 
@@ -121,10 +139,28 @@ protected:
     Ref<ExecutionManager> GetExecutionManager() const;
     Ref<SaveGameManager> GetSaveGameManager() const;
 
-    /// A callback for any thread that queues `action` for the main one, where it is skipped if the manager is gone.
+    /// These queue `action` with its values for the main thread, where it is skipped if the manager is gone.
+    void SafeInvoke(Action<> action);
+    template <class T>
+    void SafeInvoke(std::type_identity_t<T> value, std::type_identity_t<Action<T>> action) {
+        if (action) Poster()(std::bind_front(action, value));
+    }
+    template <class T1, class T2>
+    void SafeInvoke(std::type_identity_t<T1> firstValue, std::type_identity_t<T2> secondValue,
+                    std::type_identity_t<Action<T1, T2>> action) {
+        if (action) Poster()(std::bind_front(action, firstValue, secondValue));
+    }
+    /// A callback for any thread that hands its values to `SafeInvoke`.
     template <class... Values>
-    Action<Values...> SafeInvoke(std::type_identity_t<Action<Values...>> action) {
-        return [post = Poster(), action](Values... values) { post(std::bind_front(action, values...)); };
+    Action<Values...> SafeCallback(std::type_identity_t<Action<Values...>> action) {
+        return [self = Ref(this), action](Values... values) {
+            if (!self) return;
+            if constexpr (sizeof...(Values) == 0) {
+                self->SafeInvoke(action);
+            } else {
+                self->template SafeInvoke<Values...>(values..., action);
+            }
+        };
     }
     void ShowDebugger();
 
@@ -137,8 +173,12 @@ protected:
     void SetDebugForceCcpa(bool value);
     bool DebugForceAtt() const;
     void SetDebugForceAtt(bool value);
+    /// There is nothing to ask for, so this changes nothing.
+    void SetDebugRequestTracking(bool /*value*/) {}
 
 private:
+    friend class Adverts::ManagedSafeAction;
+
     Action<Action<>> Poster();
     template <class... Values>
     Action<Values...> MakeSafeAction(std::type_identity_t<Action<Values...>> action);
@@ -147,7 +187,7 @@ private:
     void CompleteActivation(bool succeeded, const Action<>& onComplete, const Action<>& onFailed);
     void ClearWaitingActions();
     void BecomeReady();
-    void RequireAvailable(const std::string& caller) const;
+    void RequireAvailable(const char* message) const;
     void OnAvailabilityChanged(AdType type, bool isAvailable);
     void OnBannerHeightChanged(float height);
     void OnAdvertWatched(AdType type, const Action<>& completeAction);

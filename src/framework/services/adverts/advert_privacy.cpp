@@ -8,12 +8,6 @@
 namespace Zelvoran::Utilities::Adverts {
 namespace {
 
-constexpr const char* TrackingStatusKey = "AdvertManager_TrackingStatus";
-constexpr const char* ForceGdprKey = "AdvertManager_Debug_ForceGDPR";
-constexpr const char* ForceNonGdprKey = "AdvertManager_Debug_ForceNonGDPR";
-constexpr const char* ForceCcpaKey = "AdvertManager_Debug_ForceCCPA";
-constexpr const char* ForceAttKey = "AdvertManager_Debug_ForceATT";
-
 void StoreAndQuit(const char* key, bool value) {
     Helper::PlayerPrefsHelper::SetBoolean(key, value);
     Engine::Service<Platform::Preferences>().Commit();
@@ -21,7 +15,8 @@ void StoreAndQuit(const char* key, bool value) {
 }
 
 void ForceRegion(const char* key, bool value) {
-    for (const char* region : {ForceGdprKey, ForceNonGdprKey, ForceCcpaKey})
+    for (const char* region :
+         {AdvertManager::DebugForceGdprKey, AdvertManager::DebugForceNonGdprKey, AdvertManager::DebugForceCcpaKey})
         Engine::Service<Platform::Preferences>().DeleteKey(region);
     StoreAndQuit(key, value);
 }
@@ -36,12 +31,12 @@ bool AdvertManager::GdprApplicable() const {
 
 bool AdvertManager::CcpaApplicable() const { return !GdprApplicable() && Locale::CcpaRegion(); }
 
-void AdvertManager::RequireAvailable(const std::string& caller) const {
-    if (!available) throw InvalidOperationError(caller + " should not be called before Activate()");
+void AdvertManager::RequireAvailable(const char* message) const {
+    if (!available) throw InvalidOperationError(message);
 }
 
 void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
-    RequireAvailable("UpdateConsent");
+    RequireAvailable("UpdateConsent should not be called before Activate()");
     RegisterActivatedAction([=, this] {
         const bool mustAsk = GdprApplicable();
         platform->SetGdprAgeConfirmed(ageConfirmed || !mustAsk);
@@ -51,12 +46,12 @@ void AdvertManager::UpdateConsent(bool ageConfirmed, bool consentGiven) {
 }
 
 void AdvertManager::UpdateCcpa(bool doNotSell) {
-    RequireAvailable("UpdateCcpa");
+    RequireAvailable("UpdateCcpa should not be called before Activate()");
     RegisterActivatedAction([=, this] { platform->SetCcpaDoNotSell(doNotSell); });
 }
 
 void AdvertManager::RequestConsent() {
-    RequireAvailable("RequestConsent");
+    RequireAvailable("RequestConsent should not be called before Activate()");
     if (ready) throw InvalidOperationError("RequestConsent cannot be called after the manager is ready");
     RegisterActivatedAction([this] { platform->RequestGdprConsent(Bind(this, &AdvertManager::BecomeReady)); });
 }
@@ -73,7 +68,6 @@ void AdvertManager::SetTrackingStatus(Analytics::Tracking value) {
 
 void AdvertManager::RefreshIdentifier() {
     identifierReady = false;
-    identifierSupported = true;
     // The execution manager is looked up with the answer, as there is none yet while the managers initialise.
     AdvertisingIdentifier::Request(Bind(this, [this](const std::string& id, bool tracking, const std::string&) {
         Poster()([=, this] {
@@ -83,6 +77,7 @@ void AdvertManager::RefreshIdentifier() {
             IdentifierReadyAction();
         });
     }));
+    identifierSupported = true;
 }
 
 EventToken AdvertManager::RegisterIdentifierReadyAction(Action<> action) {
@@ -91,14 +86,22 @@ EventToken AdvertManager::RegisterIdentifierReadyAction(Action<> action) {
     return token;
 }
 
-bool AdvertManager::DebugForceGdpr() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceGdprKey); }
-bool AdvertManager::DebugForceNonGdpr() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceNonGdprKey); }
-bool AdvertManager::DebugForceCcpa() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceCcpaKey); }
-bool AdvertManager::DebugForceAtt() const { return Helper::PlayerPrefsHelper::GetBoolean(ForceAttKey); }
+bool AdvertManager::DebugForceGdpr() const {
+    return Helper::PlayerPrefsHelper::GetBoolean(AdvertManager::DebugForceGdprKey);
+}
+bool AdvertManager::DebugForceNonGdpr() const {
+    return Helper::PlayerPrefsHelper::GetBoolean(AdvertManager::DebugForceNonGdprKey);
+}
+bool AdvertManager::DebugForceCcpa() const {
+    return Helper::PlayerPrefsHelper::GetBoolean(AdvertManager::DebugForceCcpaKey);
+}
+bool AdvertManager::DebugForceAtt() const {
+    return Helper::PlayerPrefsHelper::GetBoolean(AdvertManager::DebugForceAttKey);
+}
 
-void AdvertManager::SetDebugForceGdpr(bool value) { ForceRegion(ForceGdprKey, value); }
-void AdvertManager::SetDebugForceNonGdpr(bool value) { ForceRegion(ForceNonGdprKey, value); }
-void AdvertManager::SetDebugForceCcpa(bool value) { ForceRegion(ForceCcpaKey, value); }
-void AdvertManager::SetDebugForceAtt(bool value) { StoreAndQuit(ForceAttKey, value); }
+void AdvertManager::SetDebugForceGdpr(bool value) { ForceRegion(AdvertManager::DebugForceGdprKey, value); }
+void AdvertManager::SetDebugForceNonGdpr(bool value) { ForceRegion(AdvertManager::DebugForceNonGdprKey, value); }
+void AdvertManager::SetDebugForceCcpa(bool value) { ForceRegion(AdvertManager::DebugForceCcpaKey, value); }
+void AdvertManager::SetDebugForceAtt(bool value) { StoreAndQuit(AdvertManager::DebugForceAttKey, value); }
 
 }

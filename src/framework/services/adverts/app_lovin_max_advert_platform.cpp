@@ -20,12 +20,6 @@ SdkFormat FullScreenFormat(AdType type) {
     return type == AdType::VideoReward ? SdkFormat::Rewarded : SdkFormat::Interstitial;
 }
 
-/// What a caller's callback throws must not reach the SDK.
-template <class Callback, class... Values>
-void CallAction(const Callback& action, const Values&... values) {
-    if (action) CatchAndReport("Advert callback", [&] { action(values...); });
-}
-
 template <class Value>
 std::optional<Value> Take(OrderedMap<AdType, Value>& map, AdType type) {
     if (!map.Contains(type)) return std::nullopt;
@@ -34,6 +28,37 @@ std::optional<Value> Take(OrderedMap<AdType, Value>& map, AdType type) {
     return value;
 }
 
+}
+
+void AppLovinMaxAdvertPlatform::PlatformAction::CallAction(const Action<>& action, const char* methodName) {
+    if (action) CatchAndReport(methodName, action);
+}
+
+void AppLovinMaxAdvertPlatform::PlatformAction::CallErrorAction(const FailureAction& action, const std::string& error,
+                                                                const char* methodName) {
+    if (action) CatchAndReport(methodName, [&] { action(error); });
+}
+
+AppLovinMaxAdvertPlatform::PlatformDisplayAction::PlatformDisplayAction(DisplayActions actions, bool rewardRequired)
+    : Shown(std::move(actions.shown)),
+      Hidden(std::move(actions.hidden)),
+      Watched(std::move(actions.adFullyWatched)),
+      Cancelled(std::move(actions.userCancelled)),
+      Error(std::move(actions.completionError)),
+      RewardGiven(std::move(actions.rewardGiven)),
+      RewardRequired(rewardRequired) {}
+
+void AppLovinMaxAdvertPlatform::PlatformDisplayAction::CallRewardGiven(const std::string& name, double value) {
+    rewardValid = true;
+    if (RewardGiven) CatchAndReport("CallRewardGiven", [&] { RewardGiven(name, value); });
+}
+
+void AppLovinMaxAdvertPlatform::PlatformDisplayAction::CallComplete() const {
+    if (!RewardRequired || rewardValid) {
+        CallWatched();
+    } else {
+        CallCancelled();
+    }
 }
 
 AppLovinMaxAdvertPlatform::AppLovinMaxAdvertPlatform() : sdk(Engine::Service<Sdk>()) {}
@@ -114,7 +139,7 @@ void AppLovinMaxAdvertPlatform::RequestAd(AdType type, Action<> complete, Failur
     refuseIf(HasAdOfType(type), ": is already loaded");
     refuseIf(DisplayingAdOfType(type), ": is currently being displayed");
 
-    RequestMap.Set(type, {std::move(complete), std::move(failed)});
+    RequestMap.Set(type, PlatformRequestAction(std::move(complete), std::move(failed)));
     if (type == AdType::Banner) return SelectBanner(currentBannerPosition);
     sdk->Load(FullScreenFormat(type), *UnitMap.At(type).begin());
 }
@@ -127,7 +152,7 @@ void AppLovinMaxAdvertPlatform::DisplayAd(AdType type, DisplayActions actions, c
         throw InvalidOperationError("Ad of type: " + EnumName(type) + ": is already being displayed");
     if (!LoadedSet.Remove(type)) throw InvalidOperationError("Ad type of: " + EnumName(type) + ": has not been loaded");
     AvailabilityEvent(type, false);
-    DisplayMap.Set(type, {std::move(actions), type == AdType::VideoReward});
+    DisplayMap.Set(type, PlatformDisplayAction(std::move(actions), type == AdType::VideoReward));
     sdk->Show(FullScreenFormat(type), *UnitMap.At(type).begin(), placement);
 }
 
@@ -163,10 +188,11 @@ void AppLovinMaxAdvertPlatform::SetBannerPlacement(const std::string& placement)
 
 void AppLovinMaxAdvertPlatform::SelectBanner(SdkPosition position) {
     if (Initialised()) {
-        // First, so that the banner stays up when there is no unit for the new position.
+        const std::string* shownUnit = BannerPositionUnitMap.Find(currentBannerPosition);
+        const std::optional<std::string> shown = shownUnit ? std::optional(*shownUnit) : std::nullopt;
+        // Created before the shown one goes down, so that it stays up when there is no unit for the new position.
         if (!BannerPositionUnitMap.Contains(position)) CreateBanner(position);
-        if (const std::string* unit = BannerPositionUnitMap.Find(currentBannerPosition))
-            sdk->SetBannerVisible(*unit, false);
+        if (shown) sdk->SetBannerVisible(*shown, false);
         if (!bannerHidden) sdk->SetBannerVisible(BannerPositionUnitMap.At(position), true);
     }
     currentBannerPosition = position;
@@ -199,35 +225,35 @@ void AppLovinMaxAdvertPlatform::OnLoaded(const Sdk::Advert& advert) {
     const AdType type = CheckUnit(advert);
     if (const auto request = Take(RequestMap, type)) {
         LoadedSet.Add(type);
-        CallAction(request->Complete);
+        request->CallComplete();
         AvailabilityEvent(type, true);
     }
     if (type == AdType::Banner) BannerHeightEvent(BannerHeight());
 }
 
 void AppLovinMaxAdvertPlatform::OnLoadFailed(const Sdk::Advert& advert, const std::string& error) {
-    if (const auto request = Take(RequestMap, CheckUnit(advert))) CallAction(request->Failed, error);
+    if (const auto request = Take(RequestMap, CheckUnit(advert))) request->CallFailed(error);
 }
 
 void AppLovinMaxAdvertPlatform::OnDisplayed(const Sdk::Advert& advert) {
-    if (const PlatformDisplayAction* display = DisplayMap.Find(CheckUnit(advert))) CallAction(display->shown);
+    if (const PlatformDisplayAction* display = DisplayMap.Find(CheckUnit(advert))) display->CallShown();
 }
 
 void AppLovinMaxAdvertPlatform::OnDisplayFailed(const Sdk::Advert& advert, const std::string& error) {
-    if (const auto display = Take(DisplayMap, CheckUnit(advert))) CallAction(display->completionError, error);
+    if (const auto display = Take(DisplayMap, CheckUnit(advert))) display->CallError(error);
 }
 
 void AppLovinMaxAdvertPlatform::OnRewardReceived(const Sdk::Advert& advert, const std::string& label, int amount) {
-    if (PlatformDisplayAction* display = DisplayMap.Find(CheckUnit(advert))) {
-        display->rewardValid = true;
-        CallAction(display->rewardGiven, label, amount);
-    }
+    if (CheckUnit(advert) != AdType::VideoReward) return;
+    if (PlatformDisplayAction* display = DisplayMap.Find(AdType::VideoReward)) display->CallRewardGiven(label, amount);
 }
 
 void AppLovinMaxAdvertPlatform::OnHidden(const Sdk::Advert& advert) {
-    if (const auto display = Take(DisplayMap, CheckUnit(advert))) {
-        CallAction(display->hidden);
-        CallAction(!display->RewardRequired || display->rewardValid ? display->adFullyWatched : display->userCancelled);
+    const AdType type = CheckUnit(advert);
+    if (const PlatformDisplayAction* display = DisplayMap.Find(type)) {
+        display->CallHidden();
+        // The entry is taken out only now, as the hidden step finds the display still running.
+        if (const auto ended = Take(DisplayMap, type)) ended->CallComplete();
     }
 }
 
@@ -237,8 +263,9 @@ void AppLovinMaxAdvertPlatform::OnClicked(const Sdk::Advert& advert) {
 }
 
 void AppLovinMaxAdvertPlatform::OnRevenuePaid(const Sdk::Advert& advert) {
-    Analytics::RevenueData revenue(ParseEnum<Analytics::AdvertType>(EnumName(CheckUnit(advert))), "AppLovin", "USD",
-                                   advert.revenue);
+    const auto advertType = TryParseEnum<Analytics::AdvertType>(EnumName(CheckUnit(advert)));
+    if (!advertType) return;
+    Analytics::RevenueData revenue(*advertType, "AppLovin", "USD", advert.revenue);
     revenue.AdUnitId = advert.unitId;
     revenue.NetworkName = advert.networkName;
     revenue.PlacementName = advert.placement;

@@ -49,12 +49,49 @@ public:
 private:
     using Sdk = ::Platform::AdvertNetwork;
 
-    struct PlatformRequestAction {
+    /// Calls a caller's callback, if there is one; what it throws must not reach the SDK.
+    class PlatformAction {
+    protected:
+        PlatformAction() = default;
+
+        static void CallAction(const Action<>& action, const char* methodName);
+        static void CallErrorAction(const FailureAction& action, const std::string& error, const char* methodName);
+    };
+
+    class PlatformRequestAction : public PlatformAction {
+    public:
+        PlatformRequestAction(Action<> complete, FailureAction failed)
+            : Complete(std::move(complete)), Failed(std::move(failed)) {}
+
+        void CallComplete() const { CallAction(Complete, "CallComplete"); }
+        void CallFailed(const std::string& error) const { CallErrorAction(Failed, error, "CallFailed"); }
+
         Action<> Complete;
         FailureAction Failed;
     };
-    struct PlatformDisplayAction : DisplayActions {
+
+    class PlatformDisplayAction : public PlatformAction {
+    public:
+        PlatformDisplayAction(DisplayActions actions, bool rewardRequired);
+
+        void CallShown() const { CallAction(Shown, "CallShown"); }
+        void CallHidden() const { CallAction(Hidden, "CallHidden"); }
+        void CallWatched() const { CallAction(Watched, "CallWatched"); }
+        void CallCancelled() const { CallAction(Cancelled, "CallCancelled"); }
+        void CallError(const std::string& error) const { CallErrorAction(Error, error, "CallError"); }
+        void CallRewardGiven(const std::string& name, double value);
+        /// Watched, unless a reward was due and has not come.
+        void CallComplete() const;
+
+        Action<> Shown;
+        Action<> Hidden;
+        Action<> Watched;
+        Action<> Cancelled;
+        FailureAction Error;
+        RewardAction RewardGiven;
         bool RewardRequired = false;
+
+    private:
         bool rewardValid = false;
     };
 

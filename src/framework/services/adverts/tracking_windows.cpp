@@ -20,11 +20,11 @@ TrackingWindowList::TrackingWindowList(const std::string& json)
 std::string TrackingWindowList::ToJson() const { return JsonDotNetHelper::SerialiseObject(windows); }
 
 void TrackingWindowList::Count(int epochHour) {
-    if (windows.empty() || windows.front().EpochHour != epochHour) windows.insert(windows.begin(), {epochHour, 0});
+    if (windows.empty() || windows.front().EpochHour != epochHour)
+        windows.insert(windows.begin(), TrackingWindow(epochHour));
     windows.front().RewardedCount = Saturate(windows.front().RewardedCount + 1.0);
-    const auto hasExpired = [&](const TrackingWindow& window) {
-        return window.EpochHour <= int64_t{epochHour} - HoursInWeek;
-    };
+    const int64_t expire = int64_t{epochHour} - HoursInWeek;
+    const auto hasExpired = [expire](const TrackingWindow& window) { return window.EpochHour <= expire; };
     windows.erase(std::ranges::find_if(windows, hasExpired), windows.end());
 }
 

@@ -14,6 +14,10 @@ using namespace Base;
 struct TrackingWindow {
     static void Describe(Reflect<TrackingWindow>& type);
 
+    /// For the reader, which then fills in both members.
+    TrackingWindow() = default;
+    explicit TrackingWindow(int epochHour) : EpochHour(epochHour) {}
+
     int EpochHour = 0;
     int RewardedCount = 0;
 };

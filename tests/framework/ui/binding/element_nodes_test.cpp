@@ -236,6 +236,16 @@ TEST_F(ElementNodesTest, OnlyTheLastReferenceIsLoaded) {
     EXPECT_FALSE(card->prefab.Assigned() || icon->sprite.Assigned() || icon->imageReference.Assigned());
 }
 
+TEST_F(ElementNodesTest, AMeshColourMapIsBuiltOnceAndRefusesARepeatedId) {
+    OpenNodes(R"({"type": "UiDataStorageNodeMesh", "name": "mesh", "shaderColourList": [{"id": "_Tint"}, {}]},
+                 {"type": "UiDataStorageNodeMesh", "name": "twice", "shaderColourList": [{"id": "a"}, {"id": "a"}]})");
+    const auto mesh = Node<UiDataStorageNodeMesh>("mesh");
+    EXPECT_THAT(mesh->ShaderColourMap().Keys(), ElementsAre("_Tint", ""));
+    mesh->shaderColourList.pop_back();
+    EXPECT_EQ(mesh->ShaderColourMap().size(), 2u) << "kept from the first read";
+    EXPECT_THROW(Node<UiDataStorageNodeMesh>("twice")->ShaderColourMap(), ArgumentError);
+}
+
 TEST_F(ElementNodesTest, AParticleBurstLastsUntilTheEndOfTheNextFrame) {
     OpenNodes(R"({"type": "UiDataStorageNodeParticlePrefab", "name": "burst"})");
     const auto burst = Node<UiDataStorageNodeParticlePrefab>("burst");

@@ -254,5 +254,24 @@ TEST_F(TextNodesTest, LinkNamesAndOpensItsAddress) {
     EXPECT_THAT(platform.launcher.openedUrls, ::testing::ElementsAre("https://example.org"));
 }
 
+TEST_F(TextNodesTest, LinkTextFillsThePlaceholdersOfTheTextAsWritten) {
+    const auto link = Open<UiDataStorageNodeUrlButton>(R"("url": "x", "displayText": {"value": ""},
+        "titleText": {"value": "Help"})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"Visit {title} at {url}", "Visit Help at x"},
+        {"{url}{url} {other}", "xx {other}"},
+        // The first match takes in "{x{url}"; the later "{url}" is then replaced wherever it stands.
+        {"{x{url}} and {url}", "{xx} and x"},
+        {"{x{url}}", "{x{url}}"},
+        {"{ur\nl} {url", "{ur\nl} {url"}};
+    for (const auto& [written, shown] : cases) {
+        link->displayText->Override({written});
+        EXPECT_EQ(link->FormattedText(), shown) << written;
+    }
+    link->titleText = nullptr;
+    link->displayText->Override({"Visit {title} at {url}"});
+    EXPECT_EQ(link->FormattedText(), "Visit x at x");
+}
+
 }
 }

@@ -79,7 +79,7 @@ void UiDataStorageNodeMaterial::Describe(Reflect<UiDataStorageNodeMaterial>& typ
 }
 
 void UiDataStorageNodeMesh::ShaderColour::Describe(Reflect<ShaderColour>& type) {
-    type.Field("id", &ShaderColour::id).Required();
+    type.Field("id", &ShaderColour::id).Expected();
     type.Field("colour", &ShaderColour::colour);
 }
 

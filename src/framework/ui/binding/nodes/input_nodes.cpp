@@ -1,6 +1,7 @@
 #include "framework/ui/binding/nodes/input_nodes.h"
 
 #include "base/reflection.h"
+#include "base/text.h"
 #include "framework/ui/binding/nodes/text_nodes.h"
 #include "framework/ui/binding/reference_map.h"
 #include "framework/ui/binding/ui_notifications.h"
@@ -122,12 +123,17 @@ std::string UiDataStorageNodeUrlButton::FormattedText() const {
     std::string formatted = url;
     if (text.empty()) return formatted;
 
-    const auto lookup = [this](std::string_view placeholder) -> std::optional<std::string> {
-        if (placeholder == "url") return url;
-        if (placeholder == "title") return Title();
-        return {};
-    };
-    CatchAndReport("Link text", [&] { formatted = ReplacePlaceholders(text, PlaceholderSpan::OneLine, lookup); });
+    // The placeholders are those of the text as written; each found one is replaced wherever it stands by then.
+    CatchAndReport("Link text", [&] {
+        std::string replaced = text;
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), regex); match != std::sregex_iterator();
+             ++match) {
+            const std::string name = (*match)[1];
+            if (name == "url") replaced = Replace(replaced, match->str(), url);
+            if (name == "title") replaced = Replace(replaced, match->str(), Title());
+        }
+        formatted = std::move(replaced);
+    });
     return formatted;
 }
 

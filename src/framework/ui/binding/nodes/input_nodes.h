@@ -1,5 +1,7 @@
 #pragma once
 
+#include <regex>
+
 #include "framework/ui/binding/nodes/button_nodes.h"
 
 namespace Zelvoran::Ui {
@@ -128,6 +130,10 @@ public:
 
     virtual void OnPressed(const Engine::PointerEvent* data = nullptr);
     void RemapReferences(const ReferenceMap& referenceMap) override;
+
+private:
+    /// Every "{name}" of the display text on one line; only "url" and "title" are filled.
+    std::regex regex{R"(\{(.*?)\})"};
 };
 
 }
