@@ -12,8 +12,10 @@ void Journal::Append(const Base::Json& entry) const {
         std::error_code error;
         if (!stream.is_open()) {
             size = std::filesystem::file_size(file, error);
-            if (error == std::errc::no_such_file_or_directory) size = 0;
-            else if (error) Fail(error);
+            if (error == std::errc::no_such_file_or_directory)
+                size = 0;
+            else if (error)
+                Fail(error);
         }
         if (size > 0 && size + line.size() > limit) {
             stream.close();
