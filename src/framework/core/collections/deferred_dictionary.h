@@ -118,6 +118,7 @@ public:
 
     /// Throws `ArgumentError` when the key is there already.
     void Add(const TKey& key, TValue value) {
+        RequireKey(key);
         if (ContainsKey(key)) {
             throw Base::ArgumentError("The key '" + KeyText(key) + "' already exists in this dictionary.");
         }
@@ -135,6 +136,7 @@ public:
     }
     /// False when the key was not there.
     bool Remove(const TKey& key) {
+        RequireKey(key);
         const bool removed = committed.Contains(key) ? keysToRemove.Add(key) : valuesToAddByKey.Remove(key);
         Refresh();
         return removed;
@@ -185,7 +187,14 @@ private:
         return rest;
     }
 
+    /// An empty handle is no key. A destroyed object's handle still is one, so its entry can be removed.
+    static void RequireKey(const TKey& key) {
+        if constexpr (requires { key.GetWatch().Get(); }) {
+            if (!key.GetWatch().Get()) throw Base::ArgumentNullError("The key is missing");
+        }
+    }
     const TValue* Find(const TKey& key) const {
+        RequireKey(key);
         if (keysToRemove.Contains(key)) return nullptr;
         const TValue* value = committed.Find(key);
         return value ? value : valuesToAddByKey.Find(key);

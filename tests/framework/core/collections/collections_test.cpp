@@ -185,6 +185,13 @@ TEST(DeferredDictionaryTest, IsWalkedOnlyThroughViewsThatCannotChangeIt) {
     }
     EXPECT_EQ(map.Count(), 2);
 
+    DeferredDictionary<Base::Ref<Tracked>, int> byObject;
+    const std::initializer_list<std::function<void()>> missingKeys{
+        [&] { byObject.Add(nullptr, 1); }, [&] { byObject.Remove(nullptr); }, [&] { byObject.ContainsKey(nullptr); },
+        [&] { byObject.TryGetValue(nullptr); }};
+    for (const auto& refused : missingKeys) EXPECT_THROW(refused(), ArgumentNullError);
+    EXPECT_EQ(byObject.Count(), 0);
+
     map.Remove('a');
     std::vector<char> copied(3, '-');
     keys.CopyTo(copied, 1);
