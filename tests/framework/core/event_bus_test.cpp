@@ -114,6 +114,25 @@ struct Proxied : Pattern::BaseNotificationControllerOf<Ear> {
     void OnInitialisationComplete() override {}
 };
 
+TEST_F(EventBusTest, FindsTheListenerOfATriggerAndChecksItsMaps) {
+    const auto trigger = MakeShared<NotificationManagement::NotificationTriggerAction<Ping>>([](const Ping&) {}, 3);
+    Bus().Listen<Ping>(ears[1], trigger);
+    Listen(0);
+    EXPECT_TRUE(Bus().GetListener(typeid(Ping), *trigger) == NotificationManagement::Listener(ears[1]));
+    const NotificationManagement::NotificationTriggerAction<Ping> stranger([](const Ping&) {}, 3);
+    for (const std::type_index type : {std::type_index(typeid(Ping)), std::type_index(typeid(LoudPing))}) {
+        EXPECT_THAT([&] { Bus().GetListener(type, stranger); },
+                    ThrowsMessage<ArgumentOutOfRangeError>(StrEq("Cannot find the specified trigger.")));
+    }
+
+    for (const int ear : {0, 1, 2}) EXPECT_NO_THROW(Bus().ValidateListener(ears[ear]));
+    EXPECT_NO_THROW(Bus().ValidateRemovedListener(ears[2]));
+    EXPECT_THAT([&] { Bus().ValidateRemovedListener(ears[1]); },
+                ThrowsMessage<InvalidOperationError>(StrEq("Listener [Ear] is still present in listener-map")));
+    Bus().StopListener(ears[1]);
+    EXPECT_NO_THROW(Bus().ValidateRemovedListener(ears[1]));
+}
+
 TEST_F(EventBusTest, AControllerGroupReportsATickAfterItsLastControllerAndAgainAfterAReset) {
     EXPECT_THROW(Proxied::Create<Proxied>(*initialiser), InvalidOperationError);
     const auto plain = Plain::Create<Plain>(*initialiser);

@@ -154,8 +154,9 @@ TEST_F(UpdateTest, RoutineExecutorsCompleteOrAreCancelled) {
     const Ref<Ticker> owner = Spawn<Ticker>();
     for (const int frames : {0, 1, 100}) {
         const auto executor = CoroutineExecutor::Create(Write(&log, frames));
-        executor->GetCallbacks().onComplete.Add(owner.Get(), [&](auto&) { log += '.'; });
-        executor->GetCallbacks().onCancel.Add(owner.Get(), [&](auto&) { log += '!'; });
+        Execution::IAsyncExecutorCallbacks<CoroutineExecutor>& events = executor->GetCallbacks();
+        events.onComplete.Add(owner.Get(), [&](auto&) { log += '.'; });
+        events.onCancel.Add(owner.Get(), [&](auto&) { log += '!'; });
         owner->GetAsynchronousExecutors().StartExecutor(executor);
         RunFrames();
     }
@@ -207,6 +208,21 @@ TEST_F(UpdateTest, QueuedWorkRunsInOrderInBatches) {
     RunFrames();
     EXPECT_EQ(log, "acdd");
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre("ends only this"));
+
+    // The wrappers keep the values they were given, and can be withdrawn like any work.
+    std::string word = "kept";
+    const auto kept = MakeShared<ExecutionManager::ExecutableActionOf<std::string>>(
+        word, [&](const std::string& held) { log += held.front(); });
+    const auto pair = MakeShared<ExecutionManager::ExecutableActionOf<char, int>>(
+        'p', 3, [&](char letter, int count) { log.append(count, letter); });
+    word = "changed";
+    queue->EnqueueExecution(kept);
+    queue->EnqueueExecution(pair);
+    queue->RemoveExecution(pair);
+    RunFrames();
+    EXPECT_EQ(kept->value, "kept");
+    EXPECT_EQ(log, "acddk");
+    log = "acdd";
 
     Execution::ExecutionQueue closed;
     closed.Enqueue(withdrawn);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "base/handles.h"
@@ -10,7 +11,7 @@ namespace Zelvoran::Collections::Generic {
 
 /// A collection that may be changed while it is walked. As long as a reference is held, changes are only noted, though
 /// reads already see them; the last release commits them. Main thread only.
-class DeferredCollection : public Base::Tracked, public Pattern::IReferenceCount {
+class DeferredCollection : public Base::Tracked, public virtual Pattern::IReferenceCount {
 public:
     DeferredCollection() = default;
     DeferredCollection(const DeferredCollection&) = delete;
@@ -31,6 +32,18 @@ private:
     virtual void Empty() = 0;
 
     int referenceCount = 0;
+};
+
+/// A deferred collection, or a view of one, as a whole that can be held, counted, asked and copied. Each kind keeps
+/// its own adding and removing, whose results differ.
+template <class TItem>
+class IDeferredCollection : public virtual Pattern::IReferenceCount {
+public:
+    virtual int Count() const = 0;
+    virtual bool IsReadOnly() const = 0;
+    virtual bool Contains(const TItem& item) const = 0;
+    /// Writes the items from `arrayIndex` on; the caller makes the room.
+    virtual void CopyTo(std::span<TItem> array, int arrayIndex) const = 0;
 };
 
 /// The reference that a walk holds. It keeps a collection made by `MakeShared` alive, and notices when any other is

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <typeindex>
 
 #include "base/format.h"
@@ -11,46 +12,91 @@
 
 namespace Zelvoran::Collections::Generic {
 
-/// The keys or the values of a deferred dictionary as they were when the view was made, less those gone since.
+/// The keys or the values of a deferred dictionary as they were when the view was made, less those gone since. It
+/// cannot change the dictionary, and holds it only while walked.
 template <class TItem, class TDictionary>
-class DeferredView final : public Pattern::IReferenceCount {
+class DeferredView : public IDeferredCollection<TItem> {
 public:
     using Enumerator = BaseDeferredCollectionEnumerator<TItem>;
 
-    DeferredView(TDictionary& dictionary, std::vector<TItem> possibleItems, typename Enumerator::Membership contains)
-        : dictionary(dictionary), possibleItems(std::move(possibleItems)), contains(contains) {}
-
-    int Count() const { return dictionary->Count(); }
-    bool Contains(const TItem& item) const { return contains(*dictionary, item); }
+    int Count() const final { return dictionary->Count(); }
+    bool IsReadOnly() const final { return true; }
+    bool Contains(const TItem& item) const final { return contains(*dictionary, item); }
+    void CopyTo(std::span<TItem> array, int arrayIndex) const final {
+        for (const TItem& item : *this) array[arrayIndex++] = item;
+    }
     std::vector<TItem> ToList() const {
         std::vector<TItem> items;
         for (const TItem& item : *this) items.push_back(item);
         return items;
     }
+    /// Each throws `InvalidOperationError`.
+    void Add(const TItem&) { Refuse(); }
+    void Clear() { Refuse(); }
+    bool Remove(const TItem&) {
+        Refuse();
+        return false;
+    }
 
-    int GetReferenceCount() const override { return dictionary->GetReferenceCount(); }
-    void Acquire() override { dictionary->Acquire(); }
-    void Release() override { dictionary->Release(); }
+    int GetReferenceCount() const final { return dictionary->GetReferenceCount(); }
+    void Acquire() final { dictionary->Acquire(); }
+    void Release() final { dictionary->Release(); }
 
-    Enumerator GetEnumerator() const { return {*dictionary, possibleItems, contains}; }
+    Enumerator GetEnumerator() const { return {*dictionary, PossibleItems(), contains}; }
     DeferredIterator<TItem> begin() const { return DeferredIterator<TItem>(GetEnumerator()); }
     std::default_sentinel_t end() const { return {}; }
 
+protected:
+    DeferredView(TDictionary& dictionary, typename Enumerator::Membership contains, const char* refusal)
+        : dictionary(dictionary), contains(contains), refusal(refusal) {}
+
 private:
+    virtual const std::vector<TItem>& PossibleItems() const = 0;
+    [[noreturn]] void Refuse() const { throw Base::InvalidOperationError(refusal); }
+
     Base::Ref<TDictionary> dictionary;
-    std::vector<TItem> possibleItems;
     typename Enumerator::Membership contains;
+    const char* refusal;
 };
 
 /// A dictionary that may be changed while its `Keys` or `Values` are walked; it is not walked in pairs. A walk meets
 /// pending additions first, then the rest in the order added.
 template <class TKey, class TValue, class Hash = std::hash<TKey>>
-class DeferredDictionary final : public DeferredCollection {
+class DeferredDictionary final : public DeferredCollection, public IDeferredCollection<std::pair<TKey, TValue>> {
 public:
-    using KeyCollection = DeferredView<TKey, DeferredDictionary>;
-    using ValueCollection = DeferredView<TValue, DeferredDictionary>;
+    class KeyCollection final : public DeferredView<TKey, DeferredDictionary> {
+    public:
+        KeyCollection(DeferredDictionary& dictionary, std::vector<TKey> possibleKeys)
+            : DeferredView<TKey, DeferredDictionary>(dictionary, &HasKey, "Cannot modify this key-collection"),
+              possibleKeys(std::move(possibleKeys)) {}
 
-    int Count() const { return static_cast<int>(committed.size() + valuesToAddByKey.size() - keysToRemove.size()); }
+    private:
+        static bool HasKey(const DeferredCollection& self, const TKey& key) {
+            return static_cast<const DeferredDictionary&>(self).ContainsKey(key);
+        }
+        const std::vector<TKey>& PossibleItems() const override { return possibleKeys; }
+
+        const std::vector<TKey> possibleKeys;
+    };
+    /// Its `Contains` searches the values, so prefer the keys for a large dictionary.
+    class ValueCollection final : public DeferredView<TValue, DeferredDictionary> {
+    public:
+        ValueCollection(DeferredDictionary& dictionary, std::vector<TValue> possibleValues)
+            : DeferredView<TValue, DeferredDictionary>(dictionary, &HasValue, "Cannot modify this value-collection"),
+              possibleValues(std::move(possibleValues)) {}
+
+    private:
+        static bool HasValue(const DeferredCollection& self, const TValue& value) {
+            return static_cast<const DeferredDictionary&>(self).ContainsValue(value);
+        }
+        const std::vector<TValue>& PossibleItems() const override { return possibleValues; }
+
+        const std::vector<TValue> possibleValues;
+    };
+
+    int Count() const override {
+        return static_cast<int>(committed.size() + valuesToAddByKey.size() - keysToRemove.size());
+    }
     bool ContainsKey(const TKey& key) const { return Find(key) != nullptr; }
     bool ContainsValue(const TValue& value) const {
         for (const auto* entries : {&committed, &valuesToAddByKey}) {
@@ -72,6 +118,7 @@ public:
 
     /// Throws `ArgumentError` when the key is there already.
     void Add(const TKey& key, TValue value) {
+        RequireKey(key);
         if (ContainsKey(key)) {
             throw Base::ArgumentError("The key '" + KeyText(key) + "' already exists in this dictionary.");
         }
@@ -89,23 +136,31 @@ public:
     }
     /// False when the key was not there.
     bool Remove(const TKey& key) {
+        RequireKey(key);
         const bool removed = committed.Contains(key) ? keysToRemove.Add(key) : valuesToAddByKey.Remove(key);
         Refresh();
         return removed;
     }
 
-    KeyCollection Keys() {
-        return {*this, Joined(valuesToAddByKey.Keys(), committed.Keys()),
-                [](const DeferredCollection& self, const TKey& key) {
-                    return static_cast<const DeferredDictionary&>(self).ContainsKey(key);
-                }};
-    }
+    /// The keys as they are now, pending additions first.
+    KeyCollection Keys() { return {*this, Joined(valuesToAddByKey.Keys(), committed.Keys())}; }
     /// Each step of this walk searches the values, so prefer `Keys` for a large dictionary.
-    ValueCollection Values() {
-        return {*this, Joined(valuesToAddByKey.Values(), committed.Values()),
-                [](const DeferredCollection& self, const TValue& value) {
-                    return static_cast<const DeferredDictionary&>(self).ContainsValue(value);
-                }};
+    ValueCollection Values() { return {*this, Joined(valuesToAddByKey.Values(), committed.Values())}; }
+
+    /// Always throws `InvalidOperationError`: walk `Keys` or `Values` instead.
+    [[noreturn]] void GetEnumerator() const {
+        throw Base::InvalidOperationError(
+            "Don't call GetEnumerator() on a dictionary - it's not an optimal thing to do.");
+    }
+
+    // As a collection of pairs, it is the plain dictionary of the committed entries.
+    bool IsReadOnly() const override { return false; }
+    bool Contains(const std::pair<TKey, TValue>& entry) const override {
+        const TValue* value = committed.Find(entry.first);
+        return value && *value == entry.second;
+    }
+    void CopyTo(std::span<std::pair<TKey, TValue>> array, int arrayIndex) const override {
+        for (const auto& [key, value] : committed) array[arrayIndex++] = {key, value};
     }
 
     /// The entries without the pending additions and removals.
@@ -132,7 +187,14 @@ private:
         return rest;
     }
 
+    /// An empty handle is no key. A destroyed object's handle still is one, so its entry can be removed.
+    static void RequireKey(const TKey& key) {
+        if constexpr (requires { key.GetWatch().Get(); }) {
+            if (!key.GetWatch().Get()) throw Base::ArgumentNullError("The key is missing");
+        }
+    }
     const TValue* Find(const TKey& key) const {
+        RequireKey(key);
         if (keysToRemove.Contains(key)) return nullptr;
         const TValue* value = committed.Find(key);
         return value ? value : valuesToAddByKey.Find(key);

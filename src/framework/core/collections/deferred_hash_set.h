@@ -8,12 +8,13 @@ namespace Zelvoran::Collections::Generic {
 /// A set that may be changed while it is walked. A walk meets pending additions first, then the rest in the order
 /// added.
 template <class TItem, class Hash = std::hash<TItem>>
-class DeferredHashSet final : public DeferredCollection {
+class DeferredHashSet final : public DeferredCollection, public IDeferredCollection<TItem> {
 public:
     using Enumerator = BaseDeferredCollectionEnumerator<TItem>;
 
-    int Count() const { return static_cast<int>(committed.size() + itemsToAdd.size() - itemsToRemove.size()); }
-    bool Contains(const TItem& item) const {
+    int Count() const override { return static_cast<int>(committed.size() + itemsToAdd.size() - itemsToRemove.size()); }
+    bool IsReadOnly() const override { return false; }
+    bool Contains(const TItem& item) const override {
         return committed.Contains(item) ? !itemsToRemove.Contains(item) : itemsToAdd.Contains(item);
     }
 
@@ -28,6 +29,11 @@ public:
         const bool removed = committed.Contains(item) ? itemsToRemove.Add(item) : itemsToAdd.Remove(item);
         Refresh();
         return removed;
+    }
+
+    /// Copies the members without the pending changes.
+    void CopyTo(std::span<TItem> array, int arrayIndex) const override {
+        for (const TItem& item : committed) array[arrayIndex++] = item;
     }
 
     /// The members without the pending changes.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <unordered_map>
 
 #include "framework/core/collections/deferred_collection.h"
@@ -10,21 +11,24 @@ namespace Zelvoran::Collections::Generic {
 
 /// A list that may be changed while it is walked. Changes are committed in the order made; an item may occur twice.
 template <class TItem, class Hash = std::hash<TItem>>
-class DeferredList final : public DeferredCollection {
+class DeferredList final : public DeferredCollection, public IDeferredCollection<TItem> {
 public:
     using Enumerator = BaseDeferredCollectionEnumerator<TItem>;
     /// Says where in `list` the item belongs; an index past the end appends. It must not change the deferred list.
     using InsertionCalculationDelegate = std::function<int(const std::vector<TItem>& list, const TItem& item)>;
 
-    int Count() const { return count; }
-    bool Contains(const TItem& item) const { return referenceCountsByItem.contains(item); }
+    int Count() const override { return count; }
+    bool IsReadOnly() const override { return false; }
+    bool Contains(const TItem& item) const override { return referenceCountsByItem.contains(item); }
+    /// Copies the items without the pending changes.
+    void CopyTo(std::span<TItem> array, int arrayIndex) const override {
+        for (const TItem& item : committed) array[arrayIndex++] = item;
+    }
 
-    void Add(const TItem& item) { Insert(item, InsertionCalculationDelegate()); }
+    void Add(const TItem& item) { Log(std::make_unique<InsertAtEnd>(item)); }
     /// The delegate is asked only when the insertion is applied. If it fails then, the item is left out.
     void Insert(const TItem& item, InsertionCalculationDelegate insertionDelegate) {
-        operations.push_back({item, false, std::move(insertionDelegate)});
-        CountIn(item);
-        Refresh();
+        Log(std::make_unique<InsertAtIndex>(item, std::move(insertionDelegate)));
     }
     /// Refused while a reference is held.
     void Insert(int index, const TItem& item) {
@@ -41,8 +45,8 @@ public:
             throw Base::InvalidOperationError(
                 "ReleaseReferenceCount() is call more times than AcquireReferenceCount().");
         }
-        operations.push_back({item, true, nullptr});
         CountOut(item);
+        operations.push_back(std::make_unique<RemoveItem>(item));
         Refresh();
         return true;
     }
@@ -52,7 +56,7 @@ public:
 
     Enumerator GetEnumerator() {
         std::vector<TItem> snapshot = committed;
-        for (const Operation& operation : operations) operation.Apply(snapshot);
+        for (const auto& operation : operations) operation->Apply(snapshot);
         return {*this, std::move(snapshot), [](const DeferredCollection& list, const TItem& item) {
                     return static_cast<const DeferredList&>(list).Contains(item);
                 }};
@@ -61,19 +65,38 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    struct Operation {
-        TItem item;
-        bool isRemoval;
-        InsertionCalculationDelegate insertionDelegate;
+    /// One change waiting in the log. It is applied to the committed items, or to a copy for a walk.
+    class BaseOperation {
+    public:
+        explicit BaseOperation(const TItem& item) : item(item) {}
+        virtual ~BaseOperation() = default;
 
-        void Apply(std::vector<TItem>& list) const {
-            if (isRemoval) {
-                if (const auto found = std::find(list.begin(), list.end(), item); found != list.end())
-                    list.erase(found);
-            } else {
-                const int size = static_cast<int>(list.size());
-                InsertAt(list, insertionDelegate ? std::min(insertionDelegate(list, item), size) : size, item);
-            }
+        virtual void Apply(std::vector<TItem>& list) const = 0;
+
+        const TItem item;
+    };
+    class InsertAtEnd final : public BaseOperation {
+    public:
+        using BaseOperation::BaseOperation;
+        void Apply(std::vector<TItem>& list) const override { list.push_back(this->item); }
+    };
+    class InsertAtIndex final : public BaseOperation {
+    public:
+        InsertAtIndex(const TItem& item, InsertionCalculationDelegate insertionDelegate)
+            : BaseOperation(item), insertionDelegate(std::move(insertionDelegate)) {}
+        void Apply(std::vector<TItem>& list) const override {
+            const int size = static_cast<int>(list.size());
+            InsertAt(list, insertionDelegate ? std::min(insertionDelegate(list, this->item), size) : size, this->item);
+        }
+
+        const InsertionCalculationDelegate insertionDelegate;
+    };
+    class RemoveItem final : public BaseOperation {
+    public:
+        using BaseOperation::BaseOperation;
+        void Apply(std::vector<TItem>& list) const override {
+            if (const auto found = std::find(list.begin(), list.end(), this->item); found != list.end())
+                list.erase(found);
         }
     };
 
@@ -82,6 +105,12 @@ private:
         list.insert(list.begin() + index, item);
     }
 
+    void Log(std::unique_ptr<const BaseOperation> operation) {
+        const TItem& item = operation->item;
+        operations.push_back(std::move(operation));
+        CountIn(item);
+        Refresh();
+    }
     void CountIn(const TItem& item) {
         ++referenceCountsByItem[item];
         ++count;
@@ -94,10 +123,10 @@ private:
 
     void Commit() override {
         std::exception_ptr failure;
-        const std::vector<Operation> log = std::exchange(operations, {});
-        for (const Operation& operation : log) {
+        const auto log = std::exchange(operations, {});
+        for (const auto& operation : log) {
             try {
-                operation.Apply(committed);
+                operation->Apply(committed);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }
@@ -116,7 +145,7 @@ private:
     }
 
     std::vector<TItem> committed;
-    std::vector<Operation> operations;
+    std::vector<std::unique_ptr<const BaseOperation>> operations;
     std::unordered_map<TItem, int, Hash> referenceCountsByItem;
     int count = 0;
 };

@@ -5,16 +5,6 @@ REGISTER_TYPE(Zelvoran::Execution::ExecutionManager);
 namespace Zelvoran::Execution {
 namespace {
 
-class ExecutableAction : public IExecutable {
-public:
-    explicit ExecutableAction(Action<> action) : action(std::move(action)) {}
-
-    void Execute() override { action(); }
-
-private:
-    Action<> action;
-};
-
 const Shared<IExecutable>& Required(const Shared<IExecutable>& executable) {
     if (!executable.HasObject()) throw NullReferenceError("Executable cannot be null");
     return executable;

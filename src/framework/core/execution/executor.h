@@ -26,16 +26,20 @@ protected:
     Ref<VantorAsyncExecution> executionHandler;
 };
 
+/// The four events of an executor of class T, to which anyone may add handlers and from which they may be removed.
+template <class T>
+struct IAsyncExecutorCallbacks {
+    Event<T&> onCancel;
+    Event<T&> onComplete;
+    Event<T&, const Shared<IError>&> onFailed;
+    Event<T&, std::exception_ptr> onException;
+};
+
 /// An executor that raises an event for its outcome and then ends. Only its class's `Create` makes one.
 template <class T>
 class BaseExecutor : public Executor {
 public:
-    struct Callbacks {
-        Event<T&> onCancel;
-        Event<T&> onComplete;
-        Event<T&, const Shared<IError>&> onFailed;
-        Event<T&, std::exception_ptr> onException;
-    };
+    struct Callbacks : IAsyncExecutorCallbacks<T> {};
 
     Callbacks& GetCallbacks() { return callbacks; }
     void WhenEnded(const Tracked* owner, const Action<>& ended) final {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "framework/core/base_manager.h"
+#include "framework/core/collections/deferred_dictionary.h"
 #include "framework/core/notifications/listen_and_notify.h"
 
 namespace Zelvoran {
@@ -23,14 +22,25 @@ public:
     bool HasTrigger(std::type_index type, const Listener& listener) const override;
     void RemoveTrigger(std::type_index type, const Listener& listener) override;
 
+    /// Throws `ArgumentOutOfRangeError` when no listener has registered the trigger for the class.
+    Listener GetListener(std::type_index notificationType, const INotificationTrigger& trigger);
+
+    /// Checks of the maps' agreement about one listener, registered or just stopped. Each throws
+    /// `InvalidOperationError` on the first disagreement.
+    void ValidateListener(const Listener& listener) const;
+    void ValidateRemovedListener(const Listener& listener) const;
+
 private:
     class TriggerMap;
     struct ListenerMap {
         OrderedSet<std::type_index> notificationTypes;
     };
 
-    std::unordered_map<std::type_index, Shared<TriggerMap>> triggerMapsByNotificationType;
-    std::unordered_map<Listener, ListenerMap> listenerMapByListener;
+    void RemoveFromTriggerMap(std::type_index type, const Listener& listener);
+    void ValidateTriggerMaps(const Listener& listener, const ListenerMap* listenerMap) const;
+
+    Collections::Generic::DeferredDictionary<std::type_index, Shared<TriggerMap>> triggerMapsByNotificationType;
+    Collections::Generic::DeferredDictionary<Listener, Shared<ListenerMap>> listenerMapByListener;
 };
 
 }

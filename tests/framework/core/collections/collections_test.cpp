@@ -165,6 +165,71 @@ TEST(DeferredDictionaryTest, AViewSkipsAValueOnceNoEntryHoldsIt) {
     EXPECT_THAT(values.ToList(), ElementsAre('x', 'x'));
 }
 
+TEST(DeferredDictionaryTest, IsWalkedOnlyThroughViewsThatCannotChangeIt) {
+    DeferredDictionary<char, int> map;
+    map.Add('a', 1);
+    map.Add('b', 2);
+    EXPECT_THAT([&] { map.GetEnumerator(); },
+                ThrowsMessage<InvalidOperationError>(
+                    StrEq("Don't call GetEnumerator() on a dictionary - it's not an optimal thing to do.")));
+    auto keys = map.Keys();
+    auto values = map.Values();
+    EXPECT_TRUE(keys.IsReadOnly() && values.IsReadOnly());
+    for (const auto& refused : std::initializer_list<std::function<void()>>{
+             [&] { keys.Add('x'); }, [&] { keys.Clear(); }, [&] { keys.Remove('a'); }}) {
+        EXPECT_THAT(refused, ThrowsMessage<InvalidOperationError>(StrEq("Cannot modify this key-collection")));
+    }
+    for (const auto& refused : std::initializer_list<std::function<void()>>{
+             [&] { values.Add(1); }, [&] { values.Clear(); }, [&] { values.Remove(1); }}) {
+        EXPECT_THAT(refused, ThrowsMessage<InvalidOperationError>(StrEq("Cannot modify this value-collection")));
+    }
+    EXPECT_EQ(map.Count(), 2);
+
+    DeferredDictionary<Base::Ref<Tracked>, int> byObject;
+    const std::initializer_list<std::function<void()>> missingKeys{
+        [&] { byObject.Add(nullptr, 1); }, [&] { byObject.Remove(nullptr); }, [&] { byObject.ContainsKey(nullptr); },
+        [&] { byObject.TryGetValue(nullptr); }};
+    for (const auto& refused : missingKeys) EXPECT_THROW(refused(), ArgumentNullError);
+    EXPECT_EQ(byObject.Count(), 0);
+
+    map.Remove('a');
+    std::vector<char> copied(3, '-');
+    keys.CopyTo(copied, 1);
+    EXPECT_THAT(copied, ElementsAre('-', 'b', '-'));
+    EXPECT_EQ(map.GetReferenceCount(), 0);
+}
+
+TEST(DeferredCollectionTest, EachKindAnswersAsAWhole) {
+    DeferredHashSet<char> set;
+    DeferredList<char> list;
+    DeferredDictionary<char, int> map;
+    for (const char item : {'a', 'b'}) {
+        set.Add(item);
+        list.Add(item);
+        map.Add(item, 0);
+    }
+    const auto keys = map.Keys();
+    set.Acquire();
+    list.Acquire();
+    set.Remove('a');
+    list.Remove('a');
+    for (IDeferredCollection<char>* collection : std::initializer_list<IDeferredCollection<char>*>{&set, &list}) {
+        EXPECT_EQ(collection->Count(), 1);
+        EXPECT_FALSE(collection->Contains('a') || collection->IsReadOnly());
+        std::vector<char> copied(2);
+        collection->CopyTo(copied, 0);
+        EXPECT_THAT(copied, ElementsAre('a', 'b')) << "the copy is of what is committed";
+    }
+    set.Release();
+    list.Release();
+    const IDeferredCollection<std::pair<char, int>>& pairs = map;
+    EXPECT_TRUE(pairs.Contains({'b', 0}));
+    EXPECT_FALSE(pairs.Contains({'b', 1}) || pairs.IsReadOnly());
+    const IDeferredCollection<char>& keyView = keys;
+    EXPECT_EQ(keyView.Count(), 2);
+    EXPECT_TRUE(keyView.Contains('a'));
+}
+
 // These texts are matched by callers and stay as they are, misspellings and all.
 TEST(DeferredCollectionTest, RefusalsKeepTheirWords) {
     constexpr std::string_view clearRefusal = "Cannot clear a deferred list whilst it is being referenced.";
