@@ -162,6 +162,31 @@ TEST_F(PurchaseTest, OwnershipOutlastsAReplacedSaveButNotARefund) {
     EXPECT_FALSE(shop->HasPurchasedNonConsumable("pass"));
 }
 
+TEST_F(PurchaseTest, AnEmptyActionOrTokenIsRefusedBothWays) {
+    EventToken none;
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { shop->RegisterAwaitingIapAction({}); }, [&] { shop->RegisterIapRemovedAction({}); },
+             [&] { shop->UnregisterAwaitingIapAction(none); }, [&] { shop->UnregisterIapRemovedAction(none); }}) {
+        EXPECT_THROW(
+            {
+                try {
+                    call();
+                } catch (const ArgumentError& error) {
+                    EXPECT_STREQ(error.what(), "Supplied action cannot be null");
+                    throw;
+                }
+            },
+            ArgumentError);
+    }
+    EventToken token = shop->RegisterIapRemovedAction(Note("removed"));
+    shop->UnregisterIapRemovedAction(token);
+    Buy("pass", Outcome::Paid);
+    TakeHeard();
+    store->Refund("pass");
+    LeaveAndReturn();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
 TEST_F(PurchaseTest, DamagedReceiptsMakeTheStoreUnavailableAndTakeNothingBack) {
     Buy("pass", Outcome::Paid);
     TakeHeard();

@@ -2,13 +2,14 @@
 
 #include <optional>
 
+#include "framework/core/debug_log_type.h"
 #include "framework/prelude.h"
 #include "framework/services/iap/iap_operation.h"
 
 namespace Zelvoran::Iap {
 
 /// Turns the store's answers into the outcomes of the manager's purchases. There is a variant for each kind of store.
-class IapListener : public ::Platform::StoreListener {
+class IapListener : public ::Platform::StoreListener, public IDebugLogType {
 public:
     explicit IapListener(IapManager& manager);
 
@@ -35,6 +36,7 @@ protected:
     virtual void EndBusy() { busy = false; }
 
     const Shared<Product>& InitiatingPurchaseProduct() const { return initiatingPurchaseProduct; }
+    void OnInitiatePurchaseComplete() { initiatingPurchaseProduct = nullptr; }
     /// Whether the store holds a purchase of the product that is not final.
     bool IsProductAwaiting(const Product& product) const;
     /// Brings the manager's awaiting products into line with the store.

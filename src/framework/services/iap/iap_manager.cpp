@@ -12,6 +12,7 @@ namespace {
 
 using ::Platform::Store;
 
+// Saved as "IapManager_NonConsumable_" and "IapManager_RemovableNonConsumable_", then the product's id.
 std::string OwnedKey(const std::string& id) { return IapManager::IapManagerNonConsumableKey + ("_" + id); }
 std::string RemovableKey(const std::string& id) { return IapManager::IapManagerRemovableNonConsumableKey + ("_" + id); }
 
@@ -205,6 +206,16 @@ EventToken IapManager::RegisterIapRemovedAction(Action<const std::string&> actio
     RequireAction(action);
     for (const Shared<Product>& product : removedProductSet.ToList()) action(product->definition.id);
     return IapRemovedAction.Add(this, std::move(action));
+}
+
+void IapManager::UnregisterAwaitingIapAction(EventToken& token) {
+    RequireAction(token);
+    AwaitingIapAction.Remove(token);
+}
+
+void IapManager::UnregisterIapRemovedAction(EventToken& token) {
+    RequireAction(token);
+    IapRemovedAction.Remove(token);
 }
 
 void IapManager::ProductAwaiting(const Shared<Product>& product, bool awaiting) {
