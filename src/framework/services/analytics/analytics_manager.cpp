@@ -25,7 +25,10 @@ std::vector<Shared<IAnalyticsController>> AnalyticsManager::CreateControllers() 
 void AnalyticsManager::Activate() {
     if (activated) return;
     initialised ? Send(&IAnalyticsController::Activate) : InitialiseControllers();
-    for (auto* cache : {&cachedEvents, &cachedTransactions, &cachedAdverts, &cachedAdvertRevenue}) SendCached(*cache);
+    SendCachedEvents();
+    SendCachedTransactions();
+    SendCachedAdverts();
+    SendCachedAdvertRevenue();
     activated = true;
     std::exchange(HasActivated, {})();
 }

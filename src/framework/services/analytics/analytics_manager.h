@@ -92,6 +92,10 @@ private:
     void InitialiseControllers();
     void Send(const Call& call);
     void SendOrCache(std::vector<Call>& cache, Call call);
+    void SendCachedEvents() { SendCached(cachedEvents); }
+    void SendCachedTransactions() { SendCached(cachedTransactions); }
+    void SendCachedAdverts() { SendCached(cachedAdverts); }
+    void SendCachedAdvertRevenue() { SendCached(cachedAdvertRevenue); }
     void SendCached(std::vector<Call>& cache);
 
     std::vector<Shared<IAnalyticsController>> analyticsControllers;
