@@ -95,6 +95,27 @@ TEST_F(PurchaseTest, EveryOutcomeReachesItsCallerOnce) {
     EXPECT_FALSE(shop->Unavailable()) << "a failure after an abort";
 }
 
+TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAbort) {
+    for (const auto& [outcome, word] : {std::pair(Outcome::Paid, "bought coins"),
+                                        {Outcome::Declined, "failed PaymentDeclined"},
+                                        {Outcome::NeverAnswers, ""}}) {
+        store->outcome = outcome;
+        std::string heardOf;
+        IapManager::Operation::LegacyOperation operation([&](const Shared<IapManager::Receipt>& receipt) {
+            heardOf = "bought " + receipt->Iap();
+            shop->ConfirmPurchase(receipt);
+        });
+        operation.failedAction.Add(&*shop, Action<const Shared<IError>&>([&](const Shared<IError>& error) {
+            heardOf = "failed " + error.Cast<IapManager::Error>()->ToString();
+        }));
+        ASSERT_TRUE(shop->PurchaseProduct("coins", operation));
+        RunFrames(4);
+        LeaveAndReturn();
+        EXPECT_EQ(heardOf, word);
+    }
+    EXPECT_TRUE(shop->PurchaseProduct("coins", Note("bought"), Note("failed"))) << "the aborted one is forgotten";
+}
+
 TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
     EXPECT_EQ(shop->ProductCost("coins"), "$1.99");
     for (const auto& [button, word] :
