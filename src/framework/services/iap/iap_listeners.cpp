@@ -148,13 +148,15 @@ void IapListener::OnPurchaseAborted(Shared<Product> product, bool awaiting) {
     if (const auto operation = manager->AcquireOperation(product)) operation->OnAborted(product, awaiting);
 }
 
-bool IapListener::IsProductAwaiting(const Product& product) const {
+bool AndroidListener::IsProductAwaiting(const Product& product) const {
     const std::string payload = PayloadOf(product);
     return !payload.empty() && !PayloadReady(payload).ready;
 }
 
-void IapListener::CheckAwaiting() {
-    for (const Shared<Product>& product : manager->awaitingProductSet.ToList())
+void AndroidListener::CheckAwaiting() {
+    checkAwaitingProductSet.Clear();
+    for (const Shared<Product>& product : manager->awaitingProductSet) checkAwaitingProductSet.Add(product);
+    for (const Shared<Product>& product : checkAwaitingProductSet)
         manager->ProductAwaiting(product, IsProductAwaiting(*product));
 }
 

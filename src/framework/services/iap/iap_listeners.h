@@ -37,10 +37,6 @@ protected:
 
     const Shared<Product>& InitiatingPurchaseProduct() const { return initiatingPurchaseProduct; }
     void OnInitiatePurchaseComplete() { initiatingPurchaseProduct = nullptr; }
-    /// Whether the store holds a purchase of the product that is not final.
-    bool IsProductAwaiting(const Product& product) const;
-    /// Brings the manager's awaiting products into line with the store.
-    void CheckAwaiting();
     void OnPurchaseAborted(Shared<Product> product, bool awaiting);
 
     Ref<IapManager> manager;
@@ -62,8 +58,14 @@ protected:
 
 private:
     void CheckAfterResume();
+    /// Whether the store holds a purchase of the product that is not final.
+    bool IsProductAwaiting(const Product& product) const;
+    /// Brings the manager's awaiting products into line with the store.
+    void CheckAwaiting();
 
     bool isResumeCheckRunning = false;
+    /// The awaiting products as the check began, since checking changes the manager's set.
+    OrderedSet<Shared<Product>> checkAwaitingProductSet;
 };
 
 /// For a store that restores purchases only on request.

@@ -130,10 +130,13 @@ protected:
 
 private:
     friend class IapListener;
+    friend class AndroidListener;
 
+    /// What a replacement of the saved game must not lose.
     struct Retained {
-        std::vector<std::string> ownershipKeys;
-        OrderedSet<std::string> awaitingIds;
+        OrderedSet<Shared<Product>> retainNonConsumableSet;
+        OrderedSet<Shared<Product>> retainRemovableNonConsumableSet;
+        OrderedSet<std::string> retainAwaitingIapSet;
     };
 
     Product ProductOrBlank(const std::string& id) const;
