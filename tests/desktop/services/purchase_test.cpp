@@ -208,6 +208,19 @@ TEST_F(PurchaseTest, AnEmptyActionOrTokenIsRefusedBothWays) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTryIsNoLongerUnavailable) {
+    Relaunch();
+    Start(Outcome::Unavailable);
+    EXPECT_TRUE(shop->Unavailable() && !shop->Initialised());
+    EXPECT_FALSE(Buy("coins", Outcome::Paid));
+    store->outcome = Outcome::Paid;
+    shop->Reactivate();
+    RunFrames(2);
+    EXPECT_TRUE(shop->Initialised());
+    EXPECT_FALSE(shop->Unavailable()) << "the shop would stay closed";
+    EXPECT_TRUE(Buy("coins", Outcome::Paid));
+}
+
 TEST_F(PurchaseTest, DamagedReceiptsMakeTheStoreUnavailableAndTakeNothingBack) {
     Buy("pass", Outcome::Paid);
     TakeHeard();
