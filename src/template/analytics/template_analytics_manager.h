@@ -44,7 +44,7 @@ public:
     static constexpr float RewardedVideoDelay = 3;
 
     /// Raised on a resume that begins a new session.
-    Event<> sessionEndedEvent;
+    Base::Event<> sessionEndedEvent;
 
     /// A session is a launch, or a resume after more than a minute.
     int SessionCount() const { return record.SessionCount(); }

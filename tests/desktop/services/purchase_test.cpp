@@ -95,6 +95,27 @@ TEST_F(PurchaseTest, EveryOutcomeReachesItsCallerOnce) {
     EXPECT_FALSE(shop->Unavailable()) << "a failure after an abort";
 }
 
+TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAbort) {
+    for (const auto& [outcome, word] : {std::pair(Outcome::Paid, "bought coins"),
+                                        {Outcome::Declined, "failed PaymentDeclined"},
+                                        {Outcome::NeverAnswers, ""}}) {
+        store->outcome = outcome;
+        std::string heardOf;
+        IapManager::Operation::LegacyOperation operation([&](const Shared<IapManager::Receipt>& receipt) {
+            heardOf = "bought " + receipt->Iap();
+            shop->ConfirmPurchase(receipt);
+        });
+        operation.failedAction.Add(&*shop, Action<const Shared<IError>&>([&](const Shared<IError>& error) {
+            heardOf = "failed " + error.Cast<IapManager::Error>()->ToString();
+        }));
+        ASSERT_TRUE(shop->PurchaseProduct("coins", operation));
+        RunFrames(4);
+        LeaveAndReturn();
+        EXPECT_EQ(heardOf, word);
+    }
+    EXPECT_TRUE(shop->PurchaseProduct("coins", Note("bought"), Note("failed"))) << "the aborted one is forgotten";
+}
+
 TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
     EXPECT_EQ(shop->ProductCost("coins"), "$1.99");
     for (const auto& [button, word] :
@@ -160,6 +181,44 @@ TEST_F(PurchaseTest, OwnershipOutlastsAReplacedSaveButNotARefund) {
     LeaveAndReturn();
     EXPECT_THAT(TakeHeard(), ElementsAre("removed"));
     EXPECT_FALSE(shop->HasPurchasedNonConsumable("pass"));
+}
+
+TEST_F(PurchaseTest, AnEmptyActionOrTokenIsRefusedBothWays) {
+    EventToken none;
+    for (const auto& call : std::vector<std::function<void()>>{
+             [&] { shop->RegisterAwaitingIapAction({}); }, [&] { shop->RegisterIapRemovedAction({}); },
+             [&] { shop->UnregisterAwaitingIapAction(none); }, [&] { shop->UnregisterIapRemovedAction(none); }}) {
+        EXPECT_THROW(
+            {
+                try {
+                    call();
+                } catch (const ArgumentError& error) {
+                    EXPECT_STREQ(error.what(), "Supplied action cannot be null");
+                    throw;
+                }
+            },
+            ArgumentError);
+    }
+    EventToken token = shop->RegisterIapRemovedAction(Note("removed"));
+    shop->UnregisterIapRemovedAction(token);
+    Buy("pass", Outcome::Paid);
+    TakeHeard();
+    store->Refund("pass");
+    LeaveAndReturn();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTryIsNoLongerUnavailable) {
+    Relaunch();
+    Start(Outcome::Unavailable);
+    EXPECT_TRUE(shop->Unavailable() && !shop->Initialised());
+    EXPECT_FALSE(Buy("coins", Outcome::Paid));
+    store->outcome = Outcome::Paid;
+    shop->Reactivate();
+    RunFrames(2);
+    EXPECT_TRUE(shop->Initialised());
+    EXPECT_FALSE(shop->Unavailable()) << "the shop would stay closed";
+    EXPECT_TRUE(Buy("coins", Outcome::Paid));
 }
 
 TEST_F(PurchaseTest, DamagedReceiptsMakeTheStoreUnavailableAndTakeNothingBack) {

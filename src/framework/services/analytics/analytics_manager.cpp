@@ -25,7 +25,10 @@ std::vector<Shared<IAnalyticsController>> AnalyticsManager::CreateControllers() 
 void AnalyticsManager::Activate() {
     if (activated) return;
     initialised ? Send(&IAnalyticsController::Activate) : InitialiseControllers();
-    for (auto* cache : {&cachedEvents, &cachedTransactions, &cachedAdverts, &cachedAdvertRevenue}) SendCached(*cache);
+    SendCachedEvents();
+    SendCachedTransactions();
+    SendCachedAdverts();
+    SendCachedAdvertRevenue();
     activated = true;
     std::exchange(HasActivated, {})();
 }
@@ -69,27 +72,28 @@ void AnalyticsManager::UpdatePlayerId(const std::string& id) {
 
 void AnalyticsManager::LogCustomEvent(const std::string& eventName, EventData eventData, bool addCommonParameters) {
     if (addCommonParameters) AddCommonParameters(eventData);
-    SendOrCache(cachedEvents, [eventName, data = std::move(eventData)](IAnalyticsController& controller) {
-        controller.LogCustomEvent(eventName, data);
-    });
+    if (!activated) return cachedEvents.push_back({eventName, std::move(eventData)});
+    Send([&](IAnalyticsController& controller) { controller.LogCustomEvent(eventName, eventData); });
 }
 
 void AnalyticsManager::LogAdvert(AdvertType type, AdvertMode mode, const std::string& placement) {
-    SendOrCache(cachedAdverts, [=](IAnalyticsController& controller) {
-        controller.LogAdvert(type, mode, AdvertProvider(), placement);
-    });
+    if (!activated) return cachedAdverts.push_back({type, mode, placement});
+    Send([&](IAnalyticsController& controller) { controller.LogAdvert(type, mode, AdvertProvider(), placement); });
 }
 
 void AnalyticsManager::LogAdvertRevenue(const RevenueData& revenueData) {
-    SendOrCache(cachedAdvertRevenue,
-                [=](IAnalyticsController& controller) { controller.LogAdvertRevenue(revenueData); });
+    if (activated) {
+        Send([&](IAnalyticsController& controller) { controller.LogAdvertRevenue(revenueData); });
+    } else {
+        cachedAdvertRevenue.push_back(revenueData);
+    }
     AccumulateAdvertRevenue(revenueData.AdvertType, revenueData.Currency, revenueData.Revenue);
 }
 
 void AnalyticsManager::LogTransaction(const Shared<::Platform::Product>& product, const std::string& payload,
                                       bool restoring) {
-    SendOrCache(cachedTransactions,
-                [=](IAnalyticsController& controller) { controller.LogTransaction(product, payload, restoring); });
+    if (!activated) return cachedTransactions.push_back({product, payload, restoring});
+    Send([&](IAnalyticsController& controller) { controller.LogTransaction(product, payload, restoring); });
 }
 
 void AnalyticsManager::LogTotalPlayTime(TotalPlayTime totalPlayTime) {
@@ -98,18 +102,46 @@ void AnalyticsManager::LogTotalPlayTime(TotalPlayTime totalPlayTime) {
 
 void AnalyticsManager::LogTutorialComplete() { LogCustomEvent(TutorialCompleteEventName, {}, true); }
 
-void AnalyticsManager::Send(const Call& call) {
+void AnalyticsManager::Send(const Action<IAnalyticsController&>& call) {
     for (const Shared<IAnalyticsController>& controller : analyticsControllers) call(*controller);
 }
 
-void AnalyticsManager::SendOrCache(std::vector<Call>& cache, Call call) {
-    activated ? Send(call) : cache.push_back(std::move(call));
+// By index and on a copy of the record, since a controller may log something itself.
+
+void AnalyticsManager::SendCachedEvents() {
+    for (size_t index = 0; index < cachedEvents.size(); ++index) {
+        const Event event = cachedEvents[index];
+        Send([&](IAnalyticsController& controller) { controller.LogCustomEvent(event.Name, event.Data); });
+    }
+    cachedEvents.clear();
 }
 
-// By index and on a copy of the call, since a controller may log something itself.
-void AnalyticsManager::SendCached(std::vector<Call>& cache) {
-    for (size_t index = 0; index < cache.size(); ++index) Send(Call(cache[index]));
-    cache.clear();
+void AnalyticsManager::SendCachedTransactions() {
+    for (size_t index = 0; index < cachedTransactions.size(); ++index) {
+        const Transaction transaction = cachedTransactions[index];
+        Send([&](IAnalyticsController& controller) {
+            controller.LogTransaction(transaction.Product, transaction.Payload, transaction.Restoring);
+        });
+    }
+    cachedTransactions.clear();
+}
+
+void AnalyticsManager::SendCachedAdverts() {
+    for (size_t index = 0; index < cachedAdverts.size(); ++index) {
+        const Advert advert = cachedAdverts[index];
+        Send([&](IAnalyticsController& controller) {
+            controller.LogAdvert(advert.Type, advert.Mode, AdvertProvider(), advert.Placement);
+        });
+    }
+    cachedAdverts.clear();
+}
+
+void AnalyticsManager::SendCachedAdvertRevenue() {
+    for (size_t index = 0; index < cachedAdvertRevenue.size(); ++index) {
+        const RevenueData revenue = cachedAdvertRevenue[index];
+        Send([&](IAnalyticsController& controller) { controller.LogAdvertRevenue(revenue); });
+    }
+    cachedAdvertRevenue.clear();
 }
 
 }

@@ -17,6 +17,22 @@ public:
     using RevenueData = Analytics::RevenueData;
     using TotalPlayTime = Analytics::TotalPlayTime;
 
+    /// What is held back while not activated, one record for each call.
+    struct Event {
+        std::string Name;
+        EventData Data;
+    };
+    struct Advert {
+        AdvertType Type;
+        AdvertMode Mode;
+        std::string Placement;
+    };
+    struct Transaction {
+        Shared<::Platform::Product> Product;
+        std::string Payload;
+        bool Restoring;
+    };
+
     static constexpr const char* LogCategory = "Zelvoran.Analytics.AnalyticsManager";
 
     static constexpr const char* MonetisationEventName = "Monetisation";
@@ -87,12 +103,13 @@ protected:
     virtual void AccumulateAdvertRevenue(AdvertType advertType, const std::string& currency, double amount) = 0;
 
 private:
-    using Call = Action<IAnalyticsController&>;
-
     void InitialiseControllers();
-    void Send(const Call& call);
-    void SendOrCache(std::vector<Call>& cache, Call call);
-    void SendCached(std::vector<Call>& cache);
+    void Send(const Action<IAnalyticsController&>& call);
+    // Each sends its records in the order logged, and is emptied only once all have gone.
+    void SendCachedEvents();
+    void SendCachedTransactions();
+    void SendCachedAdverts();
+    void SendCachedAdvertRevenue();
 
     std::vector<Shared<IAnalyticsController>> analyticsControllers;
     bool activated = false;
@@ -100,11 +117,11 @@ private:
     std::string experiement;
     std::string segment;
     std::string playerId;
-    std::vector<Call> cachedEvents;
-    std::vector<Call> cachedTransactions;
-    std::vector<Call> cachedAdverts;
-    std::vector<Call> cachedAdvertRevenue;
-    Event<> HasActivated;
+    std::vector<Event> cachedEvents;
+    std::vector<Transaction> cachedTransactions;
+    std::vector<Advert> cachedAdverts;
+    std::vector<RevenueData> cachedAdvertRevenue;
+    Base::Event<> HasActivated;
     Ref<ExecutionManager> executionManager;
     Ref<FirebaseManager> firebaseManager;
 };

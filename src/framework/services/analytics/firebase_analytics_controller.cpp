@@ -23,10 +23,14 @@ std::vector<AnalyticsParameter> FirebaseAnalyticsController::ConvertEventDataToF
     return parameters;
 }
 
+Ref<Zelvoran::FirebaseManager> FirebaseAnalyticsController::FirebaseManager() const {
+    return manager->GetFirebaseManager();
+}
+
 void FirebaseAnalyticsController::SetupController(AnalyticsManager& ownerManager, int) {
+    manager = ownerManager;
     backlog.emplace();
-    ownerManager.GetFirebaseManager()->RegisterActivation(
-        Bind(this, [this](bool available) { available ? Enable() : Disable(); }));
+    FirebaseManager()->RegisterActivation(Bind(this, [this](bool available) { available ? Enable() : Disable(); }));
 }
 
 void FirebaseAnalyticsController::Enable() {
@@ -81,13 +85,18 @@ void FirebaseAnalyticsController::LogAdvertRevenue(const RevenueData& revenueDat
 void FirebaseAnalyticsController::LogCustomEvent(const std::string& eventName, const EventData& eventData) {
     if (backlog) backlog->activateEventList.push_back({eventName, eventData});
     if (!Ready()) return;
-    ExtractMonetisationEvent(eventName, eventData);
+    ExtractCustomEvent(eventName, eventData);
     firebaseApp->LogEvent(ConvertName(eventName), ConvertEventDataToFirebaseParameters(eventData));
 }
 
-void FirebaseAnalyticsController::ExtractMonetisationEvent(const std::string& eventName, const EventData& eventData) {
+bool FirebaseAnalyticsController::ExtractCustomEvent(const std::string& eventName, const EventData& eventData) {
+    ExtractMonetisationEvent(eventName, eventData);
+    return false;
+}
+
+bool FirebaseAnalyticsController::ExtractMonetisationEvent(const std::string& eventName, const EventData& eventData) {
     const EventValue* first = eventData.Find(AnalyticsManager::FirstParameterKey);
-    if (eventName != AnalyticsManager::MonetisationEventName || !first) return;
+    if (eventName != AnalyticsManager::MonetisationEventName || !first) return false;
     std::vector<AnalyticsParameter> parameters;
     const auto copy = [&](const char* key, const char* name) {
         if (const EventValue* value = eventData.Find(key)) parameters.push_back({name, value->ToString()});
@@ -96,6 +105,7 @@ void FirebaseAnalyticsController::ExtractMonetisationEvent(const std::string& ev
     copy(AnalyticsManager::CurrencyParameterKey, "Currency");
     copy(AnalyticsManager::ValueParameterKey, "Value");
     firebaseApp->LogEvent(ConvertName(first->ToString()), parameters);
+    return false;
 }
 
 }

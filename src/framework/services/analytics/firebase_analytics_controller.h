@@ -2,6 +2,10 @@
 
 #include "framework/services/analytics/analytics_controller.h"
 
+namespace Zelvoran {
+class FirebaseManager;
+}
+
 namespace Zelvoran::Analytics {
 
 /// The controller of the analytics SDK. It holds what it is given until the SDK is ready, or drops it if it never is.
@@ -12,6 +16,8 @@ public:
     static std::vector<::Platform::AnalyticsParameter> ConvertEventDataToFirebaseParameters(const EventData& eventData);
 
     bool Ready() const { return static_cast<bool>(firebaseApp); }
+    /// The owner's, which says whether the SDK is usable.
+    Ref<Zelvoran::FirebaseManager> FirebaseManager() const;
 
     void SetupController(AnalyticsManager& ownerManager, int sessionTimeout) override;
     void SetPlayerId(const std::string& id) override;
@@ -38,8 +44,12 @@ private:
     void Enable();
     void Disable() { backlog.reset(); }
     void SetActivated(bool value);
-    void ExtractMonetisationEvent(const std::string& eventName, const EventData& eventData);
+    /// Logs the events that go before the event itself. False: the event itself is logged as well.
+    bool ExtractCustomEvent(const std::string& eventName, const EventData& eventData);
+    /// A purchase's own event, named after its "First".
+    bool ExtractMonetisationEvent(const std::string& eventName, const EventData& eventData);
 
+    Ref<AnalyticsManager> manager;
     Ref<::Platform::Analytics> firebaseApp;
     bool activated = false;
     std::string activateExperiment;

@@ -14,38 +14,84 @@ struct ProductReceipt {
     std::string payload;
 };
 
-/// Each text is JSON itself: the purchase record, and the product's details.
+/// The store's purchase record.
+struct PurchaseRecord {
+    static void Describe(Reflect<PurchaseRecord>& type) {
+        type.Field("orderId", &PurchaseRecord::orderId);
+        type.Field("packageName", &PurchaseRecord::packageName);
+        type.Field("productId", &PurchaseRecord::productId);
+        type.Field("purchaseTime", &PurchaseRecord::purchaseTime);
+        type.Field("purchaseState", &PurchaseRecord::purchaseState);
+        type.Field("purchaseToken", &PurchaseRecord::purchaseToken);
+        type.Field("acknowledged", &PurchaseRecord::acknowledged);
+    }
+
+    std::string orderId;
+    std::string packageName;
+    std::string productId;
+    int64_t purchaseTime = 0;
+    /// 0 once the payment is final.
+    int64_t purchaseState = 0;
+    std::string purchaseToken;
+    bool acknowledged = false;
+};
+
+/// The store's details of the product.
+struct SkuDetails {
+    static void Describe(Reflect<SkuDetails>& type) {
+        type.Field("productId", &SkuDetails::productId);
+        type.Field("type", &SkuDetails::type);
+        type.Field("title", &SkuDetails::title);
+        type.Field("name", &SkuDetails::name);
+        type.Field("description", &SkuDetails::description);
+        type.Field("price", &SkuDetails::price);
+        type.Field("priceAmountMicros", &SkuDetails::priceAmountMicros);
+        type.Field("priceCurrencyCode", &SkuDetails::priceCurrencyCode);
+        type.Field("skuDetailsToken", &SkuDetails::skuDetailsToken);
+    }
+
+    std::string productId;
+    std::string type;
+    std::string title;
+    std::string name;
+    std::string description;
+    std::string price;
+    int64_t priceAmountMicros = 0;
+    std::string priceCurrencyCode;
+    std::string skuDetailsToken;
+};
+
+/// The Android store's payload. Each of its texts is JSON itself; only the record's state and acknowledgement decide
+/// anything.
 struct Payload {
     static void Describe(Reflect<Payload>& type) {
         type.Field("json", &Payload::json);
         type.Field("skuDetails", &Payload::skuDetails);
     }
 
-    std::string json;
-    std::vector<std::string> skuDetails;
-};
-
-struct PurchaseRecord {
-    static void Describe(Reflect<PurchaseRecord>& type) {
-        type.Field("purchaseState", &PurchaseRecord::purchaseState);
-        type.Field("acknowledged", &PurchaseRecord::acknowledged);
+    /// Whether the text reads as a payload with a purchase record and the details of a product.
+    static std::optional<Payload> Decode(const std::string& payloadString) {
+        std::optional<Payload> payload = JsonDotNetHelper::DeserialiseObject<Payload>(payloadString, true);
+        if (!payload) return std::nullopt;
+        payload->JsonObject = JsonDotNetHelper::DeserialiseObject<PurchaseRecord>(payload->json);
+        for (const std::string& details : payload->skuDetails)
+            payload->SkuDetailsObjectList.push_back(JsonDotNetHelper::DeserialiseObject<SkuDetails>(details));
+        if (!payload->SkuDetailsObjectList.empty()) payload->SkuDetailsObject = payload->SkuDetailsObjectList.front();
+        if (!payload->JsonObject || !payload->SkuDetailsObject) return std::nullopt;
+        return payload;
     }
 
-    int64_t purchaseState = 0;
-    bool acknowledged = false;
+    std::string json;
+    std::vector<std::string> skuDetails;
+    std::optional<PurchaseRecord> JsonObject;
+    /// In the order of the texts; a text that cannot be read leaves a gap.
+    std::vector<std::optional<SkuDetails>> SkuDetailsObjectList;
+    std::optional<SkuDetails> SkuDetailsObject;
 };
 
 /// Empty when there is no receipt or it cannot be read.
 std::string PayloadOf(const Product& product) {
     return JsonDotNetHelper::DeserialiseObject<ProductReceipt>(product.receipt).value_or(ProductReceipt()).payload;
-}
-
-std::optional<PurchaseRecord> Decode(const std::string& payloadString) {
-    const auto payload = JsonDotNetHelper::DeserialiseObject<Payload>(payloadString);
-    if (!payload || payload->skuDetails.empty()) return std::nullopt;
-    const auto details = JsonDotNetHelper::DeserialiseObject<Json>(payload->skuDetails.front());
-    return details && details->IsObject() ? JsonDotNetHelper::DeserialiseObject<PurchaseRecord>(payload->json)
-                                          : std::nullopt;
 }
 
 }
@@ -70,7 +116,7 @@ void IapListener::OnInitialiseFailed(::Platform::InitialisationFailureReason) {
 
 // Always pending: only a confirmation closes a transaction, so that no payment is lost.
 IapListener::Processing IapListener::ProcessPurchase(const Shared<Product>& product) {
-    initiatingPurchaseProduct = nullptr;
+    OnInitiatePurchaseComplete();
     manager->ProcessingPurchase(product);
     const std::string payload = PayloadOf(*product);
     if (payload.empty()) {
@@ -92,23 +138,25 @@ IapListener::Processing IapListener::ProcessPurchase(const Shared<Product>& prod
 }
 
 void IapListener::OnPurchaseFailed(const Shared<Product>& product, PurchaseFailureReason reason) {
-    initiatingPurchaseProduct = nullptr;
-    if (const auto operation = manager->AcquireOperation(product)) operation->OnFailed(product, reason);
+    OnInitiatePurchaseComplete();
+    if (const auto operation = manager->AcquireOperation(product)) operation->OnFailed(*this, product, reason);
 }
 
 void IapListener::OnPurchaseAborted(Shared<Product> product, bool awaiting) {
-    initiatingPurchaseProduct = nullptr;
+    OnInitiatePurchaseComplete();
     manager->ProductAwaiting(product, awaiting);
     if (const auto operation = manager->AcquireOperation(product)) operation->OnAborted(product, awaiting);
 }
 
-bool IapListener::IsProductAwaiting(const Product& product) const {
+bool AndroidListener::IsProductAwaiting(const Product& product) const {
     const std::string payload = PayloadOf(product);
     return !payload.empty() && !PayloadReady(payload).ready;
 }
 
-void IapListener::CheckAwaiting() {
-    for (const Shared<Product>& product : manager->awaitingProductSet.ToList())
+void AndroidListener::CheckAwaiting() {
+    checkAwaitingProductSet.Clear();
+    for (const Shared<Product>& product : manager->awaitingProductSet) checkAwaitingProductSet.Add(product);
+    for (const Shared<Product>& product : checkAwaitingProductSet)
         manager->ProductAwaiting(product, IsProductAwaiting(*product));
 }
 
@@ -126,8 +174,9 @@ void AndroidListener::CheckAfterResume() {
 }
 
 IapListener::PayloadState AndroidListener::PayloadReady(const std::string& payloadString) const {
-    const std::optional<PurchaseRecord> record = Decode(payloadString);
-    return {.ready = record && record->purchaseState == 0, .acknowledged = record && record->acknowledged};
+    const std::optional<Payload> payload = Payload::Decode(payloadString);
+    if (!payload) return {.ready = false, .acknowledged = false};
+    return {.ready = payload->JsonObject->purchaseState == 0, .acknowledged = payload->JsonObject->acknowledged};
 }
 
 void AppleListener::RestorePurchases(Action<bool> onComplete) {

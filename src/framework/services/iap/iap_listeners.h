@@ -2,13 +2,14 @@
 
 #include <optional>
 
+#include "framework/core/debug_log_type.h"
 #include "framework/prelude.h"
 #include "framework/services/iap/iap_operation.h"
 
 namespace Zelvoran::Iap {
 
 /// Turns the store's answers into the outcomes of the manager's purchases. There is a variant for each kind of store.
-class IapListener : public ::Platform::StoreListener {
+class IapListener : public ::Platform::StoreListener, public IDebugLogType {
 public:
     explicit IapListener(IapManager& manager);
 
@@ -35,10 +36,7 @@ protected:
     virtual void EndBusy() { busy = false; }
 
     const Shared<Product>& InitiatingPurchaseProduct() const { return initiatingPurchaseProduct; }
-    /// Whether the store holds a purchase of the product that is not final.
-    bool IsProductAwaiting(const Product& product) const;
-    /// Brings the manager's awaiting products into line with the store.
-    void CheckAwaiting();
+    void OnInitiatePurchaseComplete() { initiatingPurchaseProduct = nullptr; }
     void OnPurchaseAborted(Shared<Product> product, bool awaiting);
 
     Ref<IapManager> manager;
@@ -60,8 +58,14 @@ protected:
 
 private:
     void CheckAfterResume();
+    /// Whether the store holds a purchase of the product that is not final.
+    bool IsProductAwaiting(const Product& product) const;
+    /// Brings the manager's awaiting products into line with the store.
+    void CheckAwaiting();
 
     bool isResumeCheckRunning = false;
+    /// The awaiting products as the check began, since checking changes the manager's set.
+    OrderedSet<Shared<Product>> checkAwaitingProductSet;
 };
 
 /// For a store that restores purchases only on request.

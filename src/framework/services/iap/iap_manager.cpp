@@ -12,6 +12,7 @@ namespace {
 
 using ::Platform::Store;
 
+// Saved as "IapManager_NonConsumable_" and "IapManager_RemovableNonConsumable_", then the product's id.
 std::string OwnedKey(const std::string& id) { return IapManager::IapManagerNonConsumableKey + ("_" + id); }
 std::string RemovableKey(const std::string& id) { return IapManager::IapManagerRemovableNonConsumableKey + ("_" + id); }
 
@@ -207,6 +208,16 @@ EventToken IapManager::RegisterIapRemovedAction(Action<const std::string&> actio
     return IapRemovedAction.Add(this, std::move(action));
 }
 
+void IapManager::UnregisterAwaitingIapAction(EventToken& token) {
+    RequireAction(token);
+    AwaitingIapAction.Remove(token);
+}
+
+void IapManager::UnregisterIapRemovedAction(EventToken& token) {
+    RequireAction(token);
+    IapRemovedAction.Remove(token);
+}
+
 void IapManager::ProductAwaiting(const Shared<Product>& product, bool awaiting) {
     if (MarkAwaiting(product, awaiting)) AwaitingIapAction(product->definition.id, awaiting);
 }
@@ -244,21 +255,25 @@ void IapManager::CheckRemovedProducts() {
 
 void IapManager::OnBeforeReplaceSaveGame() {
     if (!initialised) return;
-    retained = Retained{.awaitingIds = StoredAwaitingIds()};
+    retained.emplace();
     for (const Shared<Product>& product : ProductList()) {
         if (!IsNonConsumable(*product)) continue;
-        for (const std::string& key : {OwnedKey(product->definition.id), RemovableKey(product->definition.id)}) {
-            if (GetSaveGameManager()->GetBoolean(key)) retained->ownershipKeys.push_back(key);
-        }
+        const std::string& id = product->definition.id;
+        if (GetSaveGameManager()->GetBoolean(OwnedKey(id))) retained->retainNonConsumableSet.Add(product);
+        if (GetSaveGameManager()->GetBoolean(RemovableKey(id))) retained->retainRemovableNonConsumableSet.Add(product);
     }
+    retained->retainAwaitingIapSet = StoredAwaitingIds();
 }
 
 void IapManager::OnAfterReplaceSaveGame() {
     const std::optional<Retained> kept = std::exchange(retained, std::nullopt);
     if (!kept) return;
-    for (const std::string& key : kept->ownershipKeys) GetSaveGameManager()->SetBoolean(key, true);
+    for (const Shared<Product>& product : kept->retainNonConsumableSet)
+        GetSaveGameManager()->SetBoolean(OwnedKey(product->definition.id), true);
+    for (const Shared<Product>& product : kept->retainRemovableNonConsumableSet)
+        GetSaveGameManager()->SetBoolean(RemovableKey(product->definition.id), true);
     OrderedSet<std::string> ids = StoredAwaitingIds();
-    for (const std::string& id : kept->awaitingIds) ids.Add(id);
+    for (const std::string& id : kept->retainAwaitingIapSet) ids.Add(id);
     StoreAwaitingIds(std::move(ids));
 }
 

@@ -26,6 +26,10 @@ public:
     using Error = IapError;
     using Listener = IapListener;
 
+    static constexpr const char* IapManagerKey = "IapManager";
+    static constexpr const char* NonConsumableKey = "NonConsumable";
+    static constexpr const char* RemovableNonConsumableKey = "RemovableNonConsumable";
+    static constexpr const char* AwaitingIapListKey = "AwaitingIapList";
     static constexpr const char* IapManagerNonConsumableKey = "IapManager_NonConsumable";
     static constexpr const char* IapManagerRemovableNonConsumableKey = "IapManager_RemovableNonConsumable";
     static constexpr const char* IapManagerAwaitingIapListKey = "IapManager_AwaitingIapList";
@@ -78,9 +82,10 @@ public:
     bool IsAwaiting(const std::string& id) const;
     /// Each first tells the action of the products that are awaiting, or have been removed. Bind it to its owner.
     EventToken RegisterAwaitingIapAction(Action<const std::string& /*id*/, bool /*awaiting*/> action);
-    void UnregisterAwaitingIapAction(EventToken& token) { AwaitingIapAction.Remove(token); }
+    /// These throw for an empty token, as the registrations do for an empty action.
+    void UnregisterAwaitingIapAction(EventToken& token);
     EventToken RegisterIapRemovedAction(Action<const std::string& /*id*/> action);
-    void UnregisterIapRemovedAction(EventToken& token) { IapRemovedAction.Remove(token); }
+    void UnregisterIapRemovedAction(EventToken& token);
 
     /// Between them they carry what is owned and what is awaiting over into the new saved game.
     virtual void OnBeforeReplaceSaveGame();
@@ -125,10 +130,13 @@ protected:
 
 private:
     friend class IapListener;
+    friend class AndroidListener;
 
+    /// What a replacement of the saved game must not lose.
     struct Retained {
-        std::vector<std::string> ownershipKeys;
-        OrderedSet<std::string> awaitingIds;
+        OrderedSet<Shared<Product>> retainNonConsumableSet;
+        OrderedSet<Shared<Product>> retainRemovableNonConsumableSet;
+        OrderedSet<std::string> retainAwaitingIapSet;
     };
 
     Product ProductOrBlank(const std::string& id) const;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "framework/core/asynchronous_operation.h"
+#include "framework/core/debug_log_type.h"
 #include "platform/store.h"
 
 namespace Zelvoran::Iap {
@@ -12,6 +15,7 @@ using ::Platform::ProductType;
 using ::Platform::PurchaseFailureReason;
 
 class IapManager;
+class IapListener;
 
 /// One delivery of a purchase. It is known by identity, so it travels as `Shared`.
 struct IapReceipt {
@@ -30,13 +34,16 @@ struct IapReceipt {
 /// A failed purchase, for callers that gave an asynchronous operation.
 class IapError : public IError {
 public:
-    explicit IapError(PurchaseFailureReason reason) : message(EnumName(reason)) {}
+    IapError(Ref<IapListener> debugLogType, PurchaseFailureReason reason)
+        : message(EnumName(reason)), debugLogType(std::move(debugLogType)) {}
 
     void Log() const override {}
     const std::string& ToString() const { return message; }
 
 private:
     std::string message;
+    /// The listener that heard of the failure.
+    Ref<IapListener> debugLogType;
 };
 
 /// The caller's callbacks for one purchase, of which exactly one runs.
@@ -52,11 +59,13 @@ public:
     /// Such an operation hears nothing of an abort.
     explicit IapOperation(const LegacyOperation& operation);
 
-    void OnSuccess(const Shared<IapReceipt>& receipt) const { Success(receipt); }
-    void OnFailed(const Shared<Product>& product, PurchaseFailureReason reason) const { Failure(product, reason); }
+    void OnSuccess(const Shared<IapReceipt>& receipt) const;
+    void OnFailed(IapListener& listener, const Shared<Product>& product, PurchaseFailureReason reason) const;
     void OnAborted(const Shared<Product>& product, bool awaiting) const;
 
 private:
+    /// When there, the only one told.
+    std::optional<LegacyOperation> legacyOperation;
     SuccessAction Success;
     FailureAction Failure;
     AbortedAction Aborted;

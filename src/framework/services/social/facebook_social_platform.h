@@ -73,4 +73,15 @@ private:
     void RetrieveLocalUserDetails();
 };
 
+/// The SDK seen as a system's own score service, which it is not: every member throws.
+class FacebookVantorDerivedSocialPlatform : public WithoutScores<IScoreService, NotImplementedError> {
+public:
+    Shared<ILocalUser> LocalUser() const override { throw NotImplementedError(); }
+    void Authenticate(ILocalUser&, Action<bool>) override { throw NotImplementedError(); }
+    void LoadFriends(ILocalUser&, Action<bool>) override { throw NotImplementedError(); }
+    void LoadUsers(const std::vector<std::string>&, Action<const UserProfiles&>) override {
+        throw NotImplementedError();
+    }
+};
+
 }
