@@ -26,6 +26,8 @@ public:
     void SetUserIdentifier(const std::string& value) override { userIdentifier = value; }
     void SetUsername(const std::string& value) override { username = value; }
     void SetUserEmailAddress(const std::string& value) override { userEmailAddress = value; }
+    /// There is nowhere to send the facts to.
+    void Dump() const {}
 
 private:
     OrderedMap<std::string, std::string> valuesByKey;

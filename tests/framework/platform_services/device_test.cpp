@@ -44,6 +44,18 @@ TEST_F(DeviceTest, VibratesOnlyWhileSwitchedOn) {
     EXPECT_THAT(platform.device.vibrations, ElementsAre(ElementsAre(0, 25), ElementsAre(0, 25, 175, 25)));
 }
 
+TEST_F(DeviceTest, TheInnerVibrationsIgnoreTheSwitchButNeedAVibrator) {
+    HapticFeedback::SetEnabled(false);
+    HapticFeedback::HapticFeedbackImpactVibrate(HapticFeedback::ImpactStyle::Light);
+    HapticFeedback::HapticFeedbackNotificationVibrate(HapticFeedback::NotificationType::Error);
+    HapticFeedback::HapticFeedbackSelectionVibrate();
+    platform.device.hasVibrator = false;
+    HapticFeedback::HapticFeedbackImpactVibrate(HapticFeedback::ImpactStyle(3));
+    HapticFeedback::HapticFeedbackSelectionVibrate();
+    EXPECT_THAT(platform.device.vibrations,
+                ElementsAre(ElementsAre(0, 15), ElementsAre(0, 35, 165, 35), ElementsAre(0, 10)));
+}
+
 TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
     for (const char* address : {"", "  ", "desk", "@example.org", "desk@", "desk@example.", "?to=a@example.org"}) {
         EXPECT_FALSE(Helper::EmailHelper::SendEmail(address, "", "")) << address;

@@ -30,7 +30,7 @@ std::string AndroidHelper::PackageName() {
     return AskDevice(std::string(), [] { return Engine::Service<Platform::Application>().Identifier(); });
 }
 
-void DeviceSettings::OpenSettings(Category category) {
+void DeviceSettings::OpenDeviceSettings(Category category) {
     using Page = Platform::Launcher::SettingsPage;
     try {
         auto& launcher = Engine::Service<Platform::Launcher>();

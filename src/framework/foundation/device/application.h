@@ -31,7 +31,9 @@ public:
     enum class Category { Application, Advertising };
 
     /// A failure is logged; the caller sees nothing.
-    static void OpenSettings(Category category);
+    static void OpenSettings(Category category) { OpenDeviceSettings(category); }
+    /// Another category opens nothing.
+    static void OpenDeviceSettings(Category category);
 };
 
 DESCRIBE_ENUM(DeviceSettings::Category, Application, Advertising)

@@ -29,17 +29,29 @@ void HapticFeedback::SetEnabled(bool enabled) { Engine::Slot<HapticSwitch>().ena
 bool HapticFeedback::Available() { return Engine::Service<Platform::Device>().HasVibrator(); }
 
 void HapticFeedback::ImpactVibrate(ImpactStyle style) {
-    if (Enabled() && Available()) Vibrate({0, 15 + 5 * StrengthOf(style)});
+    if (Enabled()) HapticFeedbackImpactVibrate(style);
 }
 
 void HapticFeedback::NotificationVibrate(NotificationType type) {
-    if (!Enabled() || !Available()) return;
+    if (Enabled()) HapticFeedbackNotificationVibrate(type);
+}
+
+void HapticFeedback::SelectionVibrate() {
+    if (Enabled()) HapticFeedbackSelectionVibrate();
+}
+
+void HapticFeedback::HapticFeedbackImpactVibrate(ImpactStyle style) {
+    if (Available()) Vibrate({0, 15 + 5 * StrengthOf(style)});
+}
+
+void HapticFeedback::HapticFeedbackNotificationVibrate(NotificationType type) {
+    if (!Available()) return;
     const int64_t pulse = 15 + 10 * StrengthOf(type);
     Vibrate({0, pulse, 200 - pulse, pulse});
 }
 
-void HapticFeedback::SelectionVibrate() {
-    if (Enabled() && Available()) Vibrate({0, 10});
+void HapticFeedback::HapticFeedbackSelectionVibrate() {
+    if (Available()) Vibrate({0, 10});
 }
 
 void HapticFeedback::ForceVibrationPermission() { Vibrate({0, 500}); }

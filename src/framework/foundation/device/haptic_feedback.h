@@ -17,6 +17,10 @@ public:
     static void ImpactVibrate(ImpactStyle style);
     static void NotificationVibrate(NotificationType type);
     static void SelectionVibrate();
+    /// These three ignore the switch: they only need a vibrator.
+    static void HapticFeedbackImpactVibrate(ImpactStyle style);
+    static void HapticFeedbackNotificationVibrate(NotificationType type);
+    static void HapticFeedbackSelectionVibrate();
     /// One plain vibration, whatever the switch says.
     static void ForceVibrationPermission();
 };
