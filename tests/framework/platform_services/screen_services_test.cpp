@@ -53,6 +53,22 @@ TEST_F(ScreenServicesTest, OneKeyboardIsOpenAtATimeHoweverTheLastOneEnded) {
     EXPECT_THAT(heard, ElementsAre("second cancelled", "first cancelled", "last"));
 }
 
+TEST_F(ScreenServicesTest, EachKeyboardRequestGivesItsOwnArgumentsAndTheDefaultsForTheRest) {
+    Boot<KeyboardManager>();
+    const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();
+    using Layout = Engine::KeyboardLayout;
+    keyboards->OpenKeyboard("pin", Layout::NumberPad, false, {}, {});
+    Engine::KeyboardOptions options = OnScreenKeyboard::Current()->Options();
+    EXPECT_EQ(std::tuple(options.text, options.layout, options.autocorrect, options.multiline, options.secure),
+              std::tuple("pin", Layout::NumberPad, false, false, false));
+    keyboards->Finished();
+    OnScreenKeyboard::Current()->Close();
+    keyboards->OpenKeyboard("note", Layout::Url, true, true, true, true, {}, {});
+    options = OnScreenKeyboard::Current()->Options();
+    EXPECT_EQ(std::tuple(options.layout, options.multiline, options.secure, options.alert),
+              std::tuple(Layout::Url, true, true, true));
+}
+
 TEST_F(ScreenServicesTest, ScreenshotsAreWrittenInOrderEvenAfterAFailure) {
     Engine::Screen::SetSize(8, 8);
     Boot<ScreenCaptureManager>();

@@ -23,6 +23,51 @@ bool KeyboardManager::OpenKeyboard(std::string text, Action<const std::string&> 
                         std::move(cancelledAction));
 }
 
+bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType,
+                                   Action<const std::string&> completionAction, Action<> cancelledAction) {
+    return OpenKeyboard(Engine::KeyboardOptions{.text = std::move(text), .layout = keyboardType},
+                        std::move(completionAction), std::move(cancelledAction));
+}
+
+bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection,
+                                   Action<const std::string&> completionAction, Action<> cancelledAction) {
+    return OpenKeyboard(
+        Engine::KeyboardOptions{.text = std::move(text), .layout = keyboardType, .autocorrect = autocorrection},
+        std::move(completionAction), std::move(cancelledAction));
+}
+
+bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection,
+                                   bool multiline, Action<const std::string&> completionAction,
+                                   Action<> cancelledAction) {
+    return OpenKeyboard(
+        Engine::KeyboardOptions{
+            .text = std::move(text), .layout = keyboardType, .autocorrect = autocorrection, .multiline = multiline},
+        std::move(completionAction), std::move(cancelledAction));
+}
+
+bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection,
+                                   bool multiline, bool secure, Action<const std::string&> completionAction,
+                                   Action<> cancelledAction) {
+    return OpenKeyboard(Engine::KeyboardOptions{.text = std::move(text),
+                                                .layout = keyboardType,
+                                                .autocorrect = autocorrection,
+                                                .multiline = multiline,
+                                                .secure = secure},
+                        std::move(completionAction), std::move(cancelledAction));
+}
+
+bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection,
+                                   bool multiline, bool secure, bool alert, Action<const std::string&> completionAction,
+                                   Action<> cancelledAction) {
+    return OpenKeyboard(Engine::KeyboardOptions{.text = std::move(text),
+                                                .layout = keyboardType,
+                                                .autocorrect = autocorrection,
+                                                .multiline = multiline,
+                                                .secure = secure,
+                                                .alert = alert},
+                        std::move(completionAction), std::move(cancelledAction));
+}
+
 bool KeyboardManager::Finished() {
     if (std::exchange(keyboard, nullptr) && !isCallingBack) UnregisterForUpdate(UpdateType::Update);
     return true;

@@ -11,7 +11,18 @@ public:
     /// While another request is open this one is cancelled at once, and the result is false.
     bool OpenKeyboard(Engine::KeyboardOptions options, Action<const std::string&> completionAction,
                       Action<> cancelledAction);
+    /// What these leave out takes the keyboard's defaults.
     bool OpenKeyboard(std::string text, Action<const std::string&> completionAction, Action<> cancelledAction);
+    bool OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType,
+                      Action<const std::string&> completionAction, Action<> cancelledAction);
+    bool OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection,
+                      Action<const std::string&> completionAction, Action<> cancelledAction);
+    bool OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection, bool multiline,
+                      Action<const std::string&> completionAction, Action<> cancelledAction);
+    bool OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection, bool multiline,
+                      bool secure, Action<const std::string&> completionAction, Action<> cancelledAction);
+    bool OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType, bool autocorrection, bool multiline,
+                      bool secure, bool alert, Action<const std::string&> completionAction, Action<> cancelledAction);
 
     /// Forgets the open keyboard without calling back.
     bool Finished();
