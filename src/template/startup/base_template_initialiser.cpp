@@ -186,6 +186,8 @@ void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr excep
     if (halted || !started) Engine::Service<::Platform::Preferences>().SetHeld(true);
     if (!logoSplash) return;
     const std::string& address = runtimeConfiguration->supportEmail;
+    // With nowhere to send a report, only a start-up that stops for good tells the player why.
+    if (address.empty() && !halted) return;
     logoSplash->BootError(address.empty() ? Action<>() : [=] { SendCrashReport(address, exception, marker); });
 }
 

@@ -115,6 +115,7 @@ public:
     bool DebugLimitedNoAds() const;
     void SetDebugLimitedNoAds(bool value);
     void DebugPurchaseNoAds();
+    void DebugRestart() { Restart(); }
 
 protected:
     /// Runs once the configuration is loaded, before any manager exists.

@@ -205,6 +205,17 @@ TEST_F(InitialiserTest, RestartKeepsTheSavedGameAndReplacesTheRest) {
     EXPECT_FALSE(game->FirstSession());
 }
 
+TEST_F(InitialiserTest, TheDebugRestartRestarts) {
+    Describe();
+    Start();
+    const auto oldGame = game->BaseGameManager();
+    game->hasLoaded = false;
+    game->DebugRestart();
+    AwaitLoading();
+    EXPECT_FALSE(oldGame);
+    EXPECT_TRUE(game->GetTemplateSaveGameManager());
+}
+
 TEST_F(InitialiserTest, ADamagedSaveHaltsAtTheBootErrorAndIsLeftAlone) {
     Describe();
     Start();
@@ -219,6 +230,36 @@ TEST_F(InitialiserTest, ADamagedSaveHaltsAtTheBootErrorAndIsLeftAlone) {
     Relaunch();
     EXPECT_EQ(TemplateSaveGameManager::DirectContents(), damaged);
     TakeCaughtErrors();
+}
+
+TEST_F(InitialiserTest, ShowsTheBootErrorOnlyWhereItCanBeReportedOrTheStartUpStops) {
+    struct Case {
+        bool address;
+        bool forceHalt;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{true, true, true}, Case{false, false, false}, Case{false, true, true}}) {
+        SCOPED_TRACE(testing::Message() << "address " << c.address << ", halt " << c.forceHalt);
+        if (!c.address) {
+            AddFile("Configuration/RuntimeConfiguration.json",
+                    R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash"})");
+        }
+        Describe();
+        Start();
+        game->InitialisationException(std::make_exception_ptr(std::runtime_error("late")), c.forceHalt);
+        const auto splash = Engine::FindComponent<LogoSplash>();
+        ASSERT_TRUE(splash);
+        const auto parts = splash->GetComponentsInChildren<Engine::Transform>();
+        EXPECT_EQ(std::ranges::any_of(parts,
+                                      [](const auto& part) {
+                                          return part->Name() == "BootError" && part->GetGameObject().ActiveInScene();
+                                      }),
+                  c.shown);
+        EXPECT_EQ(game->Halted(), c.forceHalt);
+        Relaunch();
+        TakeCaughtErrors();
+    }
 }
 
 TEST_F(InitialiserTest, WithoutASupportAddressADamagedSaveStillHaltsAtTheBootError) {
