@@ -44,6 +44,27 @@ void AdvertConfiguration::Describe(Reflect<AdvertConfiguration>& type) {
     type.Field("noInterstitialSegmentList", &AdvertConfiguration::noInterstitialSegmentList);
 }
 
+void GameSettingsConfiguration::Describe(Reflect<GameSettingsConfiguration>& type) {
+    type.Field("neverDisplayLogo", &GameSettingsConfiguration::neverDisplayLogo);
+    type.Field("firstSessionOnlyLogo", &GameSettingsConfiguration::firstSessionOnlyLogo);
+    type.Field("disableLogoAfterPlay", &GameSettingsConfiguration::disableLogoAfterPlay);
+    type.Field("disableScoreDisplay", &GameSettingsConfiguration::disableScoreDisplay);
+    type.Field("autoStartGame", &GameSettingsConfiguration::autoStartGame);
+    type.Field("autoRestartGame", &GameSettingsConfiguration::autoRestartGame);
+    type.Field("allowBonus", &GameSettingsConfiguration::allowBonus);
+    type.Field("disableReview", &GameSettingsConfiguration::disableReview);
+    type.Field("showSettings", &GameSettingsConfiguration::showSettings);
+    type.Field("enableSound", &GameSettingsConfiguration::enableSound);
+    type.Field("enableMusic", &GameSettingsConfiguration::enableMusic);
+    type.Field("showPlayerName", &GameSettingsConfiguration::showPlayerName);
+}
+
+void RuntimeConfiguration::ApplicationIdConfiguration::Describe(Reflect<ApplicationIdConfiguration>& type) {
+    type.Field("iosAppId", &ApplicationIdConfiguration::iosAppId);
+    type.Field("androidMode", &ApplicationIdConfiguration::androidMode);
+    type.Field("androidAppId", &ApplicationIdConfiguration::androidAppId);
+}
+
 void RuntimeConfiguration::SingularConfiguration::Describe(Reflect<SingularConfiguration>& type) {
     type.Field("apiKey", &SingularConfiguration::apiKey);
     type.Field("apiSecret", &SingularConfiguration::apiSecret);
@@ -55,6 +76,9 @@ void RuntimeConfiguration::AppsFlyerConfiguration::Describe(Reflect<AppsFlyerCon
 
 void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("discordUrl", &RuntimeConfiguration::discordUrl);
+    type.Field("facebookUrl", &RuntimeConfiguration::facebookUrl);
+    type.Field("instagramUrl", &RuntimeConfiguration::instagramUrl);
+    type.Field("twitterUrl", &RuntimeConfiguration::twitterUrl);
     type.Field("supportEmail", &RuntimeConfiguration::supportEmail);
     type.Field("dataRequestEmail", &RuntimeConfiguration::dataRequestEmail);
     type.Field("supportUrl", &RuntimeConfiguration::supportUrl);
@@ -62,14 +86,33 @@ void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("facebookReferrerKey", &RuntimeConfiguration::facebookReferrerKey);
     type.Field("surveyUrl", &RuntimeConfiguration::surveyUrl);
     type.Field("surveyKey", &RuntimeConfiguration::surveyKey);
+    type.Field("testSurveyUrl", &RuntimeConfiguration::testSurveyUrl);
+    type.Field("testSurveyKey", &RuntimeConfiguration::testSurveyKey);
     type.Field("experimentPhase", &RuntimeConfiguration::experimentPhase);
+    type.Field("nadsApiKey", &RuntimeConfiguration::nadsApiKey);
+    type.Field("mixpanelToken", &RuntimeConfiguration::mixpanelToken);
     type.Field("deepLinkIdentifier", &RuntimeConfiguration::deepLinkIdentifier);
     type.Field("deepLinkSchemePrefix", &RuntimeConfiguration::deepLinkSchemePrefix);
+    type.Field("applicationIdentfierPrefix", &RuntimeConfiguration::applicationIdentfierPrefix);
+    type.Field("deepLinkIdentifierWhitelist", &RuntimeConfiguration::deepLinkIdentifierWhitelist);
+    type.Field("googleAppId", &RuntimeConfiguration::googleAppId);
+    type.Field("googleLeaderboardId", &RuntimeConfiguration::googleLeaderboardId);
+    type.Field("bannerPosition", &RuntimeConfiguration::bannerPosition);
+    type.Field("bannerVisibility", &RuntimeConfiguration::bannerVisibility);
+    type.Field("continueBannerSettingSet", &RuntimeConfiguration::continueBannerSettingSet);
+    type.Field("launchBannerSettingSet", &RuntimeConfiguration::launchBannerSettingSet);
+    type.Field("orientation", &RuntimeConfiguration::orientation);
+    type.Field("launchBannerSetting", &RuntimeConfiguration::launchBannerSetting);
+    type.Field("menuBannerSetting", &RuntimeConfiguration::menuBannerSetting);
+    type.Field("gameBannerSetting", &RuntimeConfiguration::gameBannerSetting);
+    type.Field("continueBannerSetting", &RuntimeConfiguration::continueBannerSetting);
     type.Field("logoSplashPrefab", &RuntimeConfiguration::logoSplashPrefab).Required();
+    type.Field("tenjinApiKey", &RuntimeConfiguration::tenjinApiKey);
     type.Field("advertConfiguration", &RuntimeConfiguration::advertConfiguration);
     type.Field("singular", &RuntimeConfiguration::singular);
     type.Field("appsFlyer", &RuntimeConfiguration::appsFlyer);
     type.Field("experimentDefaults", &RuntimeConfiguration::experimentDefaults);
+    type.Field("gameSettings", &RuntimeConfiguration::gameSettings);
 }
 
 Shared<RuntimeConfiguration> RuntimeConfiguration::GetInstance() {

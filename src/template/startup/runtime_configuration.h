@@ -58,9 +58,30 @@ struct AdvertConfiguration {
         "tier1engaging", "tier1day1",  "tier2paying", "tier2engaging", "rowpaying",    "rowengaging"};
 };
 
+/// How a game of the template looks and starts. The template itself reads none of it.
+struct GameSettingsConfiguration {
+    static void Describe(Reflect<GameSettingsConfiguration>& type);
+
+    bool neverDisplayLogo = false;
+    bool firstSessionOnlyLogo = false;
+    bool disableLogoAfterPlay = false;
+    bool disableScoreDisplay = false;
+    bool autoStartGame = false;
+    bool autoRestartGame = false;
+    bool allowBonus = false;
+    bool disableReview = false;
+    bool showSettings = true;
+    bool enableSound = true;
+    bool enableMusic = false;
+    bool showPlayerName = false;
+};
+
 /// A game's addresses, keys and defaults.
 class RuntimeConfiguration : public VantorScriptableObject {
 public:
+    enum class BannerPosition { Bottom, Top, Deprecated };
+    enum class BannerVisibility { Always, OnlyInMenu, Never, Deprecated };
+    enum class Orientation { Portrait, Landscape };
     enum class BannerSetting { Default, Bottom, Top, Disabled };
     enum class ExperimentPhase {
         Alpha,
@@ -91,6 +112,16 @@ public:
         Zulu
     };
 
+    /// The game's identity in each store.
+    struct ApplicationIdConfiguration {
+        enum class AndroidMode { Disabled, Enabled, CustomIdentfier };
+        static void Describe(Reflect<ApplicationIdConfiguration>& type);
+
+        std::string iosAppId;
+        AndroidMode androidMode = AndroidMode::Disabled;
+        std::string androidAppId;
+    };
+
     /// The attribution service's credentials.
     struct SingularConfiguration {
         static void Describe(Reflect<SingularConfiguration>& type);
@@ -117,6 +148,9 @@ public:
     bool DeepLinkSchemeValid() const { return !deepLinkSchemePrefix.empty() && !deepLinkIdentifier.empty(); }
 
     std::string discordUrl;
+    std::string facebookUrl;
+    std::string instagramUrl;
+    std::string twitterUrl;
     std::string supportEmail;
     /// Where the consent panel sends requests to see or delete a player's data.
     std::string dataRequestEmail;
@@ -126,17 +160,40 @@ public:
     std::string facebookReferrerKey;
     std::string surveyUrl;
     std::string surveyKey;
+    std::string testSurveyUrl;
+    std::string testSurveyKey;
     /// Part of every cohort's name, so changing it sends all players back to the default cohort.
     ExperimentPhase experimentPhase = ExperimentPhase::Alpha;
+    std::string nadsApiKey;
+    std::string mixpanelToken;
     std::string deepLinkIdentifier;
     std::string deepLinkSchemePrefix;
+    std::string applicationIdentfierPrefix;
+    std::vector<std::string> deepLinkIdentifierWhitelist;
+    std::string googleAppId;
+    std::string googleLeaderboardId;
+    BannerPosition bannerPosition = BannerPosition::Bottom;
+    BannerVisibility bannerVisibility = BannerVisibility::Always;
+    bool continueBannerSettingSet = false;
+    bool launchBannerSettingSet = false;
+    Orientation orientation = Orientation::Portrait;
+    BannerSetting launchBannerSetting = BannerSetting::Default;
+    BannerSetting menuBannerSetting = BannerSetting::Default;
+    BannerSetting gameBannerSetting = BannerSetting::Default;
+    BannerSetting continueBannerSetting = BannerSetting::Default;
     Shared<LogoSplash> logoSplashPrefab;
+    std::string tenjinApiKey;
     AdvertConfiguration advertConfiguration;
     SingularConfiguration singular;
     AppsFlyerConfiguration appsFlyer;
     TemplateExperimentDefaults experimentDefaults;
+    GameSettingsConfiguration gameSettings;
 };
+DESCRIBE_ENUM(RuntimeConfiguration::BannerPosition, Bottom, Top, Deprecated)
+DESCRIBE_ENUM(RuntimeConfiguration::BannerVisibility, Always, OnlyInMenu, Never, Deprecated)
+DESCRIBE_ENUM(RuntimeConfiguration::Orientation, Portrait, Landscape)
 DESCRIBE_ENUM(RuntimeConfiguration::BannerSetting, Default, Bottom, Top, Disabled)
+DESCRIBE_ENUM(RuntimeConfiguration::ApplicationIdConfiguration::AndroidMode, Disabled, Enabled, CustomIdentfier)
 DESCRIBE_ENUM(RuntimeConfiguration::ExperimentPhase, Alpha, Bravo, Charlie, Delta, Echo, Foxtrot, Golf, Hotel, India,
               Juliett, Kilo, Lima, Mike, November, Oscar, Papa, Quebec, Romeo, Sierra, Tango, Uniform, Victor, Whiskey,
               XRay, Yankee, Zulu)

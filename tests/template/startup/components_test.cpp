@@ -13,6 +13,7 @@
 namespace Template {
 namespace {
 
+using ::testing::ElementsAre;
 using TemplateComponentsTest = Testing::FrameworkTest;
 
 TEST_F(TemplateComponentsTest, AnUpdateBlocksFurtherChecksUntilItsDownloadFails) {
@@ -82,6 +83,43 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     EXPECT_EQ(keyed->DeepLinkScheme(), "stationhouse");
     EXPECT_TRUE(keyed->DeepLinkSchemeValid());
     EXPECT_TRUE(keyed->advertConfiguration.noInterstitialSegmentList.empty());
+}
+
+TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) {
+    Mount("content");
+    AddFile("bare.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash"})");
+    AddFile("full.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash",
+        "facebookUrl": "f", "instagramUrl": "i", "twitterUrl": "t", "testSurveyUrl": "u", "testSurveyKey": "k",
+        "nadsApiKey": "n", "mixpanelToken": "m", "applicationIdentfierPrefix": "com.", "deepLinkIdentifierWhitelist": ["a"],
+        "googleAppId": "g", "googleLeaderboardId": "l", "bannerPosition": "Top", "bannerVisibility": "OnlyInMenu",
+        "continueBannerSettingSet": true, "launchBannerSettingSet": true, "orientation": "Landscape",
+        "launchBannerSetting": "Top", "menuBannerSetting": "Disabled", "gameBannerSetting": "Bottom",
+        "continueBannerSetting": "Top", "tenjinApiKey": "j",
+        "gameSettings": {"neverDisplayLogo": true, "showSettings": false, "enableMusic": true}})");
+    auto& files = Engine::Slot<Engine::Content>();
+    using Configuration = RuntimeConfiguration;
+
+    const auto bare = files.Load<Configuration>("bare");
+    EXPECT_EQ(bare->bannerPosition, Configuration::BannerPosition::Bottom);
+    EXPECT_EQ(bare->bannerVisibility, Configuration::BannerVisibility::Always);
+    EXPECT_EQ(bare->orientation, Configuration::Orientation::Portrait);
+    EXPECT_EQ(bare->menuBannerSetting, Configuration::BannerSetting::Default);
+    EXPECT_EQ(bare->mixpanelToken, "");
+    const GameSettingsConfiguration& settings = bare->gameSettings;
+    EXPECT_THAT((std::vector{settings.neverDisplayLogo, settings.firstSessionOnlyLogo, settings.disableLogoAfterPlay,
+                             settings.disableScoreDisplay, settings.autoStartGame, settings.autoRestartGame,
+                             settings.allowBonus, settings.disableReview, settings.showSettings, settings.enableSound,
+                             settings.enableMusic, settings.showPlayerName}),
+                ElementsAre(false, false, false, false, false, false, false, false, true, true, false, false));
+
+    const auto full = files.Load<Configuration>("full");
+    EXPECT_EQ(full->bannerVisibility, Configuration::BannerVisibility::OnlyInMenu);
+    EXPECT_EQ(full->orientation, Configuration::Orientation::Landscape);
+    EXPECT_EQ(full->menuBannerSetting, Configuration::BannerSetting::Disabled);
+    EXPECT_THAT(full->deepLinkIdentifierWhitelist, ElementsAre("a"));
+    EXPECT_EQ(full->tenjinApiKey, "j");
+    EXPECT_TRUE(full->gameSettings.neverDisplayLogo && full->gameSettings.enableMusic);
+    EXPECT_FALSE(full->gameSettings.showSettings);
 }
 
 TEST_F(TemplateComponentsTest, PurchaseButtonsThatCannotDoAnythingHereHideThemselves) {
