@@ -123,6 +123,8 @@ protected:
     /// The game's experiment manager, and the step in which it adds its variables to the template's.
     virtual const TypeInfo& GameExperimentManagerType() const = 0;
     virtual void InitialiseGameExperiments() = 0;
+    /// Where the debug menu folds this game's entries; none puts them at its top.
+    virtual std::optional<std::string> DebugManagerCollapseRootPath() const { return std::nullopt; }
     virtual std::string TrackingPrefab() const { return "Tracking/prefab_trackingrequest"; }
 
     void OnInitialise() override;
