@@ -21,6 +21,7 @@ struct Keeper : Manager {
     static void Describe(Reflect<Keeper>& type) { type.Field("capacity", &Keeper::capacity); }
 
     using Manager::CreateManagedObject;
+    using Manager::ForEachManaged;
     using Manager::GetManagedObjects;
     using Manager::ManagedCount;
     using Manager::PersistManagedObject;
@@ -112,6 +113,27 @@ TEST_F(ManagerTest, DisposesItsObjectsAtAHandOverAndThePersistentOnesAtShutdown)
     EXPECT_THROW(keeper->ValidateManager(), InvalidOperationError);
 }
 
+TEST_F(ManagerTest, AWalkOfItsObjectsFailsWhenTheyChangeUnderIt) {
+    Boot<Keeper>();
+    const Ref<Keeper> keeper = GetManager<Keeper>();
+    const std::vector<std::pair<std::string, Action<Keeper&, const Shared<Pet>&>>> changes{
+        {"release", [](Keeper& owner, const Shared<Pet>& pet) { owner.ReleaseManagedObject(pet); }},
+        {"create", [](Keeper& owner, const Shared<Pet>&) { owner.CreateManagedObject<Pet>(); }},
+        {"persist", [](Keeper& owner, const Shared<Pet>& pet) { owner.PersistManagedObject(pet); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto pet = keeper->CreateManagedObject<Pet>();
+        int visits = 0;
+        keeper->ForEachManaged([&](const Shared<IManaged>&) { ++visits; });
+        const int count = keeper->ManagedCount();
+        EXPECT_EQ(visits, count) << name;
+        EXPECT_THAT(
+            [&] { keeper->ForEachManaged([&](const Shared<IManaged>&) { change(*keeper, pet); }); },
+            ThrowsMessage<InvalidOperationError>("The managed objects of Keeper were changed while they were walked"))
+            << name;
+    }
+}
+
 TEST_F(ManagerTest, CountsWholeEpochSecondsTowardZero) {
     Boot<Keeper>();
     const Ref<Keeper> keeper = GetManager<Keeper>();
@@ -181,14 +203,18 @@ TEST_F(ManagerTest, TheRootIsMadeOnceAndOutlivesEveryScene) {
     EXPECT_TRUE(ZelvoranRoot::Instance());
 }
 
-TEST(BehaviourSetupHandlerTest, IsSetUpExactlyOnceBetweenShutdowns) {
+TEST_F(ManagerTest, ASetupHandlerIsSetUpExactlyOnceBetweenShutdowns) {
+    Boot<>();
     VantorWrapper::BehaviourSetupHandler handler;
     EXPECT_THAT([&] { handler.Validate("Panel"); },
                 ThrowsMessage<InvalidOperationError>("Setup() hasn't been called for  with name Panel."));
-    handler.RegisterSetup(TypeOf<Keeper>());
+    VantorWrapper::BehaviourSetupHandler::Validation().enableValidation = false;
     handler.Validate("Panel");
-    EXPECT_THAT([&] { handler.RegisterSetup(TypeOf<Keeper>()); },
-                ThrowsMessage<InvalidOperationError>("Cannot call Setup() more than once for Zelvoran.Keeper."));
+    VantorWrapper::BehaviourSetupHandler::Validation().enableValidation = true;
+    handler.RegisterSetup(*initialiser, TypeOf<Keeper>());
+    handler.Validate("Panel");
+    EXPECT_THAT([&] { handler.RegisterSetup(*initialiser, TypeOf<HeadKeeper>()); },
+                ThrowsMessage<InvalidOperationError>("Cannot call Setup() more than once for Zelvoran.HeadKeeper."));
     handler.UnregisterSetup();
     EXPECT_THAT([&] { handler.UnregisterSetup(); },
                 ThrowsMessage<InvalidOperationError>("Cannot call Shutdown() while not initialised"));
