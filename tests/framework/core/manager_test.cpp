@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "framework/core/behaviour_setup_handler.h"
 #include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/hierarchy/zelvoran_root.h"
@@ -306,6 +307,14 @@ TEST_F(SceneManagerTest, AnEmptyNameFailsOnlyWhenLoadedSynchronously) {
 
 TEST_F(SceneManagerTest, RefusesToUnloadPersistOrSwitchOffTheInitialisersScene) {
     const Shared<IScene> own = initialiser.Cast<SceneInitialiser>()->GetScene();
+    Engine::Scenes& engineScenes = Engine::Slot<Engine::Scenes>();
+    engineScenes.SetActive(*engineScenes.Create("Elsewhere"));
+    const Ref<GameObject> made = own->CreateGameObject();
+    EXPECT_EQ(made->Name(), "Game Object");
+    EXPECT_FALSE(made->Parent());
+    EXPECT_THAT(own->RootGameObjectList(), testing::Contains(made));
+    EXPECT_TRUE(engineScenes.Find("Elsewhere")->Roots().size() == 1 &&
+                engineScenes.Find("Elsewhere")->Roots().front()->Name() == "Game Objects");
     EXPECT_THAT([&] { own->Unload(true); },
                 ThrowsMessage<InvalidOperationError>("Cannot manually unload an initialiser scene"));
     EXPECT_THAT([&] { own->Persist(); },
