@@ -285,7 +285,8 @@ TEST_F(SceneManagerTest, APersistedSceneOutlivesAHandOverButNotTheManager) {
 }
 
 TEST_F(SceneManagerTest, ASwitchToAMissingSceneLeavesItIdle) {
-    scenes->LoadScene("Nowhere");
+    // A switch cannot be stopped, so its handle does not claim to have been cancelled.
+    EXPECT_FALSE(scenes->LoadScene("Nowhere")->Cancel());
     EXPECT_THAT([&] { scenes->LoadScene("A"); },
                 ThrowsMessage<InvalidOperationError>("Cannot load a scene when SceneManager is in state LoadingScene"));
     RunFrames(2);
