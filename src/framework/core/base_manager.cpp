@@ -12,11 +12,11 @@ namespace {
 constexpr const char* inBothSets = "Managed object was both persistent and non-persistent";
 
 /// Disposing one object may release others, or create more; those created are disposed in their turn.
-void DisposeAll(OrderedSet<Shared<IManaged>>& objects) {
+void DisposeAll(OrderedSet<Shared<IManaged>>& objects, int& changes) {
     while (!objects.empty()) {
         const Shared<IManaged> first = *objects.begin();
         first->Dispose();
-        objects.Remove(first);
+        if (objects.Remove(first)) ++changes;
     }
 }
 
@@ -69,6 +69,7 @@ void BaseManager::ReleaseManagedObject(Shared<IManaged> managedObject) {
     managedObject->Dispose();
     const bool wasNonPersistent = managedObjectMap.Remove(managedObject);
     const bool wasPersistent = persistentManagedObjectMap.Remove(managedObject);
+    if (wasNonPersistent || wasPersistent) ++managedChanges;
     if (wasNonPersistent && wasPersistent) throw InvalidOperationError(inBothSets);
     if (!wasNonPersistent && !wasPersistent) {
         throw InvalidOperationError("Object is not owned by this manager. Ensure " + ShortNameOf(typeid(*this)) +
@@ -80,23 +81,24 @@ void BaseManager::OnActivate(bool) { DeliverPause(false); }
 
 void BaseManager::OnDeactivate() {
     DeliverPause(true);
-    DisposeAll(managedObjectMap);
+    DisposeAll(managedObjectMap, managedChanges);
 }
 
 void BaseManager::OnShutdown() {
-    DisposeAll(persistentManagedObjectMap);
+    DisposeAll(persistentManagedObjectMap, managedChanges);
     GetAsynchronousExecutors().Dispose();
 }
 
 void BaseManager::RegisterManagedObject(const Shared<IManaged>& managedObject) {
     if (!managedObject) return;
-    managedObjectMap.Add(managedObject);
+    if (managedObjectMap.Add(managedObject)) ++managedChanges;
     managedObject->OnRegistered(*this);
 }
 
 void BaseManager::PersistManagedObject(const Shared<IManaged>& managedObject) {
-    const bool added = persistentManagedObjectMap.Add(managedObject);
     const bool removed = managedObjectMap.Remove(managedObject);
+    const bool added = persistentManagedObjectMap.Add(managedObject);
+    if (removed || added) ++managedChanges;
     if (removed && !added) throw InvalidOperationError(inBothSets);
     if (added && !removed) {
         throw InvalidOperationError(
@@ -107,8 +109,13 @@ void BaseManager::PersistManagedObject(const Shared<IManaged>& managedObject) {
 void BaseManager::ForEachManaged(const Action<const Shared<IManaged>&>& action) const {
     std::vector<Shared<IManaged>> all = managedObjectMap.ToList();
     all.insert(all.end(), persistentManagedObjectMap.begin(), persistentManagedObjectMap.end());
+    const int changesBefore = managedChanges;
     for (const Shared<IManaged>& managed : all) {
-        if (managedObjectMap.Contains(managed) || persistentManagedObjectMap.Contains(managed)) action(managed);
+        action(managed);
+        if (managedChanges != changesBefore) {
+            throw InvalidOperationError("The managed objects of " + ShortNameOf(typeid(*this)) +
+                                        " were changed while they were walked");
+        }
     }
 }
 

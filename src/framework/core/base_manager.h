@@ -89,7 +89,8 @@ protected:
     /// Lets the object live until the manager shuts down.
     void PersistManagedObject(const Shared<IManaged>& managedObject);
 
-    /// Persistent objects come last. One that is released during the walk is skipped.
+    /// Persistent objects come last. Creating, registering, persisting or releasing one of this manager's objects
+    /// from inside `action` is refused: the walk then throws.
     void ForEachManaged(const Action<const Shared<IManaged>&>& action) const;
     template <class TManaged>
     std::vector<Shared<TManaged>> GetManagedObjects() const {
@@ -114,6 +115,8 @@ private:
     bool previousePauseState = false;
     /// Its `OnInitialise` threw: it is left as it is, since its pause would meet what that never made.
     bool initialiseFailed = false;
+    /// Counts the changes to the two sets, so that a walk can tell it has been disturbed.
+    int managedChanges = 0;
 };
 
 }

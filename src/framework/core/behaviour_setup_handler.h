@@ -4,20 +4,32 @@
 
 #include "base/type_info.h"
 
-namespace Zelvoran::VantorWrapper {
+namespace Zelvoran {
+namespace Hierarchy {
+class IInitialiser;
+}
+
+namespace VantorWrapper {
 
 /// Guards a component that must be set up exactly once.
 class BehaviourSetupHandler {
 public:
-    static constexpr bool enableValidation = true;
+    /// Held by the runtime, so that every launch begins with validation on.
+    struct Settings {
+        bool enableValidation = true;
+    };
+    static Settings& Validation();
 
-    void RegisterSetup(const Base::TypeInfo& type);
+    /// The initialiser is taken for symmetry with the component's own set-up, and not used.
+    void RegisterSetup(const Hierarchy::IInitialiser& initialiser, const Base::TypeInfo& setupType);
     void UnregisterSetup();
-    /// Throws unless a set-up is registered.
+    /// Throws unless a set-up is registered, while validation is on.
     void Validate(const std::string& objectName) const;
 
 private:
-    bool isSetUp = false;
+    const Base::TypeInfo* type = nullptr;
+    int setupCount = 0;
 };
 
+}
 }

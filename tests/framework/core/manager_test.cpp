@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "framework/core/behaviour_setup_handler.h"
 #include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/hierarchy/zelvoran_root.h"
@@ -21,6 +22,7 @@ struct Keeper : Manager {
     static void Describe(Reflect<Keeper>& type) { type.Field("capacity", &Keeper::capacity); }
 
     using Manager::CreateManagedObject;
+    using Manager::ForEachManaged;
     using Manager::GetManagedObjects;
     using Manager::ManagedCount;
     using Manager::PersistManagedObject;
@@ -112,6 +114,27 @@ TEST_F(ManagerTest, DisposesItsObjectsAtAHandOverAndThePersistentOnesAtShutdown)
     EXPECT_THROW(keeper->ValidateManager(), InvalidOperationError);
 }
 
+TEST_F(ManagerTest, AWalkOfItsObjectsFailsWhenTheyChangeUnderIt) {
+    Boot<Keeper>();
+    const Ref<Keeper> keeper = GetManager<Keeper>();
+    const std::vector<std::pair<std::string, Action<Keeper&, const Shared<Pet>&>>> changes{
+        {"release", [](Keeper& owner, const Shared<Pet>& pet) { owner.ReleaseManagedObject(pet); }},
+        {"create", [](Keeper& owner, const Shared<Pet>&) { owner.CreateManagedObject<Pet>(); }},
+        {"persist", [](Keeper& owner, const Shared<Pet>& pet) { owner.PersistManagedObject(pet); }},
+    };
+    for (const auto& [name, change] : changes) {
+        const auto pet = keeper->CreateManagedObject<Pet>();
+        int visits = 0;
+        keeper->ForEachManaged([&](const Shared<IManaged>&) { ++visits; });
+        const int count = keeper->ManagedCount();
+        EXPECT_EQ(visits, count) << name;
+        EXPECT_THAT(
+            [&] { keeper->ForEachManaged([&](const Shared<IManaged>&) { change(*keeper, pet); }); },
+            ThrowsMessage<InvalidOperationError>("The managed objects of Keeper were changed while they were walked"))
+            << name;
+    }
+}
+
 TEST_F(ManagerTest, CountsWholeEpochSecondsTowardZero) {
     Boot<Keeper>();
     const Ref<Keeper> keeper = GetManager<Keeper>();
@@ -181,14 +204,18 @@ TEST_F(ManagerTest, TheRootIsMadeOnceAndOutlivesEveryScene) {
     EXPECT_TRUE(ZelvoranRoot::Instance());
 }
 
-TEST(BehaviourSetupHandlerTest, IsSetUpExactlyOnceBetweenShutdowns) {
+TEST_F(ManagerTest, ASetupHandlerIsSetUpExactlyOnceBetweenShutdowns) {
+    Boot<>();
     VantorWrapper::BehaviourSetupHandler handler;
     EXPECT_THAT([&] { handler.Validate("Panel"); },
                 ThrowsMessage<InvalidOperationError>("Setup() hasn't been called for  with name Panel."));
-    handler.RegisterSetup(TypeOf<Keeper>());
+    VantorWrapper::BehaviourSetupHandler::Validation().enableValidation = false;
     handler.Validate("Panel");
-    EXPECT_THAT([&] { handler.RegisterSetup(TypeOf<Keeper>()); },
-                ThrowsMessage<InvalidOperationError>("Cannot call Setup() more than once for Zelvoran.Keeper."));
+    VantorWrapper::BehaviourSetupHandler::Validation().enableValidation = true;
+    handler.RegisterSetup(*initialiser, TypeOf<Keeper>());
+    handler.Validate("Panel");
+    EXPECT_THAT([&] { handler.RegisterSetup(*initialiser, TypeOf<HeadKeeper>()); },
+                ThrowsMessage<InvalidOperationError>("Cannot call Setup() more than once for Zelvoran.HeadKeeper."));
     handler.UnregisterSetup();
     EXPECT_THAT([&] { handler.UnregisterSetup(); },
                 ThrowsMessage<InvalidOperationError>("Cannot call Shutdown() while not initialised"));
@@ -258,7 +285,8 @@ TEST_F(SceneManagerTest, APersistedSceneOutlivesAHandOverButNotTheManager) {
 }
 
 TEST_F(SceneManagerTest, ASwitchToAMissingSceneLeavesItIdle) {
-    scenes->LoadScene("Nowhere");
+    // A switch cannot be stopped, so its handle does not claim to have been cancelled.
+    EXPECT_FALSE(scenes->LoadScene("Nowhere")->Cancel());
     EXPECT_THAT([&] { scenes->LoadScene("A"); },
                 ThrowsMessage<InvalidOperationError>("Cannot load a scene when SceneManager is in state LoadingScene"));
     RunFrames(2);
@@ -280,6 +308,14 @@ TEST_F(SceneManagerTest, AnEmptyNameFailsOnlyWhenLoadedSynchronously) {
 
 TEST_F(SceneManagerTest, RefusesToUnloadPersistOrSwitchOffTheInitialisersScene) {
     const Shared<IScene> own = initialiser.Cast<SceneInitialiser>()->GetScene();
+    Engine::Scenes& engineScenes = Engine::Slot<Engine::Scenes>();
+    engineScenes.SetActive(*engineScenes.Create("Elsewhere"));
+    const Ref<GameObject> made = own->CreateGameObject();
+    EXPECT_EQ(made->Name(), "Game Object");
+    EXPECT_FALSE(made->Parent());
+    EXPECT_THAT(own->RootGameObjectList(), testing::Contains(made));
+    EXPECT_TRUE(engineScenes.Find("Elsewhere")->Roots().size() == 1 &&
+                engineScenes.Find("Elsewhere")->Roots().front()->Name() == "Game Objects");
     EXPECT_THAT([&] { own->Unload(true); },
                 ThrowsMessage<InvalidOperationError>("Cannot manually unload an initialiser scene"));
     EXPECT_THAT([&] { own->Persist(); },

@@ -3,6 +3,7 @@
 #include "engine/scene/logger.h"
 #include "framework/core/execution/execution_manager.h"
 #include "framework/core/execution/vantor_async_execution.h"
+#include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/timing/trusted_time.h"
 #include "support/framework/framework_test.h"
 
@@ -38,7 +39,14 @@ public:
 TEST_F(UpdateTest, RunsUntilFinishedAndMayThenRegisterAgain) {
     const Ref<Ticker> ticker = Spawn<Ticker>();
     ticker->script = [&] { return ticker->calls < 3 ? UpdateState::Updating : UpdateState::Finished; };
+    const auto& loop = *HierarchyHelper::GetChildOfZelvoranRoot<Execution::VantorAsyncExecution>();
+    const auto delegates = [&] {
+        const Execution::UpdateCollection* updates = loop.TryGetDebugInfoForUpdateType(UpdateType::Update);
+        return updates ? updates->Delegates().Count() : 0;
+    };
+    const int before = delegates();
     ticker->RegisterForUpdate(UpdateType::Update);
+    EXPECT_EQ(delegates(), before + 1);
     EXPECT_THROW(ticker->RegisterForUpdate(UpdateType::Update), ArgumentError);
     const auto unknown = static_cast<UpdateType>(3);
     EXPECT_THAT([&] { ticker->RegisterForUpdate(unknown); },
@@ -46,6 +54,7 @@ TEST_F(UpdateTest, RunsUntilFinishedAndMayThenRegisterAgain) {
     EXPECT_FALSE(ticker->IsRegisteredForUpdate(unknown));
     RunFrames(5);
     EXPECT_EQ(ticker->calls, 3);
+    EXPECT_EQ(delegates(), before);
     EXPECT_THROW(ticker->UnregisterForUpdate(UpdateType::Update), KeyNotFoundError);
 
     ticker->RegisterForUpdate(UpdateType::Update);

@@ -21,4 +21,14 @@ private:
     OrderedMap<UpdateType, Shared<Execution::UpdateExecutor>> updateExecutorsByUpdateType;
 };
 
+/// The wrapper of a component, which can also be told that the application is quitting.
+class BehaviourWrapper : public ObjectWrapper {
+public:
+    bool IsQuittingApplication() const { return isQuittingApplication; }
+    void SetQuittingApplication() { isQuittingApplication = true; }
+
+private:
+    bool isQuittingApplication = false;
+};
+
 }

@@ -15,6 +15,7 @@ public:
     void Update();
 
     int Count() const { return delegates.Count(); }
+    const Collections::Generic::DeferredHashSet<Shared<UpdateExecutor>>& Delegates() const { return delegates; }
     /// The most there have been at the end of a walk.
     int MaxDelegates() const { return maxDelegates; }
     int TotalDelegates() const { return totalDelegates; }

@@ -44,11 +44,13 @@ void WrappedObject::DisposeWrapper() {
     if (std::exchange(hasWrapper, false) && wrapper) wrapper->Dispose();
 }
 
+std::unique_ptr<ObjectWrapper> WrappedObject::MakeWrapper() const { return std::make_unique<ObjectWrapper>(); }
+
 ObjectWrapper& WrappedObject::Wrapper() {
     if (!hasWrapper) {
         throw NullReferenceError(ShortNameOf(typeid(*this)) + " cannot use updates before it wakes or after it ends");
     }
-    if (!wrapper) wrapper = std::make_unique<ObjectWrapper>();
+    if (!wrapper) wrapper = MakeWrapper();
     return *wrapper;
 }
 

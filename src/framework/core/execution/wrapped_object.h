@@ -47,6 +47,8 @@ public:
 protected:
     void CreateWrapper();
     void DisposeWrapper();
+    /// The kind of wrapper this object gets at its first use.
+    virtual std::unique_ptr<ObjectWrapper> MakeWrapper() const;
 
 private:
     ObjectWrapper& Wrapper();

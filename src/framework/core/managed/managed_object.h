@@ -75,6 +75,8 @@ public:
 template <class TManager>
 class ManagedScriptableObject : public VantorScriptableObject, public IManagedOf<TManager> {
 public:
+    void OnInitialise(TManager& ownerManager) final { IManagedOf<TManager>::OnInitialise(ownerManager); }
+    void OnShutdown() final { IManagedOf<TManager>::OnShutdown(); }
     void Dispose() override {
         if (!this->BeginDisposal()) return;
         this->OnShutdown();

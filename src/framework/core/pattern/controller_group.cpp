@@ -23,8 +23,8 @@ void ControllerGroup::RegisterController(const Shared<IController>& controller) 
 void ControllerGroup::UnregisterController(IController& controller) {
     if (!allControllersInitialised) throw InvalidOperationError("Cannot unregister controllers during initialisation.");
     controller.onInitialisationComplete.Remove(this, &ControllerGroup::OnControllerInitialised);
-    initialisingControllers.Remove(controller);
     controllersByType.Remove(typeid(controller));
+    initialisingControllers.Remove(controller);
 }
 
 void ControllerGroup::Reset() {

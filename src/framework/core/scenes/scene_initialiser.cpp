@@ -2,6 +2,7 @@
 
 #include "base/reflection.h"
 #include "framework/content/assets/asset_manager.h"
+#include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/notifications/notification_manager.h"
 #include "framework/core/scenes/scene_link.h"
 #include "framework/core/scenes/scene_manager.h"
@@ -16,6 +17,13 @@ namespace {
 class InitialiserScene : public SceneLink {
 public:
     explicit InitialiserScene(Engine::Scene& scene) { Link(scene); }
+
+    /// Made as the framework makes its objects, under the active scene's "Game Objects", and then moved here.
+    Ref<GameObject> CreateGameObject(std::string objectName) override {
+        const Ref<GameObject> object = HierarchyHelper::CreateGameObject(std::move(objectName));
+        TransferRootGameObjects({object});
+        return object;
+    }
 
     void Unload(bool) override { throw InvalidOperationError("Cannot manually unload an initialiser scene"); }
     void Persist() override { throw NotImplementedError("Persist not implemented on initialiser scene"); }

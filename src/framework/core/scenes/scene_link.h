@@ -10,7 +10,8 @@ public:
     const std::string& Name() const final { return name; }
     std::vector<Ref<GameObject>> RootGameObjectList() const final;
     void TransferRootGameObjects(const std::vector<Ref<GameObject>>& rootGameObjectList) final;
-    Ref<GameObject> CreateGameObject(std::string objectName = "Game Object") final;
+    /// A root object of the active scene, moved into this one.
+    Ref<GameObject> CreateGameObject(std::string objectName = "Game Object") override;
 
     /// Empty before the scene has arrived and after it has gone.
     const Ref<Engine::Scene>& VantorScene() const { return vantorScene; }
