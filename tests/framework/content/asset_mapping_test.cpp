@@ -77,6 +77,19 @@ TEST(AssetMappingTest, AWalkWithoutAWayOnNamesWhereItStopped) {
     EXPECT_THROW(AssetMapping().Query(Values()), AssetMappingNotFoundException);
     EXPECT_EQ(AssetMapping().Root()->Name(), "root");
     EXPECT_THROW(AssetMapping(R"({"Name": "x", "Values": {"a": {"Name": "b"}}})"), FormatError);
+
+    // A file of null leaves no root: a query finds nothing, a key search fails with an empty path.
+    const AssetMapping empty("null");
+    EXPECT_FALSE(empty.Root());
+    EXPECT_EQ(empty.Query(Values{{"platform", "android"}}), std::nullopt);
+    EXPECT_TRUE(empty.ReverseQuery().empty());
+    EXPECT_EQ(empty.Serialise(), "null");
+    try {
+        empty.FindAllKeys({}, "quality");
+        FAIL();
+    } catch (const AssetMappingNotFoundException& error) {
+        EXPECT_THAT(error.what(), StartsWith("Cannot find parameters for value \"quality\" ()."));
+    }
 }
 
 TEST(AssetMappingTest, AReverseSearchFindsTheValuesLeadingThere) {

@@ -116,11 +116,14 @@ AssetMapping::AssetMapping() : rootParameter(MakeShared<Parameter>()) { rootPara
 
 AssetMapping::AssetMapping(std::string_view json) : AssetMapping() { Deserialise(json); }
 
-std::string AssetMapping::Serialise() const { return Write(*rootParameter, false).ToString(true); }
+std::string AssetMapping::Serialise() const {
+    return rootParameter ? Write(*rootParameter, false).ToString(true) : Json().ToString(true);
+}
 
 void AssetMapping::Deserialise(std::string_view json) {
-    const Shared<Entry> root = Read(Json::Parse(json), "Parameter");
-    rootParameter = root.Cast<Parameter>();
+    const Json parsed = Json::Parse(json);
+    // A file holding null leaves the mapping without a root, which answers no query.
+    rootParameter = parsed.IsNull() ? nullptr : Read(parsed, "Parameter").Cast<Parameter>();
 }
 
 std::optional<std::string> AssetMapping::Query(const AssetMappingQuery& query) const {
