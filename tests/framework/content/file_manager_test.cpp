@@ -220,6 +220,17 @@ TEST_F(CacheTest, AFailedWriteDoesNotBlockTheNextUser) {
     EXPECT_EQ(grants.size(), 2u);
 }
 
+TEST_F(CacheTest, ShuttingDownCancelsEveryRunningWrite) {
+    auto hold = HoldWorker();
+    for (const char* cacheFolder : {"Images", "Films", "Sounds"}) Request(cacheFolder);
+    for (size_t index = 0; index < grants.size(); ++index) {
+        grants.at(index)->WriteAndDispose({1}, outcomes.Of(std::to_string(index)));
+    }
+    BaseManager::Activation(*GetManager<CacheManager>()).ShutdownInitialiser();
+    hold.reset();
+    EXPECT_THAT(Settle(), ElementsAre("0 cancelled", "1 cancelled", "2 cancelled"));
+}
+
 TEST_F(CacheTest, ExtractingKeepsFilesThatAreThere) {
     const SystemPath extracted = SystemPath::PersistentDataPath().AppendRelativePath("Seed/Badge");
     for (const char* version : {"first", "second"}) {

@@ -30,10 +30,26 @@ TEST(PathsTest, ComeApart) {
     EXPECT_EQ(Text(folder.GetRelativePath(SystemPath("/a/b/c/d"))), "c/d");
     EXPECT_THROW(folder.GetRelativePath(SystemPath("/a/x/c")), InvalidOperationError);
     EXPECT_FALSE(folder.IsSubPath(folder));
+    std::vector<std::string> split, splitParent;
+    EXPECT_TRUE(SystemPath("/a/b/c").IsSubPath(folder, split, splitParent));
+    EXPECT_THAT(split, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(splitParent, ElementsAre("a", "B"));
+
+    const std::vector<std::string> names{"a", "b", "c"};
+    EXPECT_EQ(BasePath::CombineDirectories('/', names, 2), "a/b");
+    EXPECT_EQ(BasePath::CombineDirectories('\\', names, 5), "a\\b\\c");
+    EXPECT_EQ(Text(RelativePath(names)), "a/b/c");
+    const std::vector<std::string> texts{"/x/./y", "z"};
+    const std::vector<SystemPath> made = SystemPath::CreatePathsFromStrings(texts);
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(Text(made[0]), "/x/y");
+    EXPECT_EQ(made[1].Native(), std::filesystem::current_path() / "z");
+    EXPECT_THROW(SystemPath::CreateFullPath(RelativePath("")), ArgumentError);
 
     using LoadName = ResourcesPath::Manipulator;
     EXPECT_EQ(LoadName::GetAsString(ResourcesPath("Assets/Resources/UI/resources/Icons/Star.png")), "Icons/Star");
     EXPECT_THROW(LoadName::GetAsString(ResourcesPath("Icons/Resources")), InvalidOperationError);
+    static_assert(std::derived_from<LoadName, BasePath::Manipulator>);
 }
 
 TEST(PathsTest, CompareIgnoringCaseAndOnlyWithinAClass) {

@@ -73,7 +73,7 @@ std::vector<SystemPath> List(const SystemPath& path, bool wantsFolders, const st
         }
     });
     std::ranges::sort(found);
-    return std::vector<SystemPath>(found.begin(), found.end());
+    return SystemPath::CreatePathsFromStrings(found);
 }
 
 }

@@ -22,9 +22,6 @@ constexpr std::string_view resourcesString = "resources";
 const std::string& PathText(const BasePath& path) { return BasePath::Manipulator::GetAsString(path); }
 
 std::string FullPathOf(const std::string& text) {
-    if (text.empty()) {
-        throw ArgumentError("Cannot specify empty strings when using path-type " + FullNameOf(typeid(SystemPath)));
-    }
     std::string full = std::filesystem::absolute(text).lexically_normal();
     // Resolving a final "." or ".." leaves a separator that was never written.
     if (full.size() > 1 && full.ends_with('/') && !text.ends_with('/')) full.pop_back();
@@ -48,12 +45,23 @@ std::string BasePath::ValidateAndFixupPathString(std::string pathStringToFix) {
     return pathStringToFix;
 }
 
+std::string BasePath::RequireText(std::string pathString, const std::type_info& type) {
+    if (pathString.empty())
+        throw ArgumentError("Cannot specify empty strings when using path-type " + FullNameOf(type));
+    return pathString;
+}
+
 std::string BasePath::CombineDirectories(char separator, std::span<const std::string> directories) {
-    return Join({directories.begin(), directories.end()}, {&separator, 1});
+    return CombineDirectories(separator, directories, directories.size());
+}
+
+std::string BasePath::CombineDirectories(char separator, std::span<const std::string> directories, size_t length) {
+    const auto names = directories.first(std::min(length, directories.size()));
+    return Join({names.begin(), names.end()}, {&separator, 1});
 }
 
 std::string BasePath::GetFullPathString(const BaseRelativePath& relativePath) {
-    return FullPathOf(PathText(relativePath));
+    return FullPathOf(RequireText(PathText(relativePath), typeid(SystemPath)));
 }
 
 std::string BasePath::CombinePathStrings(const BaseRelativePath& pathToAppend) const {
@@ -104,8 +112,14 @@ std::string BasePath::GetExtension() const {
 }
 
 bool BasePath::IsSubPath(const BasePath& parentPath) const {
-    const std::vector<std::string> components = Split();
-    const std::vector<std::string> parentComponents = parentPath.Split();
+    std::vector<std::string> components, parentComponents;
+    return IsSubPath(parentPath, components, parentComponents);
+}
+
+bool BasePath::IsSubPath(const BasePath& parentPath, std::vector<std::string>& components,
+                         std::vector<std::string>& parentComponents) const {
+    components = Split();
+    parentComponents = parentPath.Split();
     return parentComponents.size() < components.size() &&
            std::equal(parentComponents.begin(), parentComponents.end(), components.begin(),
                       [](const std::string& a, const std::string& b) { return ToLower(a) == ToLower(b); });
@@ -150,10 +164,17 @@ std::string ResourcesPath::Manipulator::GetAsString(const ResourcesPath& path) {
 }
 
 SystemPath::SystemPath(std::string pathString)
-    : BasePath(FullPathOf(ValidateAndFixupPathString(std::move(pathString)))) {}
+    : BaseAbsolutePath(FullPathOf(ValidateAndFixupPathString(std::move(pathString)))) {}
 
 SystemPath SystemPath::CreateFullPath(const BaseRelativePath& relativePath) {
     return SystemPath(GetFullPathString(relativePath));
+}
+
+std::vector<SystemPath> SystemPath::CreatePathsFromStrings(std::span<const std::string> pathStrings) {
+    std::vector<SystemPath> paths;
+    paths.reserve(pathStrings.size());
+    for (const std::string& text : pathStrings) paths.push_back(CreatePathFromString(text));
+    return paths;
 }
 
 SystemPath SystemPath::CurrentPath() { return SystemPath(std::filesystem::current_path()); }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Zelvoran::Io {
@@ -25,6 +26,8 @@ public:
     virtual ~BasePath() = default;
 
     static std::string CombineDirectories(char separator, std::span<const std::string> directories);
+    /// The first `length` names.
+    static std::string CombineDirectories(char separator, std::span<const std::string> directories, size_t length);
     /// From the current directory.
     static std::string GetFullPathString(const BaseRelativePath& relativePath);
 
@@ -38,6 +41,9 @@ public:
     std::string GetExtension() const;
     /// A path is no sub-path of itself.
     bool IsSubPath(const BasePath& parentPath) const;
+    /// Also gives the components of both paths.
+    bool IsSubPath(const BasePath& parentPath, std::vector<std::string>& splitPath,
+                   std::vector<std::string>& splitParentPath) const;
     /// What leads from this path to one of its sub-paths.
     RelativePath GetRelativePath(const BasePath& subPath) const;
 
@@ -59,6 +65,8 @@ protected:
     BasePath& operator=(const BasePath&) = default;
 
     static std::string ValidateAndFixupPathString(std::string pathStringToFix);
+    /// Throws `ArgumentError` naming the path class `type` for an empty text.
+    static std::string RequireText(std::string pathString, const std::type_info& type);
 
     std::string CombinePathStrings(const BaseRelativePath& pathToAppend) const;
     std::string CombinePathStrings(std::string pathStringToAppend) const;
@@ -73,14 +81,31 @@ private:
 template <class TPath>
 class IPathManipulation {
 public:
-    TPath Append(const BaseRelativePath& pathToAppend) const { return TPath(Self().CombinePathStrings(pathToAppend)); }
-    TPath AppendRelativePath(std::string text) const { return TPath(Self().CombinePathStrings(std::move(text))); }
+    static TPath CreatePathFromString(std::string pathString) { return TPath(std::move(pathString)); }
+
+    TPath Append(const BaseRelativePath& pathToAppend) const {
+        return CreatePathFromString(Self().CombinePathStrings(pathToAppend));
+    }
+    TPath AppendRelativePath(std::string text) const {
+        return CreatePathFromString(Self().CombinePathStrings(std::move(text)));
+    }
     /// A neighbour with a random number as its extension.
-    TPath CreateTemporary() const { return TPath(Self().GetTemporaryPathString()); }
-    TPath GetDirectory() const { return TPath(Self().GetDirectoryString()); }
+    TPath CreateTemporary() const { return CreatePathFromString(Self().GetTemporaryPathString()); }
+    TPath GetDirectory() const { return CreatePathFromString(Self().GetDirectoryString()); }
 
 private:
     const BasePath& Self() const { return static_cast<const TPath&>(*this); }
+};
+
+/// A path from the root of the system. It is never empty.
+template <class TPath>
+class BaseAbsolutePath : public BasePath, public IPathManipulation<TPath> {
+protected:
+    explicit BaseAbsolutePath(std::string pathString) : BasePath(std::move(pathString)) {}
+
+    static std::string ValidateAndFixupPathString(std::string pathStringToFix) {
+        return BasePath::ValidateAndFixupPathString(RequireText(std::move(pathStringToFix), typeid(TPath)));
+    }
 };
 
 /// A path that starts somewhere else. It may be empty.
@@ -92,9 +117,11 @@ protected:
 /// A fragment to append to other paths.
 class RelativePath : public BaseRelativePath, public IPathManipulation<RelativePath> {
 public:
+    static constexpr char platformDirectorySeparator = LinuxDirectorySeparator;
+
     explicit RelativePath(std::string pathString) : BaseRelativePath(std::move(pathString)) {}
     explicit RelativePath(std::span<const std::string> directories)
-        : RelativePath(CombineDirectories(DirectorySeparator, directories)) {}
+        : RelativePath(CombineDirectories(platformDirectorySeparator, directories)) {}
 };
 
 /// The path of an asset from the project's root.
@@ -106,7 +133,7 @@ public:
 /// The path of an asset below a folder named "Resources".
 class ResourcesPath : public VantorPath {
 public:
-    struct Manipulator {
+    struct Manipulator : BasePath::Manipulator {
         /// The name that loads the asset: what follows the last such folder, without the extension.
         static std::string GetAsString(const ResourcesPath& path);
     };
@@ -117,11 +144,12 @@ public:
 };
 
 /// An absolute path of the operating system, with "." and ".." resolved. The file need not exist.
-class SystemPath : public BasePath, public IPathManipulation<SystemPath> {
+class SystemPath : public BaseAbsolutePath<SystemPath> {
 public:
     /// Relative text starts at the current directory; empty text throws `ArgumentError`.
     explicit SystemPath(std::string pathString);
     static SystemPath CreateFullPath(const BaseRelativePath& relativePath);
+    static std::vector<SystemPath> CreatePathsFromStrings(std::span<const std::string> pathStrings);
 
     static SystemPath CurrentPath();
     static SystemPath DataPath();
