@@ -150,6 +150,15 @@ TEST_F(FileManagerTest, CancellingTellsOnceAndStopsOnlyAnUncommittedWrite) {
     EXPECT_EQ(File::ReadAllText(path), "committed");
 }
 
+TEST_F(FileManagerTest, AWithdrawnExecutionIsNeverReported) {
+    const Shared<IHandle> withdrawn = files->WriteFile(path, "written", outcomes.Of("withdrawn"));
+    files->WriteFile(path, "again", outcomes.Of("reported"));
+    FileManager::WaitForWork();
+    files->CancelExecution(withdrawn);
+    EXPECT_THAT(Settle(), ElementsAre("reported complete"));
+    EXPECT_EQ(File::ReadAllText(path), "again");
+}
+
 TEST_F(FileManagerTest, CancelsThatRaceWithTheWorkerStillEndEachCallOnce) {
     constexpr size_t rounds = 300;
     Shared<IHandle> previous;

@@ -11,8 +11,8 @@ using Io::SystemPath;
 
 REGISTER_TYPE(CacheManager);
 
-/// One request for one path. While it waits it is also the handle that withdraws it.
-class CacheManager::FilePath : public Tracked, public IFilePath, public IHandle {
+/// One request for one path.
+class CacheManager::FilePath : public Tracked, public IFilePath {
 public:
     FilePath(CacheManager& manager, SystemPath path, CacheManager::Grant action)
         : manager(manager), path(std::move(path)), action(std::move(action)) {}
@@ -40,7 +40,8 @@ public:
         }
     }
 
-    bool Cancel() override {
+    /// Withdraws a request that waits; one that has been granted stays.
+    bool RemoveFromQueue() {
         if (!std::exchange(isWaiting, false)) return false;
         if (manager) std::erase(manager->activeFilePathMap.At(path), this);
         return true;
@@ -80,6 +81,17 @@ private:
     bool disposed = false;
 };
 
+/// What withdraws a waiting request.
+class CacheManager::GetPathHandle : public IHandle {
+public:
+    explicit GetPathHandle(Shared<FilePath> filePath) : filePath(std::move(filePath)) {}
+
+    bool Cancel() override { return filePath->RemoveFromQueue(); }
+
+private:
+    Shared<FilePath> filePath;
+};
+
 void CacheManager::FilePathAsynchronousOperationFailure::OnCancel() {
     filePath->Dispose();
     if (failureAction) failureAction();
@@ -102,7 +114,7 @@ Shared<IHandle> CacheManager::GetPath(const SystemPath& path, Grant onComplete) 
     const auto request = MakeShared<FilePath>(*this, path, std::move(onComplete));
     std::vector<Shared<FilePath>>& queue = activeFilePathMap.GetOrAdd(path);
     queue.push_back(request);
-    if (queue.size() > 1) return request;
+    if (queue.size() > 1) return MakeShared<GetPathHandle>(request);
     request->Grant();
     return nullptr;
 }

@@ -83,6 +83,7 @@ protected:
 
 private:
     class FilePath;
+    class GetPathHandle;
 
     Ref<Io::FileManager> fileManager;
     /// For each path in use, the holder and then those who wait.

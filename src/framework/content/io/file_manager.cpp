@@ -89,6 +89,12 @@ void FileManager::OnRegister() {
     executionManger = GetInitialiser()->AcquireManager<Execution::ExecutionManager>();
 }
 
+void FileManager::CancelExecution(const Shared<IHandle>& operation) {
+    if (auto* executable = dynamic_cast<Operation*>(operation.Get())) {
+        executionManger->RemoveExecution(Shared<Execution::IExecutable>(executable));
+    }
+}
+
 void FileManager::OnAppQuit() {
     Manager::OnAppQuit();
     WaitForWork();

@@ -63,6 +63,9 @@ public:
         return Read(read, {Action<>([=] { operation.OnComplete(std::move(*value)); }), operation}, true);
     }
 
+    /// Withdraws a finished operation before it is reported, so that its caller is never told.
+    void CancelExecution(const Shared<IHandle>& operation);
+
 protected:
     void OnRegister() override;
 
