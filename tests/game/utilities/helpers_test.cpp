@@ -1,3 +1,5 @@
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_view.h"
 #include "game/ui/utilities/quennel_extensions.h"
 #include "game/ui/utilities/small_helpers.h"
 #include "game/world/navigation/navigation_target.h"
@@ -94,6 +96,15 @@ TEST_F(GameHelpersTest, AScatteredTargetLandsOnTheFloorNearby) {
     }
     std::ranges::sort(places, {}, [](Vector3 place) { return place.x; });
     EXPECT_GT(places.back().x - places.front().x, 0.5f);
+}
+
+TEST_F(GameHelpersTest, SnappingToTheTopPutsTheContentBackAtTheTopOfItsView) {
+    const auto view = Build(R"({"Canvas": {}, "rect": {"size": 400}, "ScrollView": {"content": "Rows"},
+        "children": [{"name": "Rows", "rect": {"size": [400, 1000]}}]})");
+    const auto content = view->FindChild("Rows")->GetComponent<Engine::RectTransform>();
+    content->SetAnchoredPosition({0, 300});
+    SnapToTop(*view->GetComponent<Engine::ScrollView>(), *content);
+    EXPECT_EQ(content->AnchoredPosition(), Vector2());
 }
 
 TEST_F(GameHelpersTest, ATimerDropsWhatIsLeftOver) {

@@ -107,6 +107,11 @@ TEST_F(MusicTest, ASecondSoundManagerRemovesItself) {
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(SoundManager::Instance(), first);
+    EXPECT_TRUE(first->AudioSources().empty() && first->FreeAudioSources().empty() &&
+                first->BusyAudioSources().empty());
+    EXPECT_FLOAT_EQ(first->LowPitchRange(), 0.95f);
+    EXPECT_FLOAT_EQ(first->HighPitchRange(), 1.05f);
+    EXPECT_TRUE(first->MixerDictionary().empty());
 }
 
 }

@@ -199,7 +199,7 @@ void SnapTo(const Engine::ScrollView& scrollRect, Engine::RectTransform& content
     }
 }
 
-void SnapToTop(Engine::RectTransform& content) {
+void SnapToTop(const Engine::ScrollView& /*scrollRect*/, Engine::RectTransform& content) {
     Engine::Canvas::UpdateAll();
     content.SetAnchoredPosition({});
 }

@@ -127,7 +127,8 @@ Bounds TotalBounds(const Engine::Collider& collider);
 /// Scrolls `target` to near the top, unless the content is already within `seekRange` of there.
 void SnapTo(const Engine::ScrollView& scrollRect, Engine::RectTransform& content, const Engine::RectTransform& target,
             float seekRange);
-void SnapToTop(Engine::RectTransform& content);
+/// Lays out what is pending first, then puts the content back at the top of the view.
+void SnapToTop(const Engine::ScrollView& scrollRect, Engine::RectTransform& content);
 
 }
 
