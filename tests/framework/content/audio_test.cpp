@@ -3,6 +3,8 @@
 #include "framework/content/assets/asset_cache.h"
 #include "framework/content/assets/asset_manager.h"
 #include "framework/content/audio/audio_manager.h"
+#include "framework/core/hierarchy/component_locator.h"
+#include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "support/framework/framework_test.h"
 
@@ -154,6 +156,55 @@ TEST_F(AudioManagerTest, ASoundFromAnAssetCacheStartsAtOnce) {
 
     AudioClipProperties bell("bell", 0);
     EXPECT_THROW(audio->PlayAudioClip(*cache, bell), KeyNotFoundError);
+}
+
+/// Stands for a scene object and hands out one source that it made beforehand.
+class SpeakerLocator : public Tracked, public Hierarchy::IComponentLocator {
+public:
+    explicit SpeakerLocator(Ref<GameObject> speaker) : speaker(std::move(speaker)) {}
+
+    Vector3 Position() const override { return {}; }
+    Quaternion Rotation() const override { return {}; }
+    Vector3 Scale() const override { return {1, 1, 1}; }
+    Maths::Normal Forward() const override { return Maths::Normal::forward; }
+    void SetPosition(Vector3) override {}
+    void SetRotation(Quaternion) override {}
+    void SetScale(Vector3) override {}
+    Ref<GameObject> InstantiateChild(const GameObject&) override { return nullptr; }
+    Ref<GameObject> InstantiateChild(const GameObject&, Vector3, Quaternion) override { return nullptr; }
+    Ref<Engine::Component> AcquireComponent(const std::type_info& type) override {
+        ++acquired;
+        return type == typeid(Engine::AudioSource) ? Ref<Engine::Component>(source) : nullptr;
+    }
+    void LinkChild(Engine::Transform&) override {}
+
+    Ref<GameObject> speaker;
+    Ref<Engine::AudioSource> source = speaker->AddComponent<Engine::AudioSource>();
+    int acquired = 0;
+};
+
+TEST_F(AudioManagerTest, ALocatorHandsOutTheSourceThatPlays) {
+    Start();
+    const auto cache = AssetManagement::AssetCache::Create(*initialiser);
+    AssetManagement::AssetNameGathering names;
+    names.Add("chime");
+    cache->LoadAssets(names, {});
+    RunFrames(3);
+
+    SpeakerLocator fromCache(Hierarchy::HierarchyHelper::CreateGameObject("speaker"));
+    const auto cached = AudioSourceHandle::Create(*cache, AudioClipProperties("chime", 0), Ref(&fromCache), 0, true);
+    EXPECT_EQ(fromCache.acquired, 1);
+    EXPECT_EQ(cached->Source(), fromCache.source);
+    EXPECT_TRUE(cached->IsPlaying());
+
+    SpeakerLocator fromAssets(Hierarchy::HierarchyHelper::CreateGameObject("speaker"));
+    const auto loaded = AudioSourceHandle::Create(*GetManager<AssetManager>(), AudioClipProperties("chime", 0),
+                                                  Ref(&fromAssets), 0, true);
+    RunFrames(3);
+    EXPECT_EQ(fromAssets.acquired, 1);
+    EXPECT_EQ(loaded->Source(), fromAssets.source);
+    EXPECT_TRUE(loaded->IsPlaying());
+    EXPECT_EQ(fromAssets.speaker->GetComponents<Engine::AudioSource>().size(), 1u);
 }
 
 TEST_F(AudioManagerTest, AHandleCancelledWhileLoadingNeverPlays) {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "framework/content/assets/asset_cache.h"
 #include "framework/content/assets/asset_manager.h"
+#include "framework/core/hierarchy/component_locator.h"
 #include "framework/foundation/reflection/type_helper.h"
 
 REGISTER_TYPE(Zelvoran::AudioSourceHandle);
@@ -18,15 +19,24 @@ Ref<Engine::AudioSource> AudioSourceHandle::AcquireAudioSource(const Ref<GameObj
     return parent->GetOrAddComponent<Engine::AudioSource>();
 }
 
-Shared<AudioSourceHandle> AudioSourceHandle::Create(AssetManager& assetManager, const AudioClipProperties& properties,
-                                                    const Ref<GameObject>& parent, float delay, bool playOnLoad) {
+Ref<Engine::AudioSource> AudioSourceHandle::AcquireAudioSource(const Ref<Hierarchy::IComponentLocator>& parent) {
+    return parent->AcquireComponent<Engine::AudioSource>();
+}
+
+template <class TParent>
+Shared<AudioSourceHandle> AudioSourceHandle::CreateLoading(AssetManager& assetManager,
+                                                           const AudioClipProperties& properties, const TParent& parent,
+                                                           float delay, bool playOnLoad) {
     const Shared<AudioSourceHandle> handle = Engine::CreateAsset<AudioSourceHandle>();
     handle->SetName(properties.clipName);
     handle->properties = properties;
     const Ref<AudioSourceHandle> weak = handle.Get();
     DefaultAsynchronousOperationOf<Shared<Engine::AudioClip>> operation(
         handle.Get(), [weak, parent, delay, playOnLoad](Shared<Engine::AudioClip> clip) {
-            weak->OnClipArrived(clip, parent, delay, playOnLoad, &AudioSourceHandle::AcquireAudioSource);
+            const AcquireAudioSourceDelegate<TParent> acquire = [](const TParent& each) {
+                return AcquireAudioSource(each);
+            };
+            weak->OnClipArrived(clip, parent, delay, playOnLoad, acquire);
         });
     operation.exceptionAction.Add(handle.Get(), Action<std::exception_ptr>([](std::exception_ptr) {}));
     operation.cancelAction.Add(handle.Get(), Action<>([weak] { weak->Cancel(); }));
@@ -34,19 +44,46 @@ Shared<AudioSourceHandle> AudioSourceHandle::Create(AssetManager& assetManager, 
     return handle;
 }
 
-Shared<AudioSourceHandle> AudioSourceHandle::Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
-                                                    const AudioClipProperties& properties,
-                                                    const Ref<GameObject>& parent, float delay, bool playOnLoad) {
+template <class TParent>
+Shared<AudioSourceHandle> AudioSourceHandle::CreateCached(
+    const AssetManagement::IAssetCacheQuerying& assetCacheQuerying, const AudioClipProperties& properties,
+    const TParent& parent, float delay, bool playOnLoad) {
     const Shared<AudioSourceHandle> handle = Engine::CreateAsset<AudioSourceHandle>();
     handle->SetName(properties.clipName);
     handle->properties = properties;
     const Shared<Engine::AudioClip> clip = assetCacheQuerying.GetAsset<Engine::AudioClip>(properties.clipName);
-    handle->OnClipArrived(clip, parent, delay, playOnLoad, &AudioSourceHandle::AcquireAudioSource);
+    const AcquireAudioSourceDelegate<TParent> acquire = [](const TParent& each) { return AcquireAudioSource(each); };
+    handle->OnClipArrived(clip, parent, delay, playOnLoad, acquire);
     return handle;
 }
 
-void AudioSourceHandle::OnClipArrived(const Shared<Engine::AudioClip>& clip, const Ref<GameObject>& parent, float delay,
-                                      bool playOnLoad, const AcquireAudioSourceDelegate<Ref<GameObject>>& acquire) {
+Shared<AudioSourceHandle> AudioSourceHandle::Create(AssetManager& assetManager, const AudioClipProperties& properties,
+                                                    const Ref<GameObject>& parent, float delay, bool playOnLoad) {
+    return CreateLoading(assetManager, properties, parent, delay, playOnLoad);
+}
+
+Shared<AudioSourceHandle> AudioSourceHandle::Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                    const AudioClipProperties& properties,
+                                                    const Ref<GameObject>& parent, float delay, bool playOnLoad) {
+    return CreateCached(assetCacheQuerying, properties, parent, delay, playOnLoad);
+}
+
+Shared<AudioSourceHandle> AudioSourceHandle::Create(AssetManager& assetManager, const AudioClipProperties& properties,
+                                                    const Ref<Hierarchy::IComponentLocator>& parent, float delay,
+                                                    bool playOnLoad) {
+    return CreateLoading(assetManager, properties, parent, delay, playOnLoad);
+}
+
+Shared<AudioSourceHandle> AudioSourceHandle::Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                    const AudioClipProperties& properties,
+                                                    const Ref<Hierarchy::IComponentLocator>& parent, float delay,
+                                                    bool playOnLoad) {
+    return CreateCached(assetCacheQuerying, properties, parent, delay, playOnLoad);
+}
+
+template <class TParent>
+void AudioSourceHandle::OnClipArrived(const Shared<Engine::AudioClip>& clip, const TParent& parent, float delay,
+                                      bool playOnLoad, const AcquireAudioSourceDelegate<TParent>& acquire) {
     if (!parent) return;
     audioSource = acquire(parent);
     audioSource->SetClip(clip);

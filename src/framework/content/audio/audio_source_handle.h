@@ -17,6 +17,10 @@ namespace AssetManagement {
 class IAssetCacheQuerying;
 }
 
+namespace Hierarchy {
+class IComponentLocator;
+}
+
 namespace AudioManagement {
 
 /// A sound that is loading, ready or playing.
@@ -40,6 +44,8 @@ public:
     template <class TParent>
     using AcquireAudioSourceDelegate = std::function<Ref<Engine::AudioSource>(const TParent& parent)>;
     static Ref<Engine::AudioSource> AcquireAudioSource(const Ref<GameObject>& parent);
+    /// The located object's source.
+    static Ref<Engine::AudioSource> AcquireAudioSource(const Ref<Hierarchy::IComponentLocator>& parent);
 
     /// The clip comes from the asset manager, in a later frame. With `playOnLoad` it plays after `delay` once there.
     static Shared<AudioSourceHandle> Create(AssetManager& assetManager, const AudioClipProperties& properties,
@@ -49,6 +55,14 @@ public:
     static Shared<AudioSourceHandle> Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
                                             const AudioClipProperties& properties, const Ref<GameObject>& parent,
                                             float delay, bool playOnLoad);
+    /// The same two on a source that a locator hands out.
+    static Shared<AudioSourceHandle> Create(AssetManager& assetManager, const AudioClipProperties& properties,
+                                            const Ref<Hierarchy::IComponentLocator>& parent, float delay,
+                                            bool playOnLoad);
+    static Shared<AudioSourceHandle> Create(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                            const AudioClipProperties& properties,
+                                            const Ref<Hierarchy::IComponentLocator>& parent, float delay,
+                                            bool playOnLoad);
 
     HandleEvent& OnCancel() override { return onCancel; }
     HandleEvent& OnComplete() override { return onComplete; }
@@ -68,8 +82,16 @@ protected:
     UpdateState OnUpdate() override;
 
 private:
-    void OnClipArrived(const Shared<Engine::AudioClip>& clip, const Ref<GameObject>& parent, float delay,
-                       bool playOnLoad, const AcquireAudioSourceDelegate<Ref<GameObject>>& acquire);
+    template <class TParent>
+    static Shared<AudioSourceHandle> CreateLoading(AssetManager& assetManager, const AudioClipProperties& properties,
+                                                   const TParent& parent, float delay, bool playOnLoad);
+    template <class TParent>
+    static Shared<AudioSourceHandle> CreateCached(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                  const AudioClipProperties& properties, const TParent& parent,
+                                                  float delay, bool playOnLoad);
+    template <class TParent>
+    void OnClipArrived(const Shared<Engine::AudioClip>& clip, const TParent& parent, float delay, bool playOnLoad,
+                       const AcquireAudioSourceDelegate<TParent>& acquire);
 
     AudioClipProperties properties;
     HandleEvent onCancel;
