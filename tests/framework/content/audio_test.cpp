@@ -192,19 +192,23 @@ TEST_F(AudioManagerTest, ALocatorHandsOutTheSourceThatPlays) {
     RunFrames(3);
 
     SpeakerLocator fromCache(Hierarchy::HierarchyHelper::CreateGameObject("speaker"));
-    const auto cached = AudioSourceHandle::Create(*cache, AudioClipProperties("chime", 0), Ref(&fromCache), 0, true);
+    AudioClipProperties chime("chime", 0);
+    const Shared<IAudioHandle> cached = audio->PlayAudioClip(*cache, chime, Ref(&fromCache));
     EXPECT_EQ(fromCache.acquired, 1);
-    EXPECT_EQ(cached->Source(), fromCache.source);
+    EXPECT_EQ(Ref(&*cached).As<AudioSourceHandle>()->Source(), fromCache.source);
     EXPECT_TRUE(cached->IsPlaying());
+    EXPECT_EQ(chime.audioMixerGroup->Name(), "MasterSfx");
 
     SpeakerLocator fromAssets(Hierarchy::HierarchyHelper::CreateGameObject("speaker"));
-    const auto loaded = AudioSourceHandle::Create(*GetManager<AssetManager>(), AudioClipProperties("chime", 0),
-                                                  Ref(&fromAssets), 0, true);
+    AudioClipProperties bell("chime", 0);
+    const Shared<IAudioHandle> loaded = audio->PlayAudioClip(bell, Ref(&fromAssets));
+    EXPECT_EQ(fromAssets.acquired, 0);
     RunFrames(3);
     EXPECT_EQ(fromAssets.acquired, 1);
-    EXPECT_EQ(loaded->Source(), fromAssets.source);
+    EXPECT_EQ(Ref(&*loaded).As<AudioSourceHandle>()->Source(), fromAssets.source);
     EXPECT_TRUE(loaded->IsPlaying());
     EXPECT_EQ(fromAssets.speaker->GetComponents<Engine::AudioSource>().size(), 1u);
+    EXPECT_THAT(audio->Handles(), ElementsAre(cached, loaded));
 }
 
 TEST_F(AudioManagerTest, AHandleCancelledWhileLoadingNeverPlays) {

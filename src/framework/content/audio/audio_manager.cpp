@@ -139,6 +139,19 @@ Shared<IAudioHandle> AudioManager::PlayAudioClip(const AssetManagement::IAssetCa
     return Track(AudioSourceHandle::Create(assetCacheQuerying, properties, parent, delay, true));
 }
 
+Shared<IAudioHandle> AudioManager::PlayAudioClip(AudioClipProperties& properties,
+                                                 const Ref<Hierarchy::IComponentLocator>& parent, float delay) {
+    FillMixerGroup(properties);
+    return Track(AudioSourceHandle::Create(*assetManager, properties, parent, delay, true));
+}
+
+Shared<IAudioHandle> AudioManager::PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                                 AudioClipProperties& properties,
+                                                 const Ref<Hierarchy::IComponentLocator>& parent, float delay) {
+    FillMixerGroup(properties);
+    return Track(AudioSourceHandle::Create(assetCacheQuerying, properties, parent, delay, true));
+}
+
 void AudioManager::WipeCache() {
     cachedAudioHandles.Clear();
     if (cachedAudioParent) Engine::Destroy(cachedAudioParent);

@@ -12,6 +12,10 @@
 
 namespace Zelvoran {
 
+namespace Hierarchy {
+class IComponentLocator;
+}
+
 class AssetManager;
 
 namespace AudioManagement {
@@ -67,11 +71,16 @@ public:
     /// The clip arrives from the asset manager. Without a parent the sound gets an object of its own, which stays.
     Shared<IAudioHandle> PlayAudioClip(AudioClipProperties& properties, float delay = 0);
     Shared<IAudioHandle> PlayAudioClip(AudioClipProperties& properties, const Ref<GameObject>& parent, float delay = 0);
+    Shared<IAudioHandle> PlayAudioClip(AudioClipProperties& properties, const Ref<Hierarchy::IComponentLocator>& parent,
+                                       float delay = 0);
     /// The clip is taken from the cache, so the sound starts at once.
     Shared<IAudioHandle> PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
                                        AudioClipProperties& properties, float delay = 0);
     Shared<IAudioHandle> PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
                                        AudioClipProperties& properties, const Ref<GameObject>& parent, float delay = 0);
+    Shared<IAudioHandle> PlayAudioClip(const AssetManagement::IAssetCacheQuerying& assetCacheQuerying,
+                                       AudioClipProperties& properties, const Ref<Hierarchy::IComponentLocator>& parent,
+                                       float delay = 0);
 
     /// A number of silent sources for a clip, to be played without waiting for a load.
     void CacheClip(const AudioClipProperties& properties, int numberOfInstances);
