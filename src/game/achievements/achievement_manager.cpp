@@ -24,14 +24,13 @@ constexpr const char* areaRecruitsKey = "TotalRecruitsCompletedSpecificArea_";
 
 std::string DeltaKeyOf(const Achievement& row) { return AchievementManager::DeltaKey + row.id; }
 
-// A counter only grows, and stops at its limit rather than wrapping; a saved one below zero is damage.
+// A counter stops at its limit rather than wrapping. Only the currency total may fall below zero (spending
+// lowers it); a saved count of anything else below zero is damage.
 int Plus(int counter, int count) { return Saturate(double(counter) + count); }
 
 }
 
 int AchievementManager::SavedCount(const std::string& key) const { return std::max(Saves().GetInt(key), 0); }
-
-namespace {}
 
 SaveGameManager& AchievementManager::Saves() const { return *idleGameManager->GetSaveGameManager(); }
 
@@ -48,7 +47,7 @@ void AchievementManager::Initialise(IdleTemplateGameManager& gameManager) {
     currentGroups.clear();
     const auto stored = Saves().GetDictionary<std::string, bool>(rewardedAchievementKey);
     rewardedAchievements = stored ? *stored : OrderedMap<std::string, bool>();
-    totalEarnedCurrency = SavedCount(totalEarnedCurrencyKey);
+    totalEarnedCurrency = Saves().GetInt(totalEarnedCurrencyKey);
     totalAdsWatched = SavedCount(totalAdsWatchedKey);
     totalRecruitsThatHaveCompletedAnyActivity = SavedCount(totalRecruitsKey);
     totalDeploymentsComplete = SavedCount(totalDeploymentsKey);

@@ -1,18 +1,16 @@
 // What makes the template's start-up this game's. Only content names these classes.
 #include "base/reflection.h"
+#include "game/startup/game_experiment_manager.h"
 #include "game/world/idle_game_manager.h"
 #include "template/game/standalone_template_game_manager.h"
 #include "template/startup/idle_template_initialiser.h"
 #include "template/startup/runtime_configuration.h"
 
 namespace Game {
-namespace {
 
-/// The game adds no experiment variables to the template's.
-class GameExperimentManager : public Manager {
-public:
-    void Initialise() { RuntimeConfiguration::GetInstance(); }
-};
+void GameExperimentManager::Initialise() { RuntimeConfiguration::GetInstance(); }
+
+namespace {
 
 class GameIdleTemplateInitialiser : public IdleTemplateInitialiser {
     const TypeInfo& GameManagerType() const override { return TypeOf<IdleGameManager>(); }

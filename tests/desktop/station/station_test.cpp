@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/scene/scene.h"
+#include "game/startup/game_experiment_manager.h"
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"
@@ -15,6 +16,14 @@
 
 namespace Game {
 namespace {
+
+TEST_F(StationTest, TheGamesExperimentsReachTheTemplatesThroughTheInitialiser) {
+    const Ref<GameExperimentManager> experiments = game->GetGameExperimentManager().As<GameExperimentManager>();
+    ASSERT_TRUE(experiments);
+    EXPECT_EQ(experiments->TemplateInitialiser(), game->GetTemplateInitialiser());
+    ASSERT_TRUE(experiments->ExperimentManager());
+    EXPECT_EQ(experiments->ExperimentManager(), game->GetExperimentManager());
+}
 
 TEST_F(StationTest, InAnHourNobodyIsStuckIncomeIsSteadyAndNothingPilesUp) {
     std::vector<double> incomes;

@@ -122,6 +122,13 @@ TEST_F(AchievementsTest, CountersFollowMoneyAndRecruitsAndStopAtTheirLimit) {
     game->ChangeSoftCurrency(-4, ResourceItemType::Upgrade, "");
     EXPECT_EQ(Saved("TotalEarnedCurrency"), start + 10 - 4) << "changes count whole, and spending lowers the total";
 
+    // A total that spending took below zero comes back as it was saved.
+    game->ChangeSoftCurrency(-double(start + 10 - 4) - 7, ResourceItemType::Upgrade, "");
+    Relaunch();
+    EXPECT_EQ(achievements->TotalEarnedCurrency(), -7);
+    game->ChangeSoftCurrency(2, ResourceItemType::Earnings, "");
+    EXPECT_EQ(Saved("TotalEarnedCurrency"), -5);
+
     // Both each change and the sum stay within the counter's range, instead of wrapping.
     game->ChangeSoftCurrency(1e12, ResourceItemType::Earnings, "");
     game->ChangeSoftCurrency(1e12, ResourceItemType::Earnings, "");

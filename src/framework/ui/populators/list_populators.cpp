@@ -26,11 +26,11 @@ void UiListOrderPopulator::RestoreOrder() {
 
 void UiListOrderPopulator::Refresh() {
     modified |= data->AcquireModified();
-    if (modified) modified = !TryReorder();
+    if (modified) modified = !Reorder();
 }
 
 // Fails, with nothing moved, in a frame in which the list's populator has not yet caught up with its node.
-bool UiListOrderPopulator::TryReorder() const {
+bool UiListOrderPopulator::Reorder() const {
     std::vector<Ref<UiPopulator>> slots(map.size());
     for (const auto& [node, populator] : map) {
         const int position = data->GetIndex(node);

@@ -39,7 +39,10 @@ void UiPopulator::OnDisable() {
 }
 
 void UiPopulator::OnDestroy() {
-    if (wasSetup) Shutdown();
+    if (wasSetup) {
+        if (UseObservers()) UnregisterObservers();
+        Shutdown();
+    }
     ExtendedSerialisationBehaviour::OnDestroy();
 }
 

@@ -35,6 +35,8 @@ protected:
     virtual void OnAnimate() {}
     virtual bool UseObservers() const { return false; }
     virtual void RegisterObservers() {}
+    /// Before `Shutdown`, in an observer that was set up.
+    virtual void UnregisterObservers() {}
     virtual void RegisterForUpdate() { RegisterForUpdate(UpdateType::Update); }
     virtual void UnregisterForUpdate() { UnregisterForUpdate(UpdateType::Update); }
     virtual void OnDataValueChanged();
@@ -57,6 +59,11 @@ protected:
     void RequireOwn() const {
         if (!GetComponent<T>()) NoteMissing(typeid(T));
     }
+    template <class... Values>
+    void UnregisterForObservation(const ElementValue<Values>&... values) {
+        (values.Data().onChanged.RemoveAll(this), ...);
+    }
+
     void NoteMissing(const std::type_info& component) const;
     /// For `OnAfterLoad`: something that content ought to have given, which the content check names.
     void NoteGap(const std::string& what) const;

@@ -83,3 +83,33 @@ TEST_F(PopulatorTest, AnAuthoredOnboardingMarkerPrefersItsNodesId) {
 
 }
 }
+
+namespace Zelvoran::Ui {
+namespace {
+
+/// An observer that notes when it lets go of its values.
+class ObserverProbe : public UiPopulatorOf<UiDataStorageNodeAnimator> {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    bool Setup() override { return true; }
+    void Refresh() override {}
+    bool UseObservers() const override { return true; }
+    void UnregisterObservers() override { calls.push_back("unregister"); }
+    void Shutdown() override { calls.push_back("shutdown"); }
+};
+REGISTER_TYPE(ObserverProbe);
+
+TEST_F(PopulatorTest, AnObserverLetsGoOfItsValuesBeforeItShutsDown) {
+    OpenNodes(R"({"type": "UiDataStorageNodeAnimator", "name": "wave"})", R"({"name": "Probe", "rect": {}})");
+    const Ref<ObserverProbe> probe = View("Probe")->AddComponent<ObserverProbe>();
+    probe->Register(Node<UiDataStorageNodeAnimator>("wave"));
+    RunFrames(1);
+    ASSERT_TRUE(probe->WasSetup());
+    probe->OnDestroy();
+    EXPECT_THAT(probe->calls, ElementsAre("unregister", "shutdown"));
+}
+
+}
+}
