@@ -2,14 +2,8 @@
 
 #include "base/json.h"
 #include "engine/content/content.h"
-#include "framework/foundation/debug_logging.h"
 
 namespace Zelvoran::Ui {
-namespace {
-
-constexpr Profiling::ProfilerSampleGroup onUpdateSamples(".OnUpdate()");
-
-}
 
 void UiPopulator::OnStart() {
     if (lacksOwnPart || !Setup()) {
@@ -49,9 +43,7 @@ void UiPopulator::OnDestroy() {
 UpdateState UiPopulator::OnUpdate() {
     const Shared<UiDataStorageNode> node = Node();
     if (node && node->AnimatorReferenceCount() > 0) OnAnimate();
-    onUpdateSamples.BeginSample(typeid(*this));
     Refresh();
-    onUpdateSamples.EndSample();
     return UpdateState::Updating;
 }
 

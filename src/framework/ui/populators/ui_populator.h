@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/vantor_behaviour.h"
+#include "framework/foundation/debug_logging.h"
 #include "framework/ui/binding/ui_data_storage_node.h"
 #include "framework/ui/populators/element_value.h"
 
@@ -40,6 +41,9 @@ protected:
     virtual void RegisterForUpdate() { RegisterForUpdate(UpdateType::Update); }
     virtual void UnregisterForUpdate() { UnregisterForUpdate(UpdateType::Update); }
     virtual void OnDataValueChanged();
+
+    /// A kind that profiles its refresh samples with this group; the base takes none.
+    Profiling::ProfilerSampleGroup onUpdateProfiler{".OnUpdate()"};
 
     /// Only changes are heard: not a first write of zero, and an unset only while the value still reads as zero.
     template <class... Values>
