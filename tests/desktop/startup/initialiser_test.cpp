@@ -35,7 +35,11 @@ private:
     const TypeInfo& GameManagerType() const override { return TypeOf<BareGame>(); }
     const TypeInfo& GameExperimentManagerType() const override { return TypeOf<BareExperiments>(); }
     void InitialiseGameExperiments() override {}
-    void OnLoadingComplete() override { hasLoaded = true; }
+    // Its game has nothing more to start, so this is the end of a start-up that has not halted.
+    void OnLoadingComplete() override {
+        hasLoaded = true;
+        if (!Halted()) UnloadLogoSplash();
+    }
 };
 REGISTER_TYPE(BareInitialiser);
 
