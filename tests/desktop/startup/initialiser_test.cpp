@@ -35,11 +35,7 @@ private:
     const TypeInfo& GameManagerType() const override { return TypeOf<BareGame>(); }
     const TypeInfo& GameExperimentManagerType() const override { return TypeOf<BareExperiments>(); }
     void InitialiseGameExperiments() override {}
-    // Its game has nothing more to start, so this is the end of a start-up that has not halted.
-    void OnLoadingComplete() override {
-        hasLoaded = true;
-        if (!Halted()) UnloadLogoSplash();
-    }
+    void OnLoadingComplete() override { hasLoaded = true; }
 };
 REGISTER_TYPE(BareInitialiser);
 
@@ -130,6 +126,8 @@ TEST_F(InitialiserTest, KnowsThePlayerAgainOnALaterDay) {
     EXPECT_EQ(game->Segment(), "new");
     const double firstLaunch = game->FirstLaunchTime();
     const std::string player = game->PlayerId();
+    // Its game has nothing to start, so the start-up ends here, and what it held back is stored.
+    game->UnloadLogoSplash();
 
     const std::string installed = platform.application.version;
     platform.application.version = "9.9";
