@@ -89,11 +89,11 @@ Shared<SaveGame> TemplateSaveGameManager::RecoverSaveGame() {
 }
 
 void TemplateSaveGameManager::Store() {
-    // A held store belongs to a launch that has stopped, which leaves the cloud copy as it is too.
-    if (!currentGame || Engine::Service<Platform::Preferences>().IsHeld()) return;
+    if (!currentGame) return;
     const std::string contents = currentGame->Contents();
     SaveGameManager::SetString(ContentsKey, contents);
-    if (platform) platform->Store(contents);
+    // A held store belongs to a start-up that has not gone through, which leaves the cloud copy as it is too.
+    if (platform && !Engine::Service<Platform::Preferences>().IsHeld()) platform->Store(contents);
 }
 
 void TemplateSaveGameManager::Save() {

@@ -72,6 +72,8 @@ Routine BaseTemplateInitialiser::StartSteps() {
     runtimeConfiguration = RuntimeConfiguration::GetInstance();
     Configure();
     LoadLogoSplash();
+    // Nothing is stored until the content of the start-up has loaded: a launch that stops leaves the save as it was.
+    Engine::Service<::Platform::Preferences>().SetHeld(true);
     NoteLaunch();
     co_await SceneInitialiser::StartSteps();
 }
@@ -83,10 +85,23 @@ void BaseTemplateInitialiser::LoadLogoSplash() {
 void BaseTemplateInitialiser::UnloadLogoSplash() {
     started = true;
     // A failure that did not stop the start-up after all must not cost the player what this launch does.
-    if (!halted) Engine::Service<::Platform::Preferences>().SetHeld(false);
+    if (!halted) ReleaseHeldSave();
     if (logoSplash) Engine::Destroy(logoSplash->GetGameObject());
     logoSplash = nullptr;
     Engine::Slot<Engine::Content>().UnloadUnused();
+}
+
+void BaseTemplateInitialiser::OnAssetLoadingComplete(const Shared<IScene>& scene) {
+    SceneInitialiser::OnAssetLoadingComplete(scene);
+    // What the start-up needs has loaded, so it no longer stops for its content: from here the player chooses and buys.
+    if (!halted) ReleaseHeldSave();
+}
+
+void BaseTemplateInitialiser::ReleaseHeldSave() {
+    auto& preferences = Engine::Service<::Platform::Preferences>();
+    if (!preferences.IsHeld()) return;
+    preferences.SetHeld(false);
+    saveGameManager->Save();
 }
 
 void BaseTemplateInitialiser::NoteLaunch() {

@@ -131,10 +131,13 @@ protected:
     void OnActivate() override;
     void OnInitialisationException(std::exception_ptr exception, const std::string& marker, bool forceHalt) override;
     void PrepareLoadAssets(Action<bool> completionAction) override;
+    void OnAssetLoadingComplete(const Shared<IScene>& scene) override;
 
 private:
     void LoadLogoSplash();
     void NoteLaunch();
+    /// Stores what the start-up held back, once it is known not to stop.
+    void ReleaseHeldSave();
     void InitialiseInstallReferrer();
     void IapInitialised(const ::Platform::ProductCollection& products);
     Routine WaitForSubsystems(Action<bool> completionAction);

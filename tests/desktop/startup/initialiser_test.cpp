@@ -126,6 +126,8 @@ TEST_F(InitialiserTest, KnowsThePlayerAgainOnALaterDay) {
     EXPECT_EQ(game->Segment(), "new");
     const double firstLaunch = game->FirstLaunchTime();
     const std::string player = game->PlayerId();
+    // Its game has nothing to start, so the start-up ends here, and what it held back is stored.
+    game->UnloadLogoSplash();
 
     const std::string installed = platform.application.version;
     platform.application.version = "9.9";

@@ -31,6 +31,8 @@ TEST_F(StoppedLaunchTest, LeavesTheSaveAsItWasAndTellsOnlyTheFirstError) {
          "AppConfig.json"},
         {"a configuration of the wrong shape", {{"Configuration/AppConfig.json", "[1, 2]"}}, false, "AppConfig.json"},
         {"a file where a folder belongs", {}, true, "Data"},
+        // Only the scene's assets need it, so the store has opened and asked for a save before it stops the launch.
+        {"a damaged panel", {{"ui/menus/elite_cell.template.json", ""}}, false, "elite_cell"},
     };
     Launch();
     ASSERT_TRUE(game);
@@ -50,7 +52,7 @@ TEST_F(StoppedLaunchTest, LeavesTheSaveAsItWasAndTellsOnlyTheFirstError) {
                 [&](std::string_view, std::exception_ptr error) { errors.push_back(MessageOf(error)); });
             replacedContent = stop.content;
             Launch();
-            EXPECT_FALSE(game) << "the start-up went on";
+            EXPECT_TRUE(!game || !game->LoadingComplete()) << "the start-up went on";
             Away(60);
             Run(5);
             Quit();

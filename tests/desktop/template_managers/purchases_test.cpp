@@ -87,7 +87,8 @@ TEST_F(PurchasesTest, WhatIsOwnedIsNotedInTheSavedGameOnceTheStoreOpens) {
 
     Relaunch();
     Launch();
-    ASSERT_TRUE(RunUntil(3s, [&] { return initialiser->GetIapManager()->Initialised(); }));
+    // Stored with the rest of the start-up, once it has gone through.
+    ASSERT_TRUE(Finishes());
     const std::string committed =
         std::get<std::string>(platform.preferences.committed.at(TemplateSaveGameManager::ContentsKey));
     EXPECT_THAT(committed, AllOf(HasSubstr(R"("p.pass":"1")"), HasSubstr(R"("p.quiet":"1")")));

@@ -1,6 +1,7 @@
 #include "framework/core/scenes/scene_initialiser.h"
 
 #include "base/reflection.h"
+#include "engine/content/content.h"
 #include "framework/content/assets/asset_manager.h"
 #include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/notifications/notification_manager.h"
@@ -77,6 +78,12 @@ void SceneInitialiser::OnAssetLoadingComplete(const Shared<IScene>& loadedScene)
 
 void SceneInitialiser::LoadAssets(Action<> finished) {
     const Action<> finalise = Bind(this, [this, finished] {
+        // Its load has told what was wrong with it; the start-up stops here, for the game cannot go on without it.
+        if (!assetSceneName.empty() && !assetScene) {
+            return InitialisationException(
+                std::make_exception_ptr(Engine::ContentError("The scene " + assetSceneName + " could not be loaded")),
+                false);
+        }
         RunInitialisationStep([&] {
             finished();
             if (!assetSceneName.empty()) OnAssetLoadingComplete(assetScene);
