@@ -1,11 +1,11 @@
 #include "desktop/curl_http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 
+#include "base/shared_library.h"
 #include "desktop/files.h"
 
 namespace Desktop {
@@ -37,33 +37,27 @@ struct Curl {
     decltype(&::curl_slist_free_all) slist_free_all;
 };
 
-/// Throws `IoError` when the library cannot be opened. It stays open to the end of the process, as the system keeps
-/// a library that was opened once; a static is enough for that.
+/// Throws `IoError` when the library cannot be opened.
 const Curl& Library() {
     static const Curl library = [] {
-        void* const handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) throw IoError(std::string("Cannot start the web client: ") + dlerror());
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(handle, name));
-            if (!function) throw IoError(std::string("Cannot start the web client: ") + name + " is missing");
-        };
+        const Base::SharedLibraryOf<IoError> shared("libcurl.so.4", "Cannot start the web client: ");
         Curl found{};
-        find(found.global_init, "curl_global_init");
-        find(found.global_cleanup, "curl_global_cleanup");
-        find(found.multi_init, "curl_multi_init");
-        find(found.multi_cleanup, "curl_multi_cleanup");
-        find(found.multi_add_handle, "curl_multi_add_handle");
-        find(found.multi_remove_handle, "curl_multi_remove_handle");
-        find(found.multi_perform, "curl_multi_perform");
-        find(found.multi_info_read, "curl_multi_info_read");
-        find(found.multi_strerror, "curl_multi_strerror");
-        find(found.easy_init, "curl_easy_init");
-        find(found.easy_cleanup, "curl_easy_cleanup");
-        find(found.easy_setopt, "curl_easy_setopt");
-        find(found.easy_getinfo, "curl_easy_getinfo");
-        find(found.easy_strerror, "curl_easy_strerror");
-        find(found.slist_append, "curl_slist_append");
-        find(found.slist_free_all, "curl_slist_free_all");
+        shared.Find(found.global_init, "curl_global_init");
+        shared.Find(found.global_cleanup, "curl_global_cleanup");
+        shared.Find(found.multi_init, "curl_multi_init");
+        shared.Find(found.multi_cleanup, "curl_multi_cleanup");
+        shared.Find(found.multi_add_handle, "curl_multi_add_handle");
+        shared.Find(found.multi_remove_handle, "curl_multi_remove_handle");
+        shared.Find(found.multi_perform, "curl_multi_perform");
+        shared.Find(found.multi_info_read, "curl_multi_info_read");
+        shared.Find(found.multi_strerror, "curl_multi_strerror");
+        shared.Find(found.easy_init, "curl_easy_init");
+        shared.Find(found.easy_cleanup, "curl_easy_cleanup");
+        shared.Find(found.easy_setopt, "curl_easy_setopt");
+        shared.Find(found.easy_getinfo, "curl_easy_getinfo");
+        shared.Find(found.easy_strerror, "curl_easy_strerror");
+        shared.Find(found.slist_append, "curl_slist_append");
+        shared.Find(found.slist_free_all, "curl_slist_free_all");
         return found;
     }();
     return library;

@@ -1,6 +1,5 @@
 #include "engine/video/theora_film.h"
 
-#include <dlfcn.h>
 #include <ogg/ogg.h>
 #include <theora/theoradec.h>
 
@@ -9,6 +8,7 @@
 #include <map>
 
 #include "base/errors.h"
+#include "base/shared_library.h"
 
 namespace Engine {
 namespace {
@@ -41,27 +41,21 @@ struct Theora {
     decltype(&::th_decode_ycbcr_out) decode_ycbcr_out;
 };
 
-/// Throws `FormatError` when the decoder cannot be opened. It stays open to the end of the process, as the system keeps
-/// a library that was opened once; a static is enough for that.
+/// Throws `FormatError` when the decoder cannot be opened.
 const Theora& Library() {
     static const Theora library = [] {
-        void* const handle = dlopen("libtheoradec.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!handle) throw FormatError(std::string("There is no film decoder: ") + dlerror());
-        const auto find = [&]<class Function>(Function& function, const char* name) {
-            function = reinterpret_cast<Function>(dlsym(handle, name));
-            if (!function) throw FormatError(std::string("There is no film decoder: ") + name + " is missing");
-        };
+        const Base::SharedLibraryOf<FormatError> shared("libtheoradec.so.1", "There is no film decoder: ");
         Theora found{};
-        find(found.info_init, "th_info_init");
-        find(found.info_clear, "th_info_clear");
-        find(found.comment_init, "th_comment_init");
-        find(found.comment_clear, "th_comment_clear");
-        find(found.setup_free, "th_setup_free");
-        find(found.decode_headerin, "th_decode_headerin");
-        find(found.decode_alloc, "th_decode_alloc");
-        find(found.decode_free, "th_decode_free");
-        find(found.decode_packetin, "th_decode_packetin");
-        find(found.decode_ycbcr_out, "th_decode_ycbcr_out");
+        shared.Find(found.info_init, "th_info_init");
+        shared.Find(found.info_clear, "th_info_clear");
+        shared.Find(found.comment_init, "th_comment_init");
+        shared.Find(found.comment_clear, "th_comment_clear");
+        shared.Find(found.setup_free, "th_setup_free");
+        shared.Find(found.decode_headerin, "th_decode_headerin");
+        shared.Find(found.decode_alloc, "th_decode_alloc");
+        shared.Find(found.decode_free, "th_decode_free");
+        shared.Find(found.decode_packetin, "th_decode_packetin");
+        shared.Find(found.decode_ycbcr_out, "th_decode_ycbcr_out");
         return found;
     }();
     return library;
