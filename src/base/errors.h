@@ -30,6 +30,7 @@ DECLARE_ERROR(ArgumentOutOfRangeError, ArgumentError, "An argument is out of ran
 DECLARE_ERROR(KeyNotFoundError, Error, "The key is not present");
 DECLARE_ERROR(InvalidCastError, Error, "The object is of another type");
 DECLARE_ERROR(NullReferenceError, Error, "The reference is empty");
+DECLARE_ERROR(MissingComponentError, Error, "A component that is needed is missing");
 DECLARE_ERROR(NotImplementedError, Error, "The operation is not implemented");
 DECLARE_ERROR(NotSupportedError, Error, "The operation is not supported");
 DECLARE_ERROR(FormatError, Error, "The text is not in the expected format");

@@ -1,4 +1,5 @@
 #include "framework/foundation/device/application.h"
+#include "framework/foundation/device/application_helper.h"
 #include "framework/foundation/device/haptic_feedback.h"
 #include "framework/foundation/device/locale.h"
 #include "framework/foundation/device/sharing.h"
@@ -32,6 +33,19 @@ TEST_F(DeviceTest, FactsThatTheDeviceWithholdsHaveFallbacks) {
     platform.application.versionCode = (int64_t(1) << 32) + 5;
     Relaunch();
     EXPECT_EQ(ApplicationInfo::BuildNumberSuffix(), ".5");
+}
+
+TEST_F(DeviceTest, TheApplicationConfigurationIsLoadedOnceAndItsAbsenceIsAMissingComponent) {
+    try {
+        Helper::ApplicationHelper::Configuration();
+        ADD_FAILURE() << "a missing configuration was not reported";
+    } catch (const MissingComponentError& error) {
+        EXPECT_STREQ(error.what(), "Failed to load application-configuration 'Configuration/AppConfig'.");
+    }
+    AddFile("Configuration/AppConfig.json", R"({"type": "ApplicationConfiguration", "branch": "main"})");
+    const auto first = Helper::ApplicationHelper::Configuration();
+    EXPECT_EQ(first->branch, "main");
+    EXPECT_EQ(Helper::ApplicationHelper::Configuration(), first);
 }
 
 TEST_F(DeviceTest, VibratesOnlyWhileSwitchedOn) {

@@ -30,7 +30,7 @@ Shared<ApplicationConfiguration> ApplicationHelper::Configuration() {
     const Io::ResourcesPath assetResourcesPath("Resources/Configuration/AppConfig.asset");
     const std::string name = Io::ResourcesPath::Manipulator::GetAsString(assetResourcesPath);
     asset = Engine::Slot<Engine::Content>().Load<ApplicationConfiguration>(name);
-    if (!asset) throw InvalidOperationError("Failed to load application-configuration '" + name + "'.");
+    if (!asset) throw MissingComponentError("Failed to load application-configuration '" + name + "'.");
     return asset;
 }
 
