@@ -62,6 +62,27 @@ TEST(PathsTest, CompareIgnoringCaseAndOnlyWithinAClass) {
 
 using FileTest = RuntimeTest;
 
+TEST_F(FileTest, TheWellKnownFoldersAreKeptFromTheirFirstRead) {
+    const SystemPath current = SystemPath::CurrentPath();
+    const SystemPath data = SystemPath::DataPath();
+    const SystemPath project = SystemPath::ProjectPath();
+    const SystemPath shipped = SystemPath::StreamingAssetsPath();
+    const SystemPath cache = SystemPath::TemporaryCachePath();
+    EXPECT_EQ(project, data.AppendRelativePath(".."));
+
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(platform.application.cacheFolder);
+    platform.application.dataFolder = platform.application.persistentDataFolder;
+    platform.application.cacheFolder = platform.application.persistentDataFolder;
+    const std::vector<SystemPath> read = {SystemPath::CurrentPath(), SystemPath::DataPath(), SystemPath::ProjectPath(),
+                                          SystemPath::StreamingAssetsPath(), SystemPath::TemporaryCachePath()};
+    std::filesystem::current_path(before);
+    EXPECT_THAT(read, ElementsAre(current, data, project, shipped, cache));
+
+    Relaunch();
+    EXPECT_EQ(SystemPath::DataPath(), SystemPath(platform.application.persistentDataFolder));
+}
+
 TEST_F(FileTest, MovesReplacesAndLists) {
     const SystemPath folder = SystemPath::PersistentDataPath();
     const SystemPath first = folder.AppendRelativePath("first.txt");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 #include "base/crypto.h"
 #include "base/culture.h"
@@ -177,15 +179,54 @@ std::vector<SystemPath> SystemPath::CreatePathsFromStrings(std::span<const std::
     return paths;
 }
 
-SystemPath SystemPath::CurrentPath() { return SystemPath(std::filesystem::current_path()); }
+namespace {
 
-SystemPath SystemPath::DataPath() { return SystemPath(Application().DataFolder()); }
+/// The well-known folders of a launch, each made on its first read and then kept. Any thread may read one once the
+/// main thread has read any of them.
+struct WellKnownFolders {
+    std::mutex mutex;
+    std::optional<SystemPath> current;
+    std::optional<SystemPath> data;
+    std::optional<SystemPath> project;
+    std::optional<SystemPath> streamingAssets;
+    std::optional<SystemPath> temporaryCache;
+};
 
-SystemPath SystemPath::ProjectPath() { return DataPath().AppendRelativePath(".."); }
+template <class Make>
+SystemPath Kept(std::optional<SystemPath> WellKnownFolders::*folder, Make&& make) {
+    WellKnownFolders& folders = Engine::Slot<WellKnownFolders>();
+    {
+        std::scoped_lock lock(folders.mutex);
+        if (const auto& kept = folders.*folder) return *kept;
+    }
+    SystemPath made = make();
+    std::scoped_lock lock(folders.mutex);
+    auto& kept = folders.*folder;
+    if (!kept) kept = std::move(made);
+    return *kept;
+}
 
-SystemPath SystemPath::StreamingAssetsPath() { return SystemPath(Application().ShippedFilesFolder()); }
+}
 
-SystemPath SystemPath::TemporaryCachePath() { return SystemPath(Application().TemporaryCacheFolder()); }
+SystemPath SystemPath::CurrentPath() {
+    return Kept(&WellKnownFolders::current, [] { return SystemPath(std::filesystem::current_path()); });
+}
+
+SystemPath SystemPath::DataPath() {
+    return Kept(&WellKnownFolders::data, [] { return SystemPath(Application().DataFolder()); });
+}
+
+SystemPath SystemPath::ProjectPath() {
+    return Kept(&WellKnownFolders::project, [] { return DataPath().AppendRelativePath(".."); });
+}
+
+SystemPath SystemPath::StreamingAssetsPath() {
+    return Kept(&WellKnownFolders::streamingAssets, [] { return SystemPath(Application().ShippedFilesFolder()); });
+}
+
+SystemPath SystemPath::TemporaryCachePath() {
+    return Kept(&WellKnownFolders::temporaryCache, [] { return SystemPath(Application().TemporaryCacheFolder()); });
+}
 
 SystemPath SystemPath::GetPersistentDataPath(std::string category) {
     return SystemPath(Application().PersistentDataFolder()).AppendRelativePath(std::move(category));
