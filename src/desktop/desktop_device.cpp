@@ -3,6 +3,7 @@
 #include <SDL_power.h>
 #include <sys/utsname.h>
 #include <unistd.h>
+#include <fstream>
 
 #include <fmt/format.h>
 
@@ -73,5 +74,16 @@ int64_t DesktopApplication::VersionCode() const {
 }
 
 int DesktopApplication::ProcessId() const { return getpid(); }
+
+bool DesktopApplication::DebuggerAttached() const {
+    std::ifstream status("/proc/self/status");
+    const std::string field = "TracerPid:";
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(field)) continue;
+        const std::string pid = Base::Trim(line.substr(field.size()));
+        return !pid.empty() && pid != "0";
+    }
+    return false;
+}
 
 }

@@ -37,6 +37,8 @@ public:
     /// Two decimal digits for each part of the version.
     int64_t VersionCode() const override;
     int ProcessId() const override;
+    /// A tracer of this process, as the system's process table names it.
+    bool DebuggerAttached() const override;
     std::optional<std::string> LaunchLink() const override { return launchLink; }
     std::filesystem::path PersistentDataFolder() const override { return dataFolder; }
     std::filesystem::path TemporaryCacheFolder() const override { return dataFolder / "cache"; }

@@ -51,6 +51,8 @@ public:
     virtual int64_t VersionCode() const = 0;
     virtual int ProcessId() const = 0;
     virtual std::optional<std::string> LaunchLink() const = 0;
+    /// Whether a debugger is attached to the process now.
+    virtual bool DebuggerAttached() const = 0;
 
     /// The folders are absolute, and any thread may ask for them. This one holds what must outlive a launch.
     virtual std::filesystem::path PersistentDataFolder() const = 0;

@@ -228,10 +228,15 @@ TEST_F(ReflectionTest, DebugTextListsPublicThenIncludedFields) {
     EXPECT_EQ(TypeHelper::GetDebugString<Vehicle>(Van()), "[Van]");
     TypeHelper::SetSerialisableDebugString(true);
     EXPECT_EQ(TypeHelper::GetDebugString(Officer()), fields);
+    platform.application.debuggerAttached = true;
+    EXPECT_EQ(TypeHelper::GetDebugString(Officer()), "[Officer]");
 }
 
 TEST_F(ReflectionTest, RegistriesNumberTheirTypes) {
     const auto& vehicles = TypeHelper::AcquireConcreteClassHandler<Vehicle>();
+    EXPECT_EQ(vehicles.Type(), typeid(Vehicle));
+    EXPECT_EQ(TypeHelper::AcquireCustomAttributeClassHandler<SerialiseKnownTypes>().Type(),
+              typeid(SerialiseKnownTypes));
     EXPECT_THAT(vehicles.AllTypesSortedByName(),
                 testing::ElementsAre(&TypeOf<Tank>(), &TypeOf<Van>(), &TypeOf<Vehicle>()));
     EXPECT_TRUE(TypeHelper::InvokeConstructor<Vehicle>(vehicles.GetType(vehicles.GetId(TypeOf<Van>()))).As<Van>());

@@ -52,6 +52,7 @@ public:
     int64_t VersionCode() const override { return versionCode.value(); }
     int ProcessId() const override { return 4242; }
     std::optional<std::string> LaunchLink() const override { return launchLink; }
+    bool DebuggerAttached() const override { return debuggerAttached; }
     std::filesystem::path PersistentDataFolder() const override { return persistentDataFolder; }
     std::filesystem::path TemporaryCacheFolder() const override { return cacheFolder; }
     std::filesystem::path DataFolder() const override { return dataFolder; }
@@ -61,6 +62,7 @@ public:
     std::string version = "1.2.3";
     std::optional<int64_t> versionCode = 45;
     std::optional<std::string> launchLink;
+    bool debuggerAttached = false;
     std::filesystem::path persistentDataFolder;
     std::filesystem::path cacheFolder;
     std::filesystem::path dataFolder;

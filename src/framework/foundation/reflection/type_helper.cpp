@@ -8,6 +8,7 @@
 #include "base/value_type.h"
 #include "engine/scene/runtime.h"
 #include "framework/foundation/reflection/type_extensions.h"
+#include "platform/device.h"
 
 namespace Zelvoran::Helper {
 
@@ -99,7 +100,9 @@ const TypeInfo& TypeHelper::TypeNamed(std::string_view typeName) {
 }
 
 std::string TypeHelper::DebugStringOf(const std::type_info& type, const void* object) {
-    const bool showsFields = Engine::Runtime::Exists() && Engine::Slot<TypeHelperState>().serialisableDebugString;
+    // A debugger shows the fields itself, and reading them all at every break would slow it down.
+    const bool showsFields = Engine::Runtime::Exists() && Engine::Slot<TypeHelperState>().serialisableDebugString &&
+                             !Engine::Service<Platform::Application>().DebuggerAttached();
     return showsFields ? RecordText(type, object) : "[" + ShortNameOf(type) + "]";
 }
 

@@ -9,21 +9,23 @@ namespace Zelvoran::Helper {
 
 using namespace Base;
 
-TypeImplementationHandler::TypeImplementationHandler(const Predicate& belongs) : typesById(TypesDerivedFrom(nullptr)) {
+TypeImplementationHandler::TypeImplementationHandler(const std::type_info& type, const Predicate& belongs)
+    : type(&type), typesById(TypesDerivedFrom(nullptr)) {
     typesById = FilterTypes(belongs);
     for (uint32_t id = 0; id < typesById.size(); ++id) idsByType.emplace(typesById[id], id);
 }
 
 TypeImplementationHandler TypeImplementationHandler::CreateForConcreteImplementations(const TypeInfo& typeToImplement,
                                                                                       bool includeGenerics) {
-    return TypeImplementationHandler([&](const TypeInfo& type) {
+    return TypeImplementationHandler(typeToImplement.CppType(), [&](const TypeInfo& type) {
         return TypeExtensions::IsConcreteImplementation(type, typeToImplement, includeGenerics);
     });
 }
 
 TypeImplementationHandler TypeImplementationHandler::CreateForCustomAttribute(const std::type_info& attributeType) {
-    return TypeImplementationHandler(
-        [&](const TypeInfo& type) { return TypeExtensions::HasAttribute(type.GetAttributes(), attributeType); });
+    return TypeImplementationHandler(attributeType, [&](const TypeInfo& type) {
+        return TypeExtensions::HasAttribute(type.GetAttributes(), attributeType);
+    });
 }
 
 TypeImplementationHandler::TypeList TypeImplementationHandler::AllTypesSortedByName() const {

@@ -17,6 +17,8 @@ public:
                                                                       bool includeGenerics);
     static TypeImplementationHandler CreateForCustomAttribute(const std::type_info& attributeType);
 
+    /// The base type or the attribute type that the registry was made for.
+    const std::type_info& Type() const { return *type; }
     /// In the order of their ids.
     const TypeList& AllTypes() const { return typesById; }
     TypeList AllTypesSortedByName() const;
@@ -27,8 +29,9 @@ public:
     uint32_t GetId(const Base::TypeInfo& type) const;
 
 private:
-    explicit TypeImplementationHandler(const Predicate& belongs);
+    TypeImplementationHandler(const std::type_info& type, const Predicate& belongs);
 
+    const std::type_info* type;
     TypeList typesById;
     std::unordered_map<const Base::TypeInfo*, uint32_t> idsByType;
 };
