@@ -96,6 +96,17 @@ public:
 
 private:
     bool Setup() override { return (animationObject || animateSingleClip) && UiSelectorPopulator::Setup(); }
+    /// Every state's clip is known by its name from the start, whichever plays it.
+    void Initialise() override {
+        for (const ClipState& entry : stateList) {
+            if (!entry.animation) continue;
+            if (animationObject) {
+                animationObject->AddClip(entry.animation, entry.animation->Name());
+            } else {
+                animateSingleClip->AddClip(entry.animation, entry.animation->Name());
+            }
+        }
+    }
 
     void Enter(const ClipState& entry, bool skip) {
         data->OnStateStarted(entry.state);
@@ -175,38 +186,49 @@ public:
         for (const std::string& name : Split(*previousState, ",")) {
             if (stateMap.Contains(name)) now.Add(name);
         }
-        waitingStateSet.Clear();
+        std::vector<std::string> on, off;
         for (const std::string& name : now) {
-            if (!previousStateSet.Contains(name)) waitingStateSet.Add(name);
+            if (!previousStateSet.Contains(name)) on.push_back(name);
         }
         for (const std::string& name : previousStateSet) {
-            if (!now.Contains(name)) waitingStateSet.Add(name);
+            if (!now.Contains(name)) off.push_back(name);
         }
-        for (const std::string& name : waitingStateSet) stateMap.At(name)->SetBool(name, now.Contains(name));
+        for (const std::string& name : off) AnimatorOf(name)->SetBool(name, false);
+        for (const std::string& name : on) AnimatorOf(name)->SetBool(name, true);
+        waitingStateSet.Clear();
+        for (const std::string& name : on) waitingStateSet.Add(name);
+        for (const std::string& name : off) waitingStateSet.Add(name);
+        data->OnStateChangeStarted(Join(waitingStateSet.ToList(), ","));
         previousStateSet = now;
-        switchedStates = Join(waitingStateSet.ToList(), ",");
-        data->OnStateChangeStarted(switchedStates);
+        previousWaitingStateSet = waitingStateSet;
     }
 
     void Trigger(const std::string& stateName) {
-        if (waitingStateSet.Remove(stateName) && waitingStateSet.empty()) data->OnStateChangeEnded(switchedStates);
+        if (!stateMap.Contains(stateName) || !waitingStateSet.Remove(stateName) || !waitingStateSet.empty()) return;
+        data->OnStateChangeEnded(Join(previousWaitingStateSet.ToList(), ","));
     }
 
 private:
     void Initialise() override {
         for (const AnimatorState& entry : stateList) {
-            const SelectorAnimator* own = entry.selectorAnimator.Get();
-            if (own) entry.selectorAnimator->Initialise(this);
-            if (!entry.state.empty())
-                stateMap.Set(entry.state, own && own->GetAnimator() ? own->GetAnimator() : defaultAnimator);
+            if (!entry.state.empty()) stateMap.Set(entry.state, entry.selectorAnimator);
         }
+        for (const auto& [name, own] : stateMap) {
+            if (own) own->Initialise(this);
+        }
+    }
+    /// Looked up at each use, so that a state whose own animator has gone falls back on the default one.
+    Ref<Engine::Animator> AnimatorOf(const std::string& name) const {
+        const Ref<SelectorAnimator>& own = stateMap.At(name);
+        return own && own->GetAnimator() ? own->GetAnimator() : defaultAnimator;
     }
 
     Ref<Engine::Animator> defaultAnimator;
-    OrderedMap<std::string, Ref<Engine::Animator>> stateMap;
+    OrderedMap<std::string, Ref<SelectorAnimator>> stateMap;
     OrderedSet<std::string> previousStateSet;
     OrderedSet<std::string> waitingStateSet;
-    std::string switchedStates;
+    /// What the change that is awaited switched, for its end.
+    OrderedSet<std::string> previousWaitingStateSet;
 };
 
 void SelectorAnimator::Trigger(const std::string& stateName) {

@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
 #include "framework/ui/populators/ui_prefab_instance.h"
 #include "framework/ui/populators/ui_selector_populator_enable.h"
 #include "populator_test.h"
@@ -37,6 +39,36 @@ TEST_F(PopulatorTest, AnEnableSelectorForgetsTrimmedObjectsAndItsRepeats) {
     EXPECT_THAT(names(), ElementsAre("B", "BC", "C"));
     selector.ReplaceAllInstancesOfGameObjectWith(View("B"), View("C"));
     EXPECT_THAT(names(), ElementsAre("C", "CC", "C"));
+}
+
+// Each state's clip is there by its name as soon as the populator is set up, before any state has been shown.
+TEST_F(PopulatorTest, AnAnimationSelectorKnowsEveryStatesClipFromItsSetUp) {
+    AddFile("open.json", R"({"type": "AnimationClip", "tracks": {"scale": [[0, 0], [0.5, 2]]}})");
+    AddFile("shut.json", R"({"type": "AnimationClip", "tracks": {"scale": [[0, 2], [0.5, 0]]}})");
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "mode"})",
+              R"({"name": "Menu", "ClipPlayer": {"autoPlay": false},
+                  "UiSelectorPopulatorAnimation": {"selectorData": "ui/panel#mode", "animateAtStartup": false,
+                                                   "stateList": {"1": "open", "2": "shut"}}})");
+    RunFrames(2);
+    const auto& player = The<Engine::ClipPlayer>("Menu");
+    EXPECT_TRUE(player.HasClip("open"));
+    EXPECT_TRUE(player.HasClip("shut"));
+}
+
+// A state whose own animator has gone drives the default one instead.
+TEST_F(PopulatorTest, AnAnimatorSelectorFallsBackOnItsDefaultWhenAStatesAnimatorIsGone) {
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "tab"})",
+              R"({"name": "Spinner", "Animator": {"controller": {"parameters": {"1": "bool"}, "states": {"Rest": {}}}},
+                  "UiSelectorPopulatorAnimator": {"selectorData": "ui/panel#tab",
+                                                  "stateList": [{"state": "0"}, {"state": "1", "selectorAnimator": "Own"}]},
+                  "children": [{"name": "Own", "SelectorAnimator": {},
+                                "Animator": {"controller": {"parameters": {"1": "bool"}, "states": {"Rest": {}}}}}]})");
+    RunFrames(2);
+    Engine::Destroy(View("Own")->GetComponent<Engine::Animator>());
+    RunFrames(1);
+    Node<UiDataStorageNodeSelectorIndex>("tab")->index.SetValue(1);
+    RunFrames(2);
+    EXPECT_TRUE(The<Engine::Animator>("Spinner").GetBool("1"));
 }
 
 }
