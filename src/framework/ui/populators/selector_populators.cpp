@@ -172,10 +172,14 @@ public:
 private:
     bool Setup() override { return scrollViewSelector && UiSelectorPopulator::Setup(); }
     void Initialise() override {
-        data->stateSetAction.Add(this, [this] { previousState.reset(); });
+        listened = data;
+        listened->stateSetAction.Add(this, [this] { previousState.reset(); });
     }
+    void Shutdown() override { listened->stateSetAction.RemoveAll(this); }
 
     Ref<ScrollViewSelector> scrollViewSelector;
+    /// The node heard since set-up, whatever is registered later.
+    Shared<UiDataStorageNodeSelector> listened;
 };
 
 struct ParticleState : SelectorState {
