@@ -1,5 +1,6 @@
 #include "engine/animation/animation_clip.h"
 #include "engine/render/material.h"
+#include "engine/ui/rebuild_queue.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 #include "framework/widgets/widget_test.h"
 
@@ -33,6 +34,20 @@ TEST_F(ImageTest, OverridesLeaveTheAuthoredValues) {
     RunFrames();
     EXPECT_EQ(image.GetColour(), (Colour{1, 1, 1, 0.5f}));
     EXPECT_EQ(MeshOf("A").VertexCount(), 32);
+}
+
+// The multiplier is at least a hundredth, and setting it redraws the image even when it does not change.
+TEST_F(ImageTest, SettingTheMultiplierRedrawsAndKeepsItAboveAHundredth) {
+    Show(R"({"name": "A", "ZelvoranImage": {"sprite": "panel", "imageType": "Sliced"}})");
+    ZelvoranImage& image = The<ZelvoranImage>("A");
+    RunFrames();
+    const Engine::RebuildQueue& queue = Engine::Slot<Engine::RebuildQueue>();
+    const int before = queue.GraphicRebuilds();
+    image.SetPixelsPerUnitMultiplier(1);
+    RunFrames();
+    EXPECT_EQ(queue.GraphicRebuilds(), before + 1);
+    image.SetPixelsPerUnitMultiplier(0);
+    EXPECT_EQ(image.PixelsPerUnitMultiplier(), 0.01f);
 }
 
 TEST_F(ImageTest, AutomaticBordersScaleAndTouchesFollowWhatIsDrawn) {

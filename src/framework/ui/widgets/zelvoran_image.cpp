@@ -134,8 +134,10 @@ float ZelvoranImage::PixelsPerUnit() const {
     return (sprite ? sprite->PixelsPerUnit() : defaultPixelsPerUnit) / m_CachedReferencePixelsPerUnit;
 }
 
+// Redraws also for an equal value, so that setting it refreshes borders whose scale changed elsewhere.
 void ZelvoranImage::SetPixelsPerUnitMultiplier(float value) {
-    Reshape(m_PixelsPerUnitMultiplier, std::max(value, smallestMultiplier));
+    m_PixelsPerUnitMultiplier = std::max(value, smallestMultiplier);
+    SetVerticesDirty();
 }
 
 bool ZelvoranImage::HasBorder() const {
