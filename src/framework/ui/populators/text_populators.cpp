@@ -163,7 +163,7 @@ class UiRawGlyphraPopulator : public UiGlyphraPopulatorCommon<UiDataStorageNodeR
 class UiTextPopulator : public UiVantorTextPopulatorCommon<UiDataStorageNodeText> {};
 class UiRawTextPopulator : public UiVantorTextPopulatorCommon<UiDataStorageNodeRawText> {};
 
-/// Types each new text out, letter by letter, on scaled time.
+/// Types each new text out, letter by letter, on scaled time. A reveal is replaced only when the text changes.
 class UiTypewriteTextPopulator : public UiTextPopulator {
 public:
     static void Describe(Reflect<UiTypewriteTextPopulator>& type) {
@@ -172,13 +172,32 @@ public:
 
 private:
     void SetText(const std::string& newText) override {
-        if (!typewrite || typewrite->FullText() != newText) typewrite.emplace(newText, letterPause).Play();
-        if (!typewrite->Complete()) typewrite->Update(Engine::Time::Delta());
-        UiTextPopulator::SetText(typewrite->Text());
+        // A reveal that its object's deactivation cut short goes on from where it was.
+        if (typewrite && typewrite->FullText() == newText) {
+            if (!typewrite->Complete() && !animation.IsRunning()) animation = StartRoutine(UpdateAnimation());
+            return;
+        }
+        UiTextPopulator::SetText(newText);
+        animation.Stop();
+        typewrite.reset();
+        if (target->Text().empty()) return;
+        typewrite.emplace(target->Text(), letterPause);
+        UiTextPopulator::SetText({});
+        animation = StartRoutine(UpdateAnimation());
+    }
+
+    Routine UpdateAnimation() {
+        typewrite->Play();
+        while (!typewrite->Complete()) {
+            typewrite->Update(Engine::Time::Delta());
+            UiTextPopulator::SetText(typewrite->Text());
+            co_await NextFrame();
+        }
     }
 
     float letterPause = 0;
     std::optional<Helper::AnimationTypewrite> typewrite;
+    RoutineHandle animation;
 };
 
 class Ui3dTextPopulator : public UiComponentPopulator<UiDataStorageNodeText, Engine::WorldLabel> {

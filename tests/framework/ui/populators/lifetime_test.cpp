@@ -18,6 +18,12 @@ TEST_F(PopulatorTest, ATypewriterRevealsEachTextOnce) {
     Node<UiDataStorageNodeText>("line")->text.SetValue({"loc_two"});
     Run(0.45s);
     EXPECT_TRUE(label.Text().starts_with("Mov") && !label.Text().starts_with("Move along")) << label.Text();
+    // Hiding the line cuts its reveal short; shown again, it goes on from there.
+    View("Line")->SetActive(false);
+    Run(1s);
+    View("Line")->SetActive(true);
+    RunFrames(1);
+    EXPECT_TRUE(label.Text().starts_with("Mov") && !label.Text().starts_with("Move along")) << label.Text();
     Run(1s);
     EXPECT_EQ(label.Text(), "Move along");
 }
