@@ -33,6 +33,27 @@ TEST_F(AnalyticsTest, OnlyALongAbsenceBeginsASession) {
     EXPECT_THAT(events->Take(), Not(Contains(StartsWith("First_Launch"))));
 }
 
+TEST_F(AnalyticsTest, ASavedRecordThatIsSetCarriesOnFromTheValuesGiven) {
+    Start();
+    analytics->SetSessionCount(248);
+    analytics->SetMonetisationSessionCount(9);
+    analytics->SetSessionTotalDuration(1000);
+    analytics->SetTotalPlayDuration(290);
+    analytics->SetTotalOnlineSeconds(1000);
+    EXPECT_NEAR(analytics->TotalOnlineSeconds(), 1000, 1);
+    platform.clock.Advance(65);
+    events->Take();
+    attribution->Take();
+
+    Away(61s);
+    EXPECT_THAT(events->Take(), Contains("Design Value=61 x_0=Session x_1=249"));
+    // The tenth stretch is averaged over the thousand seconds that were set, and 300 seconds of play are crossed.
+    EXPECT_THAT(attribution->Take(), ::testing::UnorderedElementsAre("avgsession_90", "PlayedFiveMinutes"));
+    EXPECT_NEAR(analytics->TotalOnlineSeconds(), 1065, 3);
+    Away(61s);
+    EXPECT_THAT(events->Take(), Not(Contains(StartsWith("Design Value=61 x_0=Session"))));
+}
+
 TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
     const auto serve = [&](AdvertServedStatus status) {
         events->Take();
