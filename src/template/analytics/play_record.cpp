@@ -55,23 +55,22 @@ int PlayRecord::CountAchievementClaimed() { return Count(AchievementCountKey); }
 
 int PlayRecord::CountShown(bool videoReward) { return Count(videoReward ? VideoRewardCountKey : InterstitialCountKey); }
 
-void PlayRecord::BeginStretch() { Saves().SetDouble(SessionStartTimeKey, owner.RealEpochSeconds()); }
+void PlayRecord::BeginStretch() { SetSessionStartTime(owner.RealEpochSeconds()); }
 
 PlayRecord::Stretch PlayRecord::EndStretch() {
-    Saves().SetDouble(TotalOnlineSecondsKey, TotalOnlineSeconds());
-    Saves().SetDouble(SessionEndTimeKey, owner.RealEpochSeconds());
+    SetTotalOnlineSeconds(TotalOnlineSeconds());
+    SetSessionEndTime(owner.RealEpochSeconds());
 
     const double previous = TotalPlayDuration();
     const double total = previous + std::max(0.0, SessionEndTime() - SessionStartTime());
-    Saves().SetDouble(TotalPlayDurationKey, total);
+    SetTotalPlayDuration(total);
     return {previous, total};
 }
 
-void PlayRecord::AddSessionDuration(double seconds) {
-    Saves().SetDouble(SessionTotalDurationKey, SessionTotalDuration() + seconds);
-}
+void PlayRecord::AddSessionDuration(double seconds) { SetSessionTotalDuration(SessionTotalDuration() + seconds); }
 
 int PlayRecord::SessionCount() const { return SavedCount(SessionCountKey); }
+void PlayRecord::SetSessionCount(int count) { Saves().SetInt(SessionCountKey, count); }
 
 int PlayRecord::SecondsSinceFirstLaunch() const {
     const int now = owner.EpochSeconds();
@@ -86,27 +85,36 @@ bool PlayRecord::WithinFirstDay() const {
 double PlayRecord::SessionStartTime() const {
     return Saves().GetFiniteDouble(SessionStartTimeKey, owner.RealEpochSeconds());
 }
+void PlayRecord::SetSessionStartTime(double seconds) { Saves().SetDouble(SessionStartTimeKey, seconds); }
 
 double PlayRecord::SessionEndTime() const {
     return Saves().GetFiniteDouble(SessionEndTimeKey, owner.RealEpochSeconds());
 }
+void PlayRecord::SetSessionEndTime(double seconds) { Saves().SetDouble(SessionEndTimeKey, seconds); }
 
 int PlayRecord::MonetisationSessionCount() const { return SavedCount(MonetisationSessionCountKey); }
+void PlayRecord::SetMonetisationSessionCount(int count) { Saves().SetInt(MonetisationSessionCountKey, count); }
 
 double PlayRecord::SessionTotalDuration() const { return Saves().GetFiniteDouble(SessionTotalDurationKey); }
+void PlayRecord::SetSessionTotalDuration(double seconds) { Saves().SetDouble(SessionTotalDurationKey, seconds); }
 
 double PlayRecord::TotalPlayDuration() const { return Saves().GetFiniteDouble(TotalPlayDurationKey); }
+void PlayRecord::SetTotalPlayDuration(double seconds) { Saves().SetDouble(TotalPlayDurationKey, seconds); }
 
 double PlayRecord::TotalOnlineSeconds() const {
     return Saves().GetFiniteDouble(TotalOnlineSecondsKey) +
            std::max(0.0, owner.RealEpochSeconds() - SessionStartTime());
 }
+void PlayRecord::SetTotalOnlineSeconds(double seconds) { Saves().SetDouble(TotalOnlineSecondsKey, seconds); }
 
 int PlayRecord::InterstitialCount() const { return SavedCount(InterstitialCountKey); }
+void PlayRecord::SetInterstitialCount(int count) { Saves().SetInt(InterstitialCountKey, count); }
 
 int PlayRecord::VideoRewardCount() const { return SavedCount(VideoRewardCountKey); }
+void PlayRecord::SetVideoRewardCount(int count) { Saves().SetInt(VideoRewardCountKey, count); }
 
 int PlayRecord::AchievementsClaimedCount() const { return SavedCount(AchievementCountKey); }
+void PlayRecord::SetAchievementsClaimedCount(int count) { Saves().SetInt(AchievementCountKey, count); }
 
 std::string PlayRecord::CurrentChapter() const { return Saves().GetString(CurrentChapterKey); }
 

@@ -40,17 +40,28 @@ public:
     void AddSessionDuration(double seconds);
 
     int SessionCount() const;
+    void SetSessionCount(int count);
     int SecondsSinceFirstLaunch() const;
     bool WithinFirstDay() const;
     double SessionStartTime() const;
+    void SetSessionStartTime(double seconds);
     double SessionEndTime() const;
+    void SetSessionEndTime(double seconds);
     int MonetisationSessionCount() const;
+    void SetMonetisationSessionCount(int count);
     double SessionTotalDuration() const;
+    void SetSessionTotalDuration(double seconds);
     double TotalPlayDuration() const;
+    void SetTotalPlayDuration(double seconds);
+    /// With the stretch under way; the saved part is what is set.
     double TotalOnlineSeconds() const;
+    void SetTotalOnlineSeconds(double seconds);
     int InterstitialCount() const;
+    void SetInterstitialCount(int count);
     int VideoRewardCount() const;
+    void SetVideoRewardCount(int count);
     int AchievementsClaimedCount() const;
+    void SetAchievementsClaimedCount(int count);
     std::string CurrentChapter() const;
     void SetCurrentChapter(const std::string& chapter);
     double GetUpgradeSeconds(const std::string& kind) const;

@@ -98,7 +98,8 @@ void TemplateAnalyticsManager::OnInitialise() {
         LogFirstLaunch();
         record.RecordFirstLaunch();
     }
-    BeginSession(RealEpochSeconds() - SessionEndTime());
+    const int session = record.CountSession();
+    LogSession(session, float(RealEpochSeconds() - SessionEndTime()), float(SessionEndTime() - SessionStartTime()));
     record.BeginStretch();
 }
 
@@ -119,7 +120,9 @@ void TemplateAnalyticsManager::OnPause(bool paused) {
 
     if (const double timeAway = Engine::Time::RealSinceStart() - applicationPauseTime; timeAway > SessionTimeout()) {
         sessionEndedEvent();
-        BeginSession(timeAway);
+        const int session = record.CountSession();
+        sessionGameCount = 0;
+        LogSession(session, float(timeAway), float(SessionEndTime() - SessionStartTime()));
     }
     record.BeginStretch();
 }
@@ -132,11 +135,9 @@ void TemplateAnalyticsManager::EndStretch() {
     }
 }
 
-void TemplateAnalyticsManager::BeginSession(double timeAway) {
-    const int session = record.CountSession();
-    sessionGameCount = 0;
-    if (session < MaximumSessionLogCount) LogDesignEvent(float(timeAway), {"Session", ToText(session)});
-    LogMonetisationSession(float(SessionEndTime() - SessionStartTime()));
+void TemplateAnalyticsManager::LogSession(int session, float timeAway, float previousLength) {
+    if (session < MaximumSessionLogCount) LogDesignEvent(timeAway, {"Session", ToText(session)});
+    LogMonetisationSession(previousLength);
 }
 
 void TemplateAnalyticsManager::LogMonetisationSession(float previousLength) {

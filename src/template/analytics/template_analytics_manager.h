@@ -48,22 +48,32 @@ public:
 
     /// A session is a launch, or a resume after more than a minute.
     int SessionCount() const { return record.SessionCount(); }
+    void SetSessionCount(int count) { record.SetSessionCount(count); }
     bool FirstSession() const { return SessionCount() == 1; }
     int SessionGameCount() const { return sessionGameCount; }
     int SecondsSinceFirstLaunch() const { return record.SecondsSinceFirstLaunch(); }
     int DaysSinceFirstLaunch() const { return SecondsSinceFirstLaunch() / SecondsPerDay; }
     /// These two bracket the last stretch in the foreground, not a session.
     double SessionStartTime() const { return record.SessionStartTime(); }
+    void SetSessionStartTime(double seconds) { record.SetSessionStartTime(seconds); }
     double SessionEndTime() const { return record.SessionEndTime(); }
+    void SetSessionEndTime(double seconds) { record.SetSessionEndTime(seconds); }
     /// The number and the length of the earlier stretches that lasted over a second.
     int MonetisationSessionCount() const { return record.MonetisationSessionCount(); }
+    void SetMonetisationSessionCount(int count) { record.SetMonetisationSessionCount(count); }
     double SessionTotalDuration() const { return record.SessionTotalDuration(); }
+    void SetSessionTotalDuration(double seconds) { record.SetSessionTotalDuration(seconds); }
     /// Up to the last pause, and up to now.
     double TotalPlayDuration() const { return record.TotalPlayDuration(); }
+    void SetTotalPlayDuration(double seconds) { record.SetTotalPlayDuration(seconds); }
     double TotalOnlineSeconds() const { return record.TotalOnlineSeconds(); }
+    void SetTotalOnlineSeconds(double seconds) { record.SetTotalOnlineSeconds(seconds); }
     int MonetisationInterstitialCount() const { return record.InterstitialCount(); }
+    void SetMonetisationInterstitialCount(int count) { record.SetInterstitialCount(count); }
     int MonetisationVideoRewardCount() const { return record.VideoRewardCount(); }
+    void SetMonetisationVideoRewardCount(int count) { record.SetVideoRewardCount(count); }
     int MonetisationAchievementsClaimedCount() const { return record.AchievementsClaimedCount(); }
+    void SetMonetisationAchievementsClaimedCount(int count) { record.SetAchievementsClaimedCount(count); }
     std::string CurrentChapter() const { return record.CurrentChapter(); }
     void SetCurrentChapter(const std::string& chapter) { record.SetCurrentChapter(chapter); }
     double GetUpgradeSeconds(UpgradeType upgradeType) const;
@@ -176,7 +186,7 @@ protected:
 private:
     Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
     void EndStretch();
-    void BeginSession(double timeAway);
+    void LogSession(int session, float timeAway, float previousLength);
     void LogMonetisationSession(float previousLength);
     void LogAdvertServedVerbose(AdType type, AdvertServedStatus status, AdvertUnavailableReason unavailableReason,
                                 const std::string& message, const std::string& placement);

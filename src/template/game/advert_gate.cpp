@@ -175,12 +175,14 @@ void AdvertGate::RegisterVideoRewardButton(const std::string& placement) {
 }
 
 void AdvertGate::LogButtonDelays(bool /*available*/) {
-    for (const std::string& placement : videoRewardButtonMap.Keys()) {
+    std::vector<std::string> videoRewardAvailableSet;
+    for (const auto& [placement, registered] : videoRewardButtonMap) {
         if (!game.CanShowVideoReward(placement)) continue;
-        const double delay = game.RealEpochSeconds() - videoRewardButtonMap.At(placement);
+        const double delay = game.RealEpochSeconds() - registered;
         game.GetAnalyticsManager()->LogRewardedAdvertButtonDelay(placement, static_cast<float>(delay));
-        videoRewardButtonMap.Remove(placement);
+        videoRewardAvailableSet.push_back(placement);
     }
+    for (const std::string& placement : videoRewardAvailableSet) videoRewardButtonMap.Remove(placement);
 }
 
 }

@@ -121,7 +121,8 @@ void GdprPanel::OnClose() {
     BasicTemplateGameManager& game = *gameManager;
     const bool analytics = IsOn(*PanelData->analyticsSwitch);
     const bool ads = IsOn(*PanelData->adsSwitch);
-    const bool hasWithdrawn = (!analytics && game.AcceptedGdprAnalytics()) || (!ads && game.AcceptedGdprAds());
+    const bool rejectedAnalytics = !analytics && game.AcceptedGdprAnalytics();
+    const bool rejectedAds = !ads && game.AcceptedGdprAds();
     if (game.GdprApplicable()) {
         game.SetAcceptedGdprAnalytics(analytics);
         game.SetAcceptedGdprAds(ads);
@@ -141,7 +142,7 @@ void GdprPanel::OnClose() {
     } else if (Page() == GdprMode::Welcome) {
         SetPage(GdprMode::Confirm);
     } else {
-        Close(Page() == GdprMode::Confirm || hasWithdrawn || !tracking);
+        Close(Page() == GdprMode::Confirm || rejectedAnalytics || rejectedAds || !tracking);
     }
 }
 

@@ -18,9 +18,9 @@ constexpr int lastReminderVariants = 5;
 
 void ScheduleReminder(BaseTemplateGameManager& game, int id, bool reschedule, const std::string& suffix) {
     const int hours = (id + 1) * 24;
-    const std::string key = "reminder_" + std::to_string(hours) + "h_";
-    game.ScheduleNotification(reschedule, reminderChannel, id, hours * 3600.0, key + "title" + suffix,
-                              key + "body" + suffix, "reminder_small", "reminder_large");
+    const std::string key = "reminder_" + std::to_string(hours);
+    game.ScheduleNotification(reschedule, reminderChannel, id, hours * 3600.0, key + "h_title" + suffix,
+                              key + "h_body" + suffix, "reminder_small", "reminder_large");
 }
 
 }

@@ -47,13 +47,13 @@ void SaleCalendar::BuildBundles() {
 }
 
 std::vector<SaleCalendar::Entry> SaleCalendar::BestCampaign(double now) const {
-    std::vector<Entry> active = saleEntrySet;
-    std::erase_if(active, [&](const Entry& entry) { return disabled || !entry->Active(now); });
-    if (active.empty()) return active;
-    const Entry best = *std::ranges::max_element(active, {}, [](const Entry& entry) { return entry->repeat; });
-    std::erase_if(active,
+    std::vector<Entry> activeSaleSet = saleEntrySet;
+    std::erase_if(activeSaleSet, [&](const Entry& entry) { return disabled || !entry->Active(now); });
+    if (activeSaleSet.empty()) return activeSaleSet;
+    const Entry best = *std::ranges::max_element(activeSaleSet, {}, [](const Entry& entry) { return entry->repeat; });
+    std::erase_if(activeSaleSet,
                   [&](const Entry& entry) { return entry->code != best->code || entry->repeat != best->repeat; });
-    return active;
+    return activeSaleSet;
 }
 
 bool SaleCalendar::Update(double now) {

@@ -2,6 +2,7 @@
 #include "managers_test.h"
 #include "template/adverts/template_advert_manager.h"
 #include "template/experiments/base_template_experiment_manager.h"
+#include "template/game/basic_template_game_manager.h"
 
 namespace Template {
 namespace {
@@ -31,6 +32,27 @@ TEST_F(AnalyticsTest, OnlyALongAbsenceBeginsASession) {
     StartAgain();
     EXPECT_EQ(analytics->SessionCount(), 14);
     EXPECT_THAT(events->Take(), Not(Contains(StartsWith("First_Launch"))));
+}
+
+TEST_F(AnalyticsTest, ASavedRecordThatIsSetCarriesOnFromTheValuesGiven) {
+    Start();
+    analytics->SetSessionCount(248);
+    analytics->SetMonetisationSessionCount(9);
+    analytics->SetSessionTotalDuration(1000);
+    analytics->SetTotalPlayDuration(290);
+    analytics->SetTotalOnlineSeconds(1000);
+    EXPECT_NEAR(analytics->TotalOnlineSeconds(), 1000, 1);
+    platform.clock.Advance(65);
+    events->Take();
+    attribution->Take();
+
+    Away(61s);
+    EXPECT_THAT(events->Take(), Contains("Design Value=61 x_0=Session x_1=249"));
+    // The tenth stretch is averaged over the thousand seconds that were set, and 300 seconds of play are crossed.
+    EXPECT_THAT(attribution->Take(), ::testing::UnorderedElementsAre("avgsession_90", "PlayedFiveMinutes"));
+    EXPECT_NEAR(analytics->TotalOnlineSeconds(), 1065, 3);
+    Away(61s);
+    EXPECT_THAT(events->Take(), Not(Contains(StartsWith("Design Value=61 x_0=Session"))));
 }
 
 TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
@@ -68,6 +90,42 @@ TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
     attribution->Take();
     EXPECT_THAT(serve(AdvertServedStatus::Default), Not(Contains(StartsWith("ads_enabled"))));
     EXPECT_THAT(attribution->Take(), ElementsAre("RV"));
+}
+
+TEST_F(AnalyticsTest, AVideoButtonLogsHowLongItWaitedForAVideo) {
+    using Outcome = Desktop::TestAdverts::Outcome;
+    Start();
+    const Ref<BasicTemplateGameManager> game = initialiser->BaseGameManager().Cast<BasicTemplateGameManager>();
+    ASSERT_TRUE(RunUntil(3s, [&] { return game->CanShowVideoReward("roof"); }));
+    game->RegisterVideoRewardButton("roof");
+    network->outcome = Outcome::Watched;
+    ASSERT_TRUE(game->ShowVideoReward(AdvertServedReason::Boost, {}, {}, {}, "roof"));
+    network->outcome = Outcome::NoFill;
+    ASSERT_TRUE(RunUntil(5s, [&] { return !game->Busy(); }));
+    game->RegisterVideoRewardButton("shop");
+    game->RegisterVideoRewardButton("gate");
+    Run(2s);
+    game->RegisterVideoRewardButton("gate");
+    network->outcome = Outcome::Watched;
+    events->Take();
+    ASSERT_TRUE(RunUntil(15s, [&] { return game->CanShowVideoReward("shop"); }));
+    RunFrames(2);
+    // By placement, the seconds that it waited.
+    std::map<std::string, double> waited;
+    int lines = 0;
+    for (const std::string& line : events->Take()) {
+        if (!line.starts_with("Design Value=") || line.find(" x_0=RV_Delayed x_1=") == std::string::npos) continue;
+        waited[line.substr(line.rfind('=') + 1)] = std::stod(line.substr(13));
+        ++lines;
+    }
+    // Only those that waited are logged, each once and from its latest registration.
+    ASSERT_EQ(lines, 2);
+    ASSERT_EQ(waited.size(), 2u);
+    EXPECT_GT(waited["gate"], 3);
+    EXPECT_NEAR(waited["shop"] - waited["gate"], 2, 0.2);
+    RunFrames(2);
+    game->RegisterVideoRewardButton("shop");
+    EXPECT_THAT(events->Take(), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, ABlockedSegmentStillGetsRewardedVideosWhoseRevenueIsCounted) {
