@@ -26,6 +26,8 @@ public:
     void LogTransaction(const Shared<::Platform::Product>& product, const std::string& payload, bool restored) override;
 
 private:
+    /// Attribution networks bucket purchases in dollars by a price class.
+    void LogUsdTransaction(const Shared<::Platform::Product>& product);
     void OnDeferredDeepLink(const std::string& deepLink);
     void OnSingularLinkResolved(const ::Platform::Attribution::Link& link);
 

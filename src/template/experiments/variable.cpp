@@ -36,12 +36,24 @@ void IVariable::UseStoredValue() {
     if (HasStoredValue()) SetValue(StoredValueString());
 }
 
+std::optional<bool> TryConvertFromString(const std::string& text) {
+    const std::string lower = ToLowerAscii(text);
+    if (std::ranges::find(TrueValues, lower) != TrueValues.end()) return true;
+    if (std::ranges::find(FalseValues, lower) != FalseValues.end()) return false;
+    return std::nullopt;
+}
+
+std::optional<Vector2> ConvertStringToVector2(const std::string& text) {
+    const std::vector<std::string> parts = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<float> x = TryParseFloat(parts[0]);
+    const std::optional<float> y = TryParseFloat(parts[1]);
+    return x && y ? std::optional(Vector2(*x, *y)) : std::nullopt;
+}
+
 template <>
 std::optional<bool> ParseVariant(const std::string& text) {
-    const auto matches = [&](const char* word) { return EqualsIgnoringCase(text, word); };
-    if (std::ranges::any_of(std::array{"true", "1", "yes", "on"}, matches)) return true;
-    if (std::ranges::any_of(std::array{"false", "0", "no", "off"}, matches)) return false;
-    return std::nullopt;
+    return TryConvertFromString(text);
 }
 
 template <>
@@ -61,11 +73,7 @@ std::optional<std::string> ParseVariant(const std::string& text) {
 
 template <>
 std::optional<Vector2> ParseVariant(const std::string& text) {
-    const std::vector<std::string> parts = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
-    if (parts.size() != 2) return std::nullopt;
-    const std::optional<float> x = TryParseFloat(parts[0]);
-    const std::optional<float> y = TryParseFloat(parts[1]);
-    return x && y ? std::optional(Vector2(*x, *y)) : std::nullopt;
+    return ConvertStringToVector2(text);
 }
 
 template <>

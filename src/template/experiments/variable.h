@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "framework/foundation/version_number.h"
@@ -53,6 +56,13 @@ std::optional<T> ParseVariant(const std::string& text) {
     }
     return std::nullopt;
 }
+/// The words a yes-or-no variant may be written as, in lower case.
+inline constexpr std::array<std::string_view, 4> TrueValues{"true", "1", "yes", "on"};
+inline constexpr std::array<std::string_view, 4> FalseValues{"false", "0", "no", "off"};
+std::optional<bool> TryConvertFromString(const std::string& text);
+/// Brackets are dropped and the rest must be two numbers split by a comma; anything else gives none.
+std::optional<Vector2> ConvertStringToVector2(const std::string& text);
+
 template <>
 std::optional<bool> ParseVariant(const std::string& text);
 template <>

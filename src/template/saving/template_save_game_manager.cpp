@@ -296,9 +296,7 @@ void TemplateSaveGameManager::DebugFakeLoad() { LoadedSaveGame(Game::FromDatabas
 
 void TemplateSaveGameManager::DebugLoadEditorSave() {
     std::ifstream file(Engine::Service<Platform::Application>().ShippedFilesFolder() / "editorsavegame.json");
-    const Shared<Game> game = Game::FromText(std::string(std::istreambuf_iterator<char>(file), {}), "Editor Load");
-    game->Debug = true;
-    LoadedSaveGame(game);
+    LoadedSaveGame(Game::FromDebugFlag(true, "Editor Load", std::string(std::istreambuf_iterator<char>(file), {})));
 }
 
 void TemplateSaveGameManager::DebugRejectGame() {

@@ -164,6 +164,25 @@ TEST_F(AnalyticsTest, AGrantedRewardIsCountedOnceByTheFramework) {
     EXPECT_THAT(hearing->ear->heard, ElementsAre("Reward roof"));
 }
 
+TEST_F(AnalyticsTest, OffersAndPromotionsAreNamedByTheirStateAndRefuseAnyOther) {
+    using State = TemplateAnalyticsManager::ContinueState;
+    using Promotion = TemplateAnalyticsManager::PromotionState;
+    Start();
+    events->Take();
+    analytics->LogContinue(State::Offered, TemplateAnalyticsManager::ContinueReason::Score);
+    analytics->LogContinue(State::Claimed, TemplateAnalyticsManager::ContinueReason::Interval);
+    analytics->LogPromotion(Promotion::Served, "Cells", "a1");
+    analytics->LogPromotion(Promotion::Clicked, "Cells", "a1");
+    EXPECT_THAT(events->Take(), ElementsAre(StartsWith("Continue_Offered Continue_Reason=Score "),
+                                            StartsWith("Continue_Claimed Continue_Reason=Interval "),
+                                            StartsWith("Promotion_Served Promotion_Game=Cells Asset_Id=a1 "),
+                                            StartsWith("Promotion_Clicked Promotion_Game=Cells Asset_Id=a1 ")));
+    EXPECT_THROW(analytics->LogContinue(State(7), TemplateAnalyticsManager::ContinueReason::Score),
+                 NotImplementedError);
+    EXPECT_THROW(analytics->LogPromotion(Promotion(7), "Cells", "a1"), NotImplementedError);
+    EXPECT_THAT(events->Take(), IsEmpty());
+}
+
 TEST(AnalyticsBucketTest, BucketsChangeAtTheirEdges) {
     const std::pair<double, const char*> numbers[] = {{9.9, "9"},
                                                       {-42, "-4da"},
