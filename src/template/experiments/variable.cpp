@@ -81,9 +81,34 @@ std::optional<VersionNumber> ParseVariant(const std::string& text) {
     return text.empty() ? std::nullopt : VersionNumber::TryParse(text);
 }
 
+WildcardVariable::WildcardVariable(Ref<SaveGameManager> saves, std::string experimentId, std::string initial)
+    : StringVariable(std::move(saves), std::move(experimentId), std::move(initial)) {
+    UpdateRegex();
+}
+
+IVariable::Outcome WildcardVariable::SetValue(const std::string& text) {
+    const Outcome outcome = StringVariable::SetValue(text);
+    UpdateRegex();
+    return outcome;
+}
+
+IVariable::Outcome WildcardVariable::SetDefault() {
+    const Outcome outcome = StringVariable::SetDefault();
+    UpdateRegex();
+    return outcome;
+}
+
+void WildcardVariable::UpdateRegex() {
+    if (Value().empty()) {
+        regex.reset();
+    } else {
+        regex = ToCodePoints(Value());
+    }
+}
+
 bool WildcardVariable::Compare(const std::string& text) const {
-    if (Value().empty()) return false;
-    const std::u32string pattern = ToCodePoints(Value());
+    if (!regex) return false;
+    const std::u32string& pattern = *regex;
     const std::u32string subject = ToCodePoints(text);
 
     // On a mismatch only the latest star needs to take one more character; earlier ones never have to.

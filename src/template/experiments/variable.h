@@ -87,12 +87,14 @@ public:
     virtual bool Compare(const T& other) const { return value == other; }
     std::string StringValue() const override { return ToText(value); }
 
-private:
+protected:
     Outcome SetValue(const std::string& text) override {
         const std::optional<T> parsed = ParseVariant<T>(text);
         return parsed ? Assign(*parsed) : Outcome::Refused;
     }
     Outcome SetDefault() override { return Assign(defaultValue); }
+
+private:
     Outcome Assign(const T& next) { return std::exchange(value, next) == next ? Outcome::Unchanged : Outcome::Changed; }
 
     T defaultValue;
@@ -111,10 +113,19 @@ using EnumerationVariable = Variable<T>;
 /// A pattern in which "?" is any one character and "*" any run of them.
 class WildcardVariable : public StringVariable {
 public:
-    using StringVariable::Variable;
+    WildcardVariable(Ref<SaveGameManager> saves, std::string experimentId, std::string initial);
 
     /// Whether the pattern matches the whole text. An empty one matches nothing.
     bool Compare(const std::string& text) const override;
+
+private:
+    Outcome SetValue(const std::string& text) override;
+    Outcome SetDefault() override;
+    /// Segments are asked about far more often than the pattern changes.
+    void UpdateRegex();
+
+    /// None while the value is empty.
+    std::optional<std::u32string> regex;
 };
 
 }
