@@ -19,13 +19,14 @@ void SingularController::SetupController(AnalyticsManager& ownerManager, int ses
 
 void SingularController::SetPlayerId(const std::string& id) {
     if (activated) return sdk->SetCustomUserId(id);
-    pendingPlayerId = id;
+    OnSdkInitialised.Add(this, [this, id] { sdk->SetCustomUserId(id); });
 }
 
 void SingularController::Activate() {
     if (activated) return sdk->ResumeAllTracking();
     sdk->Initialise(settings);
-    if (const auto id = std::exchange(pendingPlayerId, {})) sdk->SetCustomUserId(*id);
+    OnSdkInitialised();
+    OnSdkInitialised.Clear();
     sdk->TrackingOptIn();
     sdk->ResumeAllTracking();
     sdk->DeferredDeepLinkReceived.Add(this, &SingularController::OnDeferredDeepLink);

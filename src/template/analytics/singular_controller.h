@@ -34,8 +34,8 @@ private:
     Ref<::Platform::Attribution> sdk;
     ::Platform::Attribution::Settings settings;
     Ref<TemplateAnalyticsManager> manager;
-    /// Waits for the service's initialisation.
-    std::optional<std::string> pendingPlayerId;
+    /// What waits for the service's initialisation.
+    Event<> OnSdkInitialised;
     /// Stays set after `Deactivate`.
     bool activated = false;
 };

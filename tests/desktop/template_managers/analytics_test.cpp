@@ -164,6 +164,17 @@ TEST_F(AnalyticsTest, AGrantedRewardIsCountedOnceByTheFramework) {
     EXPECT_THAT(hearing->ear->heard, ElementsAre("Reward roof"));
 }
 
+TEST_F(AnalyticsTest, ThePlayerIdReachesAttributionBeforeTrackingIsAllowed) {
+    Start();
+    const std::vector<std::string> heard = attribution->Take();
+    const auto id =
+        std::ranges::find_if(heard, [](const std::string& line) { return line.starts_with("user_id id="); });
+    const auto optIn = std::ranges::find(heard, "tracking_opt_in");
+    ASSERT_NE(id, heard.end());
+    EXPECT_LT(id, optIn);
+    EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& line) { return line.starts_with("user_id"); }), 1);
+}
+
 TEST_F(AnalyticsTest, OffersAndPromotionsAreNamedByTheirStateAndRefuseAnyOther) {
     using State = TemplateAnalyticsManager::ContinueState;
     using Promotion = TemplateAnalyticsManager::PromotionState;
