@@ -17,7 +17,10 @@ Ref<BaseTemplateInitialiser> TemplateAdvertManager::GetTemplateInitialiser() con
     return GetInitialiser().As<BaseTemplateInitialiser>();
 }
 
+std::string TemplateAdvertManager::CustomSegment() const { return GetTemplateInitialiser()->Segment(); }
+
 void TemplateAdvertManager::OnInitialise() {
+    noInterstitialSegmentSet.Clear();
     AppTransparencyTrackingVersion = GetTemplateInitialiser()->BaseExperimentManager()->CreateVersionNumberVariable(
         "att_ver", VersionNumber("14.5"), true);
     AdvertManager::OnInitialise();
@@ -34,7 +37,7 @@ Shared<IAdvertPlatform> TemplateAdvertManager::Activate(Action<bool> onActivated
         advertPlatform->AddTestDevice(AdTestDeviceType::AdMob, device);
     }
     const TemplateIapManager& purchases = *owner.GetIapManager();
-    advertPlatform->SetSegment(purchases.HasPurchases(), purchases.TotalPurchases(), owner.Segment());
+    advertPlatform->SetSegment(purchases.HasPurchases(), purchases.TotalPurchases(), CustomSegment());
     advertPlatform->SetUserId(owner.DeviceId());
     if (!advertPlatform->Initialise(*this, ids.advertisingIdAndroid, ids.advertisingSecretAndroid, ids.bannerIdAndroid,
                                     ids.interstitialIdAndroid, ids.rewardedIdAndroid, std::move(onActivated))) {
@@ -55,8 +58,7 @@ void TemplateAdvertManager::Deactivate(IAdvertPlatform& advertPlatform) {
 
 bool TemplateAdvertManager::AdvertBlocked(AdType type) const {
     if (type != AdType::Banner && type != AdType::Interstitial) return false;
-    const Ref<BaseTemplateInitialiser> owner = GetTemplateInitialiser();
-    return owner && noInterstitialSegmentSet.Contains(owner->Segment());
+    return GetTemplateInitialiser() && noInterstitialSegmentSet.Contains(CustomSegment());
 }
 
 void TemplateAdvertManager::OnAdvertClicked(AdType type, const std::string& placement) {

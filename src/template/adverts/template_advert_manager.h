@@ -26,6 +26,8 @@ protected:
 private:
     /// Empty in the scene between two starts.
     Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
+    /// The player's segment as it is now.
+    std::string CustomSegment() const;
     void OnAdvertClicked(AdType type, const std::string& placement);
     void OnRevenue(const Analytics::RevenueData& revenueData);
 

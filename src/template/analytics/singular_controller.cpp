@@ -19,13 +19,14 @@ void SingularController::SetupController(AnalyticsManager& ownerManager, int ses
 
 void SingularController::SetPlayerId(const std::string& id) {
     if (activated) return sdk->SetCustomUserId(id);
-    pendingPlayerId = id;
+    OnSdkInitialised.Add(this, [this, id] { sdk->SetCustomUserId(id); });
 }
 
 void SingularController::Activate() {
     if (activated) return sdk->ResumeAllTracking();
     sdk->Initialise(settings);
-    if (const auto id = std::exchange(pendingPlayerId, {})) sdk->SetCustomUserId(*id);
+    OnSdkInitialised();
+    OnSdkInitialised.Clear();
     sdk->TrackingOptIn();
     sdk->ResumeAllTracking();
     sdk->DeferredDeepLinkReceived.Add(this, &SingularController::OnDeferredDeepLink);
@@ -51,8 +52,13 @@ void SingularController::LogCustomEvent(const std::string& eventName, const Anal
 void SingularController::LogTransaction(const Shared<Platform::Product>& product, const std::string&, bool restored) {
     if (!product) return;
     sdk->ReportPurchase(*product, restored);
-    if (!EqualsIgnoringCase(product->metadata.isoCurrencyCode, "USD")) return;
-    sdk->LogEvent(product->metadata.localisedPrice < 5 ? "LT_5_USD" : "GTE_5_USD");
+    LogUsdTransaction(product);
+}
+
+void SingularController::LogUsdTransaction(const Shared<Platform::Product>& product) {
+    if (!product || !EqualsIgnoringCase(product->metadata.isoCurrencyCode, "USD")) return;
+    const std::string priceClass = std::string(product->metadata.localisedPrice < 5 ? "LT" : "GTE") + "_5_USD";
+    LogCustomEvent(AnalyticsManager::MonetisationEventName, {{AnalyticsManager::FirstParameterKey, priceClass}});
 }
 
 void SingularController::OnDeferredDeepLink(const std::string& deepLink) {

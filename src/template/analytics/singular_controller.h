@@ -26,14 +26,16 @@ public:
     void LogTransaction(const Shared<::Platform::Product>& product, const std::string& payload, bool restored) override;
 
 private:
+    /// Attribution networks bucket purchases in dollars by a price class.
+    void LogUsdTransaction(const Shared<::Platform::Product>& product);
     void OnDeferredDeepLink(const std::string& deepLink);
     void OnSingularLinkResolved(const ::Platform::Attribution::Link& link);
 
     Ref<::Platform::Attribution> sdk;
     ::Platform::Attribution::Settings settings;
     Ref<TemplateAnalyticsManager> manager;
-    /// Waits for the service's initialisation.
-    std::optional<std::string> pendingPlayerId;
+    /// What waits for the service's initialisation.
+    Event<> OnSdkInitialised;
     /// Stays set after `Deactivate`.
     bool activated = false;
 };

@@ -69,7 +69,7 @@ std::optional<std::string> GetVideoAdvertShortName(AdType type) {
     return std::nullopt;
 }
 
-std::string EventName(AdType type, const std::string& step) { return "zv_ad_" + GetAdvertTypeKey(type) + "_" + step; }
+std::string EventName(AdType type, const char* suffix) { return "zv_ad_" + GetAdvertTypeKey(type) + suffix; }
 
 std::optional<Analytics::AdvertType> ToAdvertType(AdType type) {
     return TryParseEnum<Analytics::AdvertType>(EnumName(type));
@@ -201,8 +201,10 @@ std::string TemplateAnalyticsManager::LimitValueLength(const std::string& text) 
     return std::string(FirstCodePoints(text, 100));
 }
 
-void TemplateAnalyticsManager::LogAdvertRequested(AdType type) {
-    LogGameEvent(EventName(type, "requested"));
+void TemplateAnalyticsManager::LogAdvertRequested(AdType type) { LogAdvertRequestedVerbose(type); }
+
+void TemplateAnalyticsManager::LogAdvertRequestedVerbose(AdType type) {
+    LogGameEvent(EventName(type, "_requested"));
     funnel.Requested(type);
 }
 
@@ -212,8 +214,11 @@ void TemplateAnalyticsManager::LogAdvertLoadedVerbose(AdType type) {
     EventData data;
     funnel.Loaded(type);
     funnel.GetAdvertRequestDuration(type, data, false);
-    LogGameEvent(EventName(type, "loaded"), data);
+    LogGameEvent(EventName(type, "_loaded"), data);
+    LogAdvertLoadedDesignEvent(type, data);
+}
 
+void TemplateAnalyticsManager::LogAdvertLoadedDesignEvent(AdType type, const EventData& data) {
     const Analytics::EventValue* timeTaken = data.Find("time_taken");
     const auto shortName = GetVideoAdvertShortName(type);
     if (timeTaken && shortName) LogDesignEvent({*shortName + "_Loaded", timeTaken->ToString()});
@@ -228,15 +233,19 @@ void TemplateAnalyticsManager::LogAdvertRequestFailedVerbose(AdType type, const 
     AddUnlessEmpty(data, "message", message);
     funnel.Failed(type);
     funnel.GetAdvertRequestDuration(type, data, false);
-    LogGameEvent(EventName(type, "request_failed"), data);
+    LogGameEvent(EventName(type, "_request_failed"), data);
     if (const auto shortName = GetVideoAdvertShortName(type)) LogDebugEvent(*shortName + " request error: " + message);
 }
 
 void TemplateAnalyticsManager::LogAdvertStarted(AdType type, AdvertServedReason, const std::string& placement) {
+    LogAdvertStartedVerbose(type, placement);
+}
+
+void TemplateAnalyticsManager::LogAdvertStartedVerbose(AdType type, const std::string& placement) {
     EventData data;
     funnel.GetAdvertRequestDuration(type, data, false);
     AddUnlessEmpty(data, "placement", placement);
-    LogGameEvent(EventName(type, "started"), data);
+    LogGameEvent(EventName(type, "_started"), data);
 }
 
 void TemplateAnalyticsManager::LogAdvertServed(AdType type, AdvertServedReason reason, AdvertServedStatus status,
@@ -247,40 +256,58 @@ void TemplateAnalyticsManager::LogAdvertServed(AdType type, AdvertServedReason r
         LogAdvert(*advertType, failed ? AdvertMode::Failure : AdvertMode::Shown, placement);
     }
     LogAdvertServedVerbose(type, status, unavailableReason, message, placement);
-
+    LogAdvertServedDesignEvent(type, reason, status, unavailableReason, placement);
+    LogAdvertServedMonetisationEvent(type, status, unavailableReason);
     const auto shortName = GetVideoAdvertShortName(type);
-    if (!shortName) return;
-    if (status == AdvertServedStatus::Default && unavailableReason == AdvertUnavailableReason::None) {
-        LogDesignEvent({*shortName, EnumName(reason), placement});
-        LogAdvertServedMonetisationEvent(type, *shortName);
+    if (failed && shortName) LogDebugEvent(*shortName + " display error: " + message);
+}
+
+void TemplateAnalyticsManager::LogAdvertsEnabledVerbose(AdvertServedStatus status,
+                                                        AdvertUnavailableReason unavailableReason) {
+    const bool wanted =
+        unavailableReason == AdvertUnavailableReason::None || unavailableReason == AdvertUnavailableReason::Unavailable;
+    if (status == AdvertServedStatus::Default && wanted && !std::exchange(loggedAdvertsEnabledVerbose, true)) {
+        LogGameEvent("ads_enabled", {{"parameter", "1"}});
     }
-    if (failed) LogDebugEvent(*shortName + " display error: " + message);
+}
+
+void TemplateAnalyticsManager::LogAdvertServedDesignEvent(AdType type, AdvertServedReason reason,
+                                                          AdvertServedStatus status,
+                                                          AdvertUnavailableReason unavailableReason,
+                                                          const std::string& placement) {
+    const auto shortName = GetVideoAdvertShortName(type);
+    if (!shortName || status != AdvertServedStatus::Default || unavailableReason != AdvertUnavailableReason::None) {
+        return;
+    }
+    LogDesignEvent({*shortName, EnumName(reason), placement});
 }
 
 void TemplateAnalyticsManager::LogAdvertServedVerbose(AdType type, AdvertServedStatus status,
                                                       AdvertUnavailableReason unavailableReason,
                                                       const std::string& message, const std::string& placement) {
-    const bool shown = unavailableReason == AdvertUnavailableReason::None;
-    const bool wanted = shown || unavailableReason == AdvertUnavailableReason::Unavailable;
-    if (status == AdvertServedStatus::Default && wanted && !std::exchange(loggedAdvertsEnabledVerbose, true)) {
-        LogGameEvent("ads_enabled", {{"parameter", "1"}});
-    }
+    LogAdvertsEnabledVerbose(status, unavailableReason);
 
+    const bool shown = unavailableReason == AdvertUnavailableReason::None;
     EventData data;
     funnel.GetAdvertRequestDuration(type, data, shown);
     AddUnlessEmpty(data, "message", message);
     AddUnlessEmpty(data, "placement", placement);
-    LogGameEvent(EventName(type, GetAdvertStatusKey(status, unavailableReason)), data);
+    LogGameEvent(EventName(type, "_") + GetAdvertStatusKey(status, unavailableReason), data);
     if (type != AdType::Banner) LogGameEvent("zv_full_screen_ad_served");
 }
 
-void TemplateAnalyticsManager::LogAdvertServedMonetisationEvent(AdType type, const std::string& shortName) {
+void TemplateAnalyticsManager::LogAdvertServedMonetisationEvent(AdType type, AdvertServedStatus status,
+                                                                AdvertUnavailableReason unavailableReason) {
+    const auto name = GetVideoAdvertShortName(type);
+    if (!name || status != AdvertServedStatus::Default || unavailableReason != AdvertUnavailableReason::None) return;
+    const std::string& shortName = *name;
+    const auto revenue = GetPrimaryAdvertRevenue(ToAdvertType(type).value());
     LogMonetisationEvent(shortName);
     const int count = record.CountShown(type == AdType::VideoReward);
     if (type == AdType::VideoReward ? std::ranges::count(VideoTriggerCounts, count) > 0
                                     : count == InterstitialTriggerCount) {
         const std::string milestone = Concat(shortName, "_x", count);
-        if (const auto revenue = GetPrimaryAdvertRevenue(ToAdvertType(type).value())) {
+        if (revenue) {
             LogMonetisationEvent(float(revenue->second), milestone, revenue->first);
         } else {
             LogMonetisationEvent(milestone);
@@ -291,11 +318,20 @@ void TemplateAnalyticsManager::LogAdvertServedMonetisationEvent(AdType type, con
 
 void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& placement) {
     if (const auto advertType = ToAdvertType(type)) LogAdvertClicked(*advertType, placement);
-    LogGameEvent(EventName(type, "clicked"));
+    LogAdvertClickedVerbose(type);
+    LogAdvertClickedDesignEvent(type);
+    LogAdvertClickedMonetisationEvent(type);
+}
 
+void TemplateAnalyticsManager::LogAdvertClickedVerbose(AdType type) { LogGameEvent(EventName(type, "_clicked")); }
+
+void TemplateAnalyticsManager::LogAdvertClickedDesignEvent(AdType type) {
+    if (const auto shortName = GetVideoAdvertShortName(type)) LogDesignEvent({*shortName + "_Clicked"});
+}
+
+void TemplateAnalyticsManager::LogAdvertClickedMonetisationEvent(AdType type) {
     const auto shortName = GetVideoAdvertShortName(type);
     if (!shortName) return;
-    LogDesignEvent({*shortName + "_Clicked"});
     LogMonetisationEvent(*shortName + "_Clicked");
     if (record.WithinFirstDay()) LogMonetisationEvent(*shortName + "_24_Clicked");
 }
@@ -303,10 +339,14 @@ void TemplateAnalyticsManager::LogAdvertClicked(AdType type, const std::string& 
 // The advert display sends the framework's reward event as the network grants the reward, so this sends only its own.
 void TemplateAnalyticsManager::LogAdvertRewardGiven(AdType type, const std::string& reward, double amount,
                                                     const std::string& /*placement*/) {
+    LogAdvertRewardGivenVerbose(type, reward, amount);
+}
+
+void TemplateAnalyticsManager::LogAdvertRewardGivenVerbose(AdType type, const std::string& reward, double amount) {
     EventData data;
     AddUnlessEmpty(data, "reward", reward);
     data.Set("amount", amount);
-    LogGameEvent(EventName(type, "reward"), data);
+    LogGameEvent(EventName(type, "_reward"), data);
 }
 
 void TemplateAnalyticsManager::LogRewardedAdvertButtonDelay(const std::string& placement, float delay) {
@@ -314,7 +354,7 @@ void TemplateAnalyticsManager::LogRewardedAdvertButtonDelay(const std::string& p
 }
 
 void TemplateAnalyticsManager::LogInterstitialBlocker(bool shown) {
-    LogGameEvent(EventName(AdType::Interstitial, shown ? "blocker_shown" : "blocker_closed"));
+    LogGameEvent(std::string("zv_ad_interstitial_blocker_") + (shown ? "shown" : "closed"));
 }
 
 void TemplateAnalyticsManager::LogGameEvent(const std::string& eventKey, EventData eventData) {
@@ -455,11 +495,13 @@ void TemplateAnalyticsManager::LogBonusAccepted(const std::string& bonusDescript
 }
 
 void TemplateAnalyticsManager::LogContinue(ContinueState state, ContinueReason reason) {
-    LogGameEvent("Continue_" + KnownName(state), {{"Continue_Reason", reason}});
+    const char* eventName = KnownName(state) == "Offered" ? "Continue_Offered" : "Continue_Claimed";
+    LogGameEvent(eventName, {{"Continue_Reason", reason}});
 }
 
 void TemplateAnalyticsManager::LogPromotion(PromotionState state, const std::string& name, const std::string& assetId) {
-    LogGameEvent("Promotion_" + KnownName(state), {{"Promotion_Game", name}, {"Asset_Id", assetId}});
+    const char* eventName = KnownName(state) == "Served" ? "Promotion_Served" : "Promotion_Clicked";
+    LogGameEvent(eventName, {{"Promotion_Game", name}, {"Asset_Id", assetId}});
 }
 
 void TemplateAnalyticsManager::LogPaused(std::optional<float> timeInMenu) {

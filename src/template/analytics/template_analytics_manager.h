@@ -190,7 +190,19 @@ private:
     void LogMonetisationSession(float previousLength);
     void LogAdvertServedVerbose(AdType type, AdvertServedStatus status, AdvertUnavailableReason unavailableReason,
                                 const std::string& message, const std::string& placement);
-    void LogAdvertServedMonetisationEvent(AdType type, const std::string& shortName);
+    void LogAdvertRequestedVerbose(AdType type);
+    void LogAdvertLoadedDesignEvent(AdType type, const EventData& data);
+    void LogAdvertStartedVerbose(AdType type, const std::string& placement);
+    /// Once a process, when an advert was wanted: shown, or not loaded.
+    void LogAdvertsEnabledVerbose(AdvertServedStatus status, AdvertUnavailableReason unavailableReason);
+    void LogAdvertServedDesignEvent(AdType type, AdvertServedReason reason, AdvertServedStatus status,
+                                    AdvertUnavailableReason unavailableReason, const std::string& placement);
+    void LogAdvertServedMonetisationEvent(AdType type, AdvertServedStatus status,
+                                          AdvertUnavailableReason unavailableReason);
+    void LogAdvertClickedVerbose(AdType type);
+    void LogAdvertClickedDesignEvent(AdType type);
+    void LogAdvertClickedMonetisationEvent(AdType type);
+    void LogAdvertRewardGivenVerbose(AdType type, const std::string& reward, double amount);
     void LogUpgradeIntervalAs(UpgradeType upgradeType, const std::string& currencyType);
 
     PlayRecord record{*this};

@@ -36,12 +36,24 @@ void IVariable::UseStoredValue() {
     if (HasStoredValue()) SetValue(StoredValueString());
 }
 
+std::optional<bool> TryConvertFromString(const std::string& text) {
+    const std::string lower = ToLowerAscii(text);
+    if (std::ranges::find(TrueValues, lower) != TrueValues.end()) return true;
+    if (std::ranges::find(FalseValues, lower) != FalseValues.end()) return false;
+    return std::nullopt;
+}
+
+std::optional<Vector2> ConvertStringToVector2(const std::string& text) {
+    const std::vector<std::string> parts = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<float> x = TryParseFloat(parts[0]);
+    const std::optional<float> y = TryParseFloat(parts[1]);
+    return x && y ? std::optional(Vector2(*x, *y)) : std::nullopt;
+}
+
 template <>
 std::optional<bool> ParseVariant(const std::string& text) {
-    const auto matches = [&](const char* word) { return EqualsIgnoringCase(text, word); };
-    if (std::ranges::any_of(std::array{"true", "1", "yes", "on"}, matches)) return true;
-    if (std::ranges::any_of(std::array{"false", "0", "no", "off"}, matches)) return false;
-    return std::nullopt;
+    return TryConvertFromString(text);
 }
 
 template <>
@@ -61,11 +73,7 @@ std::optional<std::string> ParseVariant(const std::string& text) {
 
 template <>
 std::optional<Vector2> ParseVariant(const std::string& text) {
-    const std::vector<std::string> parts = Split(Replace(Replace(text, "(", ""), ")", ""), ",");
-    if (parts.size() != 2) return std::nullopt;
-    const std::optional<float> x = TryParseFloat(parts[0]);
-    const std::optional<float> y = TryParseFloat(parts[1]);
-    return x && y ? std::optional(Vector2(*x, *y)) : std::nullopt;
+    return ConvertStringToVector2(text);
 }
 
 template <>
@@ -73,9 +81,34 @@ std::optional<VersionNumber> ParseVariant(const std::string& text) {
     return text.empty() ? std::nullopt : VersionNumber::TryParse(text);
 }
 
+WildcardVariable::WildcardVariable(Ref<SaveGameManager> saves, std::string experimentId, std::string initial)
+    : StringVariable(std::move(saves), std::move(experimentId), std::move(initial)) {
+    UpdateRegex();
+}
+
+IVariable::Outcome WildcardVariable::SetValue(const std::string& text) {
+    const Outcome outcome = StringVariable::SetValue(text);
+    UpdateRegex();
+    return outcome;
+}
+
+IVariable::Outcome WildcardVariable::SetDefault() {
+    const Outcome outcome = StringVariable::SetDefault();
+    UpdateRegex();
+    return outcome;
+}
+
+void WildcardVariable::UpdateRegex() {
+    if (Value().empty()) {
+        regex.reset();
+    } else {
+        regex = ToCodePoints(Value());
+    }
+}
+
 bool WildcardVariable::Compare(const std::string& text) const {
-    if (Value().empty()) return false;
-    const std::u32string pattern = ToCodePoints(Value());
+    if (!regex) return false;
+    const std::u32string& pattern = *regex;
     const std::u32string subject = ToCodePoints(text);
 
     // On a mismatch only the latest star needs to take one more character; earlier ones never have to.

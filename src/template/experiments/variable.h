@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "framework/foundation/version_number.h"
@@ -53,6 +56,13 @@ std::optional<T> ParseVariant(const std::string& text) {
     }
     return std::nullopt;
 }
+/// The words a yes-or-no variant may be written as, in lower case.
+inline constexpr std::array<std::string_view, 4> TrueValues{"true", "1", "yes", "on"};
+inline constexpr std::array<std::string_view, 4> FalseValues{"false", "0", "no", "off"};
+std::optional<bool> TryConvertFromString(const std::string& text);
+/// Brackets are dropped and the rest must be two numbers split by a comma; anything else gives none.
+std::optional<Vector2> ConvertStringToVector2(const std::string& text);
+
 template <>
 std::optional<bool> ParseVariant(const std::string& text);
 template <>
@@ -77,12 +87,14 @@ public:
     virtual bool Compare(const T& other) const { return value == other; }
     std::string StringValue() const override { return ToText(value); }
 
-private:
+protected:
     Outcome SetValue(const std::string& text) override {
         const std::optional<T> parsed = ParseVariant<T>(text);
         return parsed ? Assign(*parsed) : Outcome::Refused;
     }
     Outcome SetDefault() override { return Assign(defaultValue); }
+
+private:
     Outcome Assign(const T& next) { return std::exchange(value, next) == next ? Outcome::Unchanged : Outcome::Changed; }
 
     T defaultValue;
@@ -101,10 +113,19 @@ using EnumerationVariable = Variable<T>;
 /// A pattern in which "?" is any one character and "*" any run of them.
 class WildcardVariable : public StringVariable {
 public:
-    using StringVariable::Variable;
+    WildcardVariable(Ref<SaveGameManager> saves, std::string experimentId, std::string initial);
 
     /// Whether the pattern matches the whole text. An empty one matches nothing.
     bool Compare(const std::string& text) const override;
+
+private:
+    Outcome SetValue(const std::string& text) override;
+    Outcome SetDefault() override;
+    /// Segments are asked about far more often than the pattern changes.
+    void UpdateRegex();
+
+    /// None while the value is empty.
+    std::optional<std::u32string> regex;
 };
 
 }

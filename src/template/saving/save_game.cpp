@@ -83,6 +83,12 @@ Shared<SaveGame> SaveGame::FromDatabase(SaveDatabase database, std::string name)
     return game;
 }
 
+Shared<SaveGame> SaveGame::FromDebugFlag(bool debug, std::string name, std::string_view contents) {
+    const Shared<SaveGame> game = FromText(contents, std::move(name));
+    game->Debug = debug;
+    return game;
+}
+
 std::string SaveGame::GetDateName(const DateTime& time) { return time.ToString("f"); }
 
 std::string SaveGame::DateName() { return GetDateName(Platform::LocalNow(Engine::Service<Platform::Clock>())); }

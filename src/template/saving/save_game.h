@@ -25,6 +25,10 @@ public:
     static Shared<SaveGame> FromText(std::string_view contents, double epochSeconds);
     /// A debug game.
     static Shared<SaveGame> FromDatabase(SaveDatabase database, std::string name);
+    /// A game that a debug hook made, or not; empty without a text.
+    static Shared<SaveGame> FromDebugFlag(bool debug, std::string name, std::string_view contents = {});
+    /// A game set aside for testing on a development machine. Shipped builds have none.
+    static std::optional<Shared<SaveGame>> LoadDebugGame() { return std::nullopt; }
 
     /// "Friday, 07 June 2024 09:05".
     static std::string GetDateName(const DateTime& time);

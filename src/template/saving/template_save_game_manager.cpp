@@ -101,7 +101,7 @@ void TemplateSaveGameManager::Save() {
     SaveGameManager::Save();
 }
 
-void TemplateSaveGameManager::CheckPaused() {
+void TemplateSaveGameManager::CheckPaused(const std::string& /*key*/) {
     if (currentlyPaused) Save();
 }
 
@@ -126,7 +126,7 @@ void TemplateSaveGameManager::DeleteKey(const std::string& key) {
     SaveGameManager::DeleteKey(key);
     if (!currentGame || refusingWrites) return;
     currentGame->Remove(key);
-    CheckPaused();
+    CheckPaused(key);
 }
 
 bool TemplateSaveGameManager::Set(const std::string& key, SavedValue value) {
@@ -135,7 +135,7 @@ bool TemplateSaveGameManager::Set(const std::string& key, SavedValue value) {
     }
     if (!currentGame || refusingWrites) return false;
     currentGame->Set(key, std::move(value));
-    CheckPaused();
+    CheckPaused(key);
     return true;
 }
 
@@ -296,16 +296,14 @@ void TemplateSaveGameManager::DebugFakeLoad() { LoadedSaveGame(Game::FromDatabas
 
 void TemplateSaveGameManager::DebugLoadEditorSave() {
     std::ifstream file(Engine::Service<Platform::Application>().ShippedFilesFolder() / "editorsavegame.json");
-    const Shared<Game> game = Game::FromText(std::string(std::istreambuf_iterator<char>(file), {}), "Editor Load");
-    game->Debug = true;
-    LoadedSaveGame(game);
+    LoadedSaveGame(Game::FromDebugFlag(true, "Editor Load", std::string(std::istreambuf_iterator<char>(file), {})));
 }
 
-void TemplateSaveGameManager::DebugRejectGame() {
+void TemplateSaveGameManager::SetDebugRejectGame(bool /*value*/) {
     if (loadedGame) LoadedSaveGameComplete();
 }
 
-void TemplateSaveGameManager::DebugReplaceGame() {
+void TemplateSaveGameManager::SetDebugReplaceGame(bool /*value*/) {
     if (loadedGame) ReplaceGame(loadedGame);
 }
 

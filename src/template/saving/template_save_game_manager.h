@@ -46,6 +46,8 @@ public:
     /// The text in the preferences, whatever is in memory.
     static bool HasDirectContents();
     static std::string DirectContents();
+    /// Saves at once while paused. The key is not needed to do so.
+    void CheckPaused(const std::string& key);
 
     /// Signs in to the cloud, once.
     void InitialisePlatform();
@@ -80,9 +82,11 @@ public:
     void DebugFakeLoad();
     /// Offers the shipped file "editorsavegame.json".
     void DebugLoadEditorSave();
-    bool DebugGameWaiting() const { return bool(loadedGame); }
-    void DebugRejectGame();
-    void DebugReplaceGame();
+    /// These read true while no game waits; writing any value while one waits declines it, or goes on with it.
+    bool DebugRejectGame() const { return !loadedGame; }
+    void SetDebugRejectGame(bool value);
+    bool DebugReplaceGame() const { return !loadedGame; }
+    void SetDebugReplaceGame(bool value);
     void DebugDeleteSave();
 
 protected:
@@ -100,7 +104,6 @@ private:
     /// The game that older versions kept in single preferences, which it leaves in place.
     static Shared<Game> RecoverSaveGame();
     void Store();
-    void CheckPaused();
     void LoadedSaveGameComplete();
 
     /// Empty for good when the stored text is damaged, so that nothing overwrites it.

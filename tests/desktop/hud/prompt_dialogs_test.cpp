@@ -59,10 +59,10 @@ TEST_F(PromptTest, ACloudGameFoundDuringAnotherDialogIsOfferedWhenItClosesAndCan
     EXPECT_EQ(State(), MenuState::SaveGame);
     Press(*Nodes().loadGameYesButton);
     EXPECT_EQ(State(), MenuState::SaveGame) << "the first question is over";
-    EXPECT_TRUE(saves->DebugGameWaiting());
+    EXPECT_FALSE(saves->DebugRejectGame());
     Press(*Nodes().saveGameOverwriteButton);
     EXPECT_EQ(State(), MenuState::None);
-    EXPECT_FALSE(saves->DebugGameWaiting());
+    EXPECT_TRUE(saves->DebugReplaceGame());
     hud->ShowJoinDiscord();
     Press(*Nodes().closeMenuButton);
     EXPECT_EQ(State(), MenuState::None) << "nothing is offered twice";

@@ -222,6 +222,36 @@ TEST_F(AnalyticsTest, AGrantedRewardIsCountedOnceByTheFramework) {
     EXPECT_THAT(hearing->ear->heard, ElementsAre("Reward roof"));
 }
 
+TEST_F(AnalyticsTest, ThePlayerIdReachesAttributionBeforeTrackingIsAllowed) {
+    Start();
+    const std::vector<std::string> heard = attribution->Take();
+    const auto id =
+        std::ranges::find_if(heard, [](const std::string& line) { return line.starts_with("user_id id="); });
+    const auto optIn = std::ranges::find(heard, "tracking_opt_in");
+    ASSERT_NE(id, heard.end());
+    EXPECT_LT(id, optIn);
+    EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& line) { return line.starts_with("user_id"); }), 1);
+}
+
+TEST_F(AnalyticsTest, OffersAndPromotionsAreNamedByTheirStateAndRefuseAnyOther) {
+    using State = TemplateAnalyticsManager::ContinueState;
+    using Promotion = TemplateAnalyticsManager::PromotionState;
+    Start();
+    events->Take();
+    analytics->LogContinue(State::Offered, TemplateAnalyticsManager::ContinueReason::Score);
+    analytics->LogContinue(State::Claimed, TemplateAnalyticsManager::ContinueReason::Interval);
+    analytics->LogPromotion(Promotion::Served, "Cells", "a1");
+    analytics->LogPromotion(Promotion::Clicked, "Cells", "a1");
+    EXPECT_THAT(events->Take(), ElementsAre(StartsWith("Continue_Offered Continue_Reason=Score "),
+                                            StartsWith("Continue_Claimed Continue_Reason=Interval "),
+                                            StartsWith("Promotion_Served Promotion_Game=Cells Asset_Id=a1 "),
+                                            StartsWith("Promotion_Clicked Promotion_Game=Cells Asset_Id=a1 ")));
+    EXPECT_THROW(analytics->LogContinue(State(7), TemplateAnalyticsManager::ContinueReason::Score),
+                 NotImplementedError);
+    EXPECT_THROW(analytics->LogPromotion(Promotion(7), "Cells", "a1"), NotImplementedError);
+    EXPECT_THAT(events->Take(), IsEmpty());
+}
+
 TEST(AnalyticsBucketTest, BucketsChangeAtTheirEdges) {
     const std::pair<double, const char*> numbers[] = {{9.9, "9"},
                                                       {-42, "-4da"},

@@ -61,7 +61,7 @@ void ManagersTest::Launch() {
     store->outcome = storeOutcome;
     network = Provide<Platform::AdvertNetwork, Desktop::TestAdverts>(platform.clock, platform.preferences);
     events = Provide<Platform::Analytics, Recording<Desktop::LocalAnalytics>>(folder, platform.clock);
-    attribution = Provide<Platform::Attribution, Recording<Desktop::LocalAttribution>>(folder, platform.clock);
+    attribution = Provide<Platform::Attribution, RecordingAttribution>(folder, platform.clock);
     Provide<Platform::SocialLogin, Desktop::LocalSocialLogin>();
     Engine::Slot<MoreManagers>().types = moreManagers;
     LoadScene("plain");

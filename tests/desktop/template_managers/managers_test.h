@@ -37,6 +37,17 @@ private:
     std::vector<std::string> events;
 };
 
+/// Also notes the player id as "user_id", in its place among the events.
+class RecordingAttribution : public Recording<Desktop::LocalAttribution> {
+public:
+    using Recording::Recording;
+
+    void SetCustomUserId(const std::string& userId) override {
+        LogEvent("user_id", {{"id", userId}});
+        Recording::SetCustomUserId(userId);
+    }
+};
+
 /// The template's managers after a real start-up, over the desktop's store and adverts.
 class ManagersTest : public Testing::RuntimeTest {
 public:
@@ -66,7 +77,7 @@ public:
     Ref<Desktop::SandboxStore> store;
     Ref<Desktop::TestAdverts> network;
     Ref<Recording<Desktop::LocalAnalytics>> events;
-    Ref<Recording<Desktop::LocalAttribution>> attribution;
+    Ref<RecordingAttribution> attribution;
     Ref<BaseTemplateInitialiser> initialiser;
     Ref<TemplateSaveGameManager> saves;
     Ref<TemplateAnalyticsManager> analytics;

@@ -74,6 +74,18 @@ TEST_F(SavingTest, EveryKindOfValueSurvivesRelaunches) {
     EXPECT_EQ(saves->GetList<std::string>("list"), saves->GetList<std::string>("list"));
 }
 
+TEST_F(SavingTest, TheDebugHooksOfferAnEmptyGameAndDeclineItOnlyWhileItWaits) {
+    Start();
+    EXPECT_TRUE(saves->DebugRejectGame());
+    saves->SetDebugRejectGame(true);
+    saves->SetDebugReplaceGame(true);
+    saves->DebugFakeLoad();
+    EXPECT_FALSE(saves->DebugRejectGame());
+    EXPECT_FALSE(saves->DebugReplaceGame());
+    saves->SetDebugRejectGame(true);
+    EXPECT_TRUE(saves->DebugRejectGame());
+}
+
 TEST_F(SavingTest, ChangesWaitForThePauseAndThenGoStraightToStorage) {
     Start();
     saves->SetInt("early", 1);

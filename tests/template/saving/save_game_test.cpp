@@ -47,6 +47,17 @@ TEST_F(SaveGameTest, DamageAnywhereSpoilsTheWholeText) {
     EXPECT_EQ(SaveGame::FromText("", DateTime(2024, 6, 7, 9, 5))->Name, "Friday, 07 June 2024 09:05");
 }
 
+TEST_F(SaveGameTest, ADebugFlagNamesTheGameAndMarksItAsIsGiven) {
+    const Shared<SaveGame> empty = SaveGame::FromDebugFlag(false, "Bench");
+    EXPECT_EQ(empty->Name, "Bench");
+    EXPECT_FALSE(empty->Debug);
+    EXPECT_TRUE(empty->Database.empty());
+    const Shared<SaveGame> parsed = SaveGame::FromDebugFlag(true, "Editor Load", R"({"Cash": 2.5})");
+    EXPECT_TRUE(parsed->Debug);
+    EXPECT_EQ(parsed->GetDouble("Cash", 0), 2.5);
+    EXPECT_FALSE(SaveGame::LoadDebugGame());
+}
+
 TEST_F(SaveGameTest, TheRecorderNotesEachKeyOnceAndAPatternTakesThePlaceOfItsKeys) {
     using ::testing::ElementsAre;
     AddFile("SaveGame/Data.json", R"({"type": "TemplateSaveGameManagerData", "ignore": false, "complete": true,
