@@ -16,9 +16,12 @@ public:
 
     /// Call it after the player's choice has been given to `Locale`.
     void LanguageChanged() { UpdateLanguage(); }
+    /// A change takes effect at the next `LanguageChanged`.
     const OrderedSet<std::string>& SupportedLanguages() const { return supportedLanguages; }
+    OrderedSet<std::string>& SupportedLanguages() { return supportedLanguages; }
     /// Each language's name for itself.
     const OrderedMap<std::string, std::string>& LanguageNameMap() const { return languageNameMap; }
+    OrderedMap<std::string, std::string>& LanguageNameMap() { return languageNameMap; }
 
 protected:
     void OnInitialise() override;

@@ -33,6 +33,9 @@ public:
         publisherCrossPromo = canvasCrossPromo->GetTransform().Child(0).GetComponent<Engine::RectTransform>();
     }
 
+    /// The publisher shows and hides its promotion by itself.
+    void Show(bool) {}
+
     void OnFrame() override {
         using namespace Ui::RectTransformExtensions;
         const Vector2 pivot = rectTransform->Pivot();

@@ -20,11 +20,11 @@ public:
     void Initialise(const Ref<Zelvoran::Utilities::Adverts::AdvertManager>& advertManager) { manager = advertManager; }
     /// Ends by destroying the object.
     void Activate(Action<> onComplete) { StartRoutine(Prompt(std::move(onComplete))); }
+    /// Nothing for a stalled frame, which would skip the fade.
+    float DeltaTime() const;
 
 private:
     Routine Prompt(Action<> onComplete);
-    /// Nothing for a stalled frame, which would skip the fade.
-    float DeltaTime() const;
 
     Ref<Engine::CanvasGroup> canvasGroup;
     float fadeDuration = 0.2f;

@@ -31,6 +31,7 @@ void StoreProduct::Purchase() {
     if (Purchased()) throw InvalidOperationError("Already purchased");
     if (!Available()) throw InvalidOperationError("Product is not available");
     if (!Affordable()) throw InvalidOperationError("Cannot afford product");
+    Manager->ForgetRemainingCounts();
     Manager->SetCurrency(Manager->Currency() - Cost());
     SetPurchased(true);
     Manager->LogPurchase(*this);
@@ -41,6 +42,8 @@ bool StoreProduct::Purchased() const { return Manager->GetSaveGameManager()->Get
 void StoreProduct::SetPurchased(bool value) {
     if (!value) throw InvalidOperationError("Cannot unpurchase products");
     Manager->GetSaveGameManager()->SetBoolean(PurchasedKey(), true);
+    // Also when a handler of the currency's change counted what was left while this was still for sale.
+    Manager->ForgetRemainingCounts();
     Manager->GetSaveGameManager()->Save();
 }
 

@@ -75,6 +75,7 @@ Routine TemplateIapManager::WaitForStore() {
 void TemplateIapManager::OnInitialisationSuccessful() {
     IapManager::OnInitialisationSuccessful();
     OnIapInitialised(GetProductCollection());
+    OnIapInitialised.Clear();
     TellListeners(&IIapListener::OnInitializeSuccess);
     OnInitialised();
     EndInitialisation();
@@ -84,11 +85,11 @@ void TemplateIapManager::OnInitialisationFailure() {
     IapManager::OnInitialisationFailure();
     TellListeners(&IIapListener::OnInitializeFailure);
     OnInitialisationFailed();
+    OnIapInitialised.Clear();
     EndInitialisation();
 }
 
 void TemplateIapManager::EndInitialisation() {
-    OnIapInitialised.Clear();
     OnInitialised.Clear();
     OnInitialisationFailed.Clear();
     OnInitialisationDelayed.Clear();

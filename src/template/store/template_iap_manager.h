@@ -37,6 +37,8 @@ public:
     using FailureAction = Action<const std::string& /*reason*/>;
     using AbortedAction = Action<bool /*awaiting*/>;
 
+    static constexpr const char* TemplateIapManagerKey = "TemplateIapManager";
+    static constexpr const char* ConsumableKey = "Consumable";
     static constexpr const char* TemplateIapManagerConsumableKey = "TemplateIapManager_Consumable";
     /// In seconds.
     static constexpr float InitialiseWaitTime = 5;

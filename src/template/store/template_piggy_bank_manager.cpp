@@ -23,9 +23,10 @@ void MetaDataStorageIdlePiggyBank::Describe(Reflect<MetaDataStorageIdlePiggyBank
 
 void TemplatePiggyBankManager::OnInitialise() {
     BaseManager::OnInitialise();
-    const Ref<BaseTemplateInitialiser> owner = GetInitialiser().Cast<BaseTemplateInitialiser>();
-    saveGameManager = owner->GetSaveGameManager();
-    piggyBankData = owner->TemplateMetaData()->GetSingleDataStorage<MetaDataStorageIdlePiggyBank>();
+    baseTemplateInitialiser = GetInitialiser().Cast<BaseTemplateInitialiser>();
+    baseTemplateGameManager = baseTemplateInitialiser->BaseGameManager();
+    saveGameManager = baseTemplateInitialiser->GetSaveGameManager();
+    piggyBankData = baseTemplateInitialiser->TemplateMetaData()->GetSingleDataStorage<MetaDataStorageIdlePiggyBank>();
 }
 
 double TemplatePiggyBankManager::PiggyBank() {

@@ -9,6 +9,9 @@ class SaveGameManager;
 
 namespace Template {
 
+class BaseTemplateInitialiser;
+class BaseTemplateGameManager;
+
 /// The piggy bank's one row, which is in the template's table.
 class MetaDataStorageIdlePiggyBank : public MetaDataStorageNodeIdle {
 public:
@@ -29,6 +32,9 @@ class TemplatePiggyBankManager : public BaseManager {
 public:
     enum class PiggyBankCurrency { Hard, Soft };
 
+    static constexpr const char* PiggyBankManagerKeyPrefix = "PiggyBankManager_";
+    static constexpr const char* PiggyBankAmountKey = "Amount";
+    /// The prefix, an underscore and the amount's name.
     static constexpr const char* PiggyBankKey = "PiggyBankManager__Amount";
 
     Event<double /*from*/, double /*to*/> PiggyBankHasChanged;
@@ -40,10 +46,15 @@ public:
     /// False until the amount has been read.
     bool IsPiggyBankFull() const { return piggyBank == piggyBankData->piggyBankCap; }
 
+    const Ref<BaseTemplateInitialiser>& GetBaseTemplateInitialiser() const { return baseTemplateInitialiser; }
+    const Ref<BaseTemplateGameManager>& GetBaseTemplateGameManager() const { return baseTemplateGameManager; }
+
 protected:
     void OnInitialise() override;
 
 private:
+    Ref<BaseTemplateInitialiser> baseTemplateInitialiser;
+    Ref<BaseTemplateGameManager> baseTemplateGameManager;
     Ref<SaveGameManager> saveGameManager;
     Shared<MetaDataStorageIdlePiggyBank> piggyBankData;
     std::optional<double> piggyBank;

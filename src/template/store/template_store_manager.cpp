@@ -50,7 +50,7 @@ const TemplateStoreManager::Products& TemplateStoreManager::ProductList() {
 
 void TemplateStoreManager::CheckSelection() {
     for (const ProductClass productClass : EnumValues<ProductClass>()) {
-        if (ProductClassHasIndividualCost(productClass)) continue;
+        if (!IsProductClassAvailable(productClass) || ProductClassHasIndividualCost(productClass)) continue;
         if (GetProductClassSelectMode(productClass) != SelectMode::Single || GetSelectedProduct(productClass)) continue;
         const Products products = ProductsOf(productClass);
         const auto owned = std::ranges::find_if(products, &Product::Purchased);
@@ -64,19 +64,26 @@ TemplateStoreManager::Products TemplateStoreManager::ProductsOf(ProductClass pro
     return products;
 }
 
-OrderedMap<ProductClass, TemplateStoreManager::Products> TemplateStoreManager::ProductMap() {
+const OrderedMap<ProductClass, TemplateStoreManager::Products>& TemplateStoreManager::ProductMap() {
+    if (cachedProductMap) return *cachedProductMap;
     OrderedMap<ProductClass, Products> map;
     for (const ProductClass productClass : EnumValues<ProductClass>()) map.Add(productClass, ProductsOf(productClass));
-    return map;
+    if (cachedProductList) return *(cachedProductMap = std::move(map));
+    // Nothing is kept until the game can supply its products.
+    static const OrderedMap<ProductClass, Products> empty = map;
+    return empty;
 }
 
-OrderedMap<ProductClass, int> TemplateStoreManager::ProductsRemainingMap() {
+const OrderedMap<ProductClass, int>& TemplateStoreManager::ProductsRemainingMap() {
+    if (cachedProductsRemainingMap) return *cachedProductsRemainingMap;
     OrderedMap<ProductClass, int> remaining;
     for (const auto& [productClass, products] : ProductMap()) {
         if (products.empty()) continue;
         remaining.Add(productClass, int(std::ssize(products) - std::ranges::count_if(products, &Product::Purchased)));
     }
-    return remaining;
+    if (cachedProductList) return *(cachedProductsRemainingMap = std::move(remaining));
+    static const OrderedMap<ProductClass, int> none;
+    return none;
 }
 
 bool TemplateStoreManager::ProductClassHasIndividualCost(ProductClass productClass) const {

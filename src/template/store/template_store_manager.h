@@ -28,6 +28,7 @@ public:
         int To;
     };
 
+    static constexpr const char* Key = "StoreManager";
     static constexpr const char* CurrencyKey = "StoreManager_Currency";
     /// The cost of a class whose products each have their own.
     static constexpr int IndividualCost = 0;
@@ -55,9 +56,9 @@ public:
     const Products& ProductList();
     bool Available() { return !ProductList().empty(); }
     /// Has every class.
-    OrderedMap<ProductClass, Products> ProductMap();
+    const OrderedMap<ProductClass, Products>& ProductMap();
     /// How many are still to buy, of each class that has products.
-    OrderedMap<ProductClass, int> ProductsRemainingMap();
+    const OrderedMap<ProductClass, int>& ProductsRemainingMap();
     bool HasProductsOfClass(ProductClass productClass) { return !ProductsOf(productClass).empty(); }
 
     bool ProductClassHasIndividualCost(ProductClass productClass) const;
@@ -89,10 +90,15 @@ private:
     Products ProductsOf(ProductClass productClass);
     std::vector<ProductClass> CombinedClasses();
     void CheckSelection();
+    void ForgetRemainingCounts() { cachedProductsRemainingMap.reset(); }
     void LogPurchase(const Product& product);
 
     Ref<DebugManager> debugManager;
     std::optional<Products> cachedProductList;
+    /// Made once the product list is there.
+    std::optional<OrderedMap<ProductClass, Products>> cachedProductMap;
+    /// Forgotten whenever a product is bought.
+    std::optional<OrderedMap<ProductClass, int>> cachedProductsRemainingMap;
 };
 
 DESCRIBE_ENUM(TemplateStoreManager::SelectMode, None, Single, Multiple)

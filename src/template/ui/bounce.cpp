@@ -34,6 +34,8 @@ private:
 
     Ref<Engine::ClipPlayer> animationBehaviour;
     std::optional<BounceAnimation> currentAnimation;
+    /// Empty for an animation whose clip is not in the content.
+    OrderedMap<BounceAnimation, Shared<Engine::AnimationClip>> animationMap;
     int seenRestartCount = 0;
     bool startedPlaying = false;
     bool wasPlaying = false;
@@ -62,8 +64,9 @@ void UiBouncePopulator::Initialise() {
     animationBehaviour->SetAutoPlay(false);
     for (const BounceAnimation animation : EnumValues<BounceAnimation>()) {
         const std::string name = ClipName(animation);
-        if (const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>("Animation/" + name))
-            animationBehaviour->AddClip(clip, name);
+        const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>("Animation/" + name);
+        if (clip) animationBehaviour->AddClip(clip, name);
+        animationMap.Set(animation, clip);
     }
 }
 
@@ -88,7 +91,7 @@ void UiBouncePopulator::Refresh() {
 }
 
 void UiBouncePopulator::StartAnimation(BounceAnimation animation) {
-    if (!animationBehaviour->HasClip(ClipName(animation))) return StopAnimation();
+    if (!animationMap.GetOr(animation)) return StopAnimation();
     animationBehaviour->Play(ClipName(animation));
     startedPlaying = true;
 }

@@ -22,18 +22,21 @@ public:
     BONUS_NODES(DECLARE_NODES)
 };
 
-#define DEBUG_MENU_NODES(NODES)                                                                                       \
-    NODES(UiDataStorageNodeSelectorDebugMenuMode, modeSelector)                                                       \
-    NODES(Ui::UiDataStorageNodeCell, debugButtonCell)                                                                 \
-    NODES(Ui::UiDataStorageNodeList, debugButtonList)                                                                 \
-    NODES(Ui::UiDataStorageNodeButton, debugButton, debugCloseButton, debugInputCancelButton, debugInputAcceptButton, \
-          debugSliderCancelButton, debugSliderAcceptButton)                                                           \
-    NODES(Ui::UiDataStorageNodeRawText, debugButtonText, debugFPSText, debugTestText, debugInfoText, debugInputText)  \
-    NODES(Ui::UiDataStorageNodeSelectorToggle, debugInputToggle, debugSliderToggle)                                   \
-    NODES(Ui::UiDataStorageNodeInput, debugInput)                                                                     \
-    NODES(Ui::UiDataStorageNodeSlider, debugInputSlider)                                                              \
-    NODES(Ui::UiDataStorageNodeNumberText, debugSliderMin, debugSliderMax, debugSliderProgress)
-
+#define DEBUG_MENU_NODES(NODES)                                                                      \
+    NODES(UiDataStorageNodeSelectorDebugMenuMode, modeSelector)                                      \
+    NODES(Ui::UiDataStorageNodeCell, debugButtonCell)                                                \
+    NODES(Ui::UiDataStorageNodeList, debugButtonList)                                                \
+    NODES(Ui::UiDataStorageNodeButton, debugButton)                                                  \
+    NODES(Ui::UiDataStorageNodeRawText, debugButtonText, debugFPSText, debugTestText, debugInfoText) \
+    NODES(Ui::UiDataStorageNodeButton, debugCloseButton)                                             \
+    NODES(Ui::UiDataStorageNodeSelectorToggle, debugInputToggle)                                     \
+    NODES(Ui::UiDataStorageNodeInput, debugInput)                                                    \
+    NODES(Ui::UiDataStorageNodeRawText, debugInputText)                                              \
+    NODES(Ui::UiDataStorageNodeButton, debugInputCancelButton, debugInputAcceptButton)               \
+    NODES(Ui::UiDataStorageNodeSelectorToggle, debugSliderToggle)                                    \
+    NODES(Ui::UiDataStorageNodeSlider, debugInputSlider)                                             \
+    NODES(Ui::UiDataStorageNodeNumberText, debugSliderMin, debugSliderMax, debugSliderProgress)      \
+    NODES(Ui::UiDataStorageNodeButton, debugSliderCancelButton, debugSliderAcceptButton)
 /// The nodes of the debug menu.
 class UiDataPanelDebugMenu : public Ui::UiDataStorageNodePanel {
 public:
@@ -64,17 +67,18 @@ public:
     IN_GAME_NODES(DECLARE_NODES)
 };
 
-#define STREAK_NODES(NODES)                                                                \
-    NODES(Ui::UiDataStorageNodeButton, backButton, streakButton, uploadButton, gameButton) \
-    NODES(Ui::UiDataStorageNodeTransform, gamesSectionTransform)                           \
-    NODES(Ui::UiDataStorageNodeAspectRatioFitter, aspectRatioFitter)                       \
-    NODES(Ui::UiDataStorageNodeList, pageList, gridList)                                   \
-    NODES(Ui::UiDataStorageNodeCell, gameCell)                                             \
-    NODES(Ui::UiDataStorageNodeNumberText, streakDayCount, gameHighScore)                  \
-    NODES(Ui::UiDataStorageNodeText, streakDaysText)                                       \
-    NODES(Ui::UiDataStorageNodeImageUrl, gameIcon)                                         \
+#define STREAK_NODES(NODES)                                                    \
+    NODES(Ui::UiDataStorageNodeButton, backButton, streakButton, uploadButton) \
+    NODES(Ui::UiDataStorageNodeTransform, gamesSectionTransform)               \
+    NODES(Ui::UiDataStorageNodeAspectRatioFitter, aspectRatioFitter)           \
+    NODES(Ui::UiDataStorageNodeList, pageList, gridList)                       \
+    NODES(Ui::UiDataStorageNodeCell, gameCell)                                 \
+    NODES(Ui::UiDataStorageNodeNumberText, streakDayCount)                     \
+    NODES(Ui::UiDataStorageNodeText, streakDaysText)                           \
+    NODES(Ui::UiDataStorageNodeImageUrl, gameIcon)                             \
+    NODES(Ui::UiDataStorageNodeNumberText, gameHighScore)                      \
+    NODES(Ui::UiDataStorageNodeButton, gameButton)                             \
     NODES(Ui::UiDataStorageNodeSelectorToggle, gamePlayedToggle)
-
 /// The nodes of the daily streak.
 class UiDataPanelStreak : public Ui::UiDataStorageNodePanel {
 public:

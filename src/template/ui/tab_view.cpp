@@ -71,8 +71,8 @@ void TabView::PositionTabs() {
     for (int index = 0; index < std::ssize(tabList); ++index) {
         Tab& tab = tabList[index];
         const Vector2 offset = index == current ? Vector2(0, 0) : inactiveOffet;
-        tab.move.Stop();
-        tab.move = StartRoutine(Slide(tabs[index], tab.restPosition, tab.restPosition + offset));
+        tab.moveCoroutine.Stop();
+        tab.moveCoroutine = StartRoutine(Slide(tabs[index], tab.restPosition, tab.restPosition + offset));
     }
 }
 
@@ -88,8 +88,8 @@ void TabView::SetEnabledCount(int value) {
 void TabView::SetMinimised(bool value) {
     if (std::exchange(minimised, value) == value) return;
     const Vector2 away = position + minimisedOffset;
-    minimiseMove.Stop();
-    minimiseMove =
+    minimiseCoroutine.Stop();
+    minimiseCoroutine =
         StartRoutine(Slide(GetComponent<Engine::RectTransform>(), value ? position : away, value ? away : position));
 }
 

@@ -51,7 +51,7 @@ private:
     struct Tab {
         Vector2 restPosition;
         Ref<Badge> badge;
-        RoutineHandle move;
+        RoutineHandle moveCoroutine;
     };
 
     /// The tab that the order of the children puts in front, or -1.
@@ -65,7 +65,7 @@ private:
     Vector2 minimisedOffset;
     std::vector<Tab> tabList;
     Vector2 position;
-    RoutineHandle minimiseMove;
+    RoutineHandle minimiseCoroutine;
     int lastIndex = 0;
     int current = -1;
     bool minimised = false;

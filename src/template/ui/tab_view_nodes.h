@@ -29,7 +29,8 @@ public:
     /// An empty id is ignored.
     void RegisterInstance(const std::string& id, int value);
     void UnregisterInstance(const std::string& id) { instanceMap.Remove(id); }
-    /// The current tab of the first view; throws when none has registered.
+    /// The id of the first view, and its current tab; both throw when none has registered.
+    std::string FirstInstance() const { return instanceMap.Keys().at(0); }
     int FirstInstanceCurrent() const { return instanceMap.Values().at(0); }
     void SetBadgeCount(int index, int badgeCount) { badgeCountMap.Set(index, badgeCount); }
     int GetBadgeCount(int index) const { return badgeCountMap.GetOr(index); }

@@ -2,6 +2,7 @@
 
 #include "framework/ui/binding/ui_sound_manager.h"
 #include "template/data/template_data_manager.h"
+#include "template/startup/base_template_initialiser.h"
 
 namespace Template {
 
@@ -9,6 +10,10 @@ REGISTER_TYPE(TemplateUiManager);
 
 Ref<Ui::UiSoundManager> TemplateUiManager::SoundManager() const {
     return GetInitialiser()->GetManager<Ui::UiSoundManager>();
+}
+
+Ref<BaseTemplateInitialiser> TemplateUiManager::GetTemplateInitialiser() const {
+    return GetInitialiser().Cast<BaseTemplateInitialiser>();
 }
 
 void TemplateUiManager::Close(UiManager::Panel& panel) {

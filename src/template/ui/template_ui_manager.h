@@ -6,6 +6,7 @@
 namespace Template {
 
 class BaseTemplateGameManager;
+class BaseTemplateInitialiser;
 class TemplateDataManager;
 
 /// The UI manager of a template game. Its own kind of panel stays loaded when closed, and is used again.
@@ -37,6 +38,7 @@ public:
     };
 
     Ref<Ui::UiSoundManager> SoundManager() const override;
+    Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
     void Close(UiManager::Panel& panel) override;
     void SetDataMananger(const Ref<TemplateDataManager>& dataManager);
 

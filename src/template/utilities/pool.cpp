@@ -18,16 +18,28 @@ struct Pools {
     Ref<GameObject> poolRoot;
 };
 
-PoolList& ListFor(const GameObject& prefab) {
+Pools& Initialise() {
     Pools& pools = Engine::Slot<Pools>();
     if (!pools.poolRoot) {
         pools.poolRoot = GameObject::Create("ObjectPool");
         pools.poolRoot->KeepAcrossScenes();
     }
+    return pools;
+}
+
+PoolList& CreatePoolList(Pools& pools, const GameObject& prefab) {
     PoolList& entry = pools.pool.GetOrAdd(prefab.InstanceId());
-    if (!entry.root) entry.root = GameObject::Create(prefab.Name(), pools.poolRoot);
-    std::erase(entry.list, nullptr);
+    entry.root = GameObject::Create(prefab.Name(), pools.poolRoot);
     return entry;
+}
+
+PoolList& ListFor(const GameObject& prefab) {
+    Pools& pools = Initialise();
+    PoolList* entry = pools.pool.Find(prefab.InstanceId());
+    // A root that went with its scene is made again.
+    if (!entry || !entry->root) entry = &CreatePoolList(pools, prefab);
+    std::erase(entry->list, nullptr);
+    return *entry;
 }
 
 Ref<GameObject> MakeCopy(const GameObject& prefab, const Engine::Placement& placement) {
@@ -41,16 +53,19 @@ Ref<GameObject> MakeCopy(const GameObject& prefab, const Engine::Placement& plac
 REGISTER_TYPE(Template::PooledParticleSystem);
 
 Ref<GameObject> Pool::Take(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position,
-                           Quaternion rotation) {
+                           Quaternion rotation, bool (*isT)(const GameObject&)) {
     std::deque<Ref<GameObject>>& parked = ListFor(prefab).list;
     Ref<GameObject> copy;
-    if (parked.empty()) {
+    if (!parked.empty()) {
+        copy = parked.front();
+        parked.pop_front();
+        if (!isT(*copy)) copy = nullptr;
+    }
+    if (!copy) {
         copy = MakeCopy(prefab, {parent, position, rotation});
         // A rectangle is anchored to its parent only now, so a new copy is put in place as a parked one is.
         copy->GetTransform().SetPosition(position);
     } else {
-        copy = parked.front();
-        parked.pop_front();
         copy->SetParent(parent);
         copy->GetTransform().SetPosition(position);
         copy->GetTransform().SetRotation(rotation);
@@ -79,7 +94,13 @@ void PooledParticleSystem::OnWake() {
         totalDuration = std::max(totalDuration, system->Duration());
 }
 
-void PooledParticleSystem::Reuse(const GameObject&) {
+void PooledParticleSystem::Disable() {
+    Pool::Recycle(*this);
+    prefab = nullptr;
+}
+
+void PooledParticleSystem::Reuse(const GameObject& from) {
+    prefab = &from;
     CallLater(totalDuration, [this] { Disable(); });
 }
 

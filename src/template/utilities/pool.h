@@ -21,11 +21,12 @@ public:
 /// Keeps copies of templates for reuse, until the game ends. `T` is a component of the root that is an `IPooledObject`.
 class Pool {
 public:
-    /// The copy that has been parked longest, or else a new one.
+    /// The copy that has been parked longest, or else a new one. A parked copy without a `T` leaves the pool.
     template <class T>
     static Ref<T> GetObject(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position = {},
                             Quaternion rotation = {}) {
-        return Take(prefab, parent, position, rotation)->template GetComponent<T>();
+        const auto isT = [](const GameObject& copy) { return bool(copy.GetComponent<T>()); };
+        return Take(prefab, parent, position, rotation, isT)->template GetComponent<T>();
     }
     /// Tops the parked copies up to that number.
     static void Precache(const GameObject& prefab, int number);
@@ -34,7 +35,7 @@ public:
 
 private:
     static Ref<GameObject> Take(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position,
-                                Quaternion rotation);
+                                Quaternion rotation, bool (*isT)(const GameObject&));
 };
 
 /// An effect that goes back to the pool when its longest particle system has played.
@@ -43,9 +44,11 @@ public:
     void OnWake() override;
     void Reuse(const GameObject& prefab) override;
     void Recycle() override { GetGameObject().SetActive(false); }
-    void Disable() { Pool::Recycle(*this); }
+    void Disable();
 
 private:
+    /// While in use.
+    Ref<const GameObject> prefab;
     float totalDuration = 0;
 };
 

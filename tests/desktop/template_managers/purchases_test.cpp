@@ -107,6 +107,17 @@ TEST_F(PurchasesTest, ASilentStoreCountsAsDelayedAfterFiveSeconds) {
     EXPECT_THAT(iap->NoAdsPrice(), AllOf(Not(IsEmpty()), Not(HasSubstr("loc_"))));
 }
 
+TEST_F(PurchasesTest, OnlyTheProductCollectionsHandlersAreDroppedBeforeTheListenersHear) {
+    Launch();
+    iap = initialiser->GetIapManager();
+    ASSERT_FALSE(iap->Initialised());
+    iap->OnInitialised.Add(iap.Get(),
+                           [&] { iap->OnIapInitialised.Add(iap.Get(), [](const Iap::ProductCollection&) {}); });
+    ASSERT_TRUE(Finishes());
+    EXPECT_TRUE(iap->OnIapInitialised.HasHandlers());
+    EXPECT_FALSE(iap->OnInitialised.HasHandlers());
+}
+
 class HatShop : public TemplateStoreManager {
 public:
     int GetProductClassCost(ProductClass kind) const override { return std::array{10, 40, 0, 5}[int(kind)]; }
@@ -154,6 +165,9 @@ TEST_F(PurchasesTest, TheInGameStoreSellsSelectsAndPointsAtWhatIsAffordable) {
 
     hats[1]->SetSelected(true);
     EXPECT_THAT(shop.GetSelectedProducts(ProductClass::Basic), ElementsAre(hats[1]));
+    EXPECT_EQ(shop.ProductsRemainingMap().At(ProductClass::Basic), 1);
+    hats[1]->SetPurchased(true);
+    EXPECT_EQ(shop.ProductsRemainingMap().At(ProductClass::Basic), 0) << "the counts are kept only until a purchase";
     EXPECT_THROW(shop.GetSelectedProducts(ProductClass::Premium), ArgumentError);
 }
 

@@ -9,6 +9,7 @@
 #include "template/startup/tracking_request.h"
 #include "template/ui/bounce.h"
 #include "template/ui/idle_main_menu_data.h"
+#include "template/ui/optional_panel_data.h"
 #include "template/ui/sale_timer.h"
 #include "template/ui/tab_view.h"
 #include "template/ui/tab_view_nodes.h"
@@ -240,6 +241,27 @@ TEST_F(WidgetsTest, TheTrackingPromptFadesInAndOutAndThenGoes) {
     EXPECT_TRUE(RunUntil(1s, [&] { return completed == 1; }));
     RunFrames();
     EXPECT_FALSE(prompt);
+}
+
+// Saved and copied panel data lists its nodes in this order.
+TEST(PanelDataTest, NodesComeInTheirAuthoredOrder) {
+    const auto ownFields = [](const TypeInfo& type) {
+        std::vector<std::string> names;
+        for (const FieldInfo& field : type.Fields()) {
+            if (field.declaringType == &type) names.push_back(field.name);
+        }
+        return names;
+    };
+    EXPECT_THAT(ownFields(TypeOf<UiDataPanelDebugMenu>()),
+                ElementsAre("modeSelector", "debugButtonCell", "debugButtonList", "debugButton", "debugButtonText",
+                            "debugFPSText", "debugTestText", "debugInfoText", "debugCloseButton", "debugInputToggle",
+                            "debugInput", "debugInputText", "debugInputCancelButton", "debugInputAcceptButton",
+                            "debugSliderToggle", "debugInputSlider", "debugSliderMin", "debugSliderMax",
+                            "debugSliderProgress", "debugSliderCancelButton", "debugSliderAcceptButton"));
+    EXPECT_THAT(ownFields(TypeOf<UiDataPanelStreak>()),
+                ElementsAre("backButton", "streakButton", "uploadButton", "gamesSectionTransform", "aspectRatioFitter",
+                            "pageList", "gridList", "gameCell", "streakDayCount", "streakDaysText", "gameIcon",
+                            "gameHighScore", "gameButton", "gamePlayedToggle"));
 }
 
 }

@@ -1,6 +1,7 @@
 #include "template/utilities/pool.h"
 
 #include "engine/content/content.h"
+#include "engine/ui/button.h"
 #include "support/engine/runtime_test.h"
 
 namespace Template {
@@ -22,6 +23,16 @@ TEST_F(PoolTest, AnEffectComesBackAfterItsLongestSystemAndIsHandedOutAgain) {
     EXPECT_EQ(first->GetTransform().Position(), Vector3(1, 2, 3));
 
     EXPECT_THROW(Pool::Recycle(*Spawn<PooledParticleSystem>()), KeyNotFoundError);
+}
+
+TEST_F(PoolTest, AParkedCopyWithoutTheAskedForComponentLeavesThePoolUntouched) {
+    AddFile("spark.template.json", R"({"PooledParticleSystem": {}, "ParticleSystem": {"duration": 1}})");
+    const auto spark = Engine::Slot<Engine::Content>().Load<GameObject>("spark");
+    const auto parked = Pool::GetObject<PooledParticleSystem>(*spark, nullptr);
+    parked->Disable();
+    EXPECT_FALSE(Pool::GetObject<Engine::Button>(*spark, nullptr));
+    EXPECT_FALSE(parked->GetGameObject().ActiveSelf());
+    EXPECT_NE(Pool::GetObject<PooledParticleSystem>(*spark, nullptr), parked);
 }
 
 }
