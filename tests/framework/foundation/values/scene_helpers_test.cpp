@@ -82,6 +82,35 @@ TEST_F(SceneHelpersTest, AnArrowThatPointsBackStillHasAHead) {
     }
 }
 
+TEST_F(SceneHelpersTest, ALineTakesOnlyWhatItsAttributesWereMadeWith) {
+    using Type = DebugHelper::LineAttributes::Type;
+    const Base::Colour red{1, 0, 0};
+    DebugHelper::LineAttributes plain;
+    plain.colour = red;
+    plain.duration = 3;
+    plain.depthTest = true;
+    const struct {
+        DebugHelper::LineAttributes attributes;
+        Type type;
+        Base::Colour colour;
+        double seconds;
+        bool depthTest;
+    } cases[] = {
+        {plain, Type::Default, Base::Colour::White(), 0, false},
+        {DebugHelper::LineAttributes(red), Type::Colour, red, 0, false},
+        {DebugHelper::LineAttributes(red, 2), Type::ColourDuration, red, 2, false},
+        {DebugHelper::LineAttributes(red, 2, true), Type::ColourDurationDepthTest, red, 2, true},
+    };
+    const std::vector<Engine::DebugLine>& lines = Engine::Slot<Engine::RenderWorld>().debugLines;
+    for (const auto& [attributes, type, colour, seconds, depthTest] : cases) {
+        DebugHelper::DrawLine({}, {1, 0, 0}, attributes);
+        EXPECT_EQ(attributes.type, type);
+        EXPECT_EQ(lines.back().colour, colour) << static_cast<int>(type);
+        EXPECT_EQ(lines.back().until > Engine::Time::Now() + 1, seconds > 0) << static_cast<int>(type);
+        EXPECT_EQ(lines.back().depthTest, depthTest) << static_cast<int>(type);
+    }
+}
+
 TEST_F(SceneHelpersTest, AClipBecomesASplineThroughItsPositions) {
     const auto clip = Engine::CreateAsset<Engine::AnimationClip>();
     Reader().Read(*clip, Json::Parse(R"({"tracks": {":position": [[0, [0, 0, 0]], [2, [8, 0, 0]]]}})"));
