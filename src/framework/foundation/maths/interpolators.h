@@ -12,6 +12,11 @@
 namespace Zelvoran::Maths {
 
 /// Where a time lies between a start (0) and an end (1); it may lie outside them.
+template <class T>
+concept INormalisedTime = requires(const T& time) {
+    { time.normalisedValue } -> std::convertible_to<float>;
+};
+
 struct ConstantNormalisedTime {
     float normalisedValue = 0;
 };
@@ -20,7 +25,7 @@ struct ConstantNormalisedTime {
 template <class TTime>
 concept IInterpolationTime = requires(const TTime& time) {
     { time < time } -> std::convertible_to<bool>;
-    { time.CreateNormalisedTime(time, time).normalisedValue } -> std::convertible_to<float>;
+    { time.CreateNormalisedTime(time, time) } -> INormalisedTime;
 };
 
 /// Gives a value for any time from samples that arrive at irregular times.
@@ -145,9 +150,17 @@ public:
 
 private:
     PositionAndVelocity Blend(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) const override {
-        const Base::Vector3 velocity = (from.item1 - to.item1) * (6 * t * t - 6 * t) +
-                                       from.item2 * (3 * t * t - 4 * t + 1) + to.item2 * (3 * t * t - 2 * t);
-        return {Base::Hermite(from.item1, from.item2, to.item1, to.item2, t), velocity};
+        return {CalculateValue(from, to, t), CalculateVelocity(from, to, t)};
+    }
+
+public:
+    static Base::Vector3 CalculateValue(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) {
+        return Base::Hermite(from.item1, from.item2, to.item1, to.item2, t);
+    }
+    /// Per unit of `t`.
+    static Base::Vector3 CalculateVelocity(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) {
+        return (from.item1 - to.item1) * (6 * t * t - 6 * t) + from.item2 * (3 * t * t - 4 * t + 1) +
+               to.item2 * (3 * t * t - 2 * t);
     }
 };
 

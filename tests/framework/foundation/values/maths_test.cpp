@@ -120,6 +120,13 @@ TEST(InterpolatorTest, EachKindFollowsItsOwnPath) {
     cubic.AddDataPoint({10}, {Vector3(1), Vector3(3)});
     EXPECT_EQ(cubic.Interpolate({5}).item1, Vector3(0.125f));
     EXPECT_EQ(cubic.Interpolate({5}).item2, Vector3(0.75f));
+    // At the ends the curve gives back the samples exactly.
+    const PositionAndVelocity start{Vector3(1, 2, 3), Vector3(-4, 5, 6)}, end{Vector3(7, -8, 9), Vector3(1, 0, -2)};
+    using Cubic = Vector3CubicHermiteInterpolator<Moment>;
+    EXPECT_EQ(Cubic::CalculateValue(start, end, 0), start.item1);
+    EXPECT_EQ(Cubic::CalculateVelocity(start, end, 0), start.item2);
+    EXPECT_EQ(Cubic::CalculateValue(start, end, 1), end.item1);
+    EXPECT_EQ(Cubic::CalculateVelocity(start, end, 1), end.item2);
 
     NormalLinearInterpolator<Moment> facing({0}, Normal::forward);
     facing.AddDataPoint({1}, Normal::right);
@@ -148,14 +155,15 @@ TEST(InterpolationTest, ACorrectionHidesTheJumpAndThenSwitchesItselfOff) {
     auto driver = Interpolation<Moment, Vector3>::Create<Vector3LinearInterpolator<Moment>>({0}, {}, correction);
     const Tracked listener;
     std::vector<float> shown;
-    driver.onUpdate.Add(&listener, [&](const Moment&, const Vector3& data) { shown.push_back(data.x); });
+    IInterpolation<Moment, Vector3>& stream = driver;
+    stream.OnUpdate().Add(&listener, [&](const Moment&, const Vector3& data) { shown.push_back(data.x); });
 
-    driver.CalculateInterpolatedData({1});
-    driver.AddDataPoint({1}, Vector3(4));
-    driver.ResetErrorCorrection({1});
-    for (const float time : {1, 2, 3}) driver.CalculateInterpolatedData({time});
+    stream.CalculateInterpolatedData({1});
+    stream.AddDataPoint({1}, Vector3(4));
+    stream.ResetErrorCorrection({1});
+    for (const float time : {1, 2, 3}) stream.CalculateInterpolatedData({time});
     EXPECT_THAT(shown, ElementsAre(0, 0, 6, 12));
-    EXPECT_EQ(driver.CurrentData(), Vector3(12));
+    EXPECT_EQ(stream.CurrentData(), Vector3(12));
     EXPECT_FALSE(correction->IsEnabled());
 }
 
