@@ -21,7 +21,8 @@ HermiteSpline3::HermiteSpline3(std::vector<Node> nodes) : nodesSortedByTime(std:
     for (size_t index = 1; index < nodesSortedByTime.size(); ++index) {
         length += glm::distance(nodesSortedByTime[index - 1].value, nodesSortedByTime[index].value);
     }
-    std::ranges::stable_sort(nodesSortedByTime, {}, &Node::normalisedTime);
+    // A merge sort stays within the array even where times that are not numbers leave the order inconsistent.
+    std::ranges::stable_sort(nodesSortedByTime, comparer);
 }
 
 HermiteSpline3::Sample HermiteSpline3::CalculateValueAndGradient(float normalisedTime) const {
@@ -31,7 +32,7 @@ HermiteSpline3::Sample HermiteSpline3::CalculateValueAndGradient(float normalise
     const auto to = normalisedTime <= 0 ? second
                     : normalisedTime >= 1
                         ? last
-                        : std::ranges::lower_bound(second, last, normalisedTime, {}, &Node::normalisedTime);
+                        : std::ranges::lower_bound(second, last, Node{.normalisedTime = normalisedTime}, comparer);
     const auto from = to - 1;
     const float t = (normalisedTime - from->normalisedTime) / (to->normalisedTime - from->normalisedTime);
     return {SplineHelper::Hermite::CalculateValue(from->value, from->gradient, to->value, to->gradient, t),

@@ -22,6 +22,15 @@ public:
         Base::Vector3 gradient;
         float normalisedTime = 0;
     };
+    /// Orders nodes by time; a time that is not a number ranks with every other.
+    struct NodeComparerByNormalisedTime {
+        int Compare(const Node& x, const Node& y) const {
+            return x.normalisedTime < y.normalisedTime ? -1 : x.normalisedTime > y.normalisedTime ? 1 : 0;
+        }
+        bool operator()(const Node& x, const Node& y) const { return Compare(x, y) < 0; }
+    };
+    static constexpr NodeComparerByNormalisedTime comparer{};
+
     struct Sample {
         Base::Vector3 value;
         Base::Vector3 gradient;

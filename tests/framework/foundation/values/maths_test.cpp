@@ -48,6 +48,17 @@ TEST(Vector3ExtensionsTest, ToleranceIsRelativeAndProjectionUnlimited) {
     EXPECT_EQ(Vector3Extensions::InverseLerp({1, 0, 0}, {3, 0, 0}, {4, 9, 0}), 1.5f);
 }
 
+TEST(HermiteSpline3Test, ComparesNodesByTimeAndRanksANonNumberWithAll) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float x, y;
+        int order;
+    } cases[] = {{0, 1, -1}, {1, 0, 1}, {0.5f, 0.5f, 0}, {nan, 1, 0}, {1, nan, 0}};
+    for (const auto& [x, y, order] : cases) {
+        EXPECT_EQ(HermiteSpline3::comparer.Compare({.normalisedTime = x}, {.normalisedTime = y}), order) << x << y;
+    }
+}
+
 TEST(HermiteSpline3Test, SortsItsNodesAndGoesOnPastTheEnds) {
     const Vector3 x = Direction::right;
     const HermiteSpline3 spline({{x * 3.f, x * 2.f, 0.8f}, {{}, x, 0}, {x, x, 0.4f}});
