@@ -14,7 +14,10 @@ using namespace testing;
 
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.0001f; }
 
-TEST(AngleTest, NeverWraps) {
+// Texts are written in the player's culture, which needs a running game.
+using MathsTextTest = Testing::RuntimeTest;
+
+TEST_F(MathsTextTest, AnglesNeverWrap) {
     EXPECT_EQ(Angle::Lerp(Angle::FromDegrees(350), Angle::FromDegrees(10), 0.5f).ToString(), "180.0°");
     EXPECT_FLOAT_EQ(Angle::degrees270.Normalise(Angle::degrees180, false), 1.5f);
     EXPECT_EQ(Angle::degrees270.Normalise(Angle::degrees180, true), 1);
@@ -23,7 +26,7 @@ TEST(AngleTest, NeverWraps) {
     EXPECT_EQ(QuaternionExtensions::GetForward(EulerAngles::FromDegrees(0, 90, 0).ToQuaternion()), Normal::right);
 }
 
-TEST(NormalTest, IsOfLengthOneOrZero) {
+TEST_F(MathsTextTest, NormalsAreOfLengthOneOrZero) {
     EXPECT_EQ(Normal::FromNonNormalisedVector(0, 0.00001f, 0).ToVector3(), Vector3());
     EXPECT_EQ(Normal::Cross(Normal::up, Normal::up), Normal());
     EXPECT_EQ(Normal::Cross(Normal::right, Normal::up), Normal::forward);
@@ -40,6 +43,14 @@ TEST(NormalTest, EqualAndOppositeDirectionsHaveAnAngleDespiteRounding) {
     ASSERT_GT(Normal::Dot(slanted, slanted), 1);
     EXPECT_EQ(Normal::AngleBetween(slanted, slanted), Angle::zero);
     EXPECT_EQ(Angle::CalculateAngleBetween(Vector3(1, 4, 0), Vector2(-1, -4)), Angle::degrees180);
+}
+
+TEST_F(MathsTextTest, AnglesAndLengthsArePrintedInThePlayersCulture) {
+    platform.device.language = "de";
+    Relaunch();
+    EXPECT_EQ(EulerAngles::FromDegrees(45, 0, 1440.5f).ToString(), "{45,0°, 0,0°, 1.440,5°}");
+    EXPECT_THAT([] { Normal::FromNormalisedVector(0, 0, 1.5f); },
+                ThrowsMessage<ArgumentOutOfRangeError>(StrEq("vector is non-normalised. magnitudeSquared=2,25")));
 }
 
 TEST(Vector3ExtensionsTest, ToleranceIsRelativeAndProjectionUnlimited) {
