@@ -62,6 +62,19 @@ TEST_F(SceneHelpersTest, BoxesMeetByCornersOrEdges) {
     EXPECT_FALSE(BoxCollidersIntersect(*cube, *Box({2, 0, 2}, Vector3(2), 45))) << "only the bounds overlap";
 }
 
+TEST_F(SceneHelpersTest, AnEdgeTooShortForADirectionHasNone) {
+    ColliderHelper::Corners corners{};
+    corners[0] = {1, 1, 1};
+    corners[1] = {1.000001f, 1, 1};
+    corners[4] = {1, 1, -1};
+    const ColliderHelper::EdgeRay along(corners, 0, 4), stub(corners, 0, 1);
+    EXPECT_EQ(along.ray.direction, Vector3(0, 0, -1));
+    EXPECT_EQ(along.distance, 2);
+    EXPECT_EQ(stub.ray.direction, Vector3());
+    EXPECT_TRUE(along.Hits({{1, 1, 0}, Vector3(0.5f)}));
+    EXPECT_FALSE(along.Hits({{1, 1, -3}, Vector3(0.5f)}));
+}
+
 TEST_F(SceneHelpersTest, CamerasKeepTheirWidthOnAnyScreen) {
     const Ref<Engine::Camera> camera = Spawn<Engine::Camera>();
     camera->GetGameObject().AddComponent<HorizontalFov>()->fieldOfView = 90;
