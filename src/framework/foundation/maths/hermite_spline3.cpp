@@ -4,10 +4,26 @@
 
 #include "base/errors.h"
 #include "base/interpolation.h"
+#include "base/reflection.h"
+
+REGISTER_TYPE(Zelvoran::Maths::HermiteSpline3);
+REGISTER_TYPE(Zelvoran::Maths::HermiteSpline3::Node);
 
 namespace Zelvoran::Maths {
 
 using Base::Vector3;
+
+void HermiteSpline3::Node::Describe(Base::Reflect<Node>& type) {
+    type.Field("value", &Node::value);
+    type.Field("gradient", &Node::gradient);
+    type.Field("normalisedTime", &Node::normalisedTime);
+}
+
+// As stored, the nodes are already in time order and the length already summed.
+void HermiteSpline3::Describe(Base::Reflect<HermiteSpline3>& type) {
+    type.Field("nodesSortedByTime", &HermiteSpline3::nodesSortedByTime);
+    type.Field("length", &HermiteSpline3::length);
+}
 
 Vector3 SplineHelper::Hermite::CalculateValue(Vector3 p0, Vector3 m0, Vector3 p1, Vector3 m1, float t) {
     return Base::Hermite(p0, m0, p1, m1, t);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/type_info.h"
 #include "base/vector.h"
 
 namespace Zelvoran::Maths {
@@ -17,6 +18,8 @@ Base::Vector3 CalculateGradient(Base::Vector3 p0, Base::Vector3 m0, Base::Vector
 class HermiteSpline3 {
 public:
     struct Node {
+        static void Describe(Base::Reflect<Node>& type);
+
         Base::Vector3 value;
         /// Per segment, however long a time that spans.
         Base::Vector3 gradient;
@@ -36,6 +39,9 @@ public:
         Base::Vector3 gradient;
     };
 
+    static void Describe(Base::Reflect<HermiteSpline3>& type);
+
+    HermiteSpline3() = default;
     explicit HermiteSpline3(std::vector<Node> nodes);
 
     /// Of straight lines through the nodes in the order they were given.

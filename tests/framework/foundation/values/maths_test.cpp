@@ -70,6 +70,17 @@ TEST(HermiteSpline3Test, ComparesNodesByTimeAndRanksANonNumberWithAll) {
     }
 }
 
+TEST(HermiteSpline3Test, IsStoredAndReadBackAsItWas) {
+    const HermiteSpline3 spline({{Vector3(3, 0, 0), Vector3(0, 1, 0), 1}, {{}, Vector3(1, 0, 0), 0}});
+    const Json stored = Writer().Write(spline);
+    HermiteSpline3 read;
+    Reader().Read(read, Json::Parse(stored.ToString()));
+    EXPECT_EQ(read.Length(), 3);
+    ASSERT_EQ(std::distance(read.begin(), read.end()), 2);
+    EXPECT_EQ(read.begin()->normalisedTime, 0);
+    EXPECT_EQ(read.CalculateValue(0.25f), spline.CalculateValue(0.25f));
+}
+
 TEST(HermiteSpline3Test, SortsItsNodesAndGoesOnPastTheEnds) {
     const Vector3 x = Direction::right;
     const HermiteSpline3 spline({{x * 3.f, x * 2.f, 0.8f}, {{}, x, 0}, {x, x, 0.4f}});
@@ -79,7 +90,7 @@ TEST(HermiteSpline3Test, SortsItsNodesAndGoesOnPastTheEnds) {
     EXPECT_THAT(spline.CalculateValue(0.6f), IsNear(x * 1.875f));
     EXPECT_THAT(spline.CalculateGradient(0.6f), IsNear(x * 1.5f));
     EXPECT_THAT(spline.CalculateGradient(0.9f), IsNear(x * 2.f));
-    EXPECT_THROW(HermiteSpline3({}).CalculateValue(0), InvalidOperationError);
+    EXPECT_THROW(HermiteSpline3().CalculateValue(0), InvalidOperationError);
 }
 
 TEST(NewtonianMotionTest, StepsInWholeTenths) {
