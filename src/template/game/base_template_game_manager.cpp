@@ -187,8 +187,10 @@ void BaseTemplateGameManager::RegisterNotificationChannel(
     const std::string& id, const std::string& nameKey, const std::string& descriptionKey,
     GameNotificationChannel::NotificationStyle style, bool showsBadge, bool showLights, bool vibrates,
     bool highPriority, GameNotificationChannel::PrivacyMode privacy, std::optional<std::vector<int>> vibrationPattern) {
+    std::optional<std::vector<int64_t>> pattern;
+    if (vibrationPattern) pattern.emplace(vibrationPattern->begin(), vibrationPattern->end());
     RegisterNotificationChannel({id, notifications->Localise(nameKey), notifications->Localise(descriptionKey), style,
-                                 showsBadge, showLights, vibrates, highPriority, privacy, std::move(vibrationPattern)});
+                                 showsBadge, showLights, vibrates, highPriority, privacy, pattern});
 }
 
 void BaseTemplateGameManager::RegisterNotificationChannel(GameNotificationChannel channel) {

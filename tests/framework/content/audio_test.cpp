@@ -256,6 +256,8 @@ TEST_F(AudioManagerTest, ThePoolPlaysOnlyIdleSources) {
     ASSERT_TRUE(first && second);
     EXPECT_NE(first, second);
     EXPECT_EQ(second->Source()->GetGameObject().Name(), "CachedAudio_chime_1");
+    // Or the sound-effects mute would not reach them.
+    EXPECT_EQ(second->Source()->OutputGroup(), audio->GetMixerGroup("MasterMixer", "MasterSfx"));
     EXPECT_FALSE(audio->PlayCachedClip("chime"));
     Run(0.5s);
     EXPECT_EQ(audio->PlayCachedClip("chime"), first);

@@ -57,6 +57,34 @@ TEST_F(NotificationsTest, SendsTheQueueWithBadgesOnLeavingAndTakesItBackAfterARe
     EXPECT_EQ(again.channel, "reminders");
 }
 
+TEST_F(NotificationsTest, ChannelsAreRegisteredAsMadeWithTheirPatternKeptIn32Bits) {
+    using Style = GameNotificationChannel::NotificationStyle;
+    using Privacy = GameNotificationChannel::PrivacyMode;
+    manager = Spawn<GameNotificationsManager>();
+    manager->Initialize({GameNotificationChannel("plain", "Plain", "Every default"),
+                         GameNotificationChannel("buzz", "Buzz", "A pattern", Style::NoSound, false, true, true, true,
+                                                 Privacy::Secret, std::vector<int64_t>{250, 0x100000064, -1})});
+    manager->EnableLocalNotifications();
+    const std::vector<Platform::NotificationChannel>& channels = platform.notifications.channels;
+    ASSERT_EQ(channels.size(), 2u);
+    const struct {
+        int importance;
+        bool bypass, badge, lights, vibration;
+        int visibility;
+        std::optional<std::vector<int64_t>> pattern;
+    } expected[] = {{4, false, true, false, true, 1, std::nullopt},
+                    {2, true, false, true, true, -1, std::vector<int64_t>{250, 100, -1}}};
+    for (size_t i = 0; i < channels.size(); ++i) {
+        EXPECT_EQ(channels[i].importance, expected[i].importance) << i;
+        EXPECT_EQ(channels[i].canBypassDoNotDisturb, expected[i].bypass) << i;
+        EXPECT_EQ(channels[i].canShowBadge, expected[i].badge) << i;
+        EXPECT_EQ(channels[i].enableLights, expected[i].lights) << i;
+        EXPECT_EQ(channels[i].enableVibration, expected[i].vibration) << i;
+        EXPECT_EQ(channels[i].lockScreenVisibility, expected[i].visibility) << i;
+        EXPECT_EQ(channels[i].vibrationPattern, expected[i].pattern) << i;
+    }
+}
+
 TEST_F(NotificationsTest, WhileSwitchedOffTheyAreSavedAsIfSent) {
     Start(false);
     Remind("quiet", 60)->Reschedule = true;

@@ -6,13 +6,13 @@ namespace Zelvoran::Helper {
 
 AnimationTypewrite::AnimationTypewrite(std::string text, float letterPause)
     : fullText(std::move(text)), characterPause(letterPause) {
-    if (characterPause < 0) shownBytes = fullText.size();
+    if (characterPause < 0) characterIndex = fullText.size();
 }
 
 void AnimationTypewrite::Rewind() {
     Stop();
     animationTime = characterPause;
-    shownBytes = characterPause < 0 ? fullText.size() : 0;
+    characterIndex = characterPause < 0 ? fullText.size() : 0;
 }
 
 void AnimationTypewrite::Restart(std::optional<std::string> text) {
@@ -25,7 +25,7 @@ void AnimationTypewrite::Update(float dT) {
     if (Complete() || state != State::Play) return;
     if (animationTime > characterPause) {
         animationTime -= characterPause;
-        Base::NextCodePoint(fullText, shownBytes);
+        Base::NextCodePoint(fullText, characterIndex);
     }
     animationTime += dT;
     totalAnimationTime += dT;

@@ -20,15 +20,16 @@ public:
     void Restart(std::optional<std::string> text = std::nullopt);
     void Update(float dT);
 
-    std::string Text() const { return fullText.substr(0, shownBytes); }
+    std::string Text() const { return fullText.substr(0, characterIndex); }
     const std::string& FullText() const { return fullText; }
-    bool Complete() const { return shownBytes == fullText.size(); }
+    bool Complete() const { return characterIndex == fullText.size(); }
     /// All the time spent typing, also before a rewind.
     float TotalDuration() const { return totalAnimationTime; }
 
 private:
     std::string fullText;
-    size_t shownBytes = 0;
+    /// Where the next character starts in the full text, in bytes.
+    size_t characterIndex = 0;
     State state = State::Stop;
     float animationTime = 0;
     float totalAnimationTime = 0;

@@ -16,24 +16,21 @@ using Engine::BoxCollider;
 /// The edges that leave two opposite corners.
 constexpr std::pair<int, int> testedEdges[] = {{0, 1}, {0, 4}, {0, 3}, {6, 2}, {6, 7}, {6, 5}};
 
-struct EdgeRay {
-    EdgeRay(Vector3 start, Vector3 end) : ray{start, Normalised(end - start)}, distance(glm::distance(start, end)) {}
-
-    bool Hits(const Bounds& box) const { return Raycast(box, ray).value_or(infinity) <= distance; }
-
-    Ray ray;
-    float distance;
-};
-
 bool ReachesInto(const BoxCollider& visitor, const BoxCollider& host) {
     const Corners corners = GetBoxColliderRelativeCorners(visitor, host.GetTransform());
     const Bounds box{host.Centre(), glm::abs(host.Size())};
     return std::ranges::any_of(corners, [&](Vector3 corner) { return box.Contains(corner); }) ||
            std::ranges::any_of(testedEdges,
-                               [&](auto edge) { return EdgeRay(corners[edge.first], corners[edge.second]).Hits(box); });
+                               [&](auto edge) { return EdgeRay(corners, edge.first, edge.second).Hits(box); });
 }
 
 }
+
+EdgeRay::EdgeRay(const Corners& cornerList, int startVertex, int endVertex)
+    : EdgeRay({cornerList.at(startVertex), Normalised(cornerList.at(endVertex) - cornerList.at(startVertex))},
+              glm::distance(cornerList.at(startVertex), cornerList.at(endVertex))) {}
+
+bool EdgeRay::Hits(const Bounds& box) const { return Raycast(box, ray).value_or(infinity) <= distance; }
 
 Corners GetBoxColliderWorldCorners(const BoxCollider& boxCollider) {
     Corners corners{

@@ -9,7 +9,14 @@ using Maths::Angle;
 using Maths::Normal;
 
 void DrawLine(Vector3 start, Vector3 end, const LineAttributes& attributes) {
-    Engine::DrawDebugLine(start, end, attributes.colour, attributes.duration, attributes.depthTest);
+    switch (attributes.type) {
+        case LineAttributes::Type::Default: return Engine::DrawDebugLine(start, end);
+        case LineAttributes::Type::Colour: return Engine::DrawDebugLine(start, end, attributes.colour);
+        case LineAttributes::Type::ColourDuration:
+            return Engine::DrawDebugLine(start, end, attributes.colour, attributes.duration);
+        case LineAttributes::Type::ColourDurationDepthTest:
+            return Engine::DrawDebugLine(start, end, attributes.colour, attributes.duration, attributes.depthTest);
+    }
 }
 
 void DrawLineFan(const std::vector<Vector3>& points, const LineAttributes& attributes) {

@@ -8,7 +8,18 @@
 /// Shapes made of the engine's debug lines.
 namespace Zelvoran::Helper::DebugHelper {
 
+/// What a line sets beyond its ends; what it leaves out is the engine's plain line.
 struct LineAttributes {
+    enum class Type { Default, Colour, ColourDuration, ColourDurationDepthTest };
+
+    constexpr LineAttributes() = default;
+    constexpr explicit LineAttributes(Base::Colour colour) : type(Type::Colour), colour(colour) {}
+    constexpr LineAttributes(Base::Colour colour, float duration)
+        : type(Type::ColourDuration), colour(colour), duration(duration) {}
+    constexpr LineAttributes(Base::Colour colour, float duration, bool depthTest)
+        : type(Type::ColourDurationDepthTest), colour(colour), duration(duration), depthTest(depthTest) {}
+
+    Type type = Type::Default;
     Base::Colour colour = Base::Colour::White();
     /// In seconds; 0 is one frame.
     float duration = 0;

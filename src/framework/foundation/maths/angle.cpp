@@ -1,6 +1,7 @@
 #include "framework/foundation/maths/angle.h"
 
 #include "base/format.h"
+#include "framework/foundation/device/locale.h"
 #include "framework/foundation/maths/normal.h"
 
 namespace Zelvoran::Maths {
@@ -12,7 +13,7 @@ Angle Angle::CalculateAngleBetween(Base::Vector3 vector1, Base::Vector2 vector2)
                                  Normal::FromNonNormalisedVector(vector2.x, vector2.y, 0));
 }
 
-std::string Angle::ToString() const { return Base::FormatNumber(ToDegrees(), "N1") + "°"; }
+std::string Angle::ToString() const { return Base::FormatNumber(ToDegrees(), "N1", Locale::CultureInfo()) + "°"; }
 
 std::string EulerAngles::ToString() const { return Base::Concat("{", x, ", ", y, ", ", z, "}"); }
 

@@ -43,6 +43,7 @@ public:
     float Cos() const { return std::cos(radians); }
     float Sin() const { return std::sin(radians); }
     float Tan() const { return std::tan(radians); }
+    /// In degrees, in the player's culture.
     std::string ToString() const;
 
     constexpr auto operator<=>(const Angle&) const = default;

@@ -6,6 +6,13 @@
 
 namespace Zelvoran::Maths {
 
+/// A real number kept in some compact form.
+template <class T>
+concept IFixedPoint = requires(const T& number) {
+    { number.ToFloat() } -> std::same_as<float>;
+    { number.ToDouble() } -> std::same_as<double>;
+};
+
 /// A real stored compactly as an integer count of fractions. Storing truncates towards zero; the count stops at the
 /// limits of 32 bits, and a narrower `Raw` keeps its low bits.
 template <class Raw, int numBitsFraction>
@@ -37,5 +44,7 @@ template <int numBitsFraction>
 using FixedPoint16 = FixedPoint<int16_t, numBitsFraction>;
 template <int numBitsFraction>
 using FixedPoint32 = FixedPoint<int32_t, numBitsFraction>;
+
+static_assert(IFixedPoint<FixedPoint16<8>> && IFixedPoint<FixedPoint32<16>>);
 
 }

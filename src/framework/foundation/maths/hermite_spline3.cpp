@@ -4,10 +4,26 @@
 
 #include "base/errors.h"
 #include "base/interpolation.h"
+#include "base/reflection.h"
+
+REGISTER_TYPE(Zelvoran::Maths::HermiteSpline3);
+REGISTER_TYPE(Zelvoran::Maths::HermiteSpline3::Node);
 
 namespace Zelvoran::Maths {
 
 using Base::Vector3;
+
+void HermiteSpline3::Node::Describe(Base::Reflect<Node>& type) {
+    type.Field("value", &Node::value);
+    type.Field("gradient", &Node::gradient);
+    type.Field("normalisedTime", &Node::normalisedTime);
+}
+
+// As stored, the nodes are already in time order and the length already summed.
+void HermiteSpline3::Describe(Base::Reflect<HermiteSpline3>& type) {
+    type.Field("nodesSortedByTime", &HermiteSpline3::nodesSortedByTime);
+    type.Field("length", &HermiteSpline3::length);
+}
 
 Vector3 SplineHelper::Hermite::CalculateValue(Vector3 p0, Vector3 m0, Vector3 p1, Vector3 m1, float t) {
     return Base::Hermite(p0, m0, p1, m1, t);
@@ -21,7 +37,8 @@ HermiteSpline3::HermiteSpline3(std::vector<Node> nodes) : nodesSortedByTime(std:
     for (size_t index = 1; index < nodesSortedByTime.size(); ++index) {
         length += glm::distance(nodesSortedByTime[index - 1].value, nodesSortedByTime[index].value);
     }
-    std::ranges::stable_sort(nodesSortedByTime, {}, &Node::normalisedTime);
+    // A merge sort stays within the array even where times that are not numbers leave the order inconsistent.
+    std::ranges::stable_sort(nodesSortedByTime, comparer);
 }
 
 HermiteSpline3::Sample HermiteSpline3::CalculateValueAndGradient(float normalisedTime) const {
@@ -31,7 +48,7 @@ HermiteSpline3::Sample HermiteSpline3::CalculateValueAndGradient(float normalise
     const auto to = normalisedTime <= 0 ? second
                     : normalisedTime >= 1
                         ? last
-                        : std::ranges::lower_bound(second, last, normalisedTime, {}, &Node::normalisedTime);
+                        : std::ranges::lower_bound(second, last, Node{.normalisedTime = normalisedTime}, comparer);
     const auto from = to - 1;
     const float t = (normalisedTime - from->normalisedTime) / (to->normalisedTime - from->normalisedTime);
     return {SplineHelper::Hermite::CalculateValue(from->value, from->gradient, to->value, to->gradient, t),

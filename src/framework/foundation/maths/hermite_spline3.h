@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/type_info.h"
 #include "base/vector.h"
 
 namespace Zelvoran::Maths {
@@ -17,16 +18,30 @@ Base::Vector3 CalculateGradient(Base::Vector3 p0, Base::Vector3 m0, Base::Vector
 class HermiteSpline3 {
 public:
     struct Node {
+        static void Describe(Base::Reflect<Node>& type);
+
         Base::Vector3 value;
         /// Per segment, however long a time that spans.
         Base::Vector3 gradient;
         float normalisedTime = 0;
     };
+    /// Orders nodes by time; a time that is not a number ranks with every other.
+    struct NodeComparerByNormalisedTime {
+        int Compare(const Node& x, const Node& y) const {
+            return x.normalisedTime < y.normalisedTime ? -1 : x.normalisedTime > y.normalisedTime ? 1 : 0;
+        }
+        bool operator()(const Node& x, const Node& y) const { return Compare(x, y) < 0; }
+    };
+    static constexpr NodeComparerByNormalisedTime comparer{};
+
     struct Sample {
         Base::Vector3 value;
         Base::Vector3 gradient;
     };
 
+    static void Describe(Base::Reflect<HermiteSpline3>& type);
+
+    HermiteSpline3() = default;
     explicit HermiteSpline3(std::vector<Node> nodes);
 
     /// Of straight lines through the nodes in the order they were given.

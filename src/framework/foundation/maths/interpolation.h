@@ -62,9 +62,23 @@ private:
     bool isEnabled = false;
 };
 
+/// A stream of samples that gives a value for any time and tells listeners of each one it works out.
+template <IInterpolationTime TTime, class TData>
+class IInterpolation {
+public:
+    virtual ~IInterpolation() = default;
+
+    virtual Base::Event<const TTime&, const TData&>& OnUpdate() = 0;
+    virtual const TData& CurrentData() const = 0;
+    virtual void Reset(const TTime& time, const TData& data) = 0;
+    virtual void AddDataPoint(const TTime& time, const TData& data) = 0;
+    virtual void ResetErrorCorrection(const TTime& time) = 0;
+    virtual void CalculateInterpolatedData(const TTime& time) = 0;
+};
+
 /// Drives an interpolator: remembers the last value, corrects it if asked to, and tells listeners. Main thread only.
 template <IInterpolationTime TTime, class TData>
-class Interpolation final {
+class Interpolation final : public IInterpolation<TTime, TData> {
 public:
     using ErrorCorrection = Base::Shared<IInterpolatorErrorCorrection<TTime, TData>>;
 
@@ -77,20 +91,21 @@ public:
 
     Base::Event<const TTime&, const TData&> onUpdate;
 
-    const TData& CurrentData() const { return lastCalculatedData; }
+    Base::Event<const TTime&, const TData&>& OnUpdate() override { return onUpdate; }
+    const TData& CurrentData() const override { return lastCalculatedData; }
 
     /// Leaves the error correction as it is.
-    void Reset(const TTime& time, const TData& data) {
+    void Reset(const TTime& time, const TData& data) override {
         lastCalculatedTime = time;
         lastCalculatedData = data;
         interpolator->Reset(time, data);
     }
-    void AddDataPoint(const TTime& time, const TData& data) { interpolator->AddDataPoint(time, data); }
-    void ResetErrorCorrection(const TTime& time) {
+    void AddDataPoint(const TTime& time, const TData& data) override { interpolator->AddDataPoint(time, data); }
+    void ResetErrorCorrection(const TTime& time) override {
         if (errorCorrection)
             errorCorrection->Reset(time, lastCalculatedData, interpolator->Interpolate(lastCalculatedTime));
     }
-    void CalculateInterpolatedData(const TTime& time) {
+    void CalculateInterpolatedData(const TTime& time) override {
         TData data = interpolator->Interpolate(time);
         if (errorCorrection && errorCorrection->IsEnabled()) data = errorCorrection->Apply(time, data);
         lastCalculatedTime = time;

@@ -12,6 +12,11 @@
 namespace Zelvoran::Maths {
 
 /// Where a time lies between a start (0) and an end (1); it may lie outside them.
+template <class T>
+concept INormalisedTime = requires(const T& time) {
+    { time.normalisedValue } -> std::convertible_to<float>;
+};
+
 struct ConstantNormalisedTime {
     float normalisedValue = 0;
 };
@@ -20,7 +25,7 @@ struct ConstantNormalisedTime {
 template <class TTime>
 concept IInterpolationTime = requires(const TTime& time) {
     { time < time } -> std::convertible_to<bool>;
-    { time.CreateNormalisedTime(time, time).normalisedValue } -> std::convertible_to<float>;
+    { time.CreateNormalisedTime(time, time) } -> INormalisedTime;
 };
 
 /// Gives a value for any time from samples that arrive at irregular times.
@@ -69,8 +74,7 @@ public:
             throw Base::ArgumentOutOfRangeError("Unexpected numer of data-points for interpolation.");
         const TimeDataPair& to = dataToInterpolate.back();
         if (dataToInterpolate.size() == 1) return ExtrapolateFromSinglePoint(to, time);
-        const TimeDataPair& from = dataToInterpolate.end()[-2];
-        return Blend(from.data, to.data, CalculateNormalisedTimeValue(from, to, time));
+        return Interpolate(dataToInterpolate.end()[-2], to, time);
     }
 
 protected:
@@ -82,16 +86,19 @@ protected:
     virtual TData ExtrapolateFromSinglePoint(const TimeDataPair& singlePoint, const TTime& /*currentTime*/) const {
         return singlePoint.data;
     }
-    /// `t` is not limited.
-    virtual TData Blend(const TData& from, const TData& to, float t) const = 0;
+    virtual TData Interpolate(const TimeDataPair& from, const TimeDataPair& to, const TTime& currentTime) const = 0;
 
-private:
+    static auto CalculateNormalisedTime(const TimeDataPair& from, const TimeDataPair& to, const TTime& currentTime) {
+        return from.time.CreateNormalisedTime(to.time, currentTime);
+    }
+    /// Not limited to 0..1.
     static float CalculateNormalisedTimeValue(const TimeDataPair& from, const TimeDataPair& to,
                                               const TTime& currentTime) {
         // Two samples of one time span nothing that could be divided by.
-        return from.time < to.time ? from.time.CreateNormalisedTime(to.time, currentTime).normalisedValue : 1;
+        return from.time < to.time ? CalculateNormalisedTime(from, to, currentTime).normalisedValue : 1;
     }
 
+private:
     std::vector<TimeDataPair> dataToInterpolate;
 };
 
@@ -99,11 +106,15 @@ private:
 template <IInterpolationTime TTime>
 class NormalLinearInterpolator : public BaseInterpolatorOf<TTime, Normal> {
 public:
-    using BaseInterpolatorOf<TTime, Normal>::BaseInterpolatorOf;
+    using Interpolator = BaseInterpolatorOf<TTime, Normal>;
+    using Interpolator::Interpolate;
+    using Interpolator::Interpolator;
 
 private:
-    Normal Blend(const Normal& from, const Normal& to, float t) const override {
-        return Normal::SlerpUnclamped(from, to, t);
+    Normal Interpolate(const typename Interpolator::TimeDataPair& from, const typename Interpolator::TimeDataPair& to,
+                       const TTime& currentTime) const override {
+        return Normal::SlerpUnclamped(from.data, to.data,
+                                      Interpolator::CalculateNormalisedTimeValue(from, to, currentTime));
     }
 };
 
@@ -111,11 +122,16 @@ private:
 template <IInterpolationTime TTime>
 class QuaternionLinearInterpolator : public BaseInterpolatorOf<TTime, Base::Quaternion> {
 public:
-    using BaseInterpolatorOf<TTime, Base::Quaternion>::BaseInterpolatorOf;
+    using Interpolator = BaseInterpolatorOf<TTime, Base::Quaternion>;
+    using Interpolator::Interpolate;
+    using Interpolator::Interpolator;
 
 private:
-    Base::Quaternion Blend(const Base::Quaternion& from, const Base::Quaternion& to, float t) const override {
-        return Base::SlerpUnclamped(from, to, t);
+    Base::Quaternion Interpolate(const typename Interpolator::TimeDataPair& from,
+                                 const typename Interpolator::TimeDataPair& to,
+                                 const TTime& currentTime) const override {
+        return Base::SlerpUnclamped(from.data, to.data,
+                                    Interpolator::CalculateNormalisedTimeValue(from, to, currentTime));
     }
 };
 
@@ -123,11 +139,15 @@ private:
 template <IInterpolationTime TTime>
 class Vector3LinearInterpolator : public BaseInterpolatorOf<TTime, Base::Vector3> {
 public:
-    using BaseInterpolatorOf<TTime, Base::Vector3>::BaseInterpolatorOf;
+    using Interpolator = BaseInterpolatorOf<TTime, Base::Vector3>;
+    using Interpolator::Interpolate;
+    using Interpolator::Interpolator;
 
 private:
-    Base::Vector3 Blend(const Base::Vector3& from, const Base::Vector3& to, float t) const override {
-        const Base::Vector3 result = Base::LerpUnclamped(from, to, t);
+    Base::Vector3 Interpolate(const typename Interpolator::TimeDataPair& from,
+                              const typename Interpolator::TimeDataPair& to, const TTime& currentTime) const override {
+        const Base::Vector3 result =
+            Base::LerpUnclamped(from.data, to.data, Interpolator::CalculateNormalisedTimeValue(from, to, currentTime));
         if (BaseInterpolator::renderDebugLines) {
             Helper::DebugHelper::DrawCrosshair(result, 0.05f, BaseInterpolator::resultDebugLineAttributes);
         }
@@ -141,13 +161,26 @@ using PositionAndVelocity = Collections::Generic::Tuple<Base::Vector3, Base::Vec
 template <IInterpolationTime TTime>
 class Vector3CubicHermiteInterpolator : public BaseInterpolatorOf<TTime, PositionAndVelocity> {
 public:
-    using BaseInterpolatorOf<TTime, PositionAndVelocity>::BaseInterpolatorOf;
+    using Interpolator = BaseInterpolatorOf<TTime, PositionAndVelocity>;
+    using Interpolator::Interpolate;
+    using Interpolator::Interpolator;
 
 private:
-    PositionAndVelocity Blend(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) const override {
-        const Base::Vector3 velocity = (from.item1 - to.item1) * (6 * t * t - 6 * t) +
-                                       from.item2 * (3 * t * t - 4 * t + 1) + to.item2 * (3 * t * t - 2 * t);
-        return {Base::Hermite(from.item1, from.item2, to.item1, to.item2, t), velocity};
+    PositionAndVelocity Interpolate(const typename Interpolator::TimeDataPair& from,
+                                    const typename Interpolator::TimeDataPair& to,
+                                    const TTime& currentTime) const override {
+        const float t = Interpolator::CalculateNormalisedTimeValue(from, to, currentTime);
+        return {CalculateValue(from.data, to.data, t), CalculateVelocity(from.data, to.data, t)};
+    }
+
+public:
+    static Base::Vector3 CalculateValue(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) {
+        return Base::Hermite(from.item1, from.item2, to.item1, to.item2, t);
+    }
+    /// Per unit of `t`.
+    static Base::Vector3 CalculateVelocity(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) {
+        return (from.item1 - to.item1) * (6 * t * t - 6 * t) + from.item2 * (3 * t * t - 4 * t + 1) +
+               to.item2 * (3 * t * t - 2 * t);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/interpolation.h"
+#include "framework/foundation/device/locale.h"
 
 namespace Zelvoran::Maths {
 
@@ -10,7 +11,8 @@ Normal Normal::FromNormalisedVector(Base::Vector3 vector) {
     const float magnitudeSquared = Base::SquaredLength(vector);
     if (magnitudeSquared < 0.999f || magnitudeSquared > 1.001f) {
         throw Base::ArgumentOutOfRangeError(
-            Base::Concat("vector is non-normalised. magnitudeSquared=", magnitudeSquared));
+            Base::Concat("vector is non-normalised. magnitudeSquared=",
+                         Base::FormatNumber(magnitudeSquared, {}, Locale::CultureInfo())));
     }
     return FromNonNormalisedVector(vector);
 }

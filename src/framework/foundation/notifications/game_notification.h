@@ -54,14 +54,39 @@ struct GameNotificationChannel {
     enum class NotificationStyle { None = 0, NoSound = 2, Default = 3, Popup = 4 };
     enum class PrivacyMode { Secret = -1, Private = 0, Public = 1 };
 
+    GameNotificationChannel() = default;
+    GameNotificationChannel(std::string id, std::string name, std::string description)
+        : Id(std::move(id)), Name(std::move(name)), Description(std::move(description)) {}
+    /// The pattern is in milliseconds, of which each is kept in 32 bits.
+    GameNotificationChannel(std::string id, std::string name, std::string description, NotificationStyle style,
+                            bool showsBadge = true, bool showLights = false, bool vibrates = true,
+                            bool highPriority = false, PrivacyMode privacy = PrivacyMode::Public,
+                            const std::optional<std::vector<int64_t>>& vibrationPattern = std::nullopt)
+        : Id(std::move(id)),
+          Name(std::move(name)),
+          Description(std::move(description)),
+          ShowsBadge(showsBadge),
+          ShowLights(showLights),
+          Vibrates(vibrates),
+          HighPriority(highPriority),
+          Style(style),
+          Privacy(privacy) {
+        if (vibrationPattern) {
+            VibrationPattern.emplace();
+            for (const int64_t milliseconds : *vibrationPattern) {
+                VibrationPattern->push_back(static_cast<int32_t>(static_cast<uint64_t>(milliseconds)));
+            }
+        }
+    }
+
     std::string Id;
     std::string Name;
     std::string Description;
-    NotificationStyle Style = NotificationStyle::Popup;
     bool ShowsBadge = true;
     bool ShowLights = false;
     bool Vibrates = true;
     bool HighPriority = false;
+    NotificationStyle Style = NotificationStyle::Popup;
     PrivacyMode Privacy = PrivacyMode::Public;
     /// In milliseconds.
     std::optional<std::vector<int>> VibrationPattern;

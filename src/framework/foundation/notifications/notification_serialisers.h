@@ -23,6 +23,9 @@ public:
 /// Reads the binary file of earlier releases. Nothing writes that format any more.
 class DefaultSerializer {
 public:
+    /// Of the format as it was last written.
+    static constexpr uint8_t Version = 0;
+
     explicit DefaultSerializer(Io::SystemPath filename) : filename(std::move(filename)) {}
 
     /// Empty when the file is missing or damaged.

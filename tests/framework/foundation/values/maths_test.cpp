@@ -14,7 +14,10 @@ using namespace testing;
 
 MATCHER_P(IsNear, expected, "") { return glm::distance(arg, expected) < 0.0001f; }
 
-TEST(AngleTest, NeverWraps) {
+// Texts are written in the player's culture, which needs a running game.
+using MathsTextTest = Testing::RuntimeTest;
+
+TEST_F(MathsTextTest, AnglesNeverWrap) {
     EXPECT_EQ(Angle::Lerp(Angle::FromDegrees(350), Angle::FromDegrees(10), 0.5f).ToString(), "180.0°");
     EXPECT_FLOAT_EQ(Angle::degrees270.Normalise(Angle::degrees180, false), 1.5f);
     EXPECT_EQ(Angle::degrees270.Normalise(Angle::degrees180, true), 1);
@@ -23,7 +26,7 @@ TEST(AngleTest, NeverWraps) {
     EXPECT_EQ(QuaternionExtensions::GetForward(EulerAngles::FromDegrees(0, 90, 0).ToQuaternion()), Normal::right);
 }
 
-TEST(NormalTest, IsOfLengthOneOrZero) {
+TEST_F(MathsTextTest, NormalsAreOfLengthOneOrZero) {
     EXPECT_EQ(Normal::FromNonNormalisedVector(0, 0.00001f, 0).ToVector3(), Vector3());
     EXPECT_EQ(Normal::Cross(Normal::up, Normal::up), Normal());
     EXPECT_EQ(Normal::Cross(Normal::right, Normal::up), Normal::forward);
@@ -42,10 +45,40 @@ TEST(NormalTest, EqualAndOppositeDirectionsHaveAnAngleDespiteRounding) {
     EXPECT_EQ(Angle::CalculateAngleBetween(Vector3(1, 4, 0), Vector2(-1, -4)), Angle::degrees180);
 }
 
+TEST_F(MathsTextTest, AnglesAndLengthsArePrintedInThePlayersCulture) {
+    platform.device.language = "de";
+    Relaunch();
+    EXPECT_EQ(EulerAngles::FromDegrees(45, 0, 1440.5f).ToString(), "{45,0°, 0,0°, 1.440,5°}");
+    EXPECT_THAT([] { Normal::FromNormalisedVector(0, 0, 1.5f); },
+                ThrowsMessage<ArgumentOutOfRangeError>(StrEq("vector is non-normalised. magnitudeSquared=2,25")));
+}
+
 TEST(Vector3ExtensionsTest, ToleranceIsRelativeAndProjectionUnlimited) {
     EXPECT_TRUE(Vector3Extensions::Approximately({1000, 0, 0}, {1000.0005f, 0, 0}));
     EXPECT_FALSE(Vector3Extensions::Approximately({0, 0, 0.0000001f}, {}));
     EXPECT_EQ(Vector3Extensions::InverseLerp({1, 0, 0}, {3, 0, 0}, {4, 9, 0}), 1.5f);
+}
+
+TEST(HermiteSpline3Test, ComparesNodesByTimeAndRanksANonNumberWithAll) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float x, y;
+        int order;
+    } cases[] = {{0, 1, -1}, {1, 0, 1}, {0.5f, 0.5f, 0}, {nan, 1, 0}, {1, nan, 0}};
+    for (const auto& [x, y, order] : cases) {
+        EXPECT_EQ(HermiteSpline3::comparer.Compare({.normalisedTime = x}, {.normalisedTime = y}), order) << x << y;
+    }
+}
+
+TEST(HermiteSpline3Test, IsStoredAndReadBackAsItWas) {
+    const HermiteSpline3 spline({{Vector3(3, 0, 0), Vector3(0, 1, 0), 1}, {{}, Vector3(1, 0, 0), 0}});
+    const Json stored = Writer().Write(spline);
+    HermiteSpline3 read;
+    Reader().Read(read, Json::Parse(stored.ToString()));
+    EXPECT_EQ(read.Length(), 3);
+    ASSERT_EQ(std::distance(read.begin(), read.end()), 2);
+    EXPECT_EQ(read.begin()->normalisedTime, 0);
+    EXPECT_EQ(read.CalculateValue(0.25f), spline.CalculateValue(0.25f));
 }
 
 TEST(HermiteSpline3Test, SortsItsNodesAndGoesOnPastTheEnds) {
@@ -57,7 +90,7 @@ TEST(HermiteSpline3Test, SortsItsNodesAndGoesOnPastTheEnds) {
     EXPECT_THAT(spline.CalculateValue(0.6f), IsNear(x * 1.875f));
     EXPECT_THAT(spline.CalculateGradient(0.6f), IsNear(x * 1.5f));
     EXPECT_THAT(spline.CalculateGradient(0.9f), IsNear(x * 2.f));
-    EXPECT_THROW(HermiteSpline3({}).CalculateValue(0), InvalidOperationError);
+    EXPECT_THROW(HermiteSpline3().CalculateValue(0), InvalidOperationError);
 }
 
 TEST(NewtonianMotionTest, StepsInWholeTenths) {
@@ -120,6 +153,13 @@ TEST(InterpolatorTest, EachKindFollowsItsOwnPath) {
     cubic.AddDataPoint({10}, {Vector3(1), Vector3(3)});
     EXPECT_EQ(cubic.Interpolate({5}).item1, Vector3(0.125f));
     EXPECT_EQ(cubic.Interpolate({5}).item2, Vector3(0.75f));
+    // At the ends the curve gives back the samples exactly.
+    const PositionAndVelocity start{Vector3(1, 2, 3), Vector3(-4, 5, 6)}, end{Vector3(7, -8, 9), Vector3(1, 0, -2)};
+    using Cubic = Vector3CubicHermiteInterpolator<Moment>;
+    EXPECT_EQ(Cubic::CalculateValue(start, end, 0), start.item1);
+    EXPECT_EQ(Cubic::CalculateVelocity(start, end, 0), start.item2);
+    EXPECT_EQ(Cubic::CalculateValue(start, end, 1), end.item1);
+    EXPECT_EQ(Cubic::CalculateVelocity(start, end, 1), end.item2);
 
     NormalLinearInterpolator<Moment> facing({0}, Normal::forward);
     facing.AddDataPoint({1}, Normal::right);
@@ -148,14 +188,15 @@ TEST(InterpolationTest, ACorrectionHidesTheJumpAndThenSwitchesItselfOff) {
     auto driver = Interpolation<Moment, Vector3>::Create<Vector3LinearInterpolator<Moment>>({0}, {}, correction);
     const Tracked listener;
     std::vector<float> shown;
-    driver.onUpdate.Add(&listener, [&](const Moment&, const Vector3& data) { shown.push_back(data.x); });
+    IInterpolation<Moment, Vector3>& stream = driver;
+    stream.OnUpdate().Add(&listener, [&](const Moment&, const Vector3& data) { shown.push_back(data.x); });
 
-    driver.CalculateInterpolatedData({1});
-    driver.AddDataPoint({1}, Vector3(4));
-    driver.ResetErrorCorrection({1});
-    for (const float time : {1, 2, 3}) driver.CalculateInterpolatedData({time});
+    stream.CalculateInterpolatedData({1});
+    stream.AddDataPoint({1}, Vector3(4));
+    stream.ResetErrorCorrection({1});
+    for (const float time : {1, 2, 3}) stream.CalculateInterpolatedData({time});
     EXPECT_THAT(shown, ElementsAre(0, 0, 6, 12));
-    EXPECT_EQ(driver.CurrentData(), Vector3(12));
+    EXPECT_EQ(stream.CurrentData(), Vector3(12));
     EXPECT_FALSE(correction->IsEnabled());
 }
 

@@ -62,6 +62,19 @@ TEST_F(SceneHelpersTest, BoxesMeetByCornersOrEdges) {
     EXPECT_FALSE(BoxCollidersIntersect(*cube, *Box({2, 0, 2}, Vector3(2), 45))) << "only the bounds overlap";
 }
 
+TEST_F(SceneHelpersTest, AnEdgeTooShortForADirectionHasNone) {
+    ColliderHelper::Corners corners{};
+    corners[0] = {1, 1, 1};
+    corners[1] = {1.000001f, 1, 1};
+    corners[4] = {1, 1, -1};
+    const ColliderHelper::EdgeRay along(corners, 0, 4), stub(corners, 0, 1);
+    EXPECT_EQ(along.ray.direction, Vector3(0, 0, -1));
+    EXPECT_EQ(along.distance, 2);
+    EXPECT_EQ(stub.ray.direction, Vector3());
+    EXPECT_TRUE(along.Hits({{1, 1, 0}, Vector3(0.5f)}));
+    EXPECT_FALSE(along.Hits({{1, 1, -3}, Vector3(0.5f)}));
+}
+
 TEST_F(SceneHelpersTest, CamerasKeepTheirWidthOnAnyScreen) {
     const Ref<Engine::Camera> camera = Spawn<Engine::Camera>();
     camera->GetGameObject().AddComponent<HorizontalFov>()->fieldOfView = 90;
@@ -79,6 +92,35 @@ TEST_F(SceneHelpersTest, AnArrowThatPointsBackStillHasAHead) {
     ASSERT_EQ(lines.size(), 5u);
     for (const Engine::DebugLine& barb : std::span(lines).subspan(1)) {
         EXPECT_FLOAT_EQ(glm::distance(barb.to, Vector3(0, 0, -7.5f)), 1);
+    }
+}
+
+TEST_F(SceneHelpersTest, ALineTakesOnlyWhatItsAttributesWereMadeWith) {
+    using Type = DebugHelper::LineAttributes::Type;
+    const Base::Colour red{1, 0, 0};
+    DebugHelper::LineAttributes plain;
+    plain.colour = red;
+    plain.duration = 3;
+    plain.depthTest = true;
+    const struct {
+        DebugHelper::LineAttributes attributes;
+        Type type;
+        Base::Colour colour;
+        double seconds;
+        bool depthTest;
+    } cases[] = {
+        {plain, Type::Default, Base::Colour::White(), 0, false},
+        {DebugHelper::LineAttributes(red), Type::Colour, red, 0, false},
+        {DebugHelper::LineAttributes(red, 2), Type::ColourDuration, red, 2, false},
+        {DebugHelper::LineAttributes(red, 2, true), Type::ColourDurationDepthTest, red, 2, true},
+    };
+    const std::vector<Engine::DebugLine>& lines = Engine::Slot<Engine::RenderWorld>().debugLines;
+    for (const auto& [attributes, type, colour, seconds, depthTest] : cases) {
+        DebugHelper::DrawLine({}, {1, 0, 0}, attributes);
+        EXPECT_EQ(attributes.type, type);
+        EXPECT_EQ(lines.back().colour, colour) << static_cast<int>(type);
+        EXPECT_EQ(lines.back().until > Engine::Time::Now() + 1, seconds > 0) << static_cast<int>(type);
+        EXPECT_EQ(lines.back().depthTest, depthTest) << static_cast<int>(type);
     }
 }
 
