@@ -24,12 +24,15 @@ void UiAnimatePopulator::Refresh() {
 
 void UiAnimatePopulator::OnEnable() {
     UiPopulator::OnEnable();
-    if (WasSetup()) Apply();
+    if (!WasSetup()) return;
+    DataUpdate();
+    RefreshAnimate();
 }
 
 UpdateState UiAnimatePopulator::OnUpdate() {
     const UpdateState state = UiPopulator::OnUpdate();
-    Apply();
+    DataUpdate();
+    RefreshAnimate();
     return state;
 }
 
@@ -38,8 +41,10 @@ void UiAnimatePopulator::StateHasChangedListener(bool inconsequential) {
 }
 
 bool UiAnimatePopulator::Setup() {
+    // What the kind animates with is tested first, or the first refresh would find it missing.
     if (!CanAnimate() || !UiPopulatorOf::Setup()) return false;
-    Apply();
+    DataUpdate();
+    RefreshAnimate();
     return true;
 }
 
@@ -48,10 +53,11 @@ void UiAnimatePopulator::Initialise() {
     data->stateHasChangedEvent.Add(this, &UiAnimatePopulator::StateHasChangedListener);
 }
 
-void UiAnimatePopulator::Apply() {
-    data->SetAnimationTimeValues(TotalAnimationTime());
-    RefreshAnimate();
+void UiAnimatePopulator::Shutdown() {
+    data->stateHasChangedEvent.Remove(this, &UiAnimatePopulator::StateHasChangedListener);
 }
+
+void UiAnimatePopulator::DataUpdate() { data->SetAnimationTimeValues(TotalAnimationTime()); }
 
 void UiAnimatePopulator::UpdateGameObjectActiveStateFromData() {
     if (allowDisableGameObjectOnState) GetGameObject().SetActive(data->AnimateState() != disableGameObjectState);
@@ -67,8 +73,10 @@ void UiAnimatePopulatorSingleClip::AddClip(const Shared<Engine::AnimationClip>& 
 
 void UiAnimatePopulatorSingleClip::SetClip(const Shared<Engine::AnimationClip>& clip) {
     cachedAnimation->SetClip(clip);
+    // A clip changed at rest is shown too.
     skipAnimationUpdate = false;
-    Apply();
+    DataUpdate();
+    RefreshAnimate();
 }
 
 const std::string& UiAnimatePopulatorSingleClip::ClipName() const { return cachedAnimation->Clip()->Name(); }
@@ -93,7 +101,7 @@ void UiAnimatePopulatorSingleClip::RefreshAnimate() {
     if (!skipAnimationUpdate) {
         Engine::ClipState& state = cachedAnimation->State(ClipName());
         state.enabled = true;
-        state.normalisedTime = data->NormalizedPlaybackTime();
+        state.normalisedTime = NormalizedPlaybackTime();
         state.weight = 1;
         cachedAnimation->Sample();
         // Or it would be blended into the next clip's samples.
@@ -120,7 +128,7 @@ public:
 protected:
     bool CanAnimate() const override { return !curve.IsEmpty(); }
     float TotalAnimationTime() const override { return curve.EndTime(); }
-    float CurrentCurveValue() const { return curve.Evaluate(data->NormalizedPlaybackTime() * TotalAnimationTime()); }
+    float CurrentCurveValue() const { return curve.Evaluate(NormalizedPlaybackTime() * TotalAnimationTime()); }
 
 private:
     Curve curve;

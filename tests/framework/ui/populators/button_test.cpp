@@ -1,3 +1,5 @@
+#include "engine/animation/clip_player.h"
+#include "engine/content/content.h"
 #include "engine/ui/graphic.h"
 #include "populator_test.h"
 
@@ -55,6 +57,25 @@ TEST_F(ButtonPopulatorTest, TheBackKeyPressesItUnlessItIsCoveredAndNeverPressesT
     RunFrames(2);
     finger.PressKey(Engine::Key::Escape);
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// The clip is ready before the first press, and a press in mid-animation starts it over.
+TEST_F(PopulatorTest, AButtonLoadsItsPressClipAtItsSetUpAndPlaysItAtEachPress) {
+    AddFile("animation/animation_button_lightclick.json",
+            R"({"type": "AnimationClip", "tracks": {"scale": [[0, 1], [0.1, 0.9], [0.2, 1]]}})");
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeButton", "name": "buy", "animation": "LightClick"})",
+        R"({"name": "Buy", "rect": {"size": 200}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": "ui/panel#buy"})");
+    const Ref<Engine::ClipPlayer> player = View("Buy")->GetComponent<Engine::ClipPlayer>();
+    ASSERT_TRUE(player && player->Clip());
+    EXPECT_EQ(player->Clip(),
+              Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>("Animation/animation_button_lightclick"));
+    EXPECT_FALSE(player->IsPlaying());
+    finger.Press(*View("Buy"));
+    RunFrames(2);
+    EXPECT_TRUE(player->IsPlaying());
+    finger.Release().Wait(1s);
+    EXPECT_FALSE(player->IsPlaying());
 }
 
 TEST_F(PopulatorTest, AnInvalidAddressIsFlaggedButStillReported) {
