@@ -124,6 +124,9 @@ public:
         }
 
         Shared<UiDataStorageNodeImage> imageData;
+        /// Built at the set-up, for a state that has its node.
+        ElementValue<Shared<Sprite>> spriteValue;
+        ElementValue<Colour> colourValue;
     };
 
     static void Describe(Reflect<UiPhasePopulatorImage>& type) {
@@ -138,9 +141,9 @@ public:
     Shared<UiDataStorageNode> Node() const override { return nullptr; }
     void Register(const Shared<UiDataStorageNode>&) override {}
     void Refresh() override {
-        const auto& node = stateList[phaseTransform->GetGameObject().SiblingIndex() % stateList.size()].imageData;
-        SetImageSprite(node ? node->sprite.ValueOr(defaultSprite) : defaultSprite);
-        SetImageColor(node ? node->colour.ValueOr(defaultColour) : defaultColour);
+        const State& state = stateList[phaseTransform->GetGameObject().SiblingIndex() % stateList.size()];
+        SetImageSprite(state.imageData ? state.spriteValue.Value() : defaultSprite);
+        SetImageColor(state.imageData ? state.colourValue.Value() : defaultColour);
     }
 
 private:
@@ -148,6 +151,11 @@ private:
         if (!phaseTransform || !HasImage() || stateList.empty()) return false;
         defaultSprite = ImageSprite();
         defaultColour = ImageColor();
+        for (State& state : stateList) {
+            if (!state.imageData) continue;
+            state.spriteValue = {state.imageData->sprite, defaultSprite};
+            state.colourValue = {state.imageData->colour, defaultColour};
+        }
         return true;
     }
 

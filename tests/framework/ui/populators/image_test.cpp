@@ -44,5 +44,22 @@ TEST_F(PopulatorTest, AManualSequenceLeavesAFrameworkImageAlone) {
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre(HasSubstr("cannot be set up")));
 }
 
+// Rows alternate by their place among their siblings; a state without a node keeps the authored look.
+TEST_F(PopulatorTest, PhaseImagesAlternateByPlaceAndFallBackToTheAuthoredLook) {
+    std::string rows;
+    for (int row = 0; row < 5; ++row) {
+        rows += std::string(row ? "," : "") + R"({"name": "Row)" + std::to_string(row) +
+                R"(", "rect": {}, "Image": "#ffffff", "UiPhasePopulatorImage": {"stateList": ["ui/panel#odd", {}]}})";
+    }
+    OpenNodes(R"({"type": "UiDataStorageNodeImage", "name": "odd"})",
+              R"({"name": "Rows", "rect": {}, "children": [)" + rows + "]}");
+    Node<UiDataStorageNodeImage>("odd")->colour.SetValue(Colour{1, 0, 0, 1});
+    RunFrames(1);
+    for (int row = 0; row < 5; ++row) {
+        const Colour expected = row % 2 == 0 ? Colour{1, 0, 0, 1} : Colour::White();
+        EXPECT_EQ(The<Engine::Image>("Row" + std::to_string(row)).GetColour(), expected) << row;
+    }
+}
+
 }
 }
