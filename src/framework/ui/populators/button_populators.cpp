@@ -218,6 +218,12 @@ public:
     }
 
 private:
+    bool Setup() override {
+        if (!UiButtonPopulator::Setup()) return false;
+        dragData.reset();
+        return true;
+    }
+
     std::optional<PointerEvent> dragData;
 };
 
