@@ -78,6 +78,35 @@ TEST_F(PopulatorTest, AButtonLoadsItsPressClipAtItsSetUpAndPlaysItAtEachPress) {
     EXPECT_FALSE(player->IsPlaying());
 }
 
+// The button's own image, a listed image and a listed label take the node's enabled or disabled colour; without
+// the flags nothing changes.
+TEST_F(PopulatorTest, AButtonsGraphicsFollowItsStateOnlyWithTheFlags) {
+    const auto button = [](const std::string& name, int flags) {
+        return R"({"name": ")" + name +
+               R"(", "rect": {"size": 100}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": {
+                   "buttonData": "ui/panel#buy", "imageChangeFlags": )" +
+               std::to_string(flags) + R"(, "imageChangeList": ["Badge"], "textChangeList": ["Label"]},
+                   "children": [{"name": "Badge", "rect": {}, "Image": "#ffffff"},
+                                {"name": "Label", "rect": {}, "ZelvoranGlyphra": {"colour": "#ffffff"}}]})";
+    };
+    OpenNodes(R"({"type": "UiDataStorageNodeButton", "name": "buy", "colour": "#00ff00", "disabledColour": "#ff0000"})",
+              button("Coloured", 1) + "," + button("Plain", 0));
+    const auto buy = Node<UiDataStorageNodeButton>("buy");
+    const Colour green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    for (const bool enabled : {true, false, true}) {
+        buy->pressEnabled.SetValue(enabled);
+        RunFrames(1);
+        for (const char* part : {"", "Badge", "Label"}) {
+            const auto colourOf = [&](const char* name) {
+                const Ref<GameObject> root = View(name);
+                return (*part ? root->FindDescendant(part) : root)->GetComponent<Engine::Graphic>()->GetColour();
+            };
+            EXPECT_EQ(colourOf("Coloured"), enabled ? green : red) << part << enabled;
+            EXPECT_EQ(colourOf("Plain"), Colour::White()) << part;
+        }
+    }
+}
+
 TEST_F(PopulatorTest, AnInvalidAddressIsFlaggedButStillReported) {
     OpenNodes(R"({"type": "UiDataStorageNodeTextEntryButton", "name": "mail", "displayText": {}})",
               R"({"name": "Mail", "rect": {"size": 400}, "Image": "#ffffff", "Button": {},
