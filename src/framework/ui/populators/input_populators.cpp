@@ -293,15 +293,22 @@ public:
         type.Field("_id", &UiOnboardingPopulator::id).Required();
     }
 
-    std::string Id() const override { return data ? data->onboardingElementId.ValueOr(id) : id; }
-    /// `Id` reads the node itself.
-    void Refresh() override {}
+    std::string Id() const override { return idValue.DataAssigned() ? idValue.Value() : id; }
+    /// Builds the identifier's value at once, so a list entry answers before its start.
+    void Register(const Shared<UiDataStorageNode>& node) override {
+        UiPopulatorOf::Register(node);
+        idValue = {data->onboardingElementId, id};
+    }
+    void Refresh() override { id = idValue.Value(); }
 
 private:
+    /// For a node that content gave, which was never registered.
+    void Initialise() override { idValue = {data->onboardingElementId, id}; }
     Ref<Engine::Component> LinkedComponent() const override { return selectedComponent; }
 
     Ref<Engine::Component> selectedComponent;
     std::string id;
+    ElementValue<std::string> idValue;
 };
 
 REGISTER_TYPE(UiSwitchPopulator);
