@@ -39,6 +39,14 @@ public:
 
     bool Ui() const { return ui; }
     const Shot& GetShot() const { return shot; }
+    const Shared<GameObject>& Prefab() const { return shot.prefab; }
+    Vector3 Offset() const { return shot.offset; }
+    Quaternion Rotation() const { return shot.rotation; }
+    bool Orthographic() const { return shot.orthographic; }
+    float OrthographicSize() const { return shot.orthographicSize; }
+    float Near() const { return shot.near; }
+    float Far() const { return shot.far; }
+    float Fov() const { return shot.fov; }
     const Ref<GameObject>& PrefabInstance() const { return prefabInstance; }
     const Shared<Engine::RenderTexture>& Texture() const { return texture; }
 

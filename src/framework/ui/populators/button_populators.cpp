@@ -18,6 +18,10 @@ namespace {
 
 using Engine::PointerEvent;
 
+/// What a button's pointer handlers queue for the late update.
+enum class ClickState { PressedUp, PressedDown, Clicked };
+DESCRIBE_ENUM(ClickState, PressedUp, PressedDown, Clicked)
+
 /// Queues a frame's pointer events and replays them on the node in the late update. Its times are scaled ones.
 class UiButtonPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeButton>,
                           public Engine::IPointerDownHandler,
@@ -47,6 +51,11 @@ public:
     }
 
 protected:
+    bool Setup() override {
+        const bool setUp = UiInteractablePopulatorOf::Setup();
+        if (data && data->UseClickAnimation()) LoadAnimations();
+        return setUp;
+    }
     void Initialise() override { holdDuration = {data->holdDuration, holdDownDuration}; }
 
     // The queue is taken first, so that a handler that throws or comes back here has nothing replayed twice.
@@ -62,8 +71,11 @@ protected:
         FollowFingers();
     }
 
+public:
+    bool HasButtonData() const { return data != nullptr; }
+
 private:
-    enum class ClickState { PressedUp, PressedDown, Clicked };
+    using Animation = UiDataStorageNodeButton::Animation;
 
     void Queue(ClickState state, const PointerEvent& event) {
         if (cancelButtonInteractionsAfterTouchedDown) return;
@@ -95,15 +107,19 @@ private:
 
     void Replay(ClickState state, const PointerEvent* pointer) {
         pressedTime.reset();
-        if (state == ClickState::PressedDown) {
-            pressedTime = Engine::Time::Now();
-            wasHeld = false;
-            data->OnPressedDown(pointer);
-            if (data->UseClickAnimation() && !IsDestroyed()) StartAnimation();
-        } else if (state == ClickState::PressedUp) {
-            data->OnPressedUp(pointer);
-        } else if (!wasHeld) {
-            data->OnPressed(pointer);
+        switch (state) {
+            case ClickState::PressedDown:
+                pressedTime = Engine::Time::Now();
+                wasHeld = false;
+                data->OnPressedDown(pointer);
+                if (data->UseClickAnimation() && !IsDestroyed()) PrepareAnimation();
+                break;
+            case ClickState::PressedUp: data->OnPressedUp(pointer); break;
+            case ClickState::Clicked:
+                if (!wasHeld) data->OnPressed(pointer);
+                break;
+            default:
+                throw ArgumentOutOfRangeError("We do not know how to handle the passed element: " + EnumName(state));
         }
     }
 
@@ -125,21 +141,43 @@ private:
         if (fingers == 0) hasBeenTouchedDown = cancelButtonInteractionsAfterTouchedDown = false;
     }
 
-    void StartAnimation() {
-        const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>(
-            "Animation/animation_button_" + ToLowerAscii(EnumName(data->animation.Value())));
-        if (!clip) return;
+    /// The press clips are loaded once, when the node uses one at the set-up.
+    void LoadAnimations() {
         if (!animationBehaviour) {
             animationBehaviour = GetGameObject().AddComponent<Engine::ClipPlayer>();
             animationBehaviour->SetAutoPlay(false);
         }
-        // A press in mid-animation starts from the first pose again.
-        if (animationBehaviour->IsPlaying()) {
-            animationBehaviour->Rewind();
-            animationBehaviour->Sample();
+        for (const Animation animation : EnumValues<Animation>()) {
+            const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>(
+                "Animation/animation_button_" + ToLowerAscii(EnumName(animation)));
+            if (clip) animationBehaviour->SetClip(clip);
+            animationMap.Set(animation, clip);
         }
+    }
+
+    void PrepareAnimation() {
+        if (!data->animation.Assigned()) {
+            currentAnimation.reset();
+            return StopAnimation();
+        }
+        currentAnimation = data->animation.Value();
+        StartAnimation(animationMap.GetOr(*currentAnimation));
+    }
+
+    void StartAnimation(const Shared<Engine::AnimationClip>& clip) {
+        StopAnimation();
+        if (!clip || !animationBehaviour) return;
+        animationBehaviour->AddClip(clip, clip->Name());
         animationBehaviour->SetClip(clip);
         animationBehaviour->Play();
+    }
+
+    /// A press in mid-animation starts from the first pose again.
+    void StopAnimation() {
+        if (!animationBehaviour || !animationBehaviour->IsPlaying()) return;
+        animationBehaviour->Rewind();
+        animationBehaviour->Sample();
+        animationBehaviour->Stop();
     }
 
     bool multiTouchCancelsButtonInteraction = false;
@@ -149,6 +187,8 @@ private:
     float holdDownDuration = 0;
     Ref<Engine::ClipPlayer> animationBehaviour;
 
+    std::optional<Animation> currentAnimation;
+    OrderedMap<Animation, Shared<Engine::AnimationClip>> animationMap;
     ElementValue<float> holdDuration;
     /// They survive a disable, and are replayed on enabling.
     std::vector<ClickState> clickStates;
@@ -178,6 +218,12 @@ public:
     }
 
 private:
+    bool Setup() override {
+        if (!UiButtonPopulator::Setup()) return false;
+        dragData.reset();
+        return true;
+    }
+
     std::optional<PointerEvent> dragData;
 };
 

@@ -28,15 +28,15 @@ class UiImagePopulatorOf : public UiPopulatorOf<TNode>, public ImageTarget {
 public:
     void OnAfterLoad() override { DefaultToImageOn(this->GetGameObject()); }
     void Refresh() override {
-        ImageGraphic().SetColour(colour.Value());
-        ImageGraphic().SetEnabled(!disabled.Value());
+        SetImageColor(colour.Value());
+        SetImageEnabled(!disabled.Value());
     }
 
 protected:
     bool Setup() override { return HasImage() && UiPopulatorOf<TNode>::Setup(); }
     void Initialise() override {
         colour = {this->data->colour, ImageColor()};
-        disabled = {this->data->disabled, !ImageGraphic().Enabled()};
+        disabled = {this->data->disabled, !ImageEnabled()};
     }
 
     ElementValue<Colour> colour;
@@ -50,7 +50,7 @@ public:
     void Refresh() override {
         SetImageSprite(sprite.Value());
         UiImagePopulatorOf::Refresh();
-        ImageGraphic().SetMaterial(material.Value());
+        SetImageMaterial(material.Value());
         SetFillAmount(fillAmount.Value());
     }
 
@@ -58,7 +58,7 @@ private:
     void Initialise() override {
         UiImagePopulatorOf::Initialise();
         sprite = {data->sprite, ImageSprite()};
-        material = {data->material, ImageGraphic().Graphic::GetMaterial()};
+        material = {data->material, ImageMaterial()};
         fillAmount = {data->fillAmount, FillAmount()};
     }
     bool UseObservers() const override { return true; }
@@ -102,7 +102,15 @@ class UiImageSequencePopulator : public UiSequencePopulator {
     }
 };
 
+/// Drives the toolkit's image only: a framework image beside it is left alone.
 class UiManualImageSequencePopulator : public UiSequencePopulator {
+public:
+    void OnAfterLoad() override {
+        zelvoranImage = nullptr;
+        DefaultToOwn(image);
+    }
+
+private:
     int64_t ChooseFrame(int64_t count) const override { return Clamp<int64_t>(index.Value(), 0, count - 1); }
 };
 
@@ -116,6 +124,9 @@ public:
         }
 
         Shared<UiDataStorageNodeImage> imageData;
+        /// Built at the set-up, for a state that has its node.
+        ElementValue<Shared<Sprite>> spriteValue;
+        ElementValue<Colour> colourValue;
     };
 
     static void Describe(Reflect<UiPhasePopulatorImage>& type) {
@@ -130,9 +141,9 @@ public:
     Shared<UiDataStorageNode> Node() const override { return nullptr; }
     void Register(const Shared<UiDataStorageNode>&) override {}
     void Refresh() override {
-        const auto& node = stateList[phaseTransform->GetGameObject().SiblingIndex() % stateList.size()].imageData;
-        SetImageSprite(node ? node->sprite.ValueOr(defaultSprite) : defaultSprite);
-        ImageGraphic().SetColour(node ? node->colour.ValueOr(defaultColour) : defaultColour);
+        const State& state = stateList[phaseTransform->GetGameObject().SiblingIndex() % stateList.size()];
+        SetImageSprite(state.imageData ? state.spriteValue.Value() : defaultSprite);
+        SetImageColor(state.imageData ? state.colourValue.Value() : defaultColour);
     }
 
 private:
@@ -140,6 +151,11 @@ private:
         if (!phaseTransform || !HasImage() || stateList.empty()) return false;
         defaultSprite = ImageSprite();
         defaultColour = ImageColor();
+        for (State& state : stateList) {
+            if (!state.imageData) continue;
+            state.spriteValue = {state.imageData->sprite, defaultSprite};
+            state.colourValue = {state.imageData->colour, defaultColour};
+        }
         return true;
     }
 

@@ -2,6 +2,7 @@
 
 #include "base/reflection.h"
 #include "engine/content/content.h"
+#include "engine/render/material.h"
 #include "engine/ui/image.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 
@@ -34,6 +35,18 @@ Colour ImageTarget::ImageColor() const { return ImageGraphic().Graphic::GetColou
 
 void ImageTarget::SetImageSprite(const Shared<Engine::Sprite>& sprite) const {
     zelvoranImage ? zelvoranImage->SetSprite(sprite) : image->SetSprite(sprite);
+}
+
+void ImageTarget::SetImageColor(const Colour& colour) const { ImageGraphic().SetColour(colour); }
+
+bool ImageTarget::ImageEnabled() const { return ImageGraphic().Enabled(); }
+
+void ImageTarget::SetImageEnabled(bool enabled) const { ImageGraphic().SetEnabled(enabled); }
+
+Shared<Engine::Material> ImageTarget::ImageMaterial() const { return ImageGraphic().Graphic::GetMaterial(); }
+
+void ImageTarget::SetImageMaterial(const Shared<Engine::Material>& material) const {
+    ImageGraphic().SetMaterial(material);
 }
 
 float ImageTarget::FillAmount() const { return zelvoranImage ? zelvoranImage->FillAmount() : image->FillAmount(); }

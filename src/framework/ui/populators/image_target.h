@@ -6,6 +6,7 @@
 namespace Engine {
 class Graphic;
 class Image;
+class Material;
 class Sprite;
 }
 
@@ -28,6 +29,12 @@ protected:
     Shared<Engine::Sprite> ImageSprite() const;
     Colour ImageColor() const;
     void SetImageSprite(const Shared<Engine::Sprite>& sprite) const;
+    void SetImageColor(const Colour& colour) const;
+    bool ImageEnabled() const;
+    void SetImageEnabled(bool enabled) const;
+    /// The authored material, without overrides.
+    Shared<Engine::Material> ImageMaterial() const;
+    void SetImageMaterial(const Shared<Engine::Material>& material) const;
     float FillAmount() const;
     void SetFillAmount(float amount) const;
 

@@ -176,6 +176,8 @@ public:
         type.Field("toggleOnGameObject", &UiTogglePopulator::toggleOnGameObject);
     }
 
+    const Ref<Engine::Toggle>& ToggleComponent() const { return target; }
+
     void Refresh() override { target->SetIsOn(ticked.Value()); }
 
 private:
@@ -201,6 +203,8 @@ public:
         DescribeParts(type, "toggleGroupData", "toggleGroup");
     }
 
+    const Ref<Engine::ToggleGroup>& ToggleGroupComponent() const { return target; }
+
     void Refresh() override { target->SetAllowSwitchOff(allowSwitchOff.Value()); }
 
 private:
@@ -213,6 +217,8 @@ private:
 class UiSliderPopulator : public UiComponentPopulator<UiDataStorageNodeSlider, Engine::Slider> {
 public:
     static void Describe(Reflect<UiSliderPopulator>& type) { DescribeParts(type, "sliderData", "slider"); }
+
+    const Ref<Engine::Slider>& SliderComponent() const { return target; }
 
     void Refresh() override { target->SetValue(sliderValue.Value()); }
 
@@ -250,17 +256,29 @@ private:
         hideInputValue = {data->hideInputValue, target->HideDeviceInput()};
         canEdit = {data->canEdit, target->Interactable()};
 
-        target->SetText(data->stringValue.ValueOr(target->Text()));
-        target->ValueChanged.Add(this, [this](const std::string& text) { data->OnChanged(text); });
-        target->EditEnded.Add(this, [this](const std::string& text) { data->OnComplete(text); });
-        data->stringValue.onChanged.Add(this,
-                                        [this](const std::string&, const std::string& text) { target->SetText(text); });
+        stringValue = {data->stringValue, target->Text()};
+        target->SetText(stringValue.Value());
+        target->ValueChanged.Add(data.Get(), &UiDataStorageNodeInput::OnChanged);
+        target->EditEnded.Add(data.Get(), &UiDataStorageNodeInput::OnComplete);
+        stringValue.Data().onChanged.Add(this, &UiInputPopulator::OnStringValueChanged);
+    }
+    void Shutdown() override {
+        stringValue.Data().onChanged.Remove(this, &UiInputPopulator::OnStringValueChanged);
+        if (!target) return;
+        target->ValueChanged.Remove(data.Get(), &UiDataStorageNodeInput::OnChanged);
+        target->EditEnded.Remove(data.Get(), &UiDataStorageNodeInput::OnComplete);
     }
     bool UseObservers() const override { return true; }
     void RegisterObservers() override {
         RegisterForObservation(contentType, characterLimitValue, lineLimitValue, hideInputValue, canEdit);
     }
+    void UnregisterObservers() override {
+        UnregisterForObservation(contentType, characterLimitValue, lineLimitValue, hideInputValue, canEdit);
+    }
 
+    void OnStringValueChanged(const std::string&, const std::string& text) { target->SetText(text); }
+
+    ElementValue<std::string> stringValue;
     ElementValue<InputContentType> contentType;
     ElementValue<int> characterLimitValue, lineLimitValue;
     ElementValue<bool> hideInputValue, canEdit;
@@ -275,15 +293,22 @@ public:
         type.Field("_id", &UiOnboardingPopulator::id).Required();
     }
 
-    std::string Id() const override { return data ? data->onboardingElementId.ValueOr(id) : id; }
-    /// `Id` reads the node itself.
-    void Refresh() override {}
+    std::string Id() const override { return idValue.DataAssigned() ? idValue.Value() : id; }
+    /// Builds the identifier's value at once, so a list entry answers before its start.
+    void Register(const Shared<UiDataStorageNode>& node) override {
+        UiPopulatorOf::Register(node);
+        idValue = {data->onboardingElementId, id};
+    }
+    void Refresh() override { id = idValue.Value(); }
 
 private:
+    /// For a node that content gave, which was never registered.
+    void Initialise() override { idValue = {data->onboardingElementId, id}; }
     Ref<Engine::Component> LinkedComponent() const override { return selectedComponent; }
 
     Ref<Engine::Component> selectedComponent;
     std::string id;
+    ElementValue<std::string> idValue;
 };
 
 REGISTER_TYPE(UiSwitchPopulator);

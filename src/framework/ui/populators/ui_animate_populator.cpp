@@ -24,12 +24,15 @@ void UiAnimatePopulator::Refresh() {
 
 void UiAnimatePopulator::OnEnable() {
     UiPopulator::OnEnable();
-    if (WasSetup()) Apply();
+    if (!WasSetup()) return;
+    DataUpdate();
+    RefreshAnimate();
 }
 
 UpdateState UiAnimatePopulator::OnUpdate() {
     const UpdateState state = UiPopulator::OnUpdate();
-    Apply();
+    DataUpdate();
+    RefreshAnimate();
     return state;
 }
 
@@ -38,8 +41,10 @@ void UiAnimatePopulator::StateHasChangedListener(bool inconsequential) {
 }
 
 bool UiAnimatePopulator::Setup() {
+    // What the kind animates with is tested first, or the first refresh would find it missing.
     if (!CanAnimate() || !UiPopulatorOf::Setup()) return false;
-    Apply();
+    DataUpdate();
+    RefreshAnimate();
     return true;
 }
 
@@ -48,10 +53,11 @@ void UiAnimatePopulator::Initialise() {
     data->stateHasChangedEvent.Add(this, &UiAnimatePopulator::StateHasChangedListener);
 }
 
-void UiAnimatePopulator::Apply() {
-    data->SetAnimationTimeValues(TotalAnimationTime());
-    RefreshAnimate();
+void UiAnimatePopulator::Shutdown() {
+    data->stateHasChangedEvent.Remove(this, &UiAnimatePopulator::StateHasChangedListener);
 }
+
+void UiAnimatePopulator::DataUpdate() { data->SetAnimationTimeValues(TotalAnimationTime()); }
 
 void UiAnimatePopulator::UpdateGameObjectActiveStateFromData() {
     if (allowDisableGameObjectOnState) GetGameObject().SetActive(data->AnimateState() != disableGameObjectState);
@@ -67,8 +73,10 @@ void UiAnimatePopulatorSingleClip::AddClip(const Shared<Engine::AnimationClip>& 
 
 void UiAnimatePopulatorSingleClip::SetClip(const Shared<Engine::AnimationClip>& clip) {
     cachedAnimation->SetClip(clip);
+    // A clip changed at rest is shown too.
     skipAnimationUpdate = false;
-    Apply();
+    DataUpdate();
+    RefreshAnimate();
 }
 
 const std::string& UiAnimatePopulatorSingleClip::ClipName() const { return cachedAnimation->Clip()->Name(); }
@@ -93,7 +101,7 @@ void UiAnimatePopulatorSingleClip::RefreshAnimate() {
     if (!skipAnimationUpdate) {
         Engine::ClipState& state = cachedAnimation->State(ClipName());
         state.enabled = true;
-        state.normalisedTime = data->NormalizedPlaybackTime();
+        state.normalisedTime = NormalizedPlaybackTime();
         state.weight = 1;
         cachedAnimation->Sample();
         // Or it would be blended into the next clip's samples.
@@ -120,7 +128,7 @@ public:
 protected:
     bool CanAnimate() const override { return !curve.IsEmpty(); }
     float TotalAnimationTime() const override { return curve.EndTime(); }
-    float CurrentCurveValue() const { return curve.Evaluate(data->NormalizedPlaybackTime() * TotalAnimationTime()); }
+    float CurrentCurveValue() const { return curve.Evaluate(NormalizedPlaybackTime() * TotalAnimationTime()); }
 
 private:
     Curve curve;
@@ -213,31 +221,61 @@ public:
     static void Describe(Reflect<UiAnimatorPopulator>& type) { DescribeParts(type, "animatorData", "animator"); }
 
     void Refresh() override {
-        const bool isAtEnd = target->NormalisedTime(data->layerToCheckValue.ValueOr(0)) >= 1;
+        const bool isAtEnd = target->NormalisedTime(layerToCheckValue.Value()) >= 1;
         if (!std::exchange(stateReachedEnd, isAtEnd) && isAtEnd) data->StateComplete();
     }
 
 private:
+    template <class T>
+    using Pair = StringPair<T>;
+
+    /// A value that the node holds at the set-up is applied at once, and stays the fallback.
+    template <class T, class Handler>
+    void Follow(ElementValue<T>& element, DataValue<T>& value, T fallback, Handler handler) {
+        element = {value, value.Assigned() ? value.Value() : std::move(fallback)};
+        if (value.Assigned()) (this->*handler)(element.Value(), element.Value());
+    }
+
     void Initialise() override {
         target->SetKeepsStateWhileDisabled(true);
-        Follow(data->triggerValue, [](Engine::Animator& animator, const auto& name) { animator.SetTrigger(name); });
-        Follow(data->stringBoolValue,
-               [](Engine::Animator& animator, const auto& pair) { animator.SetBool(pair.Key, pair.Value); });
-        Follow(data->stringFloatValue,
-               [](Engine::Animator& animator, const auto& pair) { animator.SetFloat(pair.Key, pair.Value); });
-        Follow(data->stringIntValue,
-               [](Engine::Animator& animator, const auto& pair) { animator.SetInteger(pair.Key, pair.Value); });
-        Follow(data->animatorSpeedValue, [](Engine::Animator& animator, float speed) { animator.SetSpeed(speed); });
+        Follow(triggerValue, data->triggerValue, {}, &UiAnimatorPopulator::TriggerValue_OnDataValueAssigned);
+        Follow(stringBoolValue, data->stringBoolValue, {}, &UiAnimatorPopulator::StringBoolValue_OnDataValueAssigned);
+        Follow(stringFloatValue, data->stringFloatValue, {},
+               &UiAnimatorPopulator::StringFloatValue_onDataValueAssigned);
+        Follow(stringIntValue, data->stringIntValue, {}, &UiAnimatorPopulator::StringIntValue_onDataValueAssigned);
+        Follow(animatorSpeedValue, data->animatorSpeedValue, 1.0f,
+               &UiAnimatorPopulator::AnimatorSpeedValue_OnDataValueAssigned);
+        layerToCheckValue = {data->layerToCheckValue, 0};
+        data->triggerValue.onAssigned.Add(this, &UiAnimatorPopulator::TriggerValue_OnDataValueAssigned);
+        data->stringBoolValue.onAssigned.Add(this, &UiAnimatorPopulator::StringBoolValue_OnDataValueAssigned);
+        data->animatorSpeedValue.onAssigned.Add(this, &UiAnimatorPopulator::AnimatorSpeedValue_OnDataValueAssigned);
+        data->stringFloatValue.onAssigned.Add(this, &UiAnimatorPopulator::StringFloatValue_onDataValueAssigned);
+        data->stringIntValue.onAssigned.Add(this, &UiAnimatorPopulator::StringIntValue_onDataValueAssigned);
     }
 
-    template <class T, class Apply>
-    void Follow(DataValue<T>& value, Apply apply) {
-        if (value.Assigned()) apply(*target, value.Value());
-        value.onAssigned.Add(this, [this, apply](const T&, const T& assigned) {
-            if (target) apply(*target, assigned);
-        });
+    // Each is heard on every assignment, also of the value the node already held, so a trigger fires every time.
+    void TriggerValue_OnDataValueAssigned(const std::string&, const std::string&) {
+        if (target) target->SetTrigger(triggerValue.Value());
+    }
+    void StringBoolValue_OnDataValueAssigned(const Pair<bool>&, const Pair<bool>&) {
+        if (target) target->SetBool(stringBoolValue.Value().Key, stringBoolValue.Value().Value);
+    }
+    void StringFloatValue_onDataValueAssigned(const Pair<float>&, const Pair<float>&) {
+        if (target) target->SetFloat(stringFloatValue.Value().Key, stringFloatValue.Value().Value);
+    }
+    void StringIntValue_onDataValueAssigned(const Pair<int>&, const Pair<int>&) {
+        if (target) target->SetInteger(stringIntValue.Value().Key, stringIntValue.Value().Value);
+    }
+    void AnimatorSpeedValue_OnDataValueAssigned(const float&, const float&) {
+        if (target) target->SetSpeed(animatorSpeedValue.Value());
     }
 
+    ElementValue<std::string> triggerValue;
+    ElementValue<Pair<bool>> stringBoolValue;
+    ElementValue<Pair<float>> stringFloatValue;
+    ElementValue<Pair<int>> stringIntValue;
+    ElementValue<float> animatorSpeedValue;
+    ElementValue<int> layerToCheckValue;
     bool stateReachedEnd = false;
 };
 

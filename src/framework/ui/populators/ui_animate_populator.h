@@ -31,8 +31,10 @@ protected:
 
     bool Setup() override;
     void Initialise() override;
-    /// Tells the node the length, and shows its time.
-    void Apply();
+    void Shutdown() override;
+    /// Tells the node the length, which sets its speed.
+    void DataUpdate();
+    float NormalizedPlaybackTime() const { return data->NormalizedPlaybackTime(); }
     void UpdateGameObjectActiveStateFromData();
 
 private:

@@ -3,7 +3,9 @@
 #include "base/reflection.h"
 #include "engine/render/material.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/ui/widgets/zelvoran_glyphra.h"
+#include "framework/ui/widgets/zelvoran_image.h"
 
 namespace Zelvoran::Ui {
 
@@ -27,6 +29,21 @@ void UiFeedbackPopulator::UnregisterForUpdate() {
     UiPopulator::UnregisterForUpdate(UpdateType::LateUpdate);
 }
 
+void UiInteractablePopulator::ImageReference::Describe(Reflect<ImageReference>& type) {
+    type.Field("image", &ImageReference::image);
+    type.Shorthand(ShortFor("image"));
+}
+
+void UiInteractablePopulator::ZelvoranImageReference::Describe(Reflect<ZelvoranImageReference>& type) {
+    type.Field("image", &ZelvoranImageReference::image);
+    type.Shorthand(ShortFor("image"));
+}
+
+void UiInteractablePopulator::TextReference::Describe(Reflect<TextReference>& type) {
+    type.Field("text", &TextReference::text);
+    type.Shorthand(ShortFor("text"));
+}
+
 void UiInteractablePopulator::Describe(Reflect<UiInteractablePopulator>& type) {
     type.Field("button", &UiInteractablePopulator::button);
     type.Field("imageChangeList", &UiInteractablePopulator::imageChangeList);
@@ -39,7 +56,17 @@ void UiInteractablePopulator::Describe(Reflect<UiInteractablePopulator>& type) {
 void UiInteractablePopulator::Refresh() {
     const bool on = interactableValue.Value();
     button->SetInteractable(on);
-    for (const Look& look : authoredLooks) Show(look, on);
+    if (imageChangeFlags == ImageChangeFlags::None) return;
+    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Show(looks, *own, on);
+    for (const ImageReference& reference : imageChangeList) {
+        if (reference.image) Show(reference, *reference.image, on);
+    }
+    for (const ZelvoranImageReference& reference : zelvoranImageChangeList) {
+        if (reference.image) Show(reference, *reference.image, on);
+    }
+    for (const TextReference& reference : textChangeList) {
+        if (reference.text) ShowLabel(reference, *reference.text, on);
+    }
 }
 
 void UiInteractablePopulator::OnAfterLoad() {
@@ -60,13 +87,36 @@ bool UiInteractablePopulator::SetupInteractable() {
     interactableValue = {interactableData->pressEnabled, button->Interactable()};
     if (imageChangeFlags == ImageChangeFlags::None) return true;
 
-    for (const auto& graphics : {{button->TargetGraphic()}, imageChangeList, zelvoranImageChangeList, textChangeList}) {
-        for (const Ref<Engine::Graphic>& graphic : graphics) {
-            if (graphic)
-                authoredLooks.push_back({graphic, graphic->Graphic::GetColour(), graphic->Graphic::GetMaterial()});
-        }
+    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Prepare(looks, *own, false);
+    for (ImageReference& reference : imageChangeList) {
+        if (reference.image) Prepare(reference, *reference.image, false);
+    }
+    for (ZelvoranImageReference& reference : zelvoranImageChangeList) {
+        if (reference.image) Prepare(reference, *reference.image, false);
+    }
+    for (TextReference& reference : textChangeList) {
+        if (reference.text) Prepare(reference, *reference.text, true);
     }
     return true;
+}
+
+void UiInteractablePopulator::Prepare(Looks& target, Engine::Graphic& graphic, bool isLabel) const {
+    UiDataStorageNodeInteractable& node = *interactableData;
+    if (HasFlag(imageChangeFlags, ImageChangeFlags::Colour)) {
+        const Colour authored = graphic.Graphic::GetColour();
+        target.colourValue = {node.colour, authored};
+        target.disabledColourValue = {node.disabledColour, authored};
+    }
+    if (!HasFlag(imageChangeFlags, ImageChangeFlags::Material)) return;
+    if (isLabel) {
+        const Shared<Engine::Material> original = static_cast<ZelvoranGlyphra&>(graphic).OriginalMaterial();
+        target.materialValue = {node.textMaterial, original};
+        target.disabledMaterialValue = {node.disabledTextMaterial, original};
+    } else {
+        const Shared<Engine::Material> authored = graphic.Graphic::GetMaterial();
+        target.materialValue = {node.material, authored};
+        target.disabledMaterialValue = {node.disabledMaterial, authored};
+    }
 }
 
 std::optional<Engine::PointerEvent> UiInteractablePopulator::TakeClick() {
@@ -74,16 +124,21 @@ std::optional<Engine::PointerEvent> UiInteractablePopulator::TakeClick() {
     return button->IsInteractable() ? click : std::nullopt;
 }
 
-void UiInteractablePopulator::Show(const Look& look, bool on) const {
-    const UiDataStorageNodeInteractable& node = *interactableData;
+void UiInteractablePopulator::Show(const Looks& shown, Engine::Graphic& graphic, bool on) const {
     if (HasFlag(imageChangeFlags, ImageChangeFlags::Colour)) {
-        look.graphic->SetColour((on ? node.colour : node.disabledColour).ValueOr(look.colour));
+        graphic.SetColour((on ? shown.colourValue : shown.disabledColourValue).Value());
     }
-    if (!HasFlag(imageChangeFlags, ImageChangeFlags::Material)) return;
-    if (const auto label = look.graphic.As<ZelvoranGlyphra>()) {
-        label->SetOverrideMaterial((on ? node.textMaterial : node.disabledTextMaterial).ValueOr(nullptr));
-    } else {
-        look.graphic->SetMaterial((on ? node.material : node.disabledMaterial).ValueOr(look.material));
+    if (HasFlag(imageChangeFlags, ImageChangeFlags::Material)) {
+        graphic.SetMaterial((on ? shown.materialValue : shown.disabledMaterialValue).Value());
+    }
+}
+
+void UiInteractablePopulator::ShowLabel(const Looks& shown, ZelvoranGlyphra& label, bool on) const {
+    if (HasFlag(imageChangeFlags, ImageChangeFlags::Colour)) {
+        label.SetColour((on ? shown.colourValue : shown.disabledColourValue).Value());
+    }
+    if (HasFlag(imageChangeFlags, ImageChangeFlags::Material)) {
+        label.SetOverrideMaterial((on ? shown.materialValue : shown.disabledMaterialValue).Value());
     }
 }
 

@@ -7,9 +7,14 @@
 namespace Engine {
 class Button;
 class Graphic;
+class Image;
+class Material;
 }
 
 namespace Zelvoran::Ui {
+
+class ZelvoranGlyphra;
+class ZelvoranImage;
 
 /// A populator that also answers its node once in every late update.
 class UiFeedbackPopulator : public UiPopulator {
@@ -33,6 +38,26 @@ class UiInteractablePopulator : public UiFeedbackPopulator, public Engine::IPoin
 public:
     static void Describe(Reflect<UiInteractablePopulator>& type);
 
+    /// The node's looks for one graphic, with what it showed at the set-up as their fallback.
+    struct Looks {
+        ElementValue<Colour> colourValue;
+        ElementValue<Shared<Engine::Material>> materialValue;
+        ElementValue<Colour> disabledColourValue;
+        ElementValue<Shared<Engine::Material>> disabledMaterialValue;
+    };
+    struct ImageReference : Looks {
+        static void Describe(Reflect<ImageReference>& type);
+        Ref<Engine::Image> image;
+    };
+    struct ZelvoranImageReference : Looks {
+        static void Describe(Reflect<ZelvoranImageReference>& type);
+        Ref<ZelvoranImage> image;
+    };
+    struct TextReference : Looks {
+        static void Describe(Reflect<TextReference>& type);
+        Ref<ZelvoranGlyphra> text;
+    };
+
     const Ref<Engine::Button>& ButtonComponent() const { return button; }
     void SetButtonComponent(const Ref<Engine::Button>& value) { button = value; }
 
@@ -52,23 +77,20 @@ protected:
     std::optional<Engine::PointerEvent> pointerData;
 
 private:
-    struct Look {
-        Ref<Engine::Graphic> graphic;
-        Colour colour;
-        Shared<Engine::Material> material;
-    };
+    void Prepare(Looks& looks, Engine::Graphic& graphic, bool isLabel) const;
+    void Show(const Looks& looks, Engine::Graphic& graphic, bool on) const;
+    void ShowLabel(const Looks& looks, ZelvoranGlyphra& label, bool on) const;
 
-    void Show(const Look& look, bool on) const;
-
-    std::vector<Ref<Engine::Graphic>> imageChangeList;
-    std::vector<Ref<Engine::Graphic>> zelvoranImageChangeList;
-    std::vector<Ref<Engine::Graphic>> textChangeList;
+    std::vector<ZelvoranImageReference> zelvoranImageChangeList;
+    std::vector<ImageReference> imageChangeList;
+    std::vector<TextReference> textChangeList;
     bool allowImageChanges = false;
     ImageChangeFlags imageChangeFlags = ImageChangeFlags::None;
 
     Shared<UiDataStorageNodeInteractable> interactableData;
     ElementValue<bool> interactableValue;
-    std::vector<Look> authoredLooks;
+    /// Of the button's own image.
+    Looks looks;
 };
 
 /// An interactable populator of one kind of node.

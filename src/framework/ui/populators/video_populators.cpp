@@ -54,6 +54,11 @@ private:
         cacheUrl.Data().onChanged.Add(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
         videoClip.Data().onChanged.Add(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
     }
+    void UnregisterObservers() override {
+        videoClip.Data().onChanged.Remove(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
+        cacheUrl.Data().onChanged.Remove(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
+        url.Data().onChanged.Remove(this, &UiVideoPlayerPopulator::OnUrlChanged);
+    }
 
     void OnEndReached(VideoPlayer&) { data->OnVideoEndReached(); }
     void OnPrepareCompleted(VideoPlayer&) { data->OnVideoClipReady(); }

@@ -52,17 +52,18 @@ TEST_F(RenderTextureTest, ASetUpKeepsTheCameraSettingsThatItDoesNotName) {
                           {{orthographic, perspective}, true, 4, 60, 0.1f}};
     for (const Case& next : cases) {
         for (const auto& setUp : next.setUps) setUp();
-        const UiRenderTexture::Shot& shot = world->GetShot();
-        EXPECT_EQ(shot.orthographic, next.orthographic) << next.setUps.size();
-        EXPECT_EQ(shot.orthographicSize, next.size);
-        EXPECT_EQ(shot.fov, next.fov);
-        EXPECT_EQ(shot.near, next.near);
+        EXPECT_EQ(world->Orthographic(), next.orthographic) << next.setUps.size();
+        EXPECT_EQ(world->OrthographicSize(), next.size);
+        EXPECT_EQ(world->Fov(), next.fov);
+        EXPECT_EQ(world->Near(), next.near);
     }
-    EXPECT_EQ(flat->GetShot().rotation, Quaternion(0, 0, 0, 0));
-    flat->SetupUi(256, 256, Build(R"({"rect": {}})"));
-    const UiRenderTexture::Shot& ui = flat->GetShot();
-    EXPECT_EQ(std::tuple(ui.near, ui.far, ui.fov, ui.offset, ui.rotation, ui.orthographic),
-              std::tuple(50.0f, 150.0f, 45.0f, Vector3(), Quaternion(1, 0, 0, 0), false));
+    EXPECT_EQ(flat->Rotation(), Quaternion(0, 0, 0, 0));
+    const Shared<GameObject> ui = Build(R"({"rect": {}})");
+    flat->SetupUi(256, 256, ui);
+    EXPECT_EQ(flat->Prefab(), ui);
+    EXPECT_EQ(
+        std::tuple(flat->Near(), flat->Far(), flat->Fov(), flat->Offset(), flat->Rotation(), flat->Orthographic()),
+        std::tuple(50.0f, 150.0f, 45.0f, Vector3(), Quaternion(1, 0, 0, 0), false));
     EXPECT_EQ(std::pair(flat->Texture()->Width(), flat->Texture()->DepthBits()), std::pair(256, 16));
 }
 

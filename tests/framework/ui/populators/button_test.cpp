@@ -1,3 +1,5 @@
+#include "engine/animation/clip_player.h"
+#include "engine/content/content.h"
 #include "engine/ui/graphic.h"
 #include "populator_test.h"
 
@@ -55,6 +57,54 @@ TEST_F(ButtonPopulatorTest, TheBackKeyPressesItUnlessItIsCoveredAndNeverPressesT
     RunFrames(2);
     finger.PressKey(Engine::Key::Escape);
     EXPECT_THAT(TakeHeard(), IsEmpty());
+}
+
+// The clip is ready before the first press, and a press in mid-animation starts it over.
+TEST_F(PopulatorTest, AButtonLoadsItsPressClipAtItsSetUpAndPlaysItAtEachPress) {
+    AddFile("animation/animation_button_lightclick.json",
+            R"({"type": "AnimationClip", "tracks": {"scale": [[0, 1], [0.1, 0.9], [0.2, 1]]}})");
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeButton", "name": "buy", "animation": "LightClick"})",
+        R"({"name": "Buy", "rect": {"size": 200}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": "ui/panel#buy"})");
+    const Ref<Engine::ClipPlayer> player = View("Buy")->GetComponent<Engine::ClipPlayer>();
+    ASSERT_TRUE(player && player->Clip());
+    EXPECT_EQ(player->Clip(),
+              Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>("Animation/animation_button_lightclick"));
+    EXPECT_FALSE(player->IsPlaying());
+    finger.Press(*View("Buy"));
+    RunFrames(2);
+    EXPECT_TRUE(player->IsPlaying());
+    finger.Release().Wait(1s);
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+// The button's own image, a listed image and a listed label take the node's enabled or disabled colour; without
+// the flags nothing changes.
+TEST_F(PopulatorTest, AButtonsGraphicsFollowItsStateOnlyWithTheFlags) {
+    const auto button = [](const std::string& name, int flags) {
+        return R"({"name": ")" + name +
+               R"(", "rect": {"size": 100}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": {
+                   "buttonData": "ui/panel#buy", "imageChangeFlags": )" +
+               std::to_string(flags) + R"(, "imageChangeList": ["Badge"], "textChangeList": ["Label"]},
+                   "children": [{"name": "Badge", "rect": {}, "Image": "#ffffff"},
+                                {"name": "Label", "rect": {}, "ZelvoranGlyphra": {"colour": "#ffffff"}}]})";
+    };
+    OpenNodes(R"({"type": "UiDataStorageNodeButton", "name": "buy", "colour": "#00ff00", "disabledColour": "#ff0000"})",
+              button("Coloured", 1) + "," + button("Plain", 0));
+    const auto buy = Node<UiDataStorageNodeButton>("buy");
+    const Colour green{0, 1, 0, 1}, red{1, 0, 0, 1};
+    for (const bool enabled : {true, false, true}) {
+        buy->pressEnabled.SetValue(enabled);
+        RunFrames(1);
+        for (const char* part : {"", "Badge", "Label"}) {
+            const auto colourOf = [&](const char* name) {
+                const Ref<GameObject> root = View(name);
+                return (*part ? root->FindDescendant(part) : root)->GetComponent<Engine::Graphic>()->GetColour();
+            };
+            EXPECT_EQ(colourOf("Coloured"), enabled ? green : red) << part << enabled;
+            EXPECT_EQ(colourOf("Plain"), Colour::White()) << part;
+        }
+    }
 }
 
 TEST_F(PopulatorTest, AnInvalidAddressIsFlaggedButStillReported) {
