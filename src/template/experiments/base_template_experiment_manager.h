@@ -64,7 +64,9 @@ private:
     template <class TVariable, class T>
     Shared<TVariable> Create(const std::string& key, const T& defaultValue, bool useStoredValue) {
         const auto variable = MakeShared<TVariable>(GetSaveGameManager(), key, defaultValue);
-        if (useStoredValue) variable->UseStoredValue();
+        // A variable that the experiment service sets at each launch starts from its default; the others carry the
+        // variant of an earlier launch.
+        if (!useStoredValue) variable->UseStoredValue();
         variableMap.Add(key, variable);
         return variable;
     }

@@ -268,7 +268,7 @@ TEST(AnalyticsBucketTest, BucketsChangeAtTheirEdges) {
 
 using ExperimentTest = ManagersTest;
 
-TEST_F(ExperimentTest, AVariantLastsAcrossLaunchesUntilItIsCleared) {
+TEST_F(ExperimentTest, AVariantIsStoredUntilClearedButReadOnlyByVariablesThatAskForIt) {
     Start();
     Ref<BaseTemplateExperimentManager> experiments = initialiser->BaseExperimentManager();
     experiments->AdvertsDisabled->ValueHasChanged.Add(experiments.Get(), Note("changed"));
@@ -282,13 +282,17 @@ TEST_F(ExperimentTest, AVariantLastsAcrossLaunchesUntilItIsCleared) {
     EXPECT_THAT(events->Take(),
                 ElementsAre(StartsWith("ads_disab_YES"), StartsWith("ads_disab_on"), StartsWith("ad_interval_a_b"),
                             "Start_MiniGame Time_In_Menu=1 ads_disab=on Session_Count=1"));
+    EXPECT_TRUE(experiments->CreateBooleanVariable("kept_probe", false, false)->Set("yes"));
 
     StartAgain();
     experiments = initialiser->BaseExperimentManager();
-    EXPECT_TRUE(experiments->AdvertsDisabled->Value());
-    EXPECT_EQ(experiments->AdvertInterval->Value(), 120);
-    experiments->ClearExperimentVariant("ads_disab");
+    // The template's variables are set by the service at each launch, so they start from their defaults.
     EXPECT_FALSE(experiments->AdvertsDisabled->Value());
+    EXPECT_TRUE(experiments->AdvertsDisabled->HasStoredValue());
+    EXPECT_EQ(experiments->AdvertInterval->Value(), 120);
+    EXPECT_TRUE(experiments->CreateBooleanVariable("kept_probe", false, false)->Value());
+    experiments->ClearExperimentVariant("ads_disab");
+    EXPECT_FALSE(experiments->AdvertsDisabled->HasStoredValue());
     EXPECT_FALSE(saves->HasKey("StoredExperimentsads_disab"));
 }
 
