@@ -1,8 +1,33 @@
 #pragma once
 
+#include <cmath>
+
+#include "base/colour.h"
+#include "base/rect.h"
 #include "framework/ui/binding/data_value.h"
 
 namespace Zelvoran::Ui {
+namespace ElementValues {
+
+/// Whether a new default is no change. A NaN matches a NaN in a number, a colour and a rectangle, though never in a
+/// vector, whose components compare as they are.
+template <class T>
+bool SameDefault(const T& current, const T& next) {
+    return current == next;
+}
+inline bool SameDefault(float current, float next) {
+    return current == next || (std::isnan(current) && std::isnan(next));
+}
+inline bool SameDefault(const Colour& current, const Colour& next) {
+    return SameDefault(current.r, next.r) && SameDefault(current.g, next.g) && SameDefault(current.b, next.b) &&
+           SameDefault(current.a, next.a);
+}
+inline bool SameDefault(const Rect& current, const Rect& next) {
+    return SameDefault(current.x, next.x) && SameDefault(current.y, next.y) && SameDefault(current.width, next.width) &&
+           SameDefault(current.height, next.height);
+}
+
+}
 
 /// What one property of a component should show now: the node's value when it has one, and otherwise the default, which
 /// is what the component showed when the populator was set up.
@@ -27,7 +52,7 @@ public:
 
     /// Lets an animated state become the fallback. Ignored while the node has a value.
     void UpdateDefault(const T& value) {
-        if (DataAssigned() || Default == value) return;
+        if (DataAssigned() || ElementValues::SameDefault(Default, value)) return;
         onDefaultChanged(Default, value);
         Default = value;
         defaultChanged = true;

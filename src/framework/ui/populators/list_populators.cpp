@@ -25,21 +25,25 @@ void UiListOrderPopulator::RestoreOrder() {
 }
 
 void UiListOrderPopulator::Refresh() {
-    modified |= data->AcquireModified();
-    if (modified) modified = !Reorder();
+    if (data->AcquireModified()) modified = true;
+    if (!modified) return;
+    Reorder();
+    modified = false;
 }
 
-// Fails, with nothing moved, in a frame in which the list's populator has not yet caught up with its node.
-bool UiListOrderPopulator::Reorder() const {
+// Throws, with nothing moved, in a frame in which the list's populator has not yet caught up with its node; the sort
+// is still pending then, and the next refresh tries again.
+void UiListOrderPopulator::Reorder() const {
     std::vector<Ref<UiPopulator>> slots(map.size());
     for (const auto& [node, populator] : map) {
         const int position = data->GetIndex(node);
-        if (position < 0 || position >= std::ssize(slots)) return false;
+        if (position < 0 || position >= std::ssize(slots))
+            throw ArgumentOutOfRangeError("position " + std::to_string(position) + " of " +
+                                          std::to_string(slots.size()) + " sorted entries");
         slots[position] = populator;
     }
     for (int position = 0; position < std::ssize(slots); ++position)
         slots[position]->GetGameObject().SetSiblingIndex(position);
-    return true;
 }
 
 void UiListPopulator::Describe(Reflect<UiListPopulator>& type) {

@@ -18,7 +18,7 @@ public:
     void Refresh() override;
 
 private:
-    bool Reorder() const;
+    void Reorder() const;
 
     OrderedMap<Shared<UiDataStorageNode>, Ref<UiPopulator>> map;
     bool modified = false;

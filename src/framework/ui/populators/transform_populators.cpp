@@ -42,6 +42,7 @@ public:
 
 protected:
     virtual Vector3 DefaultScreenPosition() const { return CurrentScreenPosition(); }
+    virtual float DefaultRotation() const { return CurrentRotation(); }
     virtual Vector3 CurrentScreenPosition() const = 0;
     virtual void SetCurrentScreenPosition(Vector3 position) = 0;
     virtual Rect CurrentScreenRectangle() const { return {}; }
@@ -51,11 +52,11 @@ protected:
 
     void Initialise() override {
         screenPosition = {data->screenPosition, DefaultScreenPosition()};
-        rotation = {data->rotation, CurrentRotation()};
+        rotation = {data->rotation, DefaultRotation()};
     }
     void OnAnimate() override {
         screenPosition.UpdateDefault(DefaultScreenPosition());
-        rotation.UpdateDefault(CurrentRotation());
+        rotation.UpdateDefault(DefaultRotation());
     }
     void Shutdown() override { data->UnregisterInstance(id); }
     void RegisterForUpdate() override {
@@ -77,10 +78,11 @@ protected:
         Report(true);
     }
 
+    float CurrentRotation() const { return GetTransform().EulerAngles().z; }
+
     bool ignoreMovement = false;
 
 private:
-    float CurrentRotation() const { return GetTransform().EulerAngles().z; }
     void SetCurrentRotation(float degrees) {
         const Vector3 angles = GetTransform().EulerAngles();
         // Going through a quaternion rounds, which would count as a move in every frame.
@@ -148,12 +150,14 @@ private:
     bool Setup() override { return GetComponent<RectTransform>() && UiBaseTransformPopulator::Setup(); }
     void Initialise() override {
         UiBaseTransformPopulator::Initialise();
-        screenRectangle = {data->screenRectangle, RectOf(*this).GetRect()};
+        screenRectangle = {data->screenRectangle, DefaultScreenRectangle()};
     }
     void OnAnimate() override {
         UiBaseTransformPopulator::OnAnimate();
-        screenRectangle.UpdateDefault(RectOf(*this).GetRect());
+        screenRectangle.UpdateDefault(DefaultScreenRectangle());
     }
+    /// In the element's own space, not the screen's.
+    Rect DefaultScreenRectangle() const { return RectOf(*this).GetRect(); }
     Vector3 DefaultScreenPosition() const override {
         Engine::Canvas::UpdateAll();
         return CurrentScreenPosition();
@@ -181,14 +185,17 @@ public:
 
     void OnAfterLoad() override { RequireOwn<RectTransform>(); }
     void Refresh() override {
+        ResetAnchors();
+        RectOf(*this).SetOffsets(inset.Value()->OffsetMinimum(), inset.Value()->OffsetMaximum());
+    }
+
+private:
+    void ResetAnchors() {
         RectTransform& rect = RectOf(*this);
         rect.SetAnchorMin({0, 0});
         rect.SetAnchorMax({1, 1});
         rect.SetPivot({0.5f, 0.5f});
-        rect.SetOffsets(inset.Value()->OffsetMinimum(), inset.Value()->OffsetMaximum());
     }
-
-private:
     void Initialise() override { inset = {data->inset, MakeShared<RectTransformInset>(RectOf(*this))}; }
 
     ElementValue<Shared<RectTransformInset>> inset;
@@ -205,10 +212,12 @@ public:
     void OnAfterLoad() override { RequireOwn<RectTransform>(); }
     void Refresh() override {}
     void OnEnable() override {
+        UiPopulatorOf::OnEnable();
         if (WasSetup() && unregisterWhenDisabled) Initialise();
     }
     void OnDisable() override {
         if (WasSetup() && unregisterWhenDisabled) Shutdown();
+        UiPopulatorOf::OnDisable();
     }
 
 private:

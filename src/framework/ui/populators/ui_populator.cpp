@@ -6,12 +6,8 @@
 namespace Zelvoran::Ui {
 
 void UiPopulator::OnStart() {
-    if (lacksOwnPart || !Setup()) {
-        SetEnabled(false);
-        const InvalidOperationError refused(GetType().Name() + " on '" + GetGameObject().Name() +
-                                            "' cannot be set up, and stays off");
-        return ReportCaught("UiPopulator.OnStart", std::make_exception_ptr(refused));
-    }
+    // Without a word: the content check is where a missing part is named.
+    if (lacksOwnPart || !Setup()) return SetEnabled(false);
     setupNode = Node();
     if (UseObservers()) {
         RegisterObservers();

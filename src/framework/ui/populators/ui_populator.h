@@ -9,7 +9,8 @@ namespace Zelvoran::Ui {
 
 /// Keeps a component showing one data node: by refreshing every frame while enabled, or, for an observer, whenever an
 /// observed value changes, enabled or not. One that cannot be set up at its start, for want of its node or of what it
-/// drives, switches itself off for good; content that leaves either out still loads, and the content check names it.
+/// drives, switches itself off for good and silently; content that leaves either out still loads, and only the content
+/// check names it.
 class UiPopulator : public ExtendedSerialisationBehaviour {
 public:
     virtual Shared<UiDataStorageNode> Node() const = 0;

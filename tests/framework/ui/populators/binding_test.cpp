@@ -9,8 +9,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-// Content that leaves out what a populator needs still loads: the populator stays off, and only the content check and
-// the caught errors name it.
+// Content that leaves out what a populator needs still loads: the populator stays off without a word, and only the
+// content check names it.
 TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByTheCheck) {
     AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
         {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
@@ -38,8 +38,7 @@ TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByThe
         RunFrames(2);
         const Ref<UiPopulator> populator = built->GetComponent<UiPopulator>();
         EXPECT_FALSE(populator->Enabled() || populator->WasSetup()) << fault;
-        const std::vector<std::string> caught = TakeCaughtErrors();
-        EXPECT_THAT(caught, ElementsAre(HasSubstr("on '" + built->Name() + "' cannot be set up"))) << fault;
+        EXPECT_THAT(TakeCaughtErrors(), IsEmpty()) << fault;
     }
 }
 

@@ -138,6 +138,8 @@ TEST_F(GalleryTest, TheListKeepsItsSortThroughAdditionsAndRemovals) {
     rows->DisableNode(*Node<UiDataStorageNodeCell>("row", "Cadets"));
     ui->RemoveListElement(*panel, *rows, *added);
     EXPECT_EQ(Initials(), "ABDEF");
+    // A sort that comes before the list in the frame of a removal waits for the list, and says why.
+    EXPECT_THAT(TakeCaughtErrors(), testing::Each(testing::HasSubstr("sorted entries")));
 }
 
 TEST_F(GalleryTest, ADragFromARowScrollsAndATapPressesIt) {

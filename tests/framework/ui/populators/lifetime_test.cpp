@@ -69,7 +69,6 @@ TEST_F(PopulatorTest, ARefusedOrDestroyedPopulatorNoLongerHearsItsNode) {
                      "allowDisableGameObjectOnState": true, "disableGameObjectState": "End"}},
                  {"name": "Wave", "Animator": {}, "UiAnimatorPopulator": "ui/panel#wave"})");
     EXPECT_FALSE(The<UiPopulator>("Fade").WasSetup());
-    EXPECT_THAT(TakeCaughtErrors(), ElementsAre(testing::HasSubstr("on 'Fade' cannot be set up")));
     Node<UiDataStorageNodeAnimate>("fade")->SetAnimateState(UiDataStorageNodeAnimate::State::End);
     EXPECT_TRUE(View("Fade")->ActiveSelf());
 
