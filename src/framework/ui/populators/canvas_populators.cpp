@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/interpolation.h"
 #include "base/reflection.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -37,6 +36,7 @@ private:
     }
     bool UseObservers() const override { return true; }
     void RegisterObservers() override { RegisterForObservation(disabled, overrideSorting, sortOrder); }
+    void UnregisterObservers() override { UnregisterForObservation(disabled, overrideSorting, sortOrder); }
 
     ElementValue<bool> disabled, overrideSorting;
     ElementValue<int> sortOrder;
@@ -51,15 +51,24 @@ public:
     }
 
     void Refresh() override {
-        const float duration = alphaChangeDurationValue.Value();
-        const float step = duration > epsilon ? data->GetManager()->DeltaTime() / duration : infinity;
-        target->SetAlpha(MoveTowards(target->Alpha(), alphaValue.Value(), step));
+        target->SetAlpha(NextAlpha());
         target->SetInteractable(interactableValue.Value());
         target->SetBlocksRaycasts(blocksRaycastsValue.Value());
         target->SetIgnoreParentGroups(ignoreParentGroupsValue.Value());
     }
 
 private:
+    /// A straight line at one over the duration per second of the UI clock, landing on the target.
+    float NextAlpha() const {
+        const float duration = alphaChangeDurationValue.Value();
+        const float goal = alphaValue.Value();
+        if (duration > epsilon) {
+            const float current = target->Alpha();
+            const float step = 1 / duration * data->GetManager()->DeltaTime();
+            if (std::abs(step) < std::abs(goal - current)) return goal - current >= 0 ? current + step : current - step;
+        }
+        return goal;
+    }
     void Initialise() override {
         alphaValue = {data->alpha, target->Alpha()};
         alphaChangeDurationValue = {data->alphaChangeDuration, 0};
@@ -147,9 +156,14 @@ private:
     void Initialise() override { enabledSelf = {data->enabledSelf, enableGameObject->ActiveSelf()}; }
     bool UseObservers() const override { return true; }
     void RegisterObservers() override {
-        enabledSelf.Data().onSet.Add(this, [this](bool) { OnDataValueChanged(); });
-        enabledSelf.Data().onUnset.Add(this, [this] { OnDataValueChanged(); });
+        enabledSelf.onDataValueSet().Add(this, [this](bool) { OnDataValueChanged(); });
+        enabledSelf.onDataValueUnset().Add(this, [this] { OnDataValueChanged(); });
         RegisterForObservation(enabledSelf);
+    }
+    void UnregisterObservers() override {
+        UnregisterForObservation(enabledSelf);
+        enabledSelf.onDataValueUnset().RemoveAll(this);
+        enabledSelf.onDataValueSet().RemoveAll(this);
     }
 
     Ref<GameObject> enableGameObject;

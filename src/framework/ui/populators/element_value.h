@@ -43,6 +43,11 @@ public:
 
     /// For its events. Throws when there is none.
     DataValue<T>& Data() const { return *dataValue; }
+    /// The node value's own events, so a handler added here is held by the node. Each throws without a node value.
+    Event<const T&, const T&>& onDataValueChanged() const { return Data().onChanged; }
+    Event<const T&, const T&>& onDataValueAssigned() const { return Data().onAssigned; }
+    Event<const T&>& onDataValueSet() const { return Data().onSet; }
+    Event<>& onDataValueUnset() const { return Data().onUnset; }
     bool DataAssigned() const { return dataValue && dataValue->Assigned(); }
     const T& Value() const { return DataAssigned() ? dataValue->Value() : Default; }
 

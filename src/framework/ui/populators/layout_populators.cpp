@@ -70,6 +70,10 @@ private:
         RegisterForObservation(ignoreLayout, minimumWidth, minimumHeight, preferredWidth, preferredHeight,
                                flexibleWidth, flexibleHeight, layoutPriority);
     }
+    void UnregisterObservers() override {
+        UnregisterForObservation(ignoreLayout, minimumWidth, minimumHeight, preferredWidth, preferredHeight,
+                                 flexibleWidth, flexibleHeight, layoutPriority);
+    }
 
     ElementValue<bool> ignoreLayout;
     ElementValue<float> minimumWidth, minimumHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight;
@@ -146,13 +150,15 @@ private:
         interactable = {data->interactable, target->Interactable()};
         horizontal = {data->horizontal, target->Horizontal()};
         vertical = {data->vertical, target->Vertical()};
+        normalizedVerticalPosition = {data->normalizedVerticalPosition, target->NormalisedPosition().y};
         target->startedScrolling.Add(this, [this] { hasStartedScrolling = true; });
         // Written only on a change, or the player could never scroll away from it.
-        data->normalizedVerticalPosition.onChanged.Add(
+        normalizedVerticalPosition.onDataValueChanged().Add(
             this, [this](float, float value) { target->SetNormalisedPosition(1, value); });
     }
 
     ElementValue<bool> interactable, horizontal, vertical;
+    ElementValue<float> normalizedVerticalPosition;
     bool hasStartedScrolling = false;
 };
 
@@ -178,19 +184,22 @@ public:
 private:
     struct DragLimit {
         Vector2 limit;
+        /// Not passed on to the node.
+        Vector3 velocity;
         bool held;
     };
 
     void Initialise() override {
         interactable = {data->interactable, target->Interactable()};
         targetPage = {data->targetPage, target->ActivePage()};
-        data->targetPage.onAssigned.Add(this, [this](int, int page) { target->SetActivePage(page); });
+        targetPage.onDataValueAssigned().Add(this, [this](int, int page) { target->SetActivePage(page); });
         target->draggingOverLimit.Add(this, [this](Vector2 limit, Vector2 velocity, bool held) {
             const auto pullsOn = [&](int axis) {
                 return std::abs(velocity[axis]) > scrollLimitVelocity[axis] &&
                        (velocity[axis] >= 0) != (limit[axis] >= 0);
             };
-            draggedOverLimit = pullsOn(0) || pullsOn(1) ? std::optional(DragLimit{limit, held}) : std::nullopt;
+            draggedOverLimit =
+                pullsOn(0) || pullsOn(1) ? std::optional(DragLimit{limit, {velocity, 0}, held}) : std::nullopt;
         });
     }
 
@@ -218,6 +227,7 @@ private:
     }
     bool UseObservers() const override { return true; }
     void RegisterObservers() override { RegisterForObservation(priority, modifier); }
+    void UnregisterObservers() override { UnregisterForObservation(priority, modifier); }
 
     ElementValue<int> priority, modifier;
 };

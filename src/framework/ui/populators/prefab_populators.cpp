@@ -147,6 +147,10 @@ private:
         UiPrefabPopulatorOf::Spawn();
         particleSystemList = prefabInstance->GetComponentsInChildren<Engine::ParticleSystem>();
     }
+    void Destroy() override {
+        UiPrefabPopulatorOf::Destroy();
+        particleSystemList.clear();
+    }
     void Attach() override {
         UiPrefabPopulatorOf::Attach();
         if (reattachTransform) prefabInstance->GetTransform().SetParent(reattachTransform);

@@ -261,6 +261,7 @@ protected:
     }
     bool UseObservers() const override { return true; }
     void RegisterObservers() override { this->RegisterForObservation(screenPosition); }
+    void UnregisterObservers() override { this->UnregisterForObservation(screenPosition); }
 
 private:
     ElementValue<Vector3> screenPosition;
@@ -291,6 +292,10 @@ private:
     void RegisterObservers() override {
         UiPositionPopulatorOf::RegisterObservers();
         RegisterForObservation(rotation);
+    }
+    void UnregisterObservers() override {
+        UnregisterForObservation(rotation);
+        UiPositionPopulatorOf::UnregisterObservers();
     }
 
     ElementValue<float> rotation;

@@ -19,6 +19,12 @@ public:
     /// Writes every value, changed or not.
     virtual void Refresh() = 0;
     bool WasSetup() const { return wasSetup; }
+    /// For a node value's change event: refreshes, whatever the two values.
+    template <class T>
+    void OnDataValueChanged(const T&, const T&) {
+        OnDataValueChanged();
+    }
+    virtual void OnDataValueChanged();
 
     void OnStart() override;
     void OnEnable() override;
@@ -41,7 +47,6 @@ protected:
     virtual void UnregisterObservers() {}
     virtual void RegisterForUpdate() { RegisterForUpdate(UpdateType::Update); }
     virtual void UnregisterForUpdate() { UnregisterForUpdate(UpdateType::Update); }
-    virtual void OnDataValueChanged();
 
     /// A kind that profiles its refresh samples with this group; the base takes none.
     Profiling::ProfilerSampleGroup onUpdateProfiler{".OnUpdate()"};
@@ -49,7 +54,7 @@ protected:
     /// Only changes are heard: not a first write of zero, and an unset only while the value still reads as zero.
     template <class... Values>
     void RegisterForObservation(const ElementValue<Values>&... values) {
-        (values.Data().onChanged.Add(this, [this](const Values&, const Values&) { OnDataValueChanged(); }), ...);
+        (values.onDataValueChanged().Add(this, &UiPopulator::OnDataValueChanged<Values>), ...);
     }
 
     /// For `OnAfterLoad`: a reference that content left out means the fitting component of this object. Without one,
@@ -66,7 +71,7 @@ protected:
     }
     template <class... Values>
     void UnregisterForObservation(const ElementValue<Values>&... values) {
-        (values.Data().onChanged.RemoveAll(this), ...);
+        (values.onDataValueChanged().Remove(this, &UiPopulator::OnDataValueChanged<Values>), ...);
     }
 
     void NoteMissing(const std::type_info& component) const;

@@ -22,13 +22,6 @@ Shared<Node> NodeFor(const std::vector<PrefabBinding<Node>>& entries, std::strin
     return found == entries.end() ? nullptr : found->data;
 }
 
-/// For a parameter named "<kind>_<id>".
-template <class Node>
-Shared<Node> NodeForParameter(const std::vector<PrefabBinding<Node>>& entries, const std::string& name,
-                              const std::string& kind) {
-    return name.starts_with(kind + "_") ? NodeFor(entries, name.substr(kind.size() + 1)) : nullptr;
-}
-
 /// Whether a populator on the label's own object shows a translated text node, and so translates the authored key
 /// itself. Writing the translation first would leave that populator with the translated text as its key, in the old
 /// language for good. A raw text shows its key as it is, so such a label is still translated here.
@@ -90,6 +83,12 @@ void UiPrefabController::SetupInstance(const Shared<UiDataStorageNodePrefab>& pr
     BindImages(prefabInstance);
 }
 
+std::optional<std::string> UiPrefabController::GetParameterId(const std::string& parameterName,
+                                                              const std::string& name) {
+    if (!parameterName.starts_with(name + "_")) return std::nullopt;
+    return parameterName.substr(name.size() + 1);
+}
+
 void UiPrefabController::Refresh() {
     for (const Binding& binding : bindings) {
         if (binding.part) binding.write();
@@ -120,14 +119,19 @@ void UiPrefabController::BindAnimator(const GameObject& root) {
             bindings.push_back(
                 {animator, [animator, set, value, id = parameter.id] { (*animator.*set)(id, value.Value()); }});
         };
-        if (const auto progress = NodeForParameter(data->progressList, parameter.name, "progress")) {
-            bind(progress->progressValue, &Animator::GetFloat, &Animator::SetFloat);
-        } else if (const auto index = NodeForParameter(data->indexList, parameter.name, "index")) {
-            bind(index->index, &Animator::GetInteger, &Animator::SetInteger);
-        } else if (const auto count = NodeForParameter(data->countList, parameter.name, "count")) {
-            bind(count->countValue, &Animator::GetInteger, &Animator::SetInteger);
-        } else if (const auto enable = NodeForParameter(data->enableList, parameter.name, "enable")) {
-            bind(enable->enabledSelf, &Animator::GetBool, &Animator::SetBool);
+        // A kind whose id has no entry binds nothing, and no other kind is tried.
+        if (const auto progressId = GetParameterId(parameter.name, "progress")) {
+            if (const auto progress = NodeFor(data->progressList, *progressId))
+                bind(progress->progressValue, &Animator::GetFloat, &Animator::SetFloat);
+        } else if (const auto indexId = GetParameterId(parameter.name, "index")) {
+            if (const auto index = NodeFor(data->indexList, *indexId))
+                bind(index->index, &Animator::GetInteger, &Animator::SetInteger);
+        } else if (const auto countId = GetParameterId(parameter.name, "count")) {
+            if (const auto count = NodeFor(data->countList, *countId))
+                bind(count->countValue, &Animator::GetInteger, &Animator::SetInteger);
+        } else if (const auto enableId = GetParameterId(parameter.name, "enable")) {
+            if (const auto enable = NodeFor(data->enableList, *enableId))
+                bind(enable->enabledSelf, &Animator::GetBool, &Animator::SetBool);
         }
     }
 }

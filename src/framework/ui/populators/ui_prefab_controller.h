@@ -44,6 +44,9 @@ private:
         Action<> write;
     };
 
+    /// The id of a parameter named `name`, "_" and the id; none for a parameter of another kind.
+    static std::optional<std::string> GetParameterId(const std::string& parameterName, const std::string& name);
+
     void BindLabels(const GameObject& root);
     void BindAnimator(const GameObject& root);
     void BindFills(const GameObject& root, const Progress& progress);

@@ -82,6 +82,26 @@ TEST_F(PopulatorTest, APollingPopulatorRestsWhileDisabledAndFallsBackToWhatWasAu
     EXPECT_EQ(group.Alpha(), 0.75f);
 }
 
+TEST_F(PopulatorTest, AGroupFadesByOneOverItsDurationOfEachUiStep) {
+    frameTime = 100ms;
+    OpenNodes(R"({"type": "UiDataStorageNodeCanvasGroup", "name": "fade"})",
+              R"({"name": "Fade", "CanvasGroup": {"alpha": 0}, "UiCanvasGroupPopulator": "ui/panel#fade"})");
+    const auto fade = Node<UiDataStorageNodeCanvasGroup>("fade");
+    const auto& group = The<Engine::CanvasGroup>("Fade");
+    const float step = 0.1f;
+    for (const float duration : {0.3f, 1.1f, 0.6f}) {
+        fade->alphaChangeDuration.SetValue(0);
+        fade->alpha.SetValue(0);
+        RunFrames(1);
+        fade->alphaChangeDuration.SetValue(duration);
+        fade->alpha.SetValue(1);
+        RunFrames(1);
+        EXPECT_EQ(group.Alpha(), 1 / duration * step) << duration;
+        RunFrames(static_cast<int>(duration / step) + 1);
+        EXPECT_EQ(group.Alpha(), 1) << duration;
+    }
+}
+
 TEST_F(PopulatorTest, GroupsTellWhetherATapWasInsideThem) {
     OpenNodes(
         R"({"type": "UiDataStorageNodeCanvasGroup", "name": "outer"}, {"type": "UiDataStorageNodeCanvasGroup", "name": "wall"},
