@@ -79,6 +79,7 @@ private:
             answer(Contains(TappedObject(tap)));
         });
     }
+    void Shutdown() override { data->processValidUiTapAction.RemoveAll(this); }
 
     bool Contains(const GameObject& touched) const {
         if (&touched == &GetGameObject()) return true;
@@ -114,6 +115,7 @@ private:
             data->OnValidUiTap(std::ranges::any_of(combinedCanvasGroup, holdsTap));
         });
     }
+    void Shutdown() override { data->validTapOnUiObjectEventForPopulator.RemoveAll(this); }
 
     std::vector<Ref<Engine::CanvasGroup>> combinedCanvasGroup;
 };

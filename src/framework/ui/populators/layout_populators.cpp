@@ -126,7 +126,10 @@ private:
         Apply();
     }
     void Shutdown() override {
-        if (target) target->SetDeltaTimeFunction({});
+        if (!target) return;
+        target->SetDeltaTimeFunction({});
+        target->ElementHasResized.RemoveAll(this);
+        target->ElementIsResizing.RemoveAll(this);
     }
     void Apply() { expanded.Value() ? target->Expand() : target->Contract(); }
 
@@ -155,6 +158,10 @@ private:
         // Written only on a change, or the player could never scroll away from it.
         normalizedVerticalPosition.onDataValueChanged().Add(
             this, [this](float, float value) { target->SetNormalisedPosition(1, value); });
+    }
+    void Shutdown() override {
+        if (target) target->startedScrolling.RemoveAll(this);
+        normalizedVerticalPosition.onDataValueChanged().RemoveAll(this);
     }
 
     ElementValue<bool> interactable, horizontal, vertical;
@@ -201,6 +208,10 @@ private:
             draggedOverLimit =
                 pullsOn(0) || pullsOn(1) ? std::optional(DragLimit{limit, {velocity, 0}, held}) : std::nullopt;
         });
+    }
+    void Shutdown() override {
+        targetPage.onDataValueAssigned().RemoveAll(this);
+        if (target) target->draggingOverLimit.RemoveAll(this);
     }
 
     std::string id;

@@ -14,10 +14,9 @@ void UiListOrderPopulator::Describe(Reflect<UiListOrderPopulator>& type) { Descr
 
 void UiListOrderPopulator::Add(const Shared<UiDataStorageNode>& node, UiPopulator& populator) {
     map.Add(node, populator);
-    modified = true;
 }
 
-void UiListOrderPopulator::Remove(const Shared<UiDataStorageNode>& node) { modified |= map.Remove(node); }
+void UiListOrderPopulator::Remove(const Shared<UiDataStorageNode>& node) { map.Remove(node); }
 
 void UiListOrderPopulator::RestoreOrder() {
     modified = true;

@@ -13,6 +13,9 @@ namespace Zelvoran::Ui {
 /// check names it.
 class UiPopulator : public ExtendedSerialisationBehaviour {
 public:
+    template <class T>
+    using ElementValue = Ui::ElementValue<T>;
+
     virtual Shared<UiDataStorageNode> Node() const = 0;
     /// Binds the populator of a new list entry, before it starts. Throws `InvalidCastError` for a node of another kind.
     virtual void Register(const Shared<UiDataStorageNode>& node) = 0;

@@ -83,12 +83,12 @@ TEST_F(PopulatorTest, APollingPopulatorRestsWhileDisabledAndFallsBackToWhatWasAu
 }
 
 TEST_F(PopulatorTest, AGroupFadesByOneOverItsDurationOfEachUiStep) {
-    frameTime = 100ms;
+    frameTime = 50ms;
     OpenNodes(R"({"type": "UiDataStorageNodeCanvasGroup", "name": "fade"})",
               R"({"name": "Fade", "CanvasGroup": {"alpha": 0}, "UiCanvasGroupPopulator": "ui/panel#fade"})");
     const auto fade = Node<UiDataStorageNodeCanvasGroup>("fade");
     const auto& group = The<Engine::CanvasGroup>("Fade");
-    const float step = 0.1f;
+    const float step = 0.05f;
     for (const float duration : {0.3f, 1.1f, 0.6f}) {
         fade->alphaChangeDuration.SetValue(0);
         fade->alpha.SetValue(0);
