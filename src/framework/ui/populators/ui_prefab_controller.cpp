@@ -62,25 +62,27 @@ float ProgressSmoothing::Evaluate(float currentProgress, float targetProgress) c
 }
 
 void UiPrefabController::SetupInstance(const Shared<UiDataStorageNodePrefab>& prefabData, GameObject& prefabInstance,
-                                       const Progress& progressEvaluator) {
+                                       const std::optional<Progress>& progressEvaluator) {
     data = prefabData;
-    bindings.clear();
+    Clear();
+    progress = progressEvaluator;
     instance = prefabInstance.GetComponent<UiPrefabInstance>();
+    eventHandler = prefabInstance.GetComponent<UiPrefabEventHandler>();
     if (instance) {
         data->OnInstanceAdded(instance);
         instance->Initialise(data);
     }
 
-    const auto eventHandler = prefabInstance.GetOrAddComponent<UiPrefabEventHandler>();
+    if (!eventHandler) eventHandler = prefabInstance.AddComponent<UiPrefabEventHandler>();
     eventHandler->OnAnimationEvent.Add(this, [this](const Engine::AnimationEvent& event) { OnAnimationEvent(event); });
     eventHandler->OnEvent.Add(this, [this](UiPrefabEvent event) { OnEvent(event); });
 
     BindLabels(prefabInstance);
+    BindImages(prefabInstance);
     BindAnimator(prefabInstance);
-    BindFills(prefabInstance, progressEvaluator);
+    BindFills(prefabInstance);
     BindButtons(prefabInstance);
     BindDisablers(prefabInstance);
-    BindImages(prefabInstance);
 }
 
 std::optional<std::string> UiPrefabController::GetParameterId(const std::string& parameterName,
@@ -89,60 +91,99 @@ std::optional<std::string> UiPrefabController::GetParameterId(const std::string&
     return parameterName.substr(name.size() + 1);
 }
 
+void UiPrefabController::Clear() {
+    dataTextMap.Clear();
+    localisedTextMap.Clear();
+    buttonEnabledMap.Clear();
+    gameObjectEnabledMap.Clear();
+    gameObjectDisablerMap.Clear();
+    animatorProgressValueMap.Clear();
+    animatorIndexValueMap.Clear();
+    animatorCountValueMap.Clear();
+    animatorEnableValueMap.Clear();
+    progressValueMap.Clear();
+    dataImageMap.Clear();
+}
+
 void UiPrefabController::Refresh() {
-    for (const Binding& binding : bindings) {
-        if (binding.part) binding.write();
+    for (const auto& [label, node] : dataTextMap) {
+        if (label && node->Assigned()) label->SetText(node->Format(node->AssignedText()));
+    }
+    for (const auto& [label, key] : localisedTextMap) {
+        if (label) label->SetText(data->Format(key));
+    }
+    if (rootAnimator) RefreshAnimator();
+    for (const auto& [image, value] : progressValueMap) {
+        if (!image) continue;
+        image->SetFillAmount(progress ? progress->Evaluate(image->FillAmount(), value.Value()) : value.Value());
+    }
+    for (const auto& [button, value] : buttonEnabledMap) {
+        if (button) button->SetInteractable(value.Value());
+    }
+    RefreshDisablers();
+    for (const auto& [image, node] : dataImageMap) {
+        if (image && node->sprite.Assigned()) image->SetSprite(node->sprite.Value());
+    }
+}
+
+void UiPrefabController::RefreshAnimator() {
+    for (const auto& [name, value] : animatorProgressValueMap) rootAnimator->SetFloat(name, value.Value());
+    for (const auto& [name, value] : animatorIndexValueMap) rootAnimator->SetInteger(name, value.Value());
+    for (const auto& [name, value] : animatorCountValueMap) rootAnimator->SetInteger(name, value.Value());
+    for (const auto& [name, value] : animatorEnableValueMap) rootAnimator->SetBool(name, value.Value());
+}
+
+// A handle is taken out of the map before it is disposed, so that none is disposed twice.
+void UiPrefabController::RefreshDisablers() {
+    for (const auto& [disabler, value] : gameObjectEnabledMap) {
+        if (!disabler) continue;
+        const bool held = gameObjectDisablerMap.Contains(disabler);
+        if (value.Value() && held) {
+            const Shared<GameObjectDisabler::Handle> handle = gameObjectDisablerMap.At(disabler);
+            gameObjectDisablerMap.Remove(disabler);
+            handle->Dispose();
+        } else if (!value.Value() && !held) {
+            gameObjectDisablerMap.Add(disabler, disabler->Disable());
+        }
     }
 }
 
 void UiPrefabController::BindLabels(const GameObject& root) {
     for (const auto& label : root.GetComponentsInChildren<Engine::RichLabel>()) {
         if (const auto node = NodeFor(data->textList, label->Name())) {
-            bindings.push_back({label, [label, node] {
-                                    if (node->Assigned()) label->SetText(node->Format(node->AssignedText()));
-                                }});
+            dataTextMap.Add(label, node);
         } else if (label->Text().starts_with("loc_") && !TranslatesItself(*label)) {
-            bindings.push_back(
-                {label, [label, node = data, key = label->Text()] { label->SetText(node->Format(key)); }});
+            localisedTextMap.Add(label, label->Text());
         }
     }
 }
 
 void UiPrefabController::BindAnimator(const GameObject& root) {
-    using Engine::Animator;
-    const auto animator = root.GetComponent<Animator>();
-    if (!animator) return;
-    for (const Engine::AnimatorParameter& parameter : animator->Parameters()) {
-        const auto bind = [&]<class T>(DataValue<T>& source, T (Animator::*get)(Engine::ParameterId) const,
-                                       void (Animator::*set)(Engine::ParameterId, T)) {
-            const ElementValue<T> value(source, (*animator.*get)(parameter.id));
-            bindings.push_back(
-                {animator, [animator, set, value, id = parameter.id] { (*animator.*set)(id, value.Value()); }});
-        };
+    rootAnimator = root.GetComponent<Engine::Animator>();
+    if (!rootAnimator) return;
+    for (const Engine::AnimatorParameter& parameter : rootAnimator->Parameters()) {
+        const std::string& name = parameter.name;
         // A kind whose id has no entry binds nothing, and no other kind is tried.
-        if (const auto progressId = GetParameterId(parameter.name, "progress")) {
-            if (const auto progress = NodeFor(data->progressList, *progressId))
-                bind(progress->progressValue, &Animator::GetFloat, &Animator::SetFloat);
-        } else if (const auto indexId = GetParameterId(parameter.name, "index")) {
-            if (const auto index = NodeFor(data->indexList, *indexId))
-                bind(index->index, &Animator::GetInteger, &Animator::SetInteger);
-        } else if (const auto countId = GetParameterId(parameter.name, "count")) {
-            if (const auto count = NodeFor(data->countList, *countId))
-                bind(count->countValue, &Animator::GetInteger, &Animator::SetInteger);
-        } else if (const auto enableId = GetParameterId(parameter.name, "enable")) {
-            if (const auto enable = NodeFor(data->enableList, *enableId))
-                bind(enable->enabledSelf, &Animator::GetBool, &Animator::SetBool);
+        if (const auto progressId = GetParameterId(name, "progress")) {
+            if (const auto node = NodeFor(data->progressList, *progressId))
+                animatorProgressValueMap.Set(name, {node->progressValue, rootAnimator->GetFloat(parameter.id)});
+        } else if (const auto indexId = GetParameterId(name, "index")) {
+            if (const auto node = NodeFor(data->indexList, *indexId))
+                animatorIndexValueMap.Set(name, {node->index, rootAnimator->GetInteger(parameter.id)});
+        } else if (const auto countId = GetParameterId(name, "count")) {
+            if (const auto node = NodeFor(data->countList, *countId))
+                animatorCountValueMap.Set(name, {node->countValue, rootAnimator->GetInteger(parameter.id)});
+        } else if (const auto enableId = GetParameterId(name, "enable")) {
+            if (const auto node = NodeFor(data->enableList, *enableId))
+                animatorEnableValueMap.Set(name, {node->enabledSelf, rootAnimator->GetBool(parameter.id)});
         }
     }
 }
 
-void UiPrefabController::BindFills(const GameObject& root, const Progress& progress) {
+void UiPrefabController::BindFills(const GameObject& root) {
     for (const auto& image : root.GetComponentsInChildren<ZelvoranImage>()) {
-        const auto node = NodeFor(data->progressList, image->Name());
-        if (!node) continue;
-        const ElementValue<float> value(node->progressValue, image->FillAmount());
-        bindings.push_back(
-            {image, [=] { image->SetFillAmount(progress.Evaluate(image->FillAmount(), value.Value())); }});
+        if (const auto node = NodeFor(data->progressList, image->Name()))
+            progressValueMap.Add(image, {node->progressValue, image->FillAmount()});
     }
 }
 
@@ -151,30 +192,20 @@ void UiPrefabController::BindButtons(const GameObject& root) {
         const auto node = NodeFor(data->buttonList, button->Name());
         if (!node) continue;
         button->Clicked.Add(node.Get(), [node = Ref<UiDataStorageNodeButton>(node)] { node->OnPressed(nullptr); });
-        const ElementValue<bool> value(node->pressEnabled, button->Interactable());
-        bindings.push_back({button, [=] { button->SetInteractable(value.Value()); }});
+        buttonEnabledMap.Add(button, {node->pressEnabled, button->Interactable()});
     }
 }
 
 void UiPrefabController::BindDisablers(const GameObject& root) {
     for (const auto& disabler : root.GetComponentsInChildren<GameObjectDisabler>()) {
-        const auto node = NodeFor(data->enableList, disabler->Id());
-        if (!node) continue;
-        const ElementValue<bool> value(node->enabledSelf, !disabler->Disabled());
-        bindings.push_back({disabler, [=, handle = Shared<GameObjectDisabler::Handle>()]() mutable {
-                                if (value.Value() && handle) std::exchange(handle, nullptr)->Dispose();
-                                if (!value.Value() && !handle) handle = disabler->Disable();
-                            }});
+        if (const auto node = NodeFor(data->enableList, disabler->Id()))
+            gameObjectEnabledMap.Add(disabler, {node->enabledSelf, !disabler->Disabled()});
     }
 }
 
 void UiPrefabController::BindImages(const GameObject& root) {
     for (const auto& image : root.GetComponentsInChildren<Engine::Image>()) {
-        const auto node = NodeFor(data->imageList, image->Name());
-        if (!node) continue;
-        bindings.push_back({image, [=] {
-                                if (node->sprite.Assigned()) image->SetSprite(node->sprite.Value());
-                            }});
+        if (const auto node = NodeFor(data->imageList, image->Name())) dataImageMap.Add(image, node);
     }
 }
 

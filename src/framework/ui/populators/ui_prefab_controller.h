@@ -1,10 +1,20 @@
 #pragma once
 
+#include "base/ordered_map.h"
 #include "framework/ui/binding/scene_utilities.h"
 #include "framework/ui/populators/element_value.h"
 #include "framework/ui/populators/ui_prefab_instance.h"
 
+namespace Engine {
+class Animator;
+class Button;
+class Image;
+class RichLabel;
+}
+
 namespace Zelvoran::Ui {
+
+class ZelvoranImage;
 
 /// How a fill follows its value.
 struct ProgressSmoothing {
@@ -32,32 +42,43 @@ public:
 
     /// Replaces the binding before. Only parts that are active now are bound.
     void SetupInstance(const Shared<UiDataStorageNodePrefab>& prefabData, GameObject& prefabInstance,
-                       const Progress& progressEvaluator = {});
+                       const std::optional<Progress>& progressEvaluator = std::nullopt);
     /// Tells the node that the copy is going. Destroying it is for the owner.
     void ShutdownInstance(UiDataStorageNodePrefab& prefabData) const { prefabData.OnInstanceRemoved(instance); }
     /// Skips the parts that have been destroyed.
     void Refresh();
 
 private:
-    struct Binding {
-        Ref<Engine::Component> part;
-        Action<> write;
-    };
-
     /// The id of a parameter named `name`, "_" and the id; none for a parameter of another kind.
     static std::optional<std::string> GetParameterId(const std::string& parameterName, const std::string& name);
 
+    void Clear();
     void BindLabels(const GameObject& root);
     void BindAnimator(const GameObject& root);
-    void BindFills(const GameObject& root, const Progress& progress);
+    void BindFills(const GameObject& root);
     void BindButtons(const GameObject& root);
     void BindDisablers(const GameObject& root);
     void BindImages(const GameObject& root);
+    void RefreshAnimator();
+    void RefreshDisablers();
 
     Shared<UiDataStorageNodePrefab> data;
+    Ref<Engine::Animator> rootAnimator;
+    std::optional<Progress> progress;
     Ref<UiPrefabInstance> instance;
-    /// In the order in which they are written.
-    std::vector<Binding> bindings;
+    Ref<UiPrefabEventHandler> eventHandler;
+    OrderedMap<Ref<Engine::RichLabel>, Shared<UiDataStorageNodeTextCommon>> dataTextMap;
+    /// The key each label showed when it was bound, formatted again at every refresh.
+    OrderedMap<Ref<Engine::RichLabel>, std::string> localisedTextMap;
+    OrderedMap<Ref<Engine::Button>, ElementValue<bool>> buttonEnabledMap;
+    OrderedMap<Ref<GameObjectDisabler>, ElementValue<bool>> gameObjectEnabledMap;
+    OrderedMap<Ref<GameObjectDisabler>, Shared<GameObjectDisabler::Handle>> gameObjectDisablerMap;
+    OrderedMap<std::string, ElementValue<float>> animatorProgressValueMap;
+    OrderedMap<std::string, ElementValue<int>> animatorIndexValueMap;
+    OrderedMap<std::string, ElementValue<int>> animatorCountValueMap;
+    OrderedMap<std::string, ElementValue<bool>> animatorEnableValueMap;
+    OrderedMap<Ref<ZelvoranImage>, ElementValue<float>> progressValueMap;
+    OrderedMap<Ref<Engine::Image>, Shared<UiDataStorageNodeImage>> dataImageMap;
 };
 
 }
