@@ -44,7 +44,7 @@ protected:
     }
     virtual void Destroy() { Engine::Destroy(std::exchange(prefabInstance, nullptr)); }
     virtual void Spawn() {
-        prefabInstance = Engine::Instantiate(*prefabReference, {.parent = parentTransform->GetGameObject()});
+        prefabInstance = Engine::Instantiate(*prefabReference);
         Attach();
     }
     virtual void Attach() {
