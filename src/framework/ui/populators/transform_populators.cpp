@@ -85,9 +85,7 @@ protected:
 private:
     void SetCurrentRotation(float degrees) {
         const Vector3 angles = GetTransform().EulerAngles();
-        // Going through a quaternion rounds, which would count as a move in every frame.
-        if (std::abs(std::remainder(degrees - angles.z, 360)) > 1e-3f)
-            GetTransform().SetEulerAngles({angles.x, angles.y, degrees});
+        GetTransform().SetEulerAngles({angles.x, angles.y, degrees});
     }
 
     void ScaleByDistance(const Engine::Camera& camera) {

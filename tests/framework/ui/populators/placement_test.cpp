@@ -35,6 +35,17 @@ TEST_F(PopulatorTest, ATransformBlendsByItsWeightAndReportsUntilItIsDestroyed) {
     EXPECT_EQ(coin->InstanceCount(), 0);
 }
 
+TEST_F(PopulatorTest, ATransformTakesEvenTheSmallestTurnOfItsNode) {
+    OpenNodes(R"({"type": "UiDataStorageNodeTransform", "name": "dial"})",
+              R"({"name": "Dial", "rect": {"size": 40}, "UiTransformPopulator": {"transformData": "ui/panel#dial"}})");
+    const auto dial = Node<UiDataStorageNodeTransform>("dial");
+    for (const float degrees : {10.0f, 10.0005f, 10.0f}) {
+        dial->rotation.SetValue(degrees);
+        RunFrames(1);
+        EXPECT_NEAR(View("Dial")->GetTransform().EulerAngles().z, degrees, 1e-4f) << degrees;
+    }
+}
+
 TEST_F(PopulatorTest, AWorldObjectTwiceAsFarAwayGetsHalfTheScale) {
     OpenNodes(R"({"type": "UiDataStorageNodeTransform", "name": "pin"})",
               R"({"name": "Eye", "Camera": {}},
