@@ -41,7 +41,7 @@ TEST_F(PopulatorTest, AManualSequenceLeavesAFrameworkImageAlone) {
     RunFrames(2);
     EXPECT_EQ(The<ZelvoranImage>("Flip").GetSprite(), nullptr);
     EXPECT_FALSE(The<UiPopulator>("Flip").WasSetup());
-    EXPECT_THAT(TakeCaughtErrors(), ElementsAre(HasSubstr("cannot be set up")));
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty()) << "it stays off without a word";
 }
 
 // Rows alternate by their place among their siblings; a state without a node keeps the authored look.
