@@ -22,8 +22,11 @@ void CharacterSpawner::Describe(Reflect<CharacterSpawner>& type) {
 }
 
 Ref<Character> CharacterSpawner::Spawn(const Order& order) {
+    // Until the first character is made there is no root; that one makes it and moves in by itself.
+    const Ref<Transform> root = Character::CharactersRoot();
     const Ref<Character> character =
-        Pool::GetObject<Character>(order.characterPrefab->GetGameObject(), nullptr, order.position, order.rotation);
+        Pool::GetObject<Character>(order.characterPrefab->GetGameObject(), root ? &root->GetGameObject() : nullptr,
+                                   order.position, order.rotation);
     character->Setup(*order.buildingsController, order.queue, order.startingActivity, order.loadData);
     if (order.outfits) {
         character->SetOutfits(order.outfits);
