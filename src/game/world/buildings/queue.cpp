@@ -275,9 +275,12 @@ void QueueWithRandomPositions::Enqueue(Character& character) {
 void QueueWithRandomPositions::PrecachePositions() {
     const Vector3 centre = GetTransform().Position();
     slots.clear();
+    Random& random = Engine::GetRandom();
     for (int place = 0; place < Size(); ++place) {
-        const auto point = Engine::Navigation::NearestPoint(RandomPointAround(centre, randomRadius), 15);
-        slots.emplace_back(point.value_or(centre), GetTransform().Rotation());
+        // The bearing first, from the right, and then the distance.
+        const Vector3 direction = FromEuler({0, random.Range(0.0f, 360.0f), 0}) * Direction::right;
+        const Vector3 around = centre + direction * random.Range(0.0f, randomRadius);
+        slots.emplace_back(Engine::Navigation::NearestPoint(around, 15).value_or(centre), GetTransform().Rotation());
     }
 }
 
