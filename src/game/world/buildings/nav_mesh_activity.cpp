@@ -7,8 +7,20 @@
 #include "game/world/characters/character.h"
 
 namespace Game {
+namespace {
+
+NavigationTarget FixedTarget(const Transform& target) { return {target.Position(), target.Rotation()}; }
+
+}
 
 REGISTER_TYPE(Game::NavMeshActivity);
+REGISTER_TYPE(Game::NavMeshActivityEventListener);
+
+void NavMeshActivityEventListener::Describe(Reflect<NavMeshActivityEventListener>& type) {
+    type.Method("OnFire", &NavMeshActivityEventListener::OnFire);
+    type.Method("OnWeaponUp", &NavMeshActivityEventListener::OnWeaponUp);
+    type.Method("OnWeaponDown", &NavMeshActivityEventListener::OnWeaponDown);
+}
 
 void NavMeshActivity::Equipment::Describe(Reflect<Equipment>& type) {
     type.Field("itemPrefab", &Equipment::itemPrefab).Required();
@@ -54,7 +66,7 @@ void NavMeshActivity::EndActivity(const std::optional<std::string>&, bool) {
     for (const Ref<GameObject>& item : std::exchange(addedKit, {})) Engine::Destroy(item);
     for (const Roamer& roamer : roamers) {
         if (!roamer.character) continue;
-        roamer.character->SetBool(animatorState, false);
+        if (!animatorState.empty()) roamer.character->SetBool(animatorState, false);
         roamer.character->SetAgentSpeed(roamer.agentSpeed);
     }
 }
@@ -63,15 +75,26 @@ void NavMeshActivity::StartActivity() {
     Activity::StartActivity();
     std::erase_if(roamers,
                   [this](const Roamer& roamer) { return !roamer.character || !HasEngaged(*roamer.character); });
-    for (Roamer& roamer : roamers) {
+    for (const Roamer& roamer : roamers) {
         AttachKit(*roamer.character);
-        roamer.character->SetBool(animatorState, true);
-        BeginPause(roamer);
-        ApplyRoamingSpeed(roamer);
-        roamer.character->SetVisible(true);
-        roamer.character->SetAgentActive(true);
-        if (precomputedTargetsSize > 0) SelectTargets(roamer);
+        if (!animatorState.empty()) roamer.character->SetBool(animatorState, true);
     }
+    for (Roamer& roamer : roamers) {
+        BeginPause(roamer);
+        Character& character = *roamer.character;
+        character.SetAgentSpeed(character.AgentSpeed() * walkSpeedMultiplier * SpeedMultiplier());
+        character.SetVisible(true);
+        character.SetAgentActive(true);
+    }
+    if (precomputedTargetsSize <= 0) return;
+    for (Roamer& roamer : roamers) SelectTargets(roamer);
+}
+
+void NavMeshActivity::OnBecomeAvailable() {
+    for (const Ref<Character>& character : CurrentCharacters()) {
+        if (character) Engine::Destroy(character->GetComponent<NavMeshActivityEventListener>());
+    }
+    roamers.clear();
 }
 
 void NavMeshActivity::UpdateActivity() {
@@ -108,7 +131,7 @@ void NavMeshActivity::SelectTargets(Roamer& roamer) const {
     for (int left = random.Range(0, precomputedTargetsSize + 1); left > 0; --left) {
         roamer.selectedTargets.push_back(
             targets.empty() ? RandomTarget()
-                            : NavigationTarget(*targets[random.Range(0, static_cast<int>(targets.size()))]));
+                            : FixedTarget(*targets[random.Range(0, static_cast<int>(targets.size()))]));
     }
     roamer.selectedTargets.push_back(targetNavigationGoal);
     roamer.character->SetDestination(activityNavigationTarget,
@@ -118,12 +141,14 @@ void NavMeshActivity::SelectTargets(Roamer& roamer) const {
 void NavMeshActivity::UpdateStop(Roamer& roamer) const {
     Character& character = *roamer.character;
     if (!roamer.fired) {
-        const std::optional<Quaternion> facing = AcquireTarget(character);
-        if (facing && roamer.time < minStopDelay * 0.5f) {
-            Transform& transform = character.GetTransform();
-            transform.SetRotation(Slerp(transform.Rotation(), *facing, roamer.time / minStopDelay * 0.5f));
+        if (AcquireTarget(roamer) && roamer.time < minStopDelay * 0.5f) {
+            character.GetTransform().SetRotation(
+                Slerp(roamer.startRotation, roamer.targetRotation, roamer.time / minStopDelay * 0.5f));
         } else {
-            character.SetTrigger(stopTrigger);
+            if (!stopTrigger.empty()) {
+                character.ResetTrigger(stopTrigger);
+                character.SetTrigger(stopTrigger);
+            }
             roamer.fired = true;
         }
     }
@@ -144,14 +169,28 @@ void NavMeshActivity::MoveOn(Roamer& roamer) const {
     BeginPause(roamer);
 }
 
-std::optional<Quaternion> NavMeshActivity::AcquireTarget(const Character& character) const {
-    const Vector3 position = character.GetTransform().Position();
-    if (precomputedTargetsSize > 0) return LookRotation(targetGoal->Position() - position);
-    for (const NavigationTarget& target : navigationTargets) {
-        const Vector3 away = (position - target.position) * Vector3(1, 0, 1);
-        if (glm::dot(away, target.rotation * Direction::forward) > 0.5f) return LookRotation(-away);
+// The turn starts afresh from the present rotation each frame, and so eases in.
+bool NavMeshActivity::AcquireTarget(Roamer& roamer) const {
+    const Transform& transform = roamer.character->GetTransform();
+    const Vector3 position = transform.Position();
+    if (precomputedTargetsSize > 0) {
+        roamer.currentTarget = roamer.selectedTargets.at(0);
+        roamer.startRotation = transform.Rotation();
+        roamer.targetRotation = LookRotation(targetGoal->Position() - position);
+        roamer.goal = roamer.selectedTargets.size() == 1;
+        return true;
     }
-    return std::nullopt;
+    for (const NavigationTarget& target : navigationTargets) {
+        Vector3 away = (position - target.position) * Vector3(1, 0, 1);
+        if (glm::dot(away, target.rotation * Direction::forward * Vector3(1, 0, 1)) <= 0.5f) continue;
+        away = glm::length(away) > 0.00001f ? glm::normalize(away) : Vector3();
+        roamer.currentTarget = target;
+        roamer.startRotation = transform.Rotation();
+        roamer.targetRotation = LookRotation(-away);
+        roamer.goal = false;
+        return true;
+    }
+    return false;
 }
 
 NavigationTarget NavMeshActivity::RandomTarget() const {

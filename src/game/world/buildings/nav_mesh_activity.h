@@ -8,6 +8,16 @@ class BoxCollider;
 
 namespace Game {
 
+/// Takes the events of a roaming character's clips, which need a receiver but ask for nothing.
+class NavMeshActivityEventListener : public Engine::Component {
+public:
+    static void Describe(Reflect<NavMeshActivityEventListener>& type);
+
+    void OnFire() {}
+    void OnWeaponUp() {}
+    void OnWeaponDown() {}
+};
+
 /// An activity whose characters carry kit and roam from stop to stop, turning at each towards a target or the goal.
 class NavMeshActivity : public Activity {
 public:
@@ -31,26 +41,33 @@ public:
 protected:
     void StartActivity() override;
     void UpdateActivity() override;
-    void OnBecomeAvailable() override { roamers.clear(); }
+    void OnBecomeAvailable() override;
 
 private:
-    /// One engaged character. Kept by character and not by slot, because slots shift when someone departs.
-    struct Roamer {
+    /// One engaged character's roaming. Kept by character and not by slot, because slots shift when someone departs,
+    /// and with its speed at engagement for the same reason.
+    struct NavMeshActivityData {
         Ref<Character> character;
         float agentSpeed = 0;
         std::vector<NavigationTarget> selectedTargets;
+        /// At the present stop.
         float time = 0;
         float pauseTime = 0;
+        std::optional<NavigationTarget> currentTarget;
+        Quaternion startRotation;
+        Quaternion targetRotation;
+        bool goal = false;
         bool fired = false;
     };
+    using Roamer = NavMeshActivityData;
 
     void AttachKit(const Character& character);
     void BeginPause(Roamer& roamer) const;
     void SelectTargets(Roamer& roamer) const;
     void UpdateStop(Roamer& roamer) const;
     void MoveOn(Roamer& roamer) const;
-    /// The way to turn at a stop; nothing when the character stands in front of no target.
-    std::optional<Quaternion> AcquireTarget(const Character& character) const;
+    /// Whether there is something to turn to at a stop: a target the character stands in front of, or the goal.
+    bool AcquireTarget(Roamer& roamer) const;
     NavigationTarget RandomTarget() const;
     void ApplyRoamingSpeed(const Roamer& roamer) const;
 
