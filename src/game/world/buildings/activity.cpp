@@ -176,6 +176,11 @@ Ref<GameObject> Activity::GetGameObjectById(const std::string& id) const {
                              "' game object");
 }
 
+std::string Activity::GetIconName() const {
+    const std::string word = Name().substr(0, Name().find(' '));
+    return word.substr(0, word.find('_'));
+}
+
 Json Activity::GetSaveData() const {
     Json saveData = Json::Object();
     AddSaveData(saveData);

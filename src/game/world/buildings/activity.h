@@ -50,6 +50,8 @@ public:
     bool TimerStarted() const { return timerStarted; }
     float CurrentTime() const { return currentTime; }
     float ActivityDuration() const;
+    /// Before the building's multiplier, which the getter includes.
+    void SetActivityDuration(float seconds) { currentDuration = seconds; }
     void SetDuration(float seconds) { currentDuration = seconds; }
     /// How fast the animations of the station and its characters run.
     float SpeedMultiplier() const;
@@ -73,6 +75,8 @@ public:
     const std::string& ParentName() const { return GetGameObject().Parent()->Name(); }
 
     std::string ActivityIDKey() const { return ParentName() + "_" + Name(); }
+    /// The first word of the object's name, as far as its first underscore: "Desk_02 (1)" gives "Desk".
+    virtual std::string GetIconName() const;
     Json GetSaveData() const;
     virtual void AddSaveData(Json& outputData) const;
     /// This kind starts empty whatever was saved.
