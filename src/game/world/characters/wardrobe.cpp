@@ -47,7 +47,9 @@ void Wardrobe::EquipAccessory(const Accessory& accessory) {
 void Wardrobe::ClearAccessories() { DestroyAll(currentAccessories); }
 
 void Wardrobe::ClearEquipment() {
-    for (const AccessoryLocation location : EnumValues<AccessoryLocation>()) {
+    using enum AccessoryLocation;
+    for (const AccessoryLocation location :
+         {Head, Left_Hand, Left_Arm, Left_Foot, Right_Hand, Right_Arm, Right_Foot, Hip}) {
         const Ref<Transform> mount = wearer->GetMountPoint(location);
         if (!mount) continue;
         for (const Shared<GameObject>& child : mount->GetGameObject().Children()) Engine::Destroy(child);
