@@ -151,6 +151,55 @@ TEST_F(RecruitTest, ASpawnerWaitsBeforeEachPassAndEachPointAndCountsAttemptsInAF
     EXPECT_EQ(done, 2) << "every attempt counted, though none was made";
 }
 
+// A recruit that the pool hands out again must be among the others, where activities look for those who have left.
+TEST_F(RecruitTest, ARecruitTakenFromThePoolAgainWalksAmongTheOthers) {
+    const auto walker = AddContent<Character>("walker.template.json", R"({"template": "world/recruits/recruit"})");
+    const Transform& drop = Area(AreaId::Area_Helipad_01).GetTransform();
+    Ref<Character> recruit = CharacterSpawner::Spawn({walker, drop.Position(), drop.Rotation(), station});
+    Run(0.1);
+    ASSERT_EQ(recruit->GetTransform().Parent(), Character::CharactersRoot());
+    Pool::Recycle(*recruit);
+    Run(0.1);
+    const Ref<Character> again = CharacterSpawner::Spawn({walker, drop.Position(), drop.Rotation(), station});
+    ASSERT_EQ(again, recruit) << "the parked copy";
+    EXPECT_EQ(again->GetTransform().Parent(), Character::CharactersRoot());
+    EXPECT_EQ(std::ranges::count(Character::AllCharacters(), again), 1);
+}
+
+TEST_F(RecruitTest, AnActivityIsDrawnWithTheIconOfItsFirstWord) {
+    Activity& desk = *Area(combat).Activities().front();
+    const std::string name = desk.Name();
+    for (const auto& [named, icon] :
+         {std::pair("Desk_02 (1)", "Desk"), {"Lane 2_b", "Lane"}, {"Range_A_1", "Range"}, {"Mat", "Mat"}, {"_x", ""}}) {
+        desk.SetName(named);
+        EXPECT_EQ(desk.GetIconName(), icon) << named;
+    }
+    desk.SetName(name);
+}
+
+// A loose crowd draws each place by a bearing from the right and then a distance, so one seed gives one crowd.
+TEST_F(RecruitTest, ALooseCrowdDrawsABearingAndThenADistanceForEachPlace) {
+    const auto crowd = AddContent<GameObject>(
+        "crowd.template.json", R"({"name": "Crowd", "QueueWithRandomPositions": {"numSpaces": 3, "randomRadius": 1}})");
+    const Transform& helipad = Area(AreaId::Area_Helipad_01).GetTransform();
+    const Ref<QueueWithRandomPositions> queue =
+        Engine::Instantiate(*crowd, {.position = helipad.Position()})->GetComponent<QueueWithRandomPositions>();
+    queue->SetUp(Area(AreaId::Area_Helipad_01));
+    const Ref<Character> recruit = Recruit();
+    Do(*recruit, R"([{"do": "Wait", "seconds": 1000}])");
+    Run(0.1);
+
+    Engine::GetRandom().Seed(77);
+    const float bearing = Engine::GetRandom().Range(0.0f, 360.0f);
+    const float distance = Engine::GetRandom().Range(0.0f, 1.0f);
+    const Vector3 expected =
+        queue->GetTransform().Position() + FromEuler({0, bearing, 0}) * Direction::right * distance;
+    Engine::GetRandom().Seed(77);
+    queue->Enqueue(*recruit);
+    EXPECT_NEAR(queue->GetPosition(0).x, expected.x, 0.05f);
+    EXPECT_NEAR(queue->GetPosition(0).z, expected.z, 0.05f);
+}
+
 // The coins float apart from the recruit, so they must go when the recruit goes.
 TEST_F(RecruitTest, ARecruitThatIsDestroyedTakesItsCoinsWithIt) {
     const Ref<Character> recruit = Recruit();
@@ -336,6 +385,7 @@ TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
 
     int payments = 0;
     const Ref<Character> recruit = Recruit();
+    recruit->GetGameObject().AddComponent<NavMeshActivityEventListener>();
     game->ProductHasProcessed.Add(game.Get(), [&](int, double, const Ref<Engine::Object>& payer, AreaId area) {
         payments += area == combat && payer == recruit.Get();
     });
@@ -354,6 +404,9 @@ TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
     EXPECT_EQ(payments, 1);
     EXPECT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 0u);
     EXPECT_FLOAT_EQ(recruit->AgentSpeed(), walking);
+    EXPECT_TRUE(recruit->GetComponent<NavMeshActivityEventListener>()) << "until the activity is free again";
+    Run(3.1);
+    EXPECT_FALSE(recruit->GetComponent<NavMeshActivityEventListener>());
 }
 
 }
