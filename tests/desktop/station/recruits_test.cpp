@@ -162,6 +162,7 @@ TEST_F(RecruitTest, ARecruitTakenFromThePoolAgainWalksAmongTheOthers) {
     Run(0.1);
     const Ref<Character> again = CharacterSpawner::Spawn({walker, drop.Position(), drop.Rotation(), station});
     ASSERT_EQ(again, recruit) << "the parked copy";
+    EXPECT_EQ(again->Target()->name, "Custom") << "a place, not the recruit";
     EXPECT_EQ(again->GetTransform().Parent(), Character::CharactersRoot());
     EXPECT_EQ(std::ranges::count(Character::AllCharacters(), again), 1);
 }

@@ -78,6 +78,8 @@ public:
     const NavigationTarget& GetEntryPosition() const { return slots.at(slots.size() - 1); }
     const NavigationTarget& GetNavigationTarget() const { return navigationTarget; }
     const Ref<Building>& GetBuilding() const { return building; }
+    void SetBuilding(const Ref<Building>& value) { building = value; }
+    void SetNavigationTarget(const NavigationTarget& value) { navigationTarget = value; }
     const Ref<Activity>& LinkedActivity() const { return linkedActivity; }
     /// Gives a queue without a path a short straight one.
     void SetPath();

@@ -144,7 +144,7 @@ void Character::Setup(BuildingsController& owner, const Ref<Queue>& initialQueue
     } else if (!initialQueue) {
         SearchNextBuilding();
     }
-    walker.TargetOwnPlace();
+    walker.TargetPresentPlace();
     ThePopulation().allCharacters.emplace_back(this);
     currentEnergyPoints = eneryPoints;
 }
@@ -284,7 +284,7 @@ void Character::StepToDestination(const NavigationTarget& target) {
     SetDestination(target);
 }
 
-void Character::SetPath(const Ref<Engine::BezierPath>& path) {
+void Character::SetPath(const Ref<Engine::BezierPath>& path, bool /*home*/) {
     SetEnabled(true);
     walker.SetPath(path);
 }

@@ -43,6 +43,7 @@ public:
                        const Ref<Activity>& startingActivity, const Json& loadData);
     virtual void AddSaveData(Json& outputData) const;
     virtual void Load(const Json& inputData, const Ref<Activity>& targetActivity);
+    void Load(const Json& data, const Ref<Activity>& targetActivity, const Ref<Queue>&) { Load(data, targetActivity); }
 
     /// Drops the running action without ending it.
     void InterruptActions(const Ref<ActionDataGraph>& newGraph, const Ref<Building>& building, const Ref<Activity>& at);
@@ -81,7 +82,8 @@ public:
         SetDestination(NavigationTarget(target, rotationOverride));
     }
     void StepToDestination(const NavigationTarget& target);
-    void SetPath(const Ref<Engine::BezierPath>& path);
+    /// Follows the path in place of any destination. Whether it leads home changes nothing.
+    void SetPath(const Ref<Engine::BezierPath>& path, bool home);
     void ResetAgentPosition() { walker.ResetAgentPosition(); }
     void ResetAgentPosition(Vector3 position, Quaternion rotation) { walker.ResetAgentPosition(position, rotation); }
     bool GetAgentHasStopped() const;

@@ -45,6 +45,11 @@ void Walker::ResetAgentPosition(Vector3 position, Quaternion rotation) {
 
 void Walker::TargetOwnPlace() { target = NavigationTarget(agent->GetTransform()); }
 
+void Walker::TargetPresentPlace() {
+    const Transform& transform = agent->GetTransform();
+    target = NavigationTarget(transform.Position(), transform.Rotation());
+}
+
 void Walker::SetAgentActive(bool active) {
     agent->SetStopped(!active);
     agent->SetDrivesPosition(active);

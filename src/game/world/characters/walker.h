@@ -19,8 +19,9 @@ public:
     void SetDestinationOnPath();
     void ResetAgentPosition();
     void ResetAgentPosition(Vector3 position, Quaternion rotation);
-    /// Makes the present place the target, without moving the agent.
+    /// Makes the present place the target, without moving the agent: by the transform's name, or as a custom place.
     void TargetOwnPlace();
+    void TargetPresentPlace();
     void LeavePosition() { inPosition = false; }
     void SetAgentActive(bool active);
     bool HasStopped() const;
