@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/buildings/building.h"
@@ -207,6 +208,7 @@ TEST_F(RecruitTest, ARecruitThatIsDestroyedTakesItsCoinsWithIt) {
     const Ref<CharacterMoneyCollect> coins = recruit->MoneyCollect();
     ASSERT_TRUE(coins);
     ASSERT_NE(coins->GetTransform().Parent().Get(), &recruit->GetTransform());
+    EXPECT_TRUE(coins->GetTransform().Parent()->GetComponent<Engine::Canvas>()) << "a holder made for the coins";
     Engine::Destroy(recruit->GetGameObject());
     Run(0.1);
     EXPECT_FALSE(coins);

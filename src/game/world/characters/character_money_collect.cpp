@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/text/world_label.h"
+#include "engine/ui/canvas.h"
 
 namespace Game {
 namespace {
@@ -20,6 +21,7 @@ GameObject& CollectRoot() {
     if (!root) {
         root = GameObject::Create(name);
         root->SetLayer(Engine::Layers::ui);
+        root->AddComponent<Engine::Canvas>()->SetMode(Engine::Canvas::Mode::World);
     }
     return *root;
 }
