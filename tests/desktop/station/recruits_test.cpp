@@ -8,6 +8,7 @@
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/nav_mesh_activity.h"
+#include "game/world/buildings/progress_meter.h"
 #include "game/world/buildings/queue.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
@@ -200,6 +201,17 @@ TEST_F(RecruitTest, ALooseCrowdDrawsABearingAndThenADistanceForEachPlace) {
     queue->Enqueue(*recruit);
     EXPECT_NEAR(queue->GetPosition(0).x, expected.x, 0.05f);
     EXPECT_NEAR(queue->GetPosition(0).z, expected.z, 0.05f);
+}
+
+// A ring made once the game runs is taken in by its holder, and from then on turns with the camera.
+TEST_F(RecruitTest, ARingMadeLaterTurnsWithTheCamera) {
+    const Ref<ProgressMeter> ring = Engine::Instantiate(*station->ProgressMeterPrefab());
+    Run(0.1);
+    ASSERT_EQ(ring->GetTransform().Parent()->Name(), "Progress Meters");
+    const Ref<DragCameraController> camera = Engine::FindComponent<DragCameraController>();
+    camera->GetTransform().SetRotation(FromEuler({50, 30, 0}));
+    camera->RefreshProgressTimers();
+    EXPECT_LT(glm::distance(ring->GetTransform().Forward(), camera->GetTransform().Forward()), 1e-4f);
 }
 
 // The coins float apart from the recruit, so they must go when the recruit goes.

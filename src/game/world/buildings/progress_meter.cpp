@@ -61,6 +61,11 @@ void ProgressMeter::OnLateFrame() {
         GetTransform().SetPosition(parentTransform->Position() + Direction::up * (height + extraOffset));
 }
 
+void ProgressMeter::OnDestroy() {
+    if (const auto& camera = Engine::Slot<MeterSurroundings>().dragCameraController)
+        camera->RefreshProgressTimers.Remove(this, &ProgressMeter::RefreshRotation);
+}
+
 void ProgressMeter::OnInitialise(IdleGameManager&) {
     Ref<DragCameraController>& camera = Engine::Slot<MeterSurroundings>().dragCameraController;
     if (!camera) camera = Engine::FindComponent<DragCameraController>();
@@ -108,12 +113,15 @@ void ProgressMeterParent::OnInitialise(IdleGameManager& idleGameManager) {
 }
 
 void ProgressMeterParent::OnChildrenChanged() {
-    OrderedSet<Ref<ProgressMeter>> present;
+    for (const Ref<ProgressMeter>& meter : progressMeterSet) removedProgressMeterSet.Add(meter);
     for (const Shared<GameObject>& child : GetGameObject().Children()) {
         const auto meter = child->GetComponent<ProgressMeter>();
-        if (meter && present.Add(meter) && manager && !progressMeterSet.Contains(meter)) meter->OnInitialise(*manager);
+        if (!meter) continue;
+        if (progressMeterSet.Add(meter) && manager) meter->OnInitialise(*manager);
+        removedProgressMeterSet.Remove(meter);
     }
-    progressMeterSet = std::move(present);
+    for (const Ref<ProgressMeter>& gone : removedProgressMeterSet) progressMeterSet.Remove(gone);
+    removedProgressMeterSet.Clear();
 }
 
 void ProgressMeters::Attach(const Character& character, const BuildingsController& controller) {

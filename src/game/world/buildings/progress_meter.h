@@ -18,6 +18,7 @@ public:
     void OnWake() override;
     void OnEnable() override;
     void OnLateFrame() override;
+    void OnDestroy() override;
 
     void OnInitialise(IdleGameManager& manager);
     /// Turns to face the way the camera does.
@@ -55,6 +56,8 @@ public:
 private:
     Ref<IdleGameManager> manager;
     OrderedSet<Ref<ProgressMeter>> progressMeterSet;
+    /// Scratch: those that may have gone since the last change.
+    OrderedSet<Ref<ProgressMeter>> removedProgressMeterSet;
 };
 
 /// The meters of one queue or activity: those in use, and hidden ones kept for the next time.
