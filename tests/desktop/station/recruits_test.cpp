@@ -407,10 +407,12 @@ TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
     Do(*recruit, R"(["EngageInActivity", "EndGraph"])", Area(combat));
     ASSERT_TRUE(RunUntil(60, [&] { return roaming->HasEngaged(*recruit); }));
     const float walking = recruit->AgentSpeed();
+    ASSERT_FALSE(roaming->Started());
+    recruit->SetAgentSpeed(walking * 2);
     ASSERT_TRUE(RunUntil(60, [&] { return roaming->Started(); }));
 
     EXPECT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 1u);
-    EXPECT_NEAR(recruit->AgentSpeed(), walking * 0.5f * roaming->SpeedMultiplier(), 1e-4f);
+    EXPECT_NEAR(recruit->AgentSpeed(), walking * 2 * 0.5f * roaming->SpeedMultiplier(), 1e-4f) << "of its speed then";
     EXPECT_TRUE(RunUntil(30, [&] { return recruit->DistanceTo(roaming->GetTransform().Position()) > 1; }))
         << "it roams the yard";
 
