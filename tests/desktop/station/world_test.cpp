@@ -19,6 +19,23 @@ namespace {
 
 constexpr AreaId combat = AreaId::Area_CQC_01;
 
+/// What the probes saw shown and hidden, in order.
+struct Sightings {
+    std::vector<std::string> seen;
+};
+
+class VisibilityProbe : public Engine::Component {
+public:
+    void OnEnable() override { Engine::Slot<Sightings>().seen.push_back("show " + GetGameObject().Name()); }
+    void OnDisable() override { Engine::Slot<Sightings>().seen.push_back("hide " + GetGameObject().Name()); }
+};
+
+}
+
+REGISTER_TYPE(Game::VisibilityProbe);
+
+namespace {
+
 /// The station, with a training area of its own making beside the first lane of close combat.
 class WorldTest : public StationTest {
 public:
@@ -97,6 +114,39 @@ TEST_F(WorldTest, AGraphThatComesBackToEngageInActivityIsLetThroughAtTheEntrance
     EXPECT_TRUE(RunUntil(60, [&] { return recruit->LocalCounters().GetOr("engaged") == 2; }));
 }
 
+// Back at the entrance a second time, a recruit that the activity already has is sent on to it again.
+TEST_F(WorldTest, ASecondEngageSendsTheRecruitOnToTheActivityThatAlreadyHasIt) {
+    const Ref<Activity> drill = AddDrill(
+        R"(["world/graphs#failToJoin", "world/graphs#failToJoin", "world/graphs#failToJoin"], "RequiresAllCharacters": true)");
+    UnlockCombat();
+    drill->Setup(Area(combat));
+    Area(combat).Activities().front()->SetBusy(true);
+    const Ref<Character> recruit = FirstRecruit();
+    recruit->InterruptActions(Graph("again", R"({"steps": [
+        {"label": "engage", "do": "EngageInActivity"},
+        {"do": "ChangeCounter", "id": "engaged", "counterType": "Character", "operation": "Increment", "value": 1},
+        {"do": "CheckCounter", "id": "engaged", "type": "Character", "check": "Equals", "value": 2, "True": "done", "False": "engage"},
+        {"label": "done", "do": "EndGraph"}]})"),
+                              Area(combat), nullptr);
+    ASSERT_TRUE(RunUntil(60, [&] { return recruit->LocalCounters().GetOr("engaged") == 2; }));
+    EXPECT_EQ(drill->CurrentCharacters().size(), 1u);
+    EXPECT_TRUE(RunUntil(20, [&] { return recruit->DistanceTo(drill->GetTransform().Position()) < 0.6f; }));
+}
+
+// A locked area takes away what is built before it shows the building site.
+TEST_F(WorldTest, ALockedAreaHidesItsInsideBeforeItShowsItsSite) {
+    Engine::Slot<Engine::Content>().Files().Add("site.template.json", R"({"Building": {"areaId": "Area_CQC_01",
+        "entrance": ".", "unlockedParent": "Inside", "lockedParent": "Site"},
+        "children": [{"name": "Inside", "VisibilityProbe": {}}, {"name": "Site", "active": false, "VisibilityProbe": {}}]})");
+    const Ref<Building> site =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("site"), {})->GetComponent<Building>();
+    Engine::Slot<Sightings>().seen.clear();
+    site->Setup(*station);
+    EXPECT_EQ(site->BuildState(), BuildingState::Locked);
+    EXPECT_THAT(Engine::Slot<Sightings>().seen, testing::ElementsAre("hide Inside", "show Site"));
+    Engine::DestroyNow(site->GetGameObject());
+}
+
 TEST_F(WorldTest, AMissingGraphIsNamedByTheBuildingAndActivityThatLackIt) {
     Building& course = Area(AreaId::Area_ObstacleCourse_01);
     const Ref<Activity> lane = course.Activities().front();
@@ -122,6 +172,8 @@ TEST_F(WorldTest, AGraphThatCannotBeBuiltIsReportedAndTheRunnerKeepsItsChain) {
     runner.LoadGraph(Graph("pause", R"({"steps": [{"do": "Wait", "seconds": 10}]})"), Area(combat), nullptr);
     const Ref<Actions::RuntimeAction> kept = runner.CurrentAction();
     ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->guid, "0") << "the entry's, which the steps number first";
+    EXPECT_EQ(kept->Duration(), std::numeric_limits<float>::infinity());
 
     std::vector<std::string> reports;
     CaughtErrorListener expected([&](std::string_view where, std::exception_ptr) { reports.emplace_back(where); });

@@ -72,19 +72,21 @@ Shared<ActionDataNode> ActionDataGraph::GetNodeByGUID(const std::string& guid) c
     return found == nodes.end() ? nullptr : *found;
 }
 
-std::shared_ptr<Actions::RuntimeChain> ActionDataGraph::GetRuntimeGraph(const ActionContext& context) const {
+std::shared_ptr<Actions::RuntimeChain> ActionDataGraph::GetRuntimeGraph(const Ref<Character>& character,
+                                                                        const Ref<Building>& building,
+                                                                        const Ref<Activity>& activity) const {
+    const ActionContext context{building, activity, character};
     const auto chain = std::make_shared<Actions::RuntimeChain>();
     chain->actions.reserve(nodes.size());
     for (const Shared<ActionDataNode>& node : nodes) {
         chain->actions.push_back(node->GetRuntimeAction(context));
+        chain->actions.back()->guid = node->guid;
         if (!chain->entry && node.As<ActionDataNodeEntry>()) chain->entry = chain->actions.back().get();
     }
 
     const auto actionOf = [&](const std::string& guid) -> Ref<RuntimeAction> {
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            if (nodes[i]->guid == guid) return chain->actions[i].get();
-        }
-        return nullptr;
+        const auto found = std::ranges::find(chain->actions, guid, &RuntimeAction::guid);
+        return found == chain->actions.end() ? nullptr : found->get();
     };
     for (const ActionDataConnection& edge : edges) {
         actionOf(edge.sourceGUID)->AddConnection(edge.outputPortName, actionOf(edge.targetGUID));

@@ -46,7 +46,9 @@ public:
 
     Shared<ActionDataNode> GetNodeByGUID(const std::string& guid) const;
     /// Fresh steps, so that no state carries over from one load to the next.
-    std::shared_ptr<Actions::RuntimeChain> GetRuntimeGraph(const ActionContext& context) const;
+    std::shared_ptr<Actions::RuntimeChain> GetRuntimeGraph(const Ref<Character>& character,
+                                                           const Ref<Building>& building,
+                                                           const Ref<Activity>& activity) const;
 
 private:
     std::vector<Shared<ActionDataNode>> nodes;

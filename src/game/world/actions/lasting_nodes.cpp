@@ -32,8 +32,9 @@ public:
 
     void Begin() override {
         RuntimeAction::Begin();
+        // Were this kept, a second visit would never complete. The place in the activity is kept, for an activity that
+        // already has the character gives none.
         entranceReached = false;
-        activityDestination.reset();
         Building& building = *context.building;
         entrance = building.GetEntrance();
         context.character->SetDestination(entrance);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ public:
         }
     }
 
+    /// No kind knows beforehand how long it takes.
+    virtual float Duration() const { return std::numeric_limits<float>::infinity(); }
     bool Executing() const { return executing; }
     float Progress() const { return progress; }
     /// False for a progress that is not a number.
@@ -51,6 +54,9 @@ public:
     }
     virtual void End() { Reset(); }
     virtual void Update() {}
+
+    /// That of the authored node it was made from.
+    std::string guid;
 
 protected:
     virtual const char* ChoosePort() { return defaultOutput; }

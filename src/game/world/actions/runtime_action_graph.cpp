@@ -21,7 +21,7 @@ void RuntimeActionGraph::LoadGraph(const Ref<ActionDataGraph>& source, const Ref
             (activity ? "The Activity that doesnt have a graph is " + activity->ParentName() : ""));
     }
     try {
-        chain = source->GetRuntimeGraph({building, activity, character});
+        chain = source->GetRuntimeGraph(character, building, activity);
         currentAction = chain->entry;
         name = source->Name();
     } catch (...) {

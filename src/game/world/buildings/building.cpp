@@ -65,10 +65,10 @@ void Building::Setup(BuildingsController& controller) {
     if (!animator) animator = GetComponent<Engine::Animator>();
 
     for (const Ref<Activity>& activity : activities) activity->Setup(*this);
-    for (const Ref<Queue>& queue : queues) queue->SetUp(*this);
-    AddWaitDoneDelegate(Bind(this, [this](Queue& queue, Ref<Character>& character) {
-        return TotalActivities() <= 0 || GetNextAvailableActivity(*character, queue);
-    }));
+    for (const Ref<Queue>& queue : queues) {
+        queue->SetUp(*this);
+        queue->AddWaitDoneDelegate(Bind(this, &Building::Queue_OnWaitDone));
+    }
 
     // Going through every level finds a missing object now, and not hours later when it is bought.
     for (const UpgradeLevel& upgrade : upgradeLevels) {
@@ -88,19 +88,23 @@ void Building::Setup(BuildingsController& controller) {
 bool Building::Initialised() const { return buildingsController && buildingsController->GameManager(); }
 
 void Building::RefreshMetadata() {
-    const bool unlocked = Economy().GetAreaUnlocked(EnumName(areaId));
-    buildState = unlocked ? BuildingState::Built : BuildingState::Locked;
-    if (unlocked) buildingsController->GetSaveGameManager()->SetBoolean(GetKey("built"), true);
-    if (lockedParent) lockedParent->SetActive(!unlocked);
-    unlockedParent->SetActive(unlocked);
-    if (!unlocked) return;
+    if (!Economy().GetAreaUnlocked(EnumName(areaId))) {
+        buildState = BuildingState::Locked;
+        unlockedParent->SetActive(false);
+        if (lockedParent) lockedParent->SetActive(true);
+        return;
+    }
+    buildState = BuildingState::Built;
+    buildingsController->GetSaveGameManager()->SetBoolean(GetKey("built"), true);
+    if (lockedParent) lockedParent->SetActive(false);
+    unlockedParent->SetActive(true);
     for (const Ref<Queue>& queue : queues) queue->SetSize(Saturate(QueueCapacity()));
 }
 
 void Building::RefreshVisualLevels() {
     for (const std::string& upgradeId : upgrades) {
         for (const UpgradeLevel& upgrade : upgradeLevels) {
-            if (!EqualsIgnoringCase(upgrade.upgradeId, upgradeId)) continue;
+            if (!EqualsIgnoringCase(upgrade.upgradeId, upgradeId) || upgrade.levels.empty()) continue;
             DeactivateLevels(upgrade);
             ActivateLevels(upgrade, Economy().GetUpgradeVisualLevel(areaId, upgradeId));
             GatherComponents();
@@ -108,7 +112,7 @@ void Building::RefreshVisualLevels() {
     }
 }
 
-void Building::SetUpgradeVisualLevel(const std::string& upgradeId) {
+void Building::SetUpgradeVisualLevel(const std::string& upgradeId, int) {
     for (const UpgradeLevel& upgrade : upgradeLevels) {
         if (!EqualsIgnoringCase(upgrade.upgradeId, upgradeId) || upgrade.levels.empty()) continue;
         const int level = Economy().GetUpgradeVisualLevel(areaId, upgradeId);
@@ -241,8 +245,8 @@ void Building::Reset() const {
 
 IdleTemplateGameManager& Building::Economy() const { return *buildingsController->GameManager(); }
 
-void Building::GameManager_AreaUpgradeHasChangedLevel(const std::string& upgradeId, AreaId area, int) {
-    if (area == areaId) SetUpgradeVisualLevel(upgradeId);
+void Building::GameManager_AreaUpgradeHasChangedLevel(const std::string& upgradeId, AreaId area, int level) {
+    if (area == areaId) SetUpgradeVisualLevel(upgradeId, level);
 }
 
 void Building::GatherComponents() {
@@ -250,6 +254,12 @@ void Building::GatherComponents() {
     queues = GetComponentsInChildren<Queue>(true);
     activeQueues.clear();
     std::ranges::copy_if(queues, std::back_inserter(activeQueues), IsShown<Queue>);
+    availableActivities.clear();
+    availableActivities.reserve(activities.size());
+}
+
+bool Building::Queue_OnWaitDone(Queue& queue, Ref<Character>& character) {
+    return TotalActivities() <= 0 || GetNextAvailableActivity(*character, queue);
 }
 
 std::string Building::GetKey(const std::string& suffix) const {

@@ -21,8 +21,9 @@ public:
     /// Reads again whether the area is locked, and how long its queues are.
     virtual void RefreshMetadata();
     virtual void RefreshVisualLevels();
-    /// Shows the newest visual level of one upgrade, with its animation. Lower ones are left as they are.
-    void SetUpgradeVisualLevel(const std::string& upgradeId);
+    /// Shows the newest visual level of one upgrade, with its animation. Lower ones are left as they are. The level
+    /// shown is the economy's, whatever `level` says.
+    void SetUpgradeVisualLevel(const std::string& upgradeId, int level);
     void FinishBuilding();
     void ResetQueuesAndActivities();
 
@@ -81,7 +82,10 @@ public:
     double QueueCapacity() const;
     float PercentageOfCompletedUpgrades() const;
     double HCMultiplier() const;
-    float GetProcessingSpeed() const { return Initialised() ? static_cast<float>(ProcessingRate()) : 0; }
+    /// The same for any group of characters.
+    float GetProcessingSpeed(const std::vector<Ref<Character>>& = {}) const {
+        return Initialised() ? static_cast<float>(ProcessingRate()) : 0;
+    }
 
     int64_t StartBuildTime() const { return startBuildTime; }
     void SetStartBuildTime(int64_t value);
@@ -98,6 +102,8 @@ protected:
     virtual void GatherComponents();
 
 private:
+    /// Lets the head of a queue go only where there is an activity for it, or where there are no activities at all.
+    bool Queue_OnWaitDone(Queue& queue, Ref<Character>& character);
     std::string GetKey(const std::string& suffix) const;
     std::string DataKey() const;
     void RequireConnected(bool succeeded, const UpgradeLevel& upgrade, size_t index) const;

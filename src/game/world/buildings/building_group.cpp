@@ -49,6 +49,11 @@ void BuildingGroup::SetupBuildings(BuildingsController& controller) {
             buildings.erase(buildings.begin() + i);
         }
     }
+    SetCosts();
+}
+
+void BuildingGroup::SetCosts() const {
+    IdleTemplateGameManager& economy = *buildingsController->GameManager();
     for (const Ref<Building>& building : buildings) {
         building->SetUnlockCost(economy.GetAreaUnlockCost(EnumName(building->GetAreaId())));
     }

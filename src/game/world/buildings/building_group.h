@@ -38,6 +38,8 @@ public:
     bool CharactersDontVisitThisGroup() const { return charactersDontVisitThisGroup; }
 
 private:
+    void SetCosts() const;
+
     bool charactersVisitBuildingsRandomly = false;
     bool charactersDontVisitThisGroup = false;
 

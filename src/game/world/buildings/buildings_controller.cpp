@@ -47,14 +47,14 @@ void BuildingsController::Setup(IdleTemplateGameManager& idleGameManager) {
     if (groundKeepersHut) groundKeepersHut->GetGameObject().SetActive(true);
     RefreshBuiltBuildings();
 
-    idleGameManager.AreaHasUnlocked.Add(this, &BuildingsController::OnAreaBuilt);
+    idleGameManager.AreaHasUnlocked.Add(this, &BuildingsController::OnAreaHasUnlocked);
     RefreshBoatName();
     abandonWorldPoints = Engine::FindComponents<AbandonWorldPoint>();
 }
 
 void BuildingsController::Shutdown() {
     IdleController::Shutdown();
-    if (GameManager()) GameManager()->AreaHasUnlocked.Remove(this, &BuildingsController::OnAreaBuilt);
+    if (GameManager()) GameManager()->AreaHasUnlocked.Remove(this, &BuildingsController::OnAreaHasUnlocked);
 }
 
 void BuildingsController::Reset() {
@@ -129,7 +129,9 @@ NavigationTarget BuildingsController::GetRandomDestination() const {
     return {RandomPointAround(area->GetTransform().Position(), area->Radius()), {}};
 }
 
-void BuildingsController::OnAreaBuilt(const std::string& areaId) {
+void BuildingsController::OnAreaBuilt(const std::string& areaId) { OnAreaHasUnlocked(areaId); }
+
+void BuildingsController::OnAreaHasUnlocked(const std::string& areaId) {
     if (const Ref<Building> building = GetBuildingById(areaId)) {
         building->RefreshMetadata();
         building->RefreshVisualLevels();
@@ -205,10 +207,10 @@ void BuildingsController::DebugUpgradeAllAreas() const {
     }
 }
 
-void BuildingsController::OnAreaUpgradeLevelChanged(const std::string& upgradeId, AreaId areaId, int) {
+void BuildingsController::OnAreaUpgradeLevelChanged(const std::string& upgradeId, AreaId areaId, int level) {
     if (const Ref<Building> building = GetBuildingById(areaId)) {
         building->RefreshMetadata();
-        building->SetUpgradeVisualLevel(upgradeId);
+        building->SetUpgradeVisualLevel(upgradeId, level);
     }
 }
 

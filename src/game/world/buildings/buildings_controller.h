@@ -89,6 +89,7 @@ protected:
     void OnHardCurrencyItemLevelChanged(const MetaDataStorageIdleHardCurrencyItem&, int) override {}
 
 private:
+    void OnAreaHasUnlocked(const std::string& areaId);
     void RefreshBuiltBuildings();
     void SortExits();
 

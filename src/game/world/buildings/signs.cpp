@@ -7,8 +7,8 @@
 #include "engine/text/world_label.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
+#include "game/world/idle_game_manager.h"
 #include "template/data/template_data_manager.h"
-#include "template/idle/idle_template_game_manager.h"
 #include "template/startup/idle_template_initialiser.h"
 
 namespace Game {
@@ -67,12 +67,13 @@ void SecondBuildingHelper::Describe(Reflect<SecondBuildingHelper>& type) {
     type.Field("roofAnimator", &SecondBuildingHelper::roofAnimator).Required();
 }
 
-void SecondBuildingHelper::Initalise(IdleTemplateGameManager& gameManager) {
+void SecondBuildingHelper::Initalise(IdleGameManager& gm) {
+    idleGameManager = gm;
     const std::string area = EnumName(areaForBuildingToBeUnlocked);
-    gameManager.AreaHasUnlocked.Add(this, [this, area](const std::string& unlocked) {
+    gm.AreaHasUnlocked.Add(this, [this, area](const std::string& unlocked) {
         if (unlocked == area) roofAnimator->SetTrigger("unlock_building_b");
     });
-    if (gameManager.GetAreaUnlocked(area)) roofAnimator->SetBool("unlocked", true);
+    if (gm.GetAreaUnlocked(area)) roofAnimator->SetBool("unlocked", true);
 }
 
 }

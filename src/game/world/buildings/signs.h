@@ -46,11 +46,12 @@ class SecondBuildingHelper : public Engine::Component {
 public:
     static void Describe(Reflect<SecondBuildingHelper>& type);
 
-    void Initalise(IdleTemplateGameManager& gameManager);
+    void Initalise(IdleGameManager& gm);
 
 private:
     AreaId areaForBuildingToBeUnlocked{};
     Ref<Engine::Animator> roofAnimator;
+    Ref<IdleGameManager> idleGameManager;
 };
 
 }
