@@ -200,7 +200,8 @@ void BuildingsController::DebugUpgradeAllAreas() const {
         if (building->BuildState() != BuildingState::Built) continue;
         const AreaId area = building->GetAreaId();
         for (const std::string& upgradeId : building->Upgrades()) {
-            while (economy.GetUpgradeLevel(area, upgradeId) < economy.GetMaximumUpgradeLevel(area, upgradeId)) {
+            while (economy.GetUpgradeLevel(area, upgradeId, economy.World(), economy.Zone()) <
+                   economy.GetMaximumUpgradeLevel(area, upgradeId)) {
                 economy.DebugUpgrade(upgradeId, area, economy.World(), economy.Zone());
             }
         }
