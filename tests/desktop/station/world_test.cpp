@@ -147,6 +147,31 @@ TEST_F(WorldTest, ALockedAreaHidesItsInsideBeforeItShowsItsSite) {
     Engine::DestroyNow(site->GetGameObject());
 }
 
+/// The station without the row of its last area, as a version of the game that has not opened it yet.
+class StationWithoutSniperTest : public StationTest {
+public:
+    StationWithoutSniperTest() : StationTest({{"tables/areas.csv", AreasWithout("Area_Sniper_01")}}) {}
+
+    static std::string AreasWithout(const std::string& area) {
+        std::string table = Shipped("tables/areas.csv");
+        const size_t row = table.find("\n" + area + ",");
+        return table.erase(row + 1, table.find('\n', row + 1) - row);
+    }
+};
+
+// Only the buildings that were set up are reset: the one without a row has no economy to ask.
+TEST_F(StationWithoutSniperTest, ABuildingWithoutARowIsHiddenLeftOutAndNotReset) {
+    const auto all = station->GetComponentsInChildren<Building>(true);
+    const auto sniper = std::ranges::find(all, AreaId::Area_Sniper_01, &Building::GetAreaId);
+    ASSERT_NE(sniper, all.end());
+    EXPECT_FALSE((*sniper)->GetGameObject().ActiveSelf());
+    EXPECT_FALSE((*sniper)->Initialised());
+    EXPECT_FALSE(station->GetBuildingById(AreaId::Area_Sniper_01));
+    EXPECT_EQ(station->BuildingsCount(), 14);
+    station->ResetAllBuildings();
+    station->Prestige();
+}
+
 TEST_F(WorldTest, AMissingGraphIsNamedByTheBuildingAndActivityThatLackIt) {
     Building& course = Area(AreaId::Area_ObstacleCourse_01);
     const Ref<Activity> lane = course.Activities().front();
