@@ -34,9 +34,9 @@ Json ExpandSteps(Json graph) {
                 throw FormatError("no step has the label " + target.ToString());
             edges.Add(Json::Object({{"sourceGUID", labels[i]}, {"targetGUID", target}, {"outputPortName", port}}));
         };
-        const auto ports = {RuntimeAction::defaultOutput, RuntimeAction::truePort, RuntimeAction::falsePort};
+        const auto ports = {RuntimeAction::DEFAULT_OUTPUT, RuntimeAction::TRUE_PORT, RuntimeAction::FALSE_PORT};
         const bool namesPorts = std::ranges::any_of(ports, [&](const char* port) { return node.Find(port); });
-        if (!namesPorts && i + 1 < steps.size()) connect(RuntimeAction::defaultOutput, labels[i + 1]);
+        if (!namesPorts && i + 1 < steps.size()) connect(RuntimeAction::DEFAULT_OUTPUT, labels[i + 1]);
         for (const char* port : ports) connect(port, node.Take(port));
 
         node.Take("label");

@@ -36,7 +36,7 @@ struct ActionDataConnection {
 
     std::string sourceGUID;
     std::string targetGUID;
-    std::string outputPortName = Actions::RuntimeAction::defaultOutput;
+    std::string outputPortName = Actions::RuntimeAction::DEFAULT_OUTPUT;
 };
 
 /// What a character does at a building, in an activity or on its way out. docs/world.md explains how to write one.

@@ -55,7 +55,7 @@ private:
     struct Step : RuntimeActionInstant {
         Step(Shared<const BranchingNode> node, const ActionContext& context)
             : RuntimeActionInstant(context), node(node) {}
-        const char* ChoosePort() override { return node->Test(context) ? truePort : falsePort; }
+        const char* ChoosePort() override { return node->Test(context) ? TRUE_PORT : FALSE_PORT; }
         Shared<const BranchingNode> node;
     };
 

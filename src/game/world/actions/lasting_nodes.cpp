@@ -91,7 +91,7 @@ public:
     }
 
 private:
-    const char* ChoosePort() override { return joined ? truePort : falsePort; }
+    const char* ChoosePort() override { return joined ? TRUE_PORT : FALSE_PORT; }
 
     // Where there is nothing to take part in, queueing is the whole visit.
     void OnJoined(Queue&, Character& character) override {

@@ -13,9 +13,9 @@ namespace Game::Actions {
 /// One step of a chain that was built for one character. This plain kind never completes.
 class RuntimeAction : public Tracked {
 public:
-    static constexpr const char* defaultOutput = "Next";
-    static constexpr const char* truePort = "True";
-    static constexpr const char* falsePort = "False";
+    static constexpr const char* DEFAULT_OUTPUT = "Next";
+    static constexpr const char* TRUE_PORT = "True";
+    static constexpr const char* FALSE_PORT = "False";
 
     explicit RuntimeAction(ActionContext context) : context(std::move(context)) {}
 
@@ -59,7 +59,7 @@ public:
     std::string guid;
 
 protected:
-    virtual const char* ChoosePort() { return defaultOutput; }
+    virtual const char* ChoosePort() { return DEFAULT_OUTPUT; }
 
     ActionContext context;
     float progress = 0;
