@@ -12,6 +12,7 @@ namespace Template {
 void CurrencyCounters::MatchBalances() {
     softCurrencyDisplay = economy.wallet.Currency();
     hardCurrencyDisplay = economy.wallet.HardCurrency();
+    rosetteCurrencyDisplay = economy.wallet.Tokens();
 }
 
 void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) {
@@ -28,6 +29,8 @@ void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) 
         return;
     }
 }
+
+void CurrencyCounters::ShowTokensChange() { rosetteCurrencyDisplay = economy.wallet.Tokens(); }
 
 bool CurrencyCounters::StartBurst(BurstCurrency currency, double amount, CurrencyAwardEffect effect,
                                   Action<double, bool> onParticleHit) {

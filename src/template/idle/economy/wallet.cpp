@@ -141,6 +141,7 @@ void Wallet::ChangeHardCurrency(double delta, ResourceItemType type, const std::
 void Wallet::ChangeTokens(double delta, ResourceItemType type, const std::string& id, CurrencyAwardEffect) {
     if (IsNegligible(delta)) return;
     SetTokens(Tokens() + delta);
+    economy.counters.ShowTokensChange();
     delta > 0 ? LogTokensSource(type, id, delta) : LogTokensSink(type, id, -delta);
 }
 
