@@ -79,10 +79,10 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
-    economy->catalogue.LoadGateModifiers();
+    economy->catalogue.SetupGateModifiers();
     SetupAreas();
     economy->placements.LoadRows();
-    economy->elite.Load(GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
+    economy->elite.AddEliteUpgrade(GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
 }
 
 void IdleTemplateGameManager::SetupAreas() { economy->catalogue.LoadAreas(); }

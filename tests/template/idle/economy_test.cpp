@@ -56,7 +56,7 @@ void EconomyTest::Start() {
     economy->catalogue.LoadAreas();
     economy->catalogue.AddArea(desk, AreaClass::Area_Entrance,
                                tables->GetDataStorage<MetaDataStorageIdleAreaUpgrades>());
-    economy->elite.Load(tables->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
+    economy->elite.AddEliteUpgrade(tables->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
     economy->sessions.SetFirstLaunchDay(economy->sessions.FirstLaunchDay());
     economy->offers.SetSpecialOfferEndTime(economy->offers.SpecialOfferEndTime());
     events.SpecialOfferHasBeenPurchased.Add(&economy->offers, &SpecialOffers::OnSpecialOfferPurchased);

@@ -28,6 +28,7 @@ void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) 
         }
         return;
     }
+    throw InvalidOperationError("No canvas of the heads-up display holds a currency burst");
 }
 
 void CurrencyCounters::ShowTokensChange() { rosetteCurrencyDisplay = economy.wallet.Tokens(); }

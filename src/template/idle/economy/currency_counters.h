@@ -14,7 +14,7 @@ public:
     void MatchBalances();
     /// Tokens have no counter and no burst of their own, so their display only follows the balance.
     void ShowTokensChange();
-    /// Takes the soft and the hard burst of the first canvas that has any; it must have exactly one of each.
+    /// Takes the soft and the hard burst of the first canvas that has any; there must be one, with exactly one of each.
     void FindBursts(const std::vector<Ref<GameObject>>& canvases);
     /// Each shows a change that has been made to its balance.
     void ShowSoftChange(double delta, CurrencyAwardEffect effect);

@@ -10,7 +10,7 @@
 
 namespace Template {
 
-void UpgradeCatalogue::LoadGateModifiers() {
+void UpgradeCatalogue::SetupGateModifiers() {
     gateModifierList = economy.host.Tables().GetDataStorage<MetaDataStorageIdleInput3Modifier>();
 }
 
