@@ -141,7 +141,7 @@ void IdleTemplateGameManager::SetupControllers(const IScene& scene) {
     gameMenuController->Setup(*this);
     if (IsFirstBoot()) RecordFirstBoot();
     progress.SetInitialisationMarker("AdsController.Setup");
-    if (adsController) adsController->Setup(*this);
+    adsController->Setup(*this);
     progress.SetInitialisationMarker("RootGameObjectList:idleController.Setup");
     scenes->SetupControllersOf(scene);
     progress.SetInitialisationMarker("idleControllerSet:idleController.Setup");
