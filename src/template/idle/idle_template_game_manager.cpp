@@ -79,10 +79,10 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
-    economy->catalogue.LoadGateModifiers();
+    economy->catalogue.SetupGateModifiers();
     SetupAreas();
     economy->placements.LoadRows();
-    economy->elite.Load(GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
+    economy->elite.AddEliteUpgrade(GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
 }
 
 void IdleTemplateGameManager::SetupAreas() { economy->catalogue.LoadAreas(); }
@@ -141,7 +141,7 @@ void IdleTemplateGameManager::SetupControllers(const IScene& scene) {
     gameMenuController->Setup(*this);
     if (IsFirstBoot()) RecordFirstBoot();
     progress.SetInitialisationMarker("AdsController.Setup");
-    if (adsController) adsController->Setup(*this);
+    adsController->Setup(*this);
     progress.SetInitialisationMarker("RootGameObjectList:idleController.Setup");
     scenes->SetupControllersOf(scene);
     progress.SetInitialisationMarker("idleControllerSet:idleController.Setup");

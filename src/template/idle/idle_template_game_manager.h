@@ -517,6 +517,8 @@ public:
     void SetSeenJoinDiscord(bool value);
     void DebugForceDiscordDialog();
     void DebugForceReviewDialog();
+    /// The station keeps no daily reminder of its own: the offline one covers it.
+    void CheckDailyNotification() {}
 
 protected:
     IdleTemplateGameManager();

@@ -44,6 +44,26 @@ TEST_F(EarlyStartTest, APauseBeforeTheSetUpHasEndedLeavesNoTimeAwayBehind) {
     EXPECT_EQ(Template::WorldScenes::SceneName(9), "IdleGame_10");
 }
 
+// The start-up stops at the step that cannot be taken, and says which it was.
+class StartWithoutPowerUpsTest : public GameTest {
+public:
+    StartWithoutPowerUpsTest()
+        : GameTest(0.05, {{"scenes/station_assets.scene.json",
+                           R"({"objects": [{"name": "Menus", "template": "ui/menus/menus"}]})"}}) {}
+
+    std::vector<std::string> caught;
+    CaughtErrorListener ownListener{[this](std::string_view where, std::exception_ptr error) {
+        caught.push_back(std::string(where) + ": " + MessageOf(error));
+    }};
+};
+
+TEST_F(StartWithoutPowerUpsTest, StopsAtTheStepThatSetsThePowerUpsUp) {
+    Launch();
+    ASSERT_TRUE(game);
+    EXPECT_FALSE(game->SetupSceneComplete());
+    EXPECT_THAT(caught, testing::ElementsAre("Routine: There is no Template::IAdsController behind this reference"));
+}
+
 TEST_F(FacadeTest, TheScreenCountsAsCoveredFromTheFirstTokenToTheLast) {
     std::vector<bool> heard;
     game->UiHasCoveredScreen.Add(game.Get(), [&](bool covered) { heard.push_back(covered); });

@@ -56,7 +56,7 @@ void EconomyTest::Start() {
     economy->catalogue.LoadAreas();
     economy->catalogue.AddArea(desk, AreaClass::Area_Entrance,
                                tables->GetDataStorage<MetaDataStorageIdleAreaUpgrades>());
-    economy->elite.Load(tables->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
+    economy->elite.AddEliteUpgrade(tables->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
     economy->sessions.SetFirstLaunchDay(economy->sessions.FirstLaunchDay());
     economy->offers.SetSpecialOfferEndTime(economy->offers.SpecialOfferEndTime());
     events.SpecialOfferHasBeenPurchased.Add(&economy->offers, &SpecialOffers::OnSpecialOfferPurchased);
@@ -119,6 +119,20 @@ TEST_F(EconomyTest, PricesAndFiguresFollowTheLevels) {
 
     Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", 25);
     EXPECT_EQ(upgrades.GetUpgradeProductValue(desk, "pay"), 20);
+}
+
+// The helipad's own table may list unlocks for an area that the areas table does not name.
+TEST_F(EconomyTest, UnlocksAndCombinedUpgradesCountTheirOwnRows) {
+    constexpr AreaId tech = AreaId::Area_Tech_01;
+    economy->catalogue.AddArea(tech, AreaClass::Area_ActivityBasic,
+                               tables->GetDataStorage<MetaDataStorageIdleAreaUpgrades>());
+    EXPECT_EQ(economy->catalogue.GetMaximumUpgradeLevel(tech, "seats"), 1);
+    EXPECT_EQ(economy->upgrades.GetUpgradeLevel(tech, "seats"), 1);
+    EXPECT_THROW(economy->catalogue.GetMaximumUpgradeLevel(tech, "pay"), KeyNotFoundError);
+
+    EXPECT_EQ(economy->catalogue.GetMilestonesCompletedAtLevel(desk, "pay", 2), 2);
+    EXPECT_EQ(economy->catalogue.GetMilestonesCompletedAtLevel(desk, "none", 2), 0);
+    EXPECT_EQ(economy->catalogue.GetMilestonesCompletedAtLevel(dogs, "pay", 2), 0);
 }
 
 // A saved game is outside input: a level, count or index beyond its range is brought into it.
@@ -277,8 +291,9 @@ TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
     EXPECT_EQ(Soft(), 0);
     EXPECT_EQ(Hard(), -10);
     EXPECT_EQ(economy->wallet.MaximumDailyCurrency(), 1500);
-    EXPECT_THAT(log, ElementsAre("Currency went negative. Current currency = -500 Previous currency =  1500",
-                                 "1500 to 0", "Sink Gift  2000 SoftCurrency", "Sink Gift  60 HardCurrency"));
+    EXPECT_THAT(log,
+                ElementsAre("Currency went negative. Current currency = -500 Previous currency =  1500 Stack Trace ",
+                            "1500 to 0", "Sink Gift  2000 SoftCurrency", "Sink Gift  60 HardCurrency"));
 
     economy->wallet.ChangeSoftCurrency(1e-40, ResourceItemType::Gift, "");
     EXPECT_EQ(Soft(), 1e-40);

@@ -223,7 +223,9 @@ TEST_F(SessionTest, PromptsTakeTurnsAtRoundBalances) {
 TEST_F(SessionTest, TheCounterRisesCoinByCoinButNeverPastTheBalance) {
     FakeHud display;
     hud = display;
+    const Ref<GameObject> bare = GameObject::Create("bare");
     const Ref<GameObject> canvas = GameObject::Create("canvas");
+    EXPECT_THROW(economy->counters.FindBursts({bare, canvas}), InvalidOperationError);
     const Ref<FakeBurst> coins = Spawn<FakeBurst>("coins", canvas);
     EXPECT_THROW(economy->counters.FindBursts({canvas}), InvalidOperationError);
     Spawn<FakeBurst>("gems", canvas)->currency = BurstCurrency::Hard;

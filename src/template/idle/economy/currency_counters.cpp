@@ -12,6 +12,7 @@ namespace Template {
 void CurrencyCounters::MatchBalances() {
     softCurrencyDisplay = economy.wallet.Currency();
     hardCurrencyDisplay = economy.wallet.HardCurrency();
+    rosetteCurrencyDisplay = economy.wallet.Tokens();
 }
 
 void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) {
@@ -27,7 +28,10 @@ void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) 
         }
         return;
     }
+    throw InvalidOperationError("No canvas of the heads-up display holds a currency burst");
 }
+
+void CurrencyCounters::ShowTokensChange() { rosetteCurrencyDisplay = economy.wallet.Tokens(); }
 
 bool CurrencyCounters::StartBurst(BurstCurrency currency, double amount, CurrencyAwardEffect effect,
                                   Action<double, bool> onParticleHit) {

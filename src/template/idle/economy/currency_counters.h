@@ -12,7 +12,9 @@ public:
     using EconomyPart::EconomyPart;
 
     void MatchBalances();
-    /// Takes the soft and the hard burst of the first canvas that has any; it must have exactly one of each.
+    /// Tokens have no counter and no burst of their own, so their display only follows the balance.
+    void ShowTokensChange();
+    /// Takes the soft and the hard burst of the first canvas that has any; there must be one, with exactly one of each.
     void FindBursts(const std::vector<Ref<GameObject>>& canvases);
     /// Each shows a change that has been made to its balance.
     void ShowSoftChange(double delta, CurrencyAwardEffect effect);
@@ -28,6 +30,7 @@ private:
 
     double softCurrencyDisplay = 0;
     double hardCurrencyDisplay = 0;
+    double rosetteCurrencyDisplay = 0;
     OrderedMap<BurstCurrency, Ref<ICollectBurst>> bursts;
 };
 

@@ -9,7 +9,7 @@
 
 namespace Template {
 
-void EliteUpgrades::Load(const Rows<MetaDataStorageIdleEliteUpgrades>& table) {
+void EliteUpgrades::AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table) {
     levels = GroupLevels(table);
     ids = levels.Keys();
 }

@@ -9,7 +9,7 @@ class EliteUpgrades : public EconomyPart {
 public:
     using EconomyPart::EconomyPart;
 
-    void Load(const Rows<MetaDataStorageIdleEliteUpgrades>& table);
+    void AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table);
 
     const std::vector<std::string>& EliteUpgradeIds() const { return ids; }
     std::vector<std::string> GetEliteUpgradesOfType(EliteUpgradeType type) const;

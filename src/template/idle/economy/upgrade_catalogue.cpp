@@ -10,7 +10,7 @@
 
 namespace Template {
 
-void UpgradeCatalogue::LoadGateModifiers() {
+void UpgradeCatalogue::SetupGateModifiers() {
     gateModifierList = economy.host.Tables().GetDataStorage<MetaDataStorageIdleInput3Modifier>();
 }
 
@@ -86,14 +86,15 @@ int UpgradeCatalogue::GetUpgradeDefaultLevel(AreaId areaId, const std::string& u
     return DefaultLevel(Levels(areaId, upgradeId), GetMaximumUpgradeLevel(areaId, upgradeId));
 }
 
+// Unlocks and combined upgrades count their own rows, so they need no area row.
 int UpgradeCatalogue::GetMaximumUpgradeLevel(AreaId areaId, const std::string& upgradeId) const {
-    const MetaDataStorageIdleAreasList& area = *areas.At(areaId);
+    const auto area = [&] { return areas.At(areaId); };
     switch (GetUpgradeType(areaId, upgradeId)) {
-        case UpgradeType::AreaCapacity: return Saturate(area.maxCapacityLevel);
-        case UpgradeType::Rate: return Saturate(area.maxRateLevel);
-        case UpgradeType::Value: return Saturate(area.maxValueLevel);
-        case UpgradeType::QueueCapacity: return Saturate(area.maxMiscLevel);
-        case UpgradeType::ValueMult: return Saturate(area.maxHcMultiplierLevel);
+        case UpgradeType::AreaCapacity: return Saturate(area()->maxCapacityLevel);
+        case UpgradeType::Rate: return Saturate(area()->maxRateLevel);
+        case UpgradeType::Value: return Saturate(area()->maxValueLevel);
+        case UpgradeType::QueueCapacity: return Saturate(area()->maxMiscLevel);
+        case UpgradeType::ValueMult: return Saturate(area()->maxHcMultiplierLevel);
         default: return static_cast<int>(Levels(areaId, upgradeId).size()) - 1;
     }
 }
@@ -103,9 +104,11 @@ bool UpgradeCatalogue::IsHardCurrencyUpgrade(AreaId areaId, const std::string& u
 }
 
 int UpgradeCatalogue::GetMilestonesCompletedAtLevel(AreaId areaId, const std::string& upgradeId, int level) const {
-    const Rows<MetaDataStorageIdleAreaUpgrades>& levels = Levels(areaId, upgradeId);
+    const AreaTable* table = areaTables.Find(areaId);
+    const Rows<MetaDataStorageIdleAreaUpgrades>* levels = table ? table->levels.Find(upgradeId) : nullptr;
+    if (!levels) return 0;
     int count = 0;
-    for (int reached = 0; reached <= level; ++reached) count += levels.at(reached)->isMilestone;
+    for (int reached = 0; reached <= level; ++reached) count += levels->at(reached)->isMilestone;
     return count;
 }
 

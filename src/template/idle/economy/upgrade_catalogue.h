@@ -10,7 +10,7 @@ public:
     using EconomyPart::EconomyPart;
 
     /// Loading anything twice throws `ArgumentError`.
-    void LoadGateModifiers();
+    void SetupGateModifiers();
     void LoadAreas();
     void AddArea(AreaId areaId, AreaClass areaClass, const Rows<MetaDataStorageIdleAreaUpgrades>& table);
 

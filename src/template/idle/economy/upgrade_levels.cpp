@@ -173,4 +173,16 @@ int UpgradeLevels::GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const st
     return exists ? GetUpgradeLevel(areaId, genericId) : 0;
 }
 
+double UpgradeLevels::Yield() const {
+    if (!economy.worlds.HasZones()) return 0;
+    double total = 0;
+    for (int zone = 0; zone < economy.worlds.ZoneCount(); ++zone) {
+        if (!economy.worlds.GetZoneUnlocked(zone)) continue;
+        for (const auto& [areaId, row] : economy.catalogue.AreaModifiers()) {
+            if (economy.progression.GetAreaUnlocked(areaId)) total += GetYield(areaId, zone);
+        }
+    }
+    return total;
+}
+
 }

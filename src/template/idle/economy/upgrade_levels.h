@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <limits>
+
 #include "template/idle/economy/economy_part.h"
 
 namespace Template {
@@ -41,7 +44,28 @@ public:
     /// Despite its name it compares upgrade ids; the achievement table relies on that.
     int GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const;
 
+    // Figures of production models that the station does not use: volumes and rates are unbounded, and nothing
+    // takes time to build or can be upgraded this way.
+    static double GetVolume(AreaId) { return unbounded; }
+    static double GetRate(AreaId) { return unbounded; }
+    static double GetRate(AreaId, int /*zone*/) { return unbounded; }
+    double GetYield(AreaId areaId, int /*zone*/) const { return GetAreaProductValue(areaId) * unbounded; }
+    /// Over the unlocked areas of every unlocked zone; 0 without zones.
+    double Yield() const;
+    static double GetProductValueWithoutDaily(AreaId) { return 0; }
+    static double GetProductValueWithoutDaily(AreaId, int /*zone*/) { return 0; }
+    static double GetUpgradeSpeed(AreaId, const std::string& /*upgradeId*/) { return 0; }
+    static double GetNextLevelUpgradeSpeedGain(AreaId, const std::string& /*upgradeId*/) { return 0; }
+    static double GetAreaBuildTime(AreaId) { return 0; }
+    static double GetAreaBuildRushCost(AreaId) { return 1; }
+    static bool CanUpgrade(AreaId, const std::string& /*upgradeId*/) { return false; }
+    static void UpgradePremium(AreaId, const std::string& /*upgradeId*/) {}
+    static void CompleteCycle(AreaId) {}
+    static double Minimum(double left, double right) { return std::min(left, right); }
+
 private:
+    static constexpr double unbounded = std::numeric_limits<double>::max();
+
     using Level = MetaDataStorageIdleAreaUpgrades;
 
     const Level& Current(AreaId areaId, const std::string& upgradeId) const;

@@ -63,8 +63,9 @@ void Wallet::SetCurrency(double value) {
     if (currency != value) {
         const double previous = currency.value_or(value);
         if (value < 0) {
-            economy.analytics.LogDebugEvent(
-                Concat("Currency went negative. Current currency = ", value, " Previous currency =  ", previous));
+            // The language gives no portable stack trace, so the trace after its heading stays empty.
+            economy.analytics.LogDebugEvent(Concat("Currency went negative. Current currency = ", value,
+                                                   " Previous currency =  ", previous, " Stack Trace "));
         }
         const double balance = value > 0 ? value : 0;
         Write(currency, Key("SoftCurrency"), balance);
@@ -140,6 +141,7 @@ void Wallet::ChangeHardCurrency(double delta, ResourceItemType type, const std::
 void Wallet::ChangeTokens(double delta, ResourceItemType type, const std::string& id, CurrencyAwardEffect) {
     if (IsNegligible(delta)) return;
     SetTokens(Tokens() + delta);
+    economy.counters.ShowTokensChange();
     delta > 0 ? LogTokensSource(type, id, delta) : LogTokensSink(type, id, -delta);
 }
 
