@@ -170,8 +170,9 @@ TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoa
     EXPECT_FALSE(menu->GetGameObject().ActiveInScene());
 }
 
-// The panel bears its button's name, and an equipment goal names the level of the area menu's bar, which its progress
-// counts towards; in German an area is named without a case ending that would not fit.
+// The panel bears its button's name. An equipment goal's bar counts the upgrade's levels while the figure it is given
+// counts milestones, so its text names no figure that the bar would contradict; in German an area is named without a
+// case ending that would not fit.
 TEST_F(AchievementsTest, TheGoalsAreCalledGoalsAndReadAsTheStationShowsThem) {
     MetaDataStorageIdleAchievement equipment;
     equipment.condition = AchievementCondition::Upgrade;
@@ -185,9 +186,8 @@ TEST_F(AchievementsTest, TheGoalsAreCalledGoalsAndReadAsTheStationShowsThem) {
     trained.achievementAction = AchievementAction::TrainRecruits_Specific;
     trained.value = 25;
     for (const auto& [language, title, equipmentText, trainedText] :
-         {std::tuple("en-us", "Goals", "Upgrade the equipment of Obstacles to level 2.",
-                     "Train 25 recruits at Obstacles."),
-          {"de", "Ziele", "Bringe die Ausrüstung im Bereich Hindernisse auf Stufe 2.",
+         {std::tuple("en-us", "Goals", "Upgrade the equipment of Obstacles.", "Train 25 recruits at Obstacles."),
+          {"de", "Ziele", "Verbessere die Ausrüstung im Bereich Hindernisse.",
            "Bilde 25 Rekruten im Bereich Hindernisse aus."}}) {
         game->SetLanguage(language);
         const Ref<AchievementsMenu> menu = OpenMenu();
