@@ -1,12 +1,14 @@
 #include "desktop/station/station_fixture.h"
 #include "desktop/test_adverts.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/video_reward_popup.h"
 #include "game/world/characters/character_spawner.h"
 #include "game/world/powerups/ads_controller.h"
 #include "game/world/vehicles/rv_vehicle.h"
 #include "platform/advert_network.h"
+#include "template/data/reward_rows.h"
 
 namespace Game {
 namespace {
@@ -164,7 +166,9 @@ TEST_F(PowerUpTest, GoldPaysForAWatchedAdvertAndNothingForOneClosedEarly) {
         Run(1);
         const double before = game->Currency();
         Watch(PowerUpType::GoldReward, outcome);
-        EXPECT_EQ(game->Currency() - before > 200, paid) << EnumName(outcome);
+        // Gold pays at least the fixed part of its reward, which the few seconds of earnings meanwhile never reach.
+        const double fixedPart = game->GetRewardedVideoData(PowerUpType::GoldReward)->multiplier2;
+        EXPECT_EQ(game->Currency() - before >= fixedPart, paid) << EnumName(outcome);
         EXPECT_EQ(Engine::Time::Scale(), 1);
         Run(3);
         EXPECT_FALSE(Button(PowerUpType::GoldReward).Visible());
