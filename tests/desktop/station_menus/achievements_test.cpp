@@ -2,12 +2,14 @@
 #include "desktop/station/station_fixture.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
+#include "framework/ui/binding/nodes/text_nodes.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/achievements_cell.h"
 #include "game/ui/menus/achievements_menu.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "template/data/reward_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -86,6 +88,17 @@ TEST_F(AchievementsTest, TwoMainGoalsAndOneCountedGoalAreInPlayAndClaimsRefillTh
     EXPECT_THAT(Active(), ElementsAre("cqc", "breach", "again"));
     EXPECT_TRUE(achievements->HasAchievementBeenRewarded("lanes"));
     EXPECT_EQ(game->HardCurrency(), 42);
+}
+
+// A count can complete a goal while the balance stands still: the badge counts it at once, not at the next payment.
+TEST_F(AchievementsTest, TheBadgeCountsAGoalThatACountCompletes) {
+    const auto badge = [&] {
+        return game->GetHud().As<MainMenuPanel>()->PanelData->achievementsUnclaimedText->text.Value().Key();
+    };
+    Run(1);
+    ASSERT_EQ(badge(), "0");
+    achievements->HandleDeploymentComplete();
+    EXPECT_EQ(badge(), "1");
 }
 
 TEST_F(AchievementsTest, ACountedGoalCountsFromWhenItCameIntoPlayAlsoAcrossARelaunch) {
