@@ -41,7 +41,7 @@ Services AssembleServices(const Settings& settings, std::shared_ptr<Clock> clock
     services.Provide<Analytics>(std::make_shared<LocalAnalytics>(folder, *clock));
     services.Provide<Attribution>(std::make_shared<LocalAttribution>(folder, *clock));
     services.Provide<AdvertNetwork>(std::make_shared<TestAdverts>(*clock, services.Get<Preferences>()));
-    services.Provide<Store>(std::make_shared<SandboxStore>(folder));
+    services.Provide<Store>(std::make_shared<SandboxStore>(folder, settings.locale.language));
     services.Provide<SocialLogin>(std::make_shared<LocalSocialLogin>());
     services.Provide<CloudSaves>(std::make_shared<FolderCloudSaves>(settings.cloudFolder));
     services.Provide<ReviewService>(std::make_shared<SilentReview>());

@@ -27,11 +27,40 @@ struct Listing {
     double price = 0;
 };
 
+struct TranslatedListing {
+    static void Describe(Reflect<TranslatedListing>& type) {
+        type.Field("title", &TranslatedListing::title).Required();
+        type.Field("description", &TranslatedListing::description);
+    }
+
+    std::string title;
+    std::string description;
+};
+
+/// The sheet and the listings in one language; what it leaves out stays as the English.
+struct SheetLanguage {
+    static void Describe(Reflect<SheetLanguage>& type) {
+        type.Field("note", &SheetLanguage::note);
+        type.Field("buy", &SheetLanguage::buy);
+        type.Field("cancel", &SheetLanguage::cancel);
+        type.Field("products", &SheetLanguage::products);
+    }
+
+    std::string note;
+    std::string buy;
+    std::string cancel;
+    OrderedMap<std::string, TranslatedListing> products;
+};
+
 class SandboxCatalogue : public Engine::Asset {
 public:
-    static void Describe(Reflect<SandboxCatalogue>& type) { type.Field("products", &SandboxCatalogue::products); }
+    static void Describe(Reflect<SandboxCatalogue>& type) {
+        type.Field("products", &SandboxCatalogue::products);
+        type.Field("languages", &SandboxCatalogue::languages);
+    }
 
     OrderedMap<std::string, Listing> products;
+    OrderedMap<std::string, SheetLanguage> languages;
 };
 
 REGISTER_TYPE(SandboxCatalogue);
@@ -55,11 +84,21 @@ void SandboxStore::Connect(const Catalogue& catalogue) {
     ReadPurchases();
     const auto listings = Engine::Slot<Engine::Content>().Load<SandboxCatalogue>("desktop/store");
     products = {};
+    const SheetLanguage* sheetLanguage = listings ? listings->languages.Find(language) : nullptr;
+    sheetTexts.Clear();
+    if (sheetLanguage) {
+        for (const auto& [part, text] :
+             {std::pair("Note", sheetLanguage->note), {"Buy", sheetLanguage->buy}, {"Cancel", sheetLanguage->cancel}}) {
+            if (!text.empty()) sheetTexts.Set(part, text);
+        }
+    }
     for (const ProductDefinition& definition : catalogue.products) {
         Product& product = *products.all.emplace_back(MakeShared<Product>(Product{.definition = definition}));
         if (const Listing* listing = listings ? listings->products.Find(definition.id) : nullptr) {
-            product.metadata = {listing->title, listing->description, "$" + FormatNumber(listing->price, "F2"),
-                                listing->price, "USD"};
+            const TranslatedListing* translated = sheetLanguage ? sheetLanguage->products.Find(definition.id) : nullptr;
+            product.metadata = {translated ? translated->title : listing->title,
+                                translated ? translated->description : listing->description,
+                                "$" + FormatNumber(listing->price, "F2"), listing->price, "USD"};
             product.availableToPurchase = true;
         }
         WriteReceipt(product);
@@ -100,6 +139,7 @@ void SandboxStore::OpenSheet(const Shared<Product>& product) {
     sheet->SetText("Title", product->metadata.localisedTitle);
     sheet->SetText("Description", product->metadata.localisedDescription);
     sheet->SetText("Price", product->metadata.localisedPriceString);
+    for (const auto& [part, text] : sheetTexts) sheet->SetText(part, text);
     const auto answering = [this](const Action<>& answer) -> Action<> {
         return [this, answer] {
             later.Add(answer);

@@ -12,13 +12,15 @@ namespace Desktop {
 enum class SandboxPurchaseState { PaymentPending, Paid, Confirmed };
 DESCRIBE_ENUM(SandboxPurchaseState, PaymentPending, Paid, Confirmed)
 
-/// A store that charges nothing. It sells what "desktop/store" lists, and keeps its receipts in the data folder.
+/// A store that charges nothing. It sells what "desktop/store" lists, in the device's language as a phone's store
+/// does, and keeps its receipts in the data folder.
 class SandboxStore : public AnswersLater<Platform::Store> {
 public:
     /// All but the first are for tests. The last two hold for the initialisation as well.
     enum class Outcome { UpToThePlayer, Paid, PaymentPending, Cancelled, Declined, Unavailable, NeverAnswers };
 
-    explicit SandboxStore(const std::filesystem::path& dataFolder) : file(dataFolder / "store_receipts.json") {}
+    explicit SandboxStore(const std::filesystem::path& dataFolder, std::string language = "en")
+        : file(dataFolder / "store_receipts.json"), language(std::move(language)) {}
 
     void Initialise(Base::Ref<Platform::StoreListener> newListener, Catalogue catalogue) override;
     const Platform::ProductCollection& Products() const override { return products; }
@@ -55,6 +57,9 @@ private:
     void WriteReceipt(Product& product) const;
 
     std::filesystem::path file;
+    std::string language;
+    /// The sheet's own texts in that language, by the name of their part; those it lacks stay as the template has them.
+    Base::OrderedMap<std::string, std::string> sheetTexts;
     Base::Ref<Platform::StoreListener> listener;
     Platform::ProductCollection products;
     Base::OrderedMap<std::string, Purchase> purchases;

@@ -18,7 +18,8 @@ Sheet::~Sheet() {
 }
 
 void Sheet::SetText(const std::string& label, const std::string& text) const {
-    Part(label).GetComponent<Engine::RichLabel>()->SetText(text);
+    // A button carries its label on a child.
+    Part(label).GetComponentInChildren<Engine::RichLabel>(true)->SetText(text);
 }
 
 void Sheet::OnClick(const std::string& button, Base::Action<> action) {

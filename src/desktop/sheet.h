@@ -15,6 +15,7 @@ public:
     Sheet(const Sheet&) = delete;
 
     Engine::GameObject& Part(const std::string& name) const { return *root->FindDescendant(name); }
+    /// The label of that part, or of the button of that name.
     void SetText(const std::string& label, const std::string& text) const;
     void OnClick(const std::string& button, Base::Action<> action);
     /// What the back key does while the sheet is up, as a phone's own sheet takes it; the game does not see it.

@@ -40,6 +40,8 @@ constexpr double secondsInDay = 86400;
 constexpr int mostStartFrames = 900;
 /// The longest that a crime takes from the deployment to the reward.
 constexpr double crimeSeconds = 90;
+// A reward is weighed against what training and the desk paid over the five minutes of play before it.
+constexpr double earningsWindow = 300;
 
 BuildingsController& Buildings(IdleGameManager& manager) {
     return *manager.GetBuildingsController().Cast<BuildingsController>();
@@ -127,6 +129,19 @@ void GreedyBuyer::Earn(double amount, Template::ResourceItemType type, const std
         default: break;
     }
     income[source] += amount;
+    const double now = game.PlayedSeconds();
+    if (type == ResourceItemType::Earnings) {
+        recentEarnings.emplace_back(now, amount);
+        while (recentEarnings.front().first < now - earningsWindow) recentEarnings.pop_front();
+    } else if (type != ResourceItemType::Offline && now >= earningsWindow) {
+        // Only once the station has earned for a whole window, so that a first reward is not weighed against nothing.
+        double earned = 0;
+        for (const auto& [when, paid] : recentEarnings) earned += when >= now - earningsWindow ? paid : 0;
+        if (earned > 0) {
+            double& largest = largestInMinutes[source];
+            largest = std::max(largest, amount / (earned / earningsWindow * 60));
+        }
+    }
 }
 
 void GreedyBuyer::PrintIncome() const {
@@ -137,7 +152,10 @@ void GreedyBuyer::PrintIncome() const {
                                "drinks machine", "power-ups", "other"}) {
         const auto found = income.find(source);
         const double amount = found == income.end() ? 0 : found->second;
-        fmt::print("  {:<18} {:5.1f}%\n", source, total > 0 ? 100 * amount / total : 0);
+        const auto largest = largestInMinutes.find(source);
+        fmt::print("  {:<18} {:5.1f}%", source, total > 0 ? 100 * amount / total : 0);
+        if (largest != largestInMinutes.end()) fmt::print("   at most {:.1f} min of training", largest->second);
+        fmt::print("\n");
     }
 }
 

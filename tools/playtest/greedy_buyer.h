@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <string>
 
@@ -70,6 +71,9 @@ private:
     Ref<Game::IdleGameManager> heard;
     std::map<std::string, double> reached;
     std::map<std::string, double> income;
+    // What training and the desk paid over the last minutes of play, to weigh each reward against.
+    std::deque<std::pair<double, double>> recentEarnings;
+    std::map<std::string, double> largestInMinutes;
 };
 
 }

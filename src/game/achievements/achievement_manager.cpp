@@ -213,12 +213,17 @@ void AchievementManager::AddToTotalEarnedCurrency(int value) {
     SetTotalEarnedCurrency(Plus(totalEarnedCurrency, value));
 }
 
-void AchievementManager::SetTotalAdsWatched(int value) { StoreCounter(totalAdsWatchedKey, totalAdsWatched, value); }
+// A counter can complete a goal while the balance stands still, and the badge must count that goal at once.
+void AchievementManager::SetTotalAdsWatched(int value) {
+    StoreCounter(totalAdsWatchedKey, totalAdsWatched, value);
+    BadgeAchievementButton();
+}
 
 void AchievementManager::AddToTotalAdsWatched(int count) { SetTotalAdsWatched(Plus(totalAdsWatched, count)); }
 
 void AchievementManager::AddToDeploymentsComplete(int count) {
     StoreCounter(totalDeploymentsKey, totalDeploymentsComplete, Plus(totalDeploymentsComplete, count));
+    BadgeAchievementButton();
 }
 
 void AchievementManager::AddToRecruitsTrained(int count, AreaId areaId) {
@@ -227,6 +232,7 @@ void AchievementManager::AddToRecruitsTrained(int count, AreaId areaId) {
     }
     Saves().SetInt(totalRecruitsKey, totalRecruitsThatHaveCompletedAnyActivity);
     Saves().SetInt(areaRecruitsKey + EnumName(areaId), Plus(totalRecruitsCompletedSpecificActivity(areaId), count));
+    BadgeAchievementButton();
 }
 
 int AchievementManager::totalRecruitsCompletedSpecificActivity(AreaId areaId) const {

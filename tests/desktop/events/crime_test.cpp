@@ -136,6 +136,48 @@ TEST_F(CrimeTest, ADroneIsTappedWhereAPlayerSawItAMomentBefore) {
     }
 }
 
+// In every crime a drone comes into the clear, between the title and the breach controls, soon after the breach
+// starts, stays there for seconds of it, and a tap a person's reaction after it was seen there pays.
+TEST_F(CrimeTest, EveryBreachGivesADroneTimeInTheClearToBeTapped) {
+    constexpr double reaction = 0.45, step = 0.05;
+    game->SetCurrency(1e9);
+    game->UnlockArea("Area_CQC_01");
+    game->UnlockArea("Area_Firearms_01");
+    const auto inTheClear = [](Vector2 point) {
+        return OnScreen(point, 60) && point.y > 260 && point.y < Engine::Camera::Main()->PixelHeight() - 160;
+    };
+    DroneController& drones = *crimes.GetDroneController();
+    for (const CrimeEnvironment environment :
+         {CrimeEnvironment::Residential, CrimeEnvironment::Warehouse, CrimeEnvironment::Bank}) {
+        crimes.DebugGoToDeployment(environment);
+        Run(3);
+        crimes.Breach();
+        double time = 0, clear = 0, firstSeen = -1;
+        bool paid = false;
+        while (crimes.CurrentState() != CrimeState::BreachComplete && time < 30) {
+            Run(step);
+            time += step;
+            const Ref<Drone> drone = drones.CurrentDrone();
+            if (!drone || drone->Leaving() || !inTheClear(Drawn(drone->GetTransform().Position()))) continue;
+            clear += step;
+            if (firstSeen >= 0) continue;
+            firstSeen = time;
+            const Vector2 seen = Drawn(drone->GetTransform().Position());
+            Run(reaction);
+            time += reaction;
+            const double before = game->HardCurrency();
+            Finger().Tap(seen);
+            paid = drone->WasTapped() && game->HardCurrency() - before >= Globals().droneRewardMin;
+        }
+        EXPECT_GE(firstSeen, 0) << static_cast<int>(environment);
+        EXPECT_LT(firstSeen, 2.5) << static_cast<int>(environment);
+        EXPECT_GT(clear, 4) << static_cast<int>(environment);
+        EXPECT_TRUE(paid) << static_cast<int>(environment);
+        crimes.RackupPressed();
+        Run(1);
+    }
+}
+
 TEST_F(CrimeTest, ASecondDroneFollowsWhenTheDrawIsAboveTheChance) {
     DeployAndBreach();
     DroneController& drones = *crimes.GetDroneController();
@@ -274,7 +316,7 @@ TEST_F(CrimeTest, ACrimeThatAnUnlockMakesAvailableIsTheNextReportedAndItsBombBre
     Run(3);
     crimes.Breach();
     EXPECT_TRUE(RunUntil(2, [&] { return crimes.CurrentState() == CrimeState::Breaching; }));
-    EXPECT_TRUE(RunUntil(12, [&] { return crimes.CurrentState() == CrimeState::BreachComplete; }));
+    EXPECT_TRUE(RunUntil(14, [&] { return crimes.CurrentState() == CrimeState::BreachComplete; }));
 }
 
 }

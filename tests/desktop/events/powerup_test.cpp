@@ -1,12 +1,14 @@
 #include "desktop/station/station_fixture.h"
 #include "desktop/test_adverts.h"
 #include "engine/scene/time.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/video_reward_popup.h"
 #include "game/world/characters/character_spawner.h"
 #include "game/world/powerups/ads_controller.h"
 #include "game/world/vehicles/rv_vehicle.h"
 #include "platform/advert_network.h"
+#include "template/data/reward_rows.h"
 
 namespace Game {
 namespace {
@@ -46,6 +48,30 @@ TEST_F(PowerUpTest, NothingIsOfferedBeforeItsLockoutHasPassed) {
 }
 
 // An offer's countdown is no running effect: only a running effect limits the next one to the maximum.
+// A new offer comes in at the top of the bar while the one there makes room: it must not be drawn over it meanwhile,
+// nor be what a tap meant for the other one finds.
+TEST_F(PowerUpTest, ANewOfferGrowsInOnlyOnceTheOneAtTheTopHasMadeRoom) {
+    const auto drawn = [](const AdPowerUpButton& button) {
+        const std::array<Vector3, 4> corners = button.GetComponent<Engine::RectTransform>()->WorldCorners();
+        return std::pair(Vector2(corners[0]), Vector2(corners[2]));
+    };
+    ads.ShowOffer(PowerUpType::RecruitBonus, 30);
+    Run(2);
+    AdPowerUpButton& recruits = Button(PowerUpType::RecruitBonus);
+    AdPowerUpButton& gold = Button(PowerUpType::GoldReward);
+    const auto [low, high] = drawn(recruits);
+    ads.ShowOffer(PowerUpType::GoldReward, 30);
+    for (double time = 0; time < 1.5; time += 0.02) {
+        Run(0.02);
+        const auto [goldLow, goldHigh] = drawn(gold);
+        const auto [recruitsLow, recruitsHigh] = drawn(recruits);
+        const float overlap = std::min(goldHigh.y, recruitsHigh.y) - std::max(goldLow.y, recruitsLow.y);
+        // The shadow of a rounded face may touch; a whole band of one drawn over the other may not.
+        ASSERT_LT(overlap, 0.1f * (high.y - low.y)) << "at " << time << " s";
+    }
+    EXPECT_TRUE(gold.Visible());
+}
+
 TEST_F(PowerUpTest, AnEffectIsCutOnlyByTheTimeThatAnEffectHasLeft) {
     ads.ShowOffer(PowerUpType::EarningsBoost, 30);
     ads.ForcePowerUp(PowerUpType::EarningsBoost, 590);
@@ -164,7 +190,9 @@ TEST_F(PowerUpTest, GoldPaysForAWatchedAdvertAndNothingForOneClosedEarly) {
         Run(1);
         const double before = game->Currency();
         Watch(PowerUpType::GoldReward, outcome);
-        EXPECT_EQ(game->Currency() - before > 200, paid) << EnumName(outcome);
+        // Gold pays at least the fixed part of its reward, which the few seconds of earnings meanwhile never reach.
+        const double fixedPart = game->GetRewardedVideoData(PowerUpType::GoldReward)->multiplier2;
+        EXPECT_EQ(game->Currency() - before >= fixedPart, paid) << EnumName(outcome);
         EXPECT_EQ(Engine::Time::Scale(), 1);
         Run(3);
         EXPECT_FALSE(Button(PowerUpType::GoldReward).Visible());

@@ -1,5 +1,7 @@
 #include "desktop/files.h"
 #include "desktop/sandbox_store.h"
+#include "engine/scene/scene.h"
+#include "engine/text/rich_label.h"
 #include "framework/services/iap/iap_manager.h"
 #include "service_test.h"
 
@@ -53,8 +55,8 @@ public:
         Start();
     }
 
-    void Start(Outcome outcome = Outcome::UpToThePlayer) {
-        store = Provide<Platform::Store, OddStore>(platform.folder.Path());
+    void Start(Outcome outcome = Outcome::UpToThePlayer, const std::string& language = "en") {
+        store = Provide<Platform::Store, OddStore>(platform.folder.Path(), language);
         store->outcome = outcome;
         BootScene<ServiceSaves, Shop>();
         shop = GetManager<Shop>();
@@ -130,6 +132,47 @@ TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
         EXPECT_THAT(TakeHeard(), ElementsAre(word)) << button;
     }
     EXPECT_TRUE(PressBack()) << "the game's again once the sheet has gone";
+}
+
+// The sheet is the store's, so it speaks the device's language whatever the game's, and falls back to the English
+// listing where its language has none.
+TEST_F(PurchaseTest, TheSheetSpeaksTheDevicesLanguage) {
+    AddFile("desktop/store.json", R"({"type": "SandboxCatalogue", "products": {
+        "coins": {"title": "Bag of coins", "description": "Enough for a new kettle.", "price": 1.99}, "pass": {"title": "Pass", "price": 5}},
+        "languages": {"de": {"note": "Ein Test-Shop.", "buy": "Kaufen", "cancel": "Abbrechen",
+                             "products": {"coins": {"title": "Münzbeutel", "description": "Genug für einen Kessel."}}}}})");
+    const auto texts = [] {
+        std::vector<std::string> shown;
+        for (const char* part : {"Title", "Description", "Note", "Buy", "Cancel"}) {
+            shown.push_back(Engine::FindObject("Sheet")
+                                ->FindDescendant(part)
+                                ->GetComponentInChildren<Engine::RichLabel>(true)
+                                ->Text());
+        }
+        return shown;
+    };
+    for (const auto& [language, coins, pass] :
+         {std::tuple("de",
+                     std::vector<std::string>{"Münzbeutel", "Genug für einen Kessel.", "Ein Test-Shop.", "Kaufen",
+                                              "Abbrechen"},
+                     "Pass"),
+          {"fr",
+           {"Bag of coins", "Enough for a new kettle.", "This is a test store. No money is charged.", "Buy", "Cancel"},
+           "Pass"}}) {
+        Relaunch();
+        Start(Outcome::UpToThePlayer, language);
+        Buy("coins", Outcome::UpToThePlayer);
+        RunFrames(3);
+        EXPECT_EQ(texts(), coins) << language;
+        Click("Cancel");
+        RunFrames(3);
+        Buy("pass", Outcome::UpToThePlayer);
+        RunFrames(3);
+        EXPECT_EQ(texts().front(), pass) << language;
+        Click("Cancel");
+        RunFrames(3);
+        TakeHeard();
+    }
 }
 
 TEST_F(PurchaseTest, AnUnconfirmedPaymentIsDeliveredAtTheNextLaunchOnce) {

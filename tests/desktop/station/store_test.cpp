@@ -235,7 +235,7 @@ TEST_F(StoreTest, TheDisplaysOfferDialogClosesOnlyWhenItsOwnProductArrives) {
     Run(1);
     EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::None);
     EXPECT_FALSE(DialogShown());
-    EXPECT_EQ(game->HardCurrency(), 30 + 150);
+    EXPECT_EQ(game->HardCurrency(), 30 + 300);
 }
 
 // The store holds back a payment, or the player changes their mind: either way the overlay lifts and nothing is said.

@@ -2,12 +2,14 @@
 #include "desktop/station/station_fixture.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
+#include "framework/ui/binding/nodes/text_nodes.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/achievements_cell.h"
 #include "game/ui/menus/achievements_menu.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "template/data/reward_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -86,6 +88,17 @@ TEST_F(AchievementsTest, TwoMainGoalsAndOneCountedGoalAreInPlayAndClaimsRefillTh
     EXPECT_THAT(Active(), ElementsAre("cqc", "breach", "again"));
     EXPECT_TRUE(achievements->HasAchievementBeenRewarded("lanes"));
     EXPECT_EQ(game->HardCurrency(), 42);
+}
+
+// A count can complete a goal while the balance stands still: the badge counts it at once, not at the next payment.
+TEST_F(AchievementsTest, TheBadgeCountsAGoalThatACountCompletes) {
+    const auto badge = [&] {
+        return game->GetHud().As<MainMenuPanel>()->PanelData->achievementsUnclaimedText->text.Value().Key();
+    };
+    Run(1);
+    ASSERT_EQ(badge(), "0");
+    achievements->HandleDeploymentComplete();
+    EXPECT_EQ(badge(), "1");
 }
 
 TEST_F(AchievementsTest, ACountedGoalCountsFromWhenItCameIntoPlayAlsoAcrossARelaunch) {
@@ -170,8 +183,9 @@ TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoa
     EXPECT_FALSE(menu->GetGameObject().ActiveInScene());
 }
 
-// The panel bears its button's name, and an equipment goal names the level of the area menu's bar, which its progress
-// counts towards; in German an area is named without a case ending that would not fit.
+// The panel bears its button's name. An equipment goal's bar counts the upgrade's levels while the figure it is given
+// counts milestones, so its text names no figure that the bar would contradict; in German an area is named without a
+// case ending that would not fit.
 TEST_F(AchievementsTest, TheGoalsAreCalledGoalsAndReadAsTheStationShowsThem) {
     MetaDataStorageIdleAchievement equipment;
     equipment.condition = AchievementCondition::Upgrade;
@@ -185,9 +199,8 @@ TEST_F(AchievementsTest, TheGoalsAreCalledGoalsAndReadAsTheStationShowsThem) {
     trained.achievementAction = AchievementAction::TrainRecruits_Specific;
     trained.value = 25;
     for (const auto& [language, title, equipmentText, trainedText] :
-         {std::tuple("en-us", "Goals", "Upgrade the equipment of Obstacles to level 2.",
-                     "Train 25 recruits at Obstacles."),
-          {"de", "Ziele", "Bringe die Ausrüstung im Bereich Hindernisse auf Stufe 2.",
+         {std::tuple("en-us", "Goals", "Upgrade the equipment of Obstacles.", "Train 25 recruits at Obstacles."),
+          {"de", "Ziele", "Verbessere die Ausrüstung im Bereich Hindernisse.",
            "Bilde 25 Rekruten im Bereich Hindernisse aus."}}) {
         game->SetLanguage(language);
         const Ref<AchievementsMenu> menu = OpenMenu();
