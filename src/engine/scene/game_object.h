@@ -86,6 +86,15 @@ public:
     std::vector<Ref<T>> GetComponents() const {
         return All<T>(Reach::Self, true);
     }
+    /// Into a list that the caller keeps, so that a search made often allocates nothing once the list has grown.
+    template <class T>
+    void GetComponents(std::vector<Ref<T>>& into) const {
+        into.clear();
+        Search(Reach::Self, true, &into, [](auto& component, void* result) {
+            if (T* match = dynamic_cast<T*>(&component)) static_cast<std::vector<Ref<T>>*>(result)->push_back(match);
+            return false;
+        });
+    }
     template <class T>
     std::vector<Ref<T>> GetComponentsInParent(bool includeInactive = false) const {
         return All<T>(Reach::Ancestors, includeInactive);

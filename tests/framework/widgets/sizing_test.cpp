@@ -102,5 +102,24 @@ TEST_F(WidgetTest, FittersWorkInScreenPixelsOnAScaledCanvas) {
     EXPECT_NEAR(RectOf("Hand").ScreenBounds().x, 480, 0.1);
 }
 
+TEST_F(WidgetTest, AViewportReachesFromTheScreenEdgeToARectangleBeyondIt) {
+    struct Case {
+        std::string anchors;
+        Rect viewport;
+    };
+    for (const Case& c :
+         {Case{"[0.25, 0, 0.75, 0.5]", {0.25f, 0, 0.5f, 0.5f}}, Case{"[1.25, 0, 1.5, 1]", {1, 0, 0.5f, 1}},
+          Case{"[-0.5, 0.25, -0.25, 0.75]", {-0.5f, 0.25f, 0.5f, 0.5f}}}) {
+        Show(R"({"name": "View", "rect": {"anchor": )" + c.anchors + R"(}, "Camera": {},
+                 "CameraViewportFitter": {"rectTransform": ".", "canvas": "..", "targetCamera": "."}})");
+        SCOPED_TRACE(c.anchors);
+        const Rect viewport = The<Engine::Camera>("View").viewport;
+        EXPECT_TRUE(IsNear({viewport.x, viewport.y, 0}, {c.viewport.x, c.viewport.y, 0}));
+        EXPECT_TRUE(IsNear({viewport.width, viewport.height, 0}, {c.viewport.width, c.viewport.height, 0}));
+        Engine::Destroy(*canvas);
+        RunFrames();
+    }
+}
+
 }
 }

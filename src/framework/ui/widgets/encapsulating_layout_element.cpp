@@ -12,8 +12,8 @@ namespace {
 using Engine::ILayoutElement;
 
 /// The first of the highest priority; none if that one ignores layout.
-Ref<ILayoutElement> LeadingElementOf(const GameObject& object) {
-    const std::vector<Ref<ILayoutElement>> elements = object.GetComponents<ILayoutElement>();
+Ref<ILayoutElement> LeadingElementOf(const GameObject& object, std::vector<Ref<ILayoutElement>>& elements) {
+    object.GetComponents(elements);
     const auto leading =
         std::ranges::max_element(elements, {}, [](auto& element) { return element->LayoutPriority(); });
     if (leading == elements.end()) return {};
@@ -97,7 +97,8 @@ void EncapsulatingLayoutElement::Refresh() {
     for (const Shared<GameObject>& child : GetGameObject().Children()) {
         if (!child->ActiveSelf()) continue;
         childSet.push_back(child);
-        if (const Ref<ILayoutElement> element = LeadingElementOf(*child)) childLayoutElementSet.push_back(element);
+        if (const Ref<ILayoutElement> element = LeadingElementOf(*child, cachedLayoutElementList))
+            childLayoutElementSet.push_back(element);
     }
     largest = MeasureChildren();
     Engine::Layout::MarkForRebuild(GetRectTransform());

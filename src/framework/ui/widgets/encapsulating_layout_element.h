@@ -45,6 +45,8 @@ private:
 
     std::vector<Ref<GameObject>> childSet;
     std::vector<Ref<Engine::ILayoutElement>> childLayoutElementSet;
+    /// Kept between refreshes, for one child's elements at a time.
+    std::vector<Ref<Engine::ILayoutElement>> cachedLayoutElementList;
     Extent largest;
     Extent current;
     Extent target;

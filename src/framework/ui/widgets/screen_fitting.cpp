@@ -136,9 +136,17 @@ void CameraViewportFitter::Describe(Reflect<CameraViewportFitter>& type) {
 void CameraViewportFitter::Refresh() {
     // The canvas may be seen through the very camera that is fitted, which must not measure by its last fit.
     targetCamera->viewport = {0, 0, 1, 1};
-    const Rect pixels = rectTransform->ScreenBounds(canvas->EventCamera());
+    const Ref<Engine::Camera> camera = canvas->EventCamera();
     const Vector2 screen = Engine::Screen::Size();
-    targetCamera->viewport = Rect::FromCorners(pixels.Min() / screen, pixels.Max() / screen);
+    // Seeded empty and inside out, so that a rectangle off one side of the screen still reaches from that side.
+    Vector2 min(1);
+    Vector2 max(0);
+    for (const Vector3& corner : rectTransform->WorldCorners()) {
+        const Vector2 point = Engine::WorldToScreenPoint(corner, camera) / screen;
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    targetCamera->viewport = {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
 void CameraViewportFitter::OnStart() {

@@ -3,6 +3,7 @@
 #include "base/curve.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/fitters.h"
+#include "engine/ui/layout.h"
 #include "framework/prelude.h"
 
 namespace Engine {
@@ -83,7 +84,8 @@ private:
 DESCRIBE_ENUM(ZelvoranAspectRatioFitter::Mode, Default, Orientation)
 
 /// Keeps its rectangle over the whole screen, or its safe area, whatever its parents do. Only on an overlay canvas.
-class FullScreenTransform : public Engine::UiComponent {
+/// It sizes its own rectangle, but in its frame step rather than in a layout pass.
+class FullScreenTransform : public Engine::UiComponent, public Engine::ILayoutSelfController {
 public:
     static void Describe(Reflect<FullScreenTransform>& type);
 
@@ -92,6 +94,9 @@ public:
     Ref<Engine::RectTransform> ParentRectTransform() const { return GetRectTransform().ParentRect(); }
     Rect ScreenRect() const;
     void Adjust();
+
+    void SetLayoutHorizontal() override {}
+    void SetLayoutVertical() override {}
 
     void OnFrame() override { Adjust(); }
 

@@ -131,12 +131,16 @@ void ScrollViewPageDots::OnWake() {
 
 void ScrollViewPageDots::OnFrame() {
     while (DotCount() < scrollView->PageCount()) {
+        const int index = DotCount();
         dotList.push_back(Engine::Instantiate(*dot, {.parent = dot->GetGameObject().Parent()}));
         dotList.back()->GetGameObject().SetActive(true);
+        dotList.back()->SetColour(index == activePage ? activeColour : inactiveColour);
     }
     for (; DotCount() > scrollView->PageCount(); dotList.pop_back()) Engine::Destroy(dotList.back()->GetGameObject());
+    if (scrollView->ActivePage() == activePage) return;
+    activePage = scrollView->ActivePage();
     for (int index = 0; index < DotCount(); ++index) {
-        dotList[index]->SetColour(index == scrollView->ActivePage() ? activeColour : inactiveColour);
+        dotList[index]->SetColour(index == activePage ? activeColour : inactiveColour);
     }
 }
 

@@ -92,6 +92,8 @@ private:
     Colour inactiveColour{1, 1, 1, 0.4f};
 
     std::vector<Ref<Engine::Graphic>> dotList;
+    /// The page whose dot was last coloured as active.
+    int activePage = 0;
 };
 
 }

@@ -28,6 +28,7 @@ void ZelvoranButton::Describe(Reflect<ZelvoranButton>& type) {
 }
 
 void ZelvoranButton::SetEnabled(bool on) {
+    if (!awake) return;
     Show(onList, on);
     Show(offList, !on);
     Show(downList, false);
@@ -77,6 +78,7 @@ void ZelvoranButton::OnWake() {
         if (part->Name().ends_with("_off")) offList.push_back(part->GetGameObject());
         if (part->Name().ends_with("_down")) downList.push_back(part->GetGameObject());
     }
+    awake = true;
 }
 
 void ZelvoranButton::OnDisable() {

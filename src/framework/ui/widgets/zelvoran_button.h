@@ -48,6 +48,8 @@ private:
     float repeatDelayMaximum = 0.05f;
     float repeatRateDuration = 2;
 
+    /// The looks are switched only once they have been found.
+    bool awake = false;
     std::vector<Ref<GameObject>> onList;
     std::vector<Ref<GameObject>> offList;
     std::vector<Ref<GameObject>> downList;
