@@ -52,16 +52,20 @@ void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shar
     textId = newTextId;
     sheet = newSheet;
     ShowTexts();
+    buyButton->PressHasStarted.Add(this, [this](bool startedValid) { BuyButton_PressHasStarted(startedValid); });
+}
 
-    const auto buyIf = [this](bool valid) {
-        if (valid) BuyPressed();
-    };
-    if (canHoldBuy) {
-        buyButton->PressHasStarted.Add(this, buyIf);
-        buyButton->PressHasRepeated.Add(this, buyIf);
-    } else {
-        buyButton->PressHasEnded.Add(this, buyIf);
-    }
+void ActivityItemCell::BuyButton_PressHasStarted(bool startedValid) {
+    pressEnded = buyButton->PressHasEnded.Add(this, [this](bool endedValid) {
+        buyButton->PressHasRepeated.Remove(pressRepeated);
+        buyButton->PressHasEnded.Remove(pressEnded);
+        if (endedValid && !canHoldBuy) RaiseBuy();
+    });
+    if (!canHoldBuy) return;
+    if (startedValid) RaiseBuy();
+    pressRepeated = buyButton->PressHasRepeated.Add(this, [this](bool valid) {
+        if (valid) RaiseBuy();
+    });
 }
 
 Engine::RectTransform& ActivityItemCell::BuyButtonTransform() const { return buyButton->GetRectTransform(); }
@@ -79,8 +83,12 @@ void ActivityItemCell::UpdateCell(int level, double cost, State newState, bool i
 
 void ActivityItemCell::ShowPrice(double cost, State newState, bool isSoftCurrency) {
     costText->SetText(PriceText(*gameManager, cost, isSoftCurrency));
-    if (stateAnimator) stateAnimator->SetInteger("State", static_cast<int>(newState));
+    SetCurrentState(newState);
     buyButton->SetInteractable(newState == State::Unlocked || newState == State::Upgrade);
+}
+
+void ActivityItemCell::SetCurrentState(State newState) {
+    if (stateAnimator) stateAnimator->SetInteger("State", static_cast<int>(newState));
 }
 
 void PoliceManagementCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,

@@ -28,7 +28,9 @@ public:
 
     virtual void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
                        const std::string& id, AreaId areaId, UpgradeType upgradeType);
-    void UpdateCell(int level, double cost, State newState, bool isSoftCurrency);
+    /// A press that can hold buys at once and at each repeat, and one that cannot on a valid release.
+    virtual void BuyButton_PressHasStarted(bool startedValid);
+    virtual void UpdateCell(int level, double cost, State newState, bool isSoftCurrency);
     void BuyPressed() { buyPressed(itemId, currentAreaId); }
 
     const std::string& UpgradeId() const { return itemId; }
@@ -43,6 +45,9 @@ protected:
     void Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, const std::string& id,
               const std::string& newTextId, const std::string& newSheet);
     void ShowPrice(double cost, State newState, bool isSoftCurrency);
+    /// What a press buys with.
+    virtual void RaiseBuy() { BuyPressed(); }
+    void SetCurrentState(State newState);
 
     Ref<IdleTemplateGameManager> gameManager;
     Ref<Engine::RichLabel> itemLevel;
@@ -53,6 +58,7 @@ private:
     Ref<Ui::ZelvoranButton> buyButton;
     Ref<Engine::Animator> stateAnimator;
     bool canHoldBuy = true;
+    EventToken pressRepeated, pressEnded;
 
     std::string itemId, textId, sheet;
     AreaId currentAreaId = AreaId::Area_Null;
@@ -73,13 +79,19 @@ class EliteUpgradeCell : public ActivityItemCell {
 public:
     static void Describe(Reflect<EliteUpgradeCell>& type);
 
+    /// Its presses buy through this, with the upgrade id alone.
+    Event<const std::string& /*upgradeId*/> upgradePressed;
+
     using ActivityItemCell::Setup;
     void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
                const std::string& id);
+    using ActivityItemCell::UpdateCell;
     void UpdateCell(double currentModifier, double nextLevelModifierGain, double cost, bool isSoftCurrency,
                     int currentLevel, int maxLevel);
 
 private:
+    void RaiseBuy() override { upgradePressed(UpgradeId()); }
+
     Ref<Engine::RichLabel> upgradeGainAmountText;
     Ref<Engine::Slider> upgradeCompletionSlider;
 };
