@@ -35,7 +35,7 @@ void ActivityItemCell::Describe(Reflect<ActivityItemCell>& type) {
     type.Method("BuyPressed", &ActivityItemCell::BuyPressed);
 }
 
-void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour,
                              const std::string& id, AreaId areaId, UpgradeType upgradeType) {
     currentAreaId = areaId;
     currentUpgradeType = upgradeType;
@@ -92,8 +92,8 @@ void ActivityItemCell::SetCurrentState(State newState) {
 }
 
 void PoliceManagementCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
-                                 const std::string& id, AreaId areaId, UpgradeType upgradeType) {
-    ActivityItemCell::Setup(idleGameManager, itemSprite, id, areaId, upgradeType);
+                                 Colour itemColor, const std::string& id, AreaId areaId, UpgradeType upgradeType) {
+    ActivityItemCell::Setup(idleGameManager, itemSprite, itemColor, id, areaId, upgradeType);
     const bool isStartingArea = areaId == AreaId::Area_Helipad_01 || areaId == AreaId::Area_FrontDesk_01;
     if (isStartingArea && upgradeType == UpgradeType::AreaUnlock) GetGameObject().SetActive(false);
 }
@@ -103,7 +103,7 @@ void EliteUpgradeCell::Describe(Reflect<EliteUpgradeCell>& type) {
     type.Field("upgradeCompletionSlider", &EliteUpgradeCell::upgradeCompletionSlider).Required();
 }
 
-void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour,
                              const std::string& id) {
     Bind(idleGameManager, itemSprite, id, id, "objects");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/colour.h"
 #include "game/world/forward.h"
 #include "template/data/idle_enumerations.h"
 
@@ -26,8 +27,9 @@ public:
 
     Event<const std::string& /*upgradeId*/, AreaId> buyPressed;
 
+    /// The colour is not shown.
     virtual void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
-                       const std::string& id, AreaId areaId, UpgradeType upgradeType);
+                       Colour itemColor, const std::string& id, AreaId areaId, UpgradeType upgradeType);
     /// A press that can hold buys at once and at each repeat, and one that cannot on a valid release.
     virtual void BuyButton_PressHasStarted(bool startedValid);
     virtual void UpdateCell(int level, double cost, State newState, bool isSoftCurrency);
@@ -70,7 +72,7 @@ class ManagementCell : public ActivityItemCell {};
 /// Hides itself for the two areas that every station starts with.
 class PoliceManagementCell : public ManagementCell {
 public:
-    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour itemColor,
                const std::string& id, AreaId areaId, UpgradeType upgradeType) override;
 };
 
@@ -83,7 +85,7 @@ public:
     Event<const std::string& /*upgradeId*/> upgradePressed;
 
     using ActivityItemCell::Setup;
-    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour itemColor,
                const std::string& id);
     using ActivityItemCell::UpdateCell;
     void UpdateCell(double currentModifier, double nextLevelModifierGain, double cost, bool isSoftCurrency,

@@ -118,9 +118,9 @@ private:
         for (size_t i = 0; i < activityItemCells.size(); ++i) {
             const std::string& id = building->Upgrades().at(i);
             const UpgradeType type = gameManager->GetUpgradeType(currentAreaId, id);
-            activityItemCells[i]->Setup(
-                *gameManager, UiData().GetSpriteForUpgradeType(type, gameManager->GetAreaClass(currentAreaId)), id,
-                currentAreaId, type);
+            const AreaClass areaClass = gameManager->GetAreaClass(currentAreaId);
+            activityItemCells[i]->Setup(*gameManager, UiData().GetSpriteForUpgradeType(type, areaClass),
+                                        UiData().GetSpriteColorForUpgradeType(type), id, currentAreaId, type);
         }
     }
 

@@ -52,7 +52,7 @@ void EliteUpgradesMenu::SetupActivityCells() {
     for (size_t i = 0; i < activityItemCells.size(); ++i) {
         const std::string& id = gameManager->EliteUpgradeIds().at(i);
         activityItemCells[i].Cast<EliteUpgradeCell>()->Setup(
-            *gameManager, UiData().GetSpriteForEliteUpgradeType(gameManager->GetTypeFromId(id)), id);
+            *gameManager, UiData().GetSpriteForEliteUpgradeType(gameManager->GetTypeFromId(id)), Colour::White(), id);
     }
 }
 
@@ -88,8 +88,8 @@ void ManagementMenu::Setup(IdleTemplateGameManager& idleGameManager) {
 void ManagementMenu::SetupActivityCells() {
     for (size_t i = 0; i < activityItemCells.size(); ++i) {
         const AreaId area = Buildings().Buildings().at(i)->GetAreaId();
-        activityItemCells[i]->Setup(*gameManager, UiData().GetDataForArea(area).areaSprite, EnumName(area), area,
-                                    UpgradeType::AreaUnlock);
+        activityItemCells[i]->Setup(*gameManager, UiData().GetDataForArea(area).areaSprite, Colour::White(),
+                                    EnumName(area), area, UpgradeType::AreaUnlock);
     }
 }
 
