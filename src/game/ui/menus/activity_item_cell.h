@@ -39,6 +39,8 @@ public:
     Ui::ZelvoranButton& BuyButton() const { return *buyButton; }
     Engine::RectTransform& BuyButtonTransform() const;
     UpgradeType CurrentUpgradeType() const { return currentUpgradeType; }
+    /// The animator's "State", when there is an animator.
+    void SetCurrentState(State newState);
     /// Writes the name and the description again, in the language now chosen.
     void ShowTexts();
 
@@ -49,7 +51,6 @@ protected:
     void ShowPrice(double cost, State newState, bool isSoftCurrency);
     /// What a press buys with.
     virtual void RaiseBuy() { BuyPressed(); }
-    void SetCurrentState(State newState);
 
     Ref<IdleTemplateGameManager> gameManager;
     Ref<Engine::RichLabel> itemLevel;
