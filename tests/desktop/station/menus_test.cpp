@@ -124,8 +124,9 @@ TEST_F(MenuTest, EveryAreaMenuOpensAtTheTopOfItsList) {
     EXPECT_TRUE(touched && touched->IsChildOf(first->GetGameObject()));
 }
 
-// On a late station the bonus of the next level runs to a dozen digits: it is shortened, and all of it is German.
-TEST_F(MenuTest, TheMilestoneReadsShortAndInTheLanguageOfTheGame) {
+// On a late station the bonus of the next level runs to a dozen digits: it is shortened. The level is the milestone's
+// number after "Level ", which is written as it stands in every language.
+TEST_F(MenuTest, TheMilestoneReadsShort) {
     game->UnlockAllAreas();
     game->UpgradeAllAreas();
     game->SetLanguage("de");
@@ -133,8 +134,8 @@ TEST_F(MenuTest, TheMilestoneReadsShortAndInTheLanguageOfTheGame) {
     const auto text = [&](const char* name) {
         return menu->GetGameObject().FindDescendant(name)->GetComponent<Engine::RichLabel>()->Text();
     };
-    EXPECT_THAT(text("Level"), testing::StartsWith("Stufe "));
-    EXPECT_THAT(text("NextLevel"), testing::StartsWith("Stufe "));
+    EXPECT_THAT(text("Level"), testing::MatchesRegex("Level [0-9]+"));
+    EXPECT_THAT(text("NextLevel"), testing::MatchesRegex("Level [0-9]+"));
     const std::string bonus = text("Bonus");
     EXPECT_THAT(bonus, testing::StartsWith("+ $"));
     EXPECT_LE(bonus.size(), 10u) << bonus;
@@ -253,6 +254,57 @@ TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
     Open("EliteUpgradeMenu");
     EXPECT_FALSE(gain.ActiveInScene());
     EXPECT_TRUE(cell->GetGameObject().FindDescendant("Done")->ActiveInScene());
+}
+
+// A cell that holds buys on a valid press and at each valid repeat until the press ends; its repeat handler goes with
+// the end of the press.
+TEST_F(MenuTest, AnAreaCellBuysOnThePressAndEachValidRepeatUntilTheRelease) {
+    const Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_ObstacleCourse_01);
+    const Ref<ActivityItemCell> cell = menu->GetComponentInChildren<ActivityItemCell>();
+    Ui::ZelvoranButton& button = cell->BuyButton();
+    game->SetCurrency(1e12);
+    const auto level = [&] { return game->GetUpgradeLevel(AreaId::Area_ObstacleCourse_01, cell->UpgradeId()); };
+    const std::vector<std::tuple<const char*, Event<bool>*, bool, int>> steps = {
+        {"an invalid press", &button.PressHasStarted, false, 0},
+        {"a valid repeat of it", &button.PressHasRepeated, true, 1},
+        {"an invalid repeat", &button.PressHasRepeated, false, 0},
+        {"its release", &button.PressHasEnded, true, 0},
+        {"a repeat after the release", &button.PressHasRepeated, true, 0},
+        {"a valid press", &button.PressHasStarted, true, 1},
+        {"a valid repeat", &button.PressHasRepeated, true, 1},
+        {"an invalid release", &button.PressHasEnded, false, 0},
+    };
+    for (const auto& [step, event, valid, bought] : steps) {
+        const int before = level();
+        (*event)(valid);
+        EXPECT_EQ(level() - before, bought) << step;
+    }
+}
+
+// The headquarters' cells buy by their upgrade id alone, through the menu's own handler.
+TEST_F(MenuTest, AHeadquartersCellBuysThroughItsUpgradeId) {
+    const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
+    const Ref<EliteUpgradeCell> cell = menu->GetComponentsInChildren<EliteUpgradeCell>().front();
+    std::vector<std::string> pressed;
+    cell->upgradePressed.Add(&*cell, [&](const std::string& id) { pressed.push_back(id); });
+    game->SetCurrency(1e30);
+    game->SetHardCurrency(1e6);
+    const int before = game->GetEliteUpgradeLevel(cell->UpgradeId());
+    cell->BuyButton().PressHasStarted(true);
+    cell->BuyButton().PressHasEnded(true);
+    EXPECT_EQ(pressed, std::vector{cell->UpgradeId()});
+    EXPECT_EQ(game->GetEliteUpgradeLevel(cell->UpgradeId()), before + 1);
+}
+
+// The index asked for is kept with the menu, also when the opening waits for a slide to end.
+TEST_F(MenuTest, TheMenuIndexIsKeptAsAsked) {
+    Menus().OpenMenu("Management", 2);
+    EXPECT_EQ(Menus().CurrentMenuIndex(), 2);
+    Menus().OpenMenuAfterClose("Achievements", 5);
+    EXPECT_EQ(Menus().CurrentMenuIndex(), 2) << "waits for the slide";
+    Run(1);
+    EXPECT_EQ(Menus().CurrentMenuIndex(), 5);
+    EXPECT_TRUE(Menus().IsMenuOpen("Achievements"));
 }
 
 /// The obstacle course has a camera of its own, which frames it while its menu is up.

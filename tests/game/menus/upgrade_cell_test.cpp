@@ -168,6 +168,8 @@ TEST_F(UpgradeCellTest, QuickPurchasesSoundEverHigher) {
     Spawn<SoundManager>("sounds");
     ShowList(R"(, "buySound": "click")");
     PricedCell& cell = CellOfRow(0);
+    // Well after the start: the last purchase is taken to have been at time 0.
+    Run(1s);
     std::vector<float> pitches;
     for (const Duration pause : {0.2s, 0.2s, 0.2s, 1.0s, 0.0s}) {
         cell.BuySucceeded();

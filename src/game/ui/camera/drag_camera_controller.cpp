@@ -29,6 +29,10 @@ struct ProgressMeterVisibility {
     bool show = false;
 };
 
+struct EmptyAreaTaps {
+    Event<> tapped;
+};
+
 }
 
 void DragCameraController::Describe(Reflect<DragCameraController>& type) {
@@ -48,6 +52,8 @@ void DragCameraController::Describe(Reflect<DragCameraController>& type) {
     type.Field("orthoMaxFOV", &DragCameraController::orthoMaxFOV);
 }
 
+Event<>& DragCameraController::OnTapEmptyArea() { return Engine::Slot<EmptyAreaTaps>().tapped; }
+
 bool DragCameraController::ShowProgressMeters() { return Engine::Slot<ProgressMeterVisibility>().show; }
 
 // The game manager may set the camera up in the frame in which the scene arrives, before anything in it has started.
@@ -59,7 +65,7 @@ void DragCameraController::OnWake() {
 void DragCameraController::OnStart() {
     SetInputEnabled(true);
     mainCam = Engine::Camera::Main();
-    selector = mainCam->GetComponent<Engine::CameraSelector>();
+    brain = mainCam->GetComponent<Engine::CameraSelector>();
     if (!zoom) return;
     zoom->width = vCam->lens.orthographicSize;
     initialZoomDamping = zoom->damping;
@@ -67,7 +73,7 @@ void DragCameraController::OnStart() {
 }
 
 void DragCameraController::OnLateFrame() {
-    if (selector->LiveCamera() != vCam) return;
+    if (brain->LiveCamera() != vCam) return;
     if (inputEnabled) gesture.UpdateTouches();
 
     if (!tracking && followOverride) {

@@ -20,7 +20,12 @@ DESCRIBE_ENUM(TypeOfInputAllowed, None, Drag, Zoom, All)
 /// Lets the player drag, fling and pinch the view, by moving the follow point of the virtual camera on its object.
 class DragCameraController : public Engine::Component, public IDragCameraController {
 public:
+    using TapAction = Action<>;
+
     static void Describe(Reflect<DragCameraController>& type);
+
+    /// For a tap on nothing at all, shared by every controller. Nothing raises it yet.
+    static Event<>& OnTapEmptyArea();
 
     /// Whether the view was closer than `ProgressMetersHideTreshold` at the start or after the last pinch.
     static bool ShowProgressMeters();
@@ -100,7 +105,7 @@ private:
     float orthoMaxFOV = 40;
 
     Ref<Engine::Camera> mainCam;
-    Ref<Engine::CameraSelector> selector;
+    Ref<Engine::CameraSelector> brain;
     Ref<Engine::VirtualCamera> vCam;
     Ref<Engine::FollowZoom> zoom;
     float initialZoomDamping = 0;

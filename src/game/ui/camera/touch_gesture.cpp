@@ -27,7 +27,12 @@ void TouchGesture::UpdateTouches() {
         touches.at(touch.fingerId) = touch;
     }
     // Measuring from where the second finger lands keeps the zoom from jumping.
-    if (previousTouches != MAX_TOUCHES) lastSpan = PinchSpan().value_or(lastSpan);
+    if (previousTouches != MAX_TOUCHES && activeTouches == MAX_TOUCHES) {
+        if (const std::optional<Vector2> span = PinchSpan()) {
+            lastAngleVector = *span;
+            lastPinch = glm::length(*span);
+        }
+    }
     if (activeTouches == 0) active = false;
 }
 
@@ -57,8 +62,10 @@ Vector2 TouchGesture::GetAverageTouchDelta() const {
 TouchGesture::Pinch TouchGesture::GetPinchAndRotation() {
     const std::optional<Vector2> span = PinchSpan();
     if (!span) return {};
-    const Vector2 last = std::exchange(lastSpan, *span);
-    return {.closing = glm::length(last) - glm::length(*span), .hasTurned = SignedAngle(*span, last) != 0};
+    const Pinch pinch{.closing = lastPinch - glm::length(*span), .hasTurned = SignedAngle(*span, lastAngleVector) != 0};
+    lastPinch = glm::length(*span);
+    lastAngleVector = *span;
+    return pinch;
 }
 
 bool TouchGesture::Counts(const Touch& touch) const {
@@ -69,10 +76,21 @@ bool TouchGesture::Counts(const Touch& touch) const {
     return !events || !events->IsPointerOverUi(touch.fingerId);
 }
 
+std::optional<TouchGesture::PinchIndices> TouchGesture::GetPinchIndices() const {
+    if (activeTouches <= 1) return std::nullopt;
+    std::optional<int> first;
+    for (int slot = 0; slot < MAX_TOUCHES; ++slot) {
+        if (touches.at(slot).IsOver()) continue;
+        if (first) return PinchIndices{*first, slot};
+        first = slot;
+    }
+    return std::nullopt;
+}
+
 std::optional<Vector2> TouchGesture::PinchSpan() const {
-    const auto& [first, second] = touches;
-    if (activeTouches < MAX_TOUCHES || first.IsOver() || second.IsOver()) return std::nullopt;
-    return second.position - first.position;
+    const std::optional<PinchIndices> pinch = GetPinchIndices();
+    if (!pinch) return std::nullopt;
+    return touches.at(pinch->second).position - touches.at(pinch->first).position;
 }
 
 }

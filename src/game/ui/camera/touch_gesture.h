@@ -33,15 +33,22 @@ public:
     Pinch GetPinchAndRotation();
 
 private:
+    struct PinchIndices {
+        int first = 0, second = 0;
+    };
+
     bool Counts(const Engine::Touch& touch) const;
-    /// From the first finger to the second, while both count.
+    /// The first two fingers that are down, while at least two count.
+    std::optional<PinchIndices> GetPinchIndices() const;
     std::optional<Vector2> PinchSpan() const;
 
     /// By finger id.
     std::array<Engine::Touch, MAX_TOUCHES> touches;
     int activeTouches = 0;
     bool active = false;
-    Vector2 lastSpan;
+    /// In pixels, from the first finger to the second, and its length.
+    float lastPinch = 0;
+    Vector2 lastAngleVector;
 };
 
 }

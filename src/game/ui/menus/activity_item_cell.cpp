@@ -35,7 +35,7 @@ void ActivityItemCell::Describe(Reflect<ActivityItemCell>& type) {
     type.Method("BuyPressed", &ActivityItemCell::BuyPressed);
 }
 
-void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour,
                              const std::string& id, AreaId areaId, UpgradeType upgradeType) {
     currentAreaId = areaId;
     currentUpgradeType = upgradeType;
@@ -52,16 +52,20 @@ void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shar
     textId = newTextId;
     sheet = newSheet;
     ShowTexts();
+    buyButton->PressHasStarted.Add(this, [this](bool startedValid) { BuyButton_PressHasStarted(startedValid); });
+}
 
-    const auto buyIf = [this](bool valid) {
-        if (valid) BuyPressed();
-    };
-    if (canHoldBuy) {
-        buyButton->PressHasStarted.Add(this, buyIf);
-        buyButton->PressHasRepeated.Add(this, buyIf);
-    } else {
-        buyButton->PressHasEnded.Add(this, buyIf);
-    }
+void ActivityItemCell::BuyButton_PressHasStarted(bool startedValid) {
+    pressEnded = buyButton->PressHasEnded.Add(this, [this](bool endedValid) {
+        buyButton->PressHasRepeated.Remove(pressRepeated);
+        buyButton->PressHasEnded.Remove(pressEnded);
+        if (endedValid && !canHoldBuy) RaiseBuy();
+    });
+    if (!canHoldBuy) return;
+    if (startedValid) RaiseBuy();
+    pressRepeated = buyButton->PressHasRepeated.Add(this, [this](bool valid) {
+        if (valid) RaiseBuy();
+    });
 }
 
 Engine::RectTransform& ActivityItemCell::BuyButtonTransform() const { return buyButton->GetRectTransform(); }
@@ -79,13 +83,17 @@ void ActivityItemCell::UpdateCell(int level, double cost, State newState, bool i
 
 void ActivityItemCell::ShowPrice(double cost, State newState, bool isSoftCurrency) {
     costText->SetText(PriceText(*gameManager, cost, isSoftCurrency));
-    if (stateAnimator) stateAnimator->SetInteger("State", static_cast<int>(newState));
+    SetCurrentState(newState);
     buyButton->SetInteractable(newState == State::Unlocked || newState == State::Upgrade);
 }
 
+void ActivityItemCell::SetCurrentState(State newState) {
+    if (stateAnimator) stateAnimator->SetInteger("State", static_cast<int>(newState));
+}
+
 void PoliceManagementCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
-                                 const std::string& id, AreaId areaId, UpgradeType upgradeType) {
-    ActivityItemCell::Setup(idleGameManager, itemSprite, id, areaId, upgradeType);
+                                 Colour itemColor, const std::string& id, AreaId areaId, UpgradeType upgradeType) {
+    ActivityItemCell::Setup(idleGameManager, itemSprite, itemColor, id, areaId, upgradeType);
     const bool isStartingArea = areaId == AreaId::Area_Helipad_01 || areaId == AreaId::Area_FrontDesk_01;
     if (isStartingArea && upgradeType == UpgradeType::AreaUnlock) GetGameObject().SetActive(false);
 }
@@ -95,7 +103,7 @@ void EliteUpgradeCell::Describe(Reflect<EliteUpgradeCell>& type) {
     type.Field("upgradeCompletionSlider", &EliteUpgradeCell::upgradeCompletionSlider).Required();
 }
 
-void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour,
                              const std::string& id) {
     Bind(idleGameManager, itemSprite, id, id, "objects");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/colour.h"
 #include "game/world/forward.h"
 #include "template/data/idle_enumerations.h"
 
@@ -26,15 +27,20 @@ public:
 
     Event<const std::string& /*upgradeId*/, AreaId> buyPressed;
 
+    /// The colour is not shown.
     virtual void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
-                       const std::string& id, AreaId areaId, UpgradeType upgradeType);
-    void UpdateCell(int level, double cost, State newState, bool isSoftCurrency);
+                       Colour itemColor, const std::string& id, AreaId areaId, UpgradeType upgradeType);
+    /// A press that can hold buys at once and at each repeat, and one that cannot on a valid release.
+    virtual void BuyButton_PressHasStarted(bool startedValid);
+    virtual void UpdateCell(int level, double cost, State newState, bool isSoftCurrency);
     void BuyPressed() { buyPressed(itemId, currentAreaId); }
 
     const std::string& UpgradeId() const { return itemId; }
     Ui::ZelvoranButton& BuyButton() const { return *buyButton; }
     Engine::RectTransform& BuyButtonTransform() const;
     UpgradeType CurrentUpgradeType() const { return currentUpgradeType; }
+    /// The animator's "State", when there is an animator.
+    void SetCurrentState(State newState);
     /// Writes the name and the description again, in the language now chosen.
     void ShowTexts();
 
@@ -43,6 +49,8 @@ protected:
     void Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, const std::string& id,
               const std::string& newTextId, const std::string& newSheet);
     void ShowPrice(double cost, State newState, bool isSoftCurrency);
+    /// What a press buys with.
+    virtual void RaiseBuy() { BuyPressed(); }
 
     Ref<IdleTemplateGameManager> gameManager;
     Ref<Engine::RichLabel> itemLevel;
@@ -53,6 +61,7 @@ private:
     Ref<Ui::ZelvoranButton> buyButton;
     Ref<Engine::Animator> stateAnimator;
     bool canHoldBuy = true;
+    EventToken pressRepeated, pressEnded;
 
     std::string itemId, textId, sheet;
     AreaId currentAreaId = AreaId::Area_Null;
@@ -64,7 +73,7 @@ class ManagementCell : public ActivityItemCell {};
 /// Hides itself for the two areas that every station starts with.
 class PoliceManagementCell : public ManagementCell {
 public:
-    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour itemColor,
                const std::string& id, AreaId areaId, UpgradeType upgradeType) override;
 };
 
@@ -73,13 +82,19 @@ class EliteUpgradeCell : public ActivityItemCell {
 public:
     static void Describe(Reflect<EliteUpgradeCell>& type);
 
+    /// Its presses buy through this, with the upgrade id alone.
+    Event<const std::string& /*upgradeId*/> upgradePressed;
+
     using ActivityItemCell::Setup;
-    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
+    void Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour itemColor,
                const std::string& id);
+    using ActivityItemCell::UpdateCell;
     void UpdateCell(double currentModifier, double nextLevelModifierGain, double cost, bool isSoftCurrency,
                     int currentLevel, int maxLevel);
 
 private:
+    void RaiseBuy() override { upgradePressed(UpgradeId()); }
+
     Ref<Engine::RichLabel> upgradeGainAmountText;
     Ref<Engine::Slider> upgradeCompletionSlider;
 };

@@ -64,6 +64,9 @@ public:
     void OnMenuEnabled() override {
         BaseActivityMenu::OnMenuEnabled();
         UpdateMenuInfo();
+        for (const Ref<ActivityItemCell>& cell : std::exchange(activityItemCells, {}))
+            Engine::DestroyNow(cell->GetGameObject());
+        for (size_t i = 0; i < building->Upgrades().size(); ++i) AddCell();
         SetupActivityCells();
         UpdateCells();
         UpdateAreaInfo();
@@ -86,6 +89,10 @@ public:
     void SwitchActivityLeft() { SwitchTo(false, gameManager->GetPreviousBuilding(*building)); }
     void SwitchActivityRight() { SwitchTo(true, gameManager->GetNextBuilding(*building)); }
 
+    const Shared<ActivityItemData>& GetDataForUpgrade(const std::string& upgradeId) const {
+        return UiData().GetDataForUpgrade(currentAreaId, upgradeId);
+    }
+
 protected:
     virtual void UpdateAreaInfo() {
         percentageCompleteUi.SetPercentage(building->PercentageOfCompletedUpgrades());
@@ -107,14 +114,13 @@ private:
             list->SetNormalisedPosition(1, 1);
     }
 
-    void SetupActivityCells() {
-        for (const Ref<ActivityItemCell>& cell : std::exchange(activityItemCells, {}))
-            Engine::DestroyNow(cell->GetGameObject());
-        for (const std::string& id : building->Upgrades()) {
+    void SetupActivityCells() override {
+        for (size_t i = 0; i < activityItemCells.size(); ++i) {
+            const std::string& id = building->Upgrades().at(i);
             const UpgradeType type = gameManager->GetUpgradeType(currentAreaId, id);
-            AddCell().Setup(*gameManager,
-                            UiData().GetSpriteForUpgradeType(type, gameManager->GetAreaClass(currentAreaId)), id,
-                            currentAreaId, type);
+            const AreaClass areaClass = gameManager->GetAreaClass(currentAreaId);
+            activityItemCells[i]->Setup(*gameManager, UiData().GetSpriteForUpgradeType(type, areaClass),
+                                        UiData().GetSpriteColorForUpgradeType(type), id, currentAreaId, type);
         }
     }
 
@@ -231,7 +237,7 @@ private:
         for (const auto& label : titleTexts) label->SetText(Title());
         for (const auto& image : areaImages) image->SetSprite(UiData().GetDataForArea(currentAreaId).areaSprite);
         bool hasMilestones = false;
-        for (const std::string& id : building->Upgrades()) {
+        for (const std::string& id : gameManager->GetAreaUpgrades(currentAreaId)) {
             const UpgradeType type = gameManager->GetUpgradeType(currentAreaId, id);
             if (type == UpgradeType::Value) ShowMilestone(id);
             if (type == UpgradeType::CapacityAndRate) ShowWait(id);
@@ -246,10 +252,8 @@ private:
 
     void ShowMilestone(const std::string& id) {
         const int completed = gameManager->GetMilestonesCompleted(currentAreaId, id);
-        // In the player's language.
-        const std::string level = Localise("level", "modifiers") + " ";
-        levelText->SetText(level + std::to_string(completed + 1));
-        nextLevelText->SetText(level + std::to_string(completed + 2));
+        levelText->SetText("Level " + std::to_string(completed + 1));
+        nextLevelText->SetText("Level " + std::to_string(completed + 2));
         nextMilestoneBonusText->SetText("+ " + gameManager->GetWorldCurrencyPrefix(0) +
                                         GainText(gameManager->GetNextMilestoneProductValueGain(currentAreaId, id)));
         const int next = gameManager->GetNextMilestoneLevel(currentAreaId, id);

@@ -53,6 +53,7 @@ bool GameMenu::Sliding() const { return gameManager->GetGameMenuController().Cas
 
 void GameMenu::Close() {
     if (Sliding()) return;
+    refresh.Stop();
     gameManager->GetGameMenuController()->CloseMenu();
     const Ref<SoundManager> sounds = SoundManager::Instance();
     if (sounds && closeSoundClip) sounds->PlaySingleSound(closeSoundClip, true, SoundManager::MixerGroup::UiSfx, 1);

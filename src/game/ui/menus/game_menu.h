@@ -7,6 +7,7 @@ namespace Engine {
 class AudioClip;
 class Button;
 class RichLabel;
+class Sprite;
 }
 
 namespace Template {
@@ -31,7 +32,8 @@ public:
     /// At the start and the end of the slide in, and of the slide out.
     virtual void OnMenuEnabled();
     virtual void OnMenuAppeared() {}
-    virtual void OnMenuLeaving() { refresh.Stop(); }
+    /// What the world lent the menu goes back here, since another menu may take its place without a close.
+    virtual void OnMenuLeaving() {}
     virtual void OnMenuDisabled() {}
     /// Fills one cell of a scrolling list for its row.
     virtual void UpdateCell(UpgradeCell& /*cell*/, int /*index*/) {}
@@ -73,12 +75,20 @@ class BaseActivityMenu : public GameMenu {
 public:
     static void Describe(Reflect<BaseActivityMenu>& type);
 
+    virtual void SetupMenu() {}
+    virtual void SetupActivityCells() {}
+    virtual void BuyUpgradePressed(const std::string& /*upgradeId*/, AreaId /*areaId*/) {}
+    /// Shows nothing: the cells show their own upgrades.
+    void UpdateUpgradeInfo(int /*level*/, double /*cost*/, const Shared<Engine::Sprite>& /*upgradeSprite*/,
+                           const std::string& /*upgradeId*/, bool /*canUnlock*/, const std::string& /*locId*/,
+                           AreaId /*areaId*/) {}
+
 protected:
     /// Appends a cell, whose purchases go to `BuyUpgradePressed`.
     ActivityItemCell& AddCell();
-    virtual void BuyUpgradePressed(const std::string& upgradeId, AreaId areaId) = 0;
     static void FeelPurchase();
 
+    UpgradeType currentUpgradeType{};
     std::vector<Ref<ActivityItemCell>> activityItemCells;
 
 private:

@@ -1,12 +1,15 @@
 #include "game/ui/menus/game_menu_controller.h"
 
 #include "base/reflection.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu.h"
 #include "game/ui/popups/video_reward_popup.h"
+#include "game/world/buildings/building.h"
 #include "game/world/powerups/ad_power_up_button.h"
 #include "template/idle/idle_template_game_manager.h"
 
@@ -40,24 +43,34 @@ void GameMenuController::Describe(Reflect<GameMenuController>& type) {
 
 void GameMenuController::Setup(IdleTemplateGameManager& idleGameManager) {
     gameManager = idleGameManager;
+    canvas = GetComponent<Engine::Canvas>();
     bannerSpacer->SetActive(gameManager->BannerVisible());
     gameManager->BannerVisibilityHasChanged.Add(this, [this](bool visible) { bannerSpacer->SetActive(visible); });
     if (bottomNotchImage) bottomNotchImage->SetEnabled(false);
 }
 
-Ref<GameMenu> GameMenuController::OpenMenu(const std::string& menuId) {
+// An id without a template closes the menu as `CloseMenu` does, input and all: otherwise no menu would be left up
+// to give the world its input back.
+Ref<GameMenu> GameMenuController::OpenMenu(const std::string& menuId, int id) {
     if (animating) return nullptr;
+    currentMenuIndex = id;
     const Ref<GameMenu> menu = InstanceOf(menuId);
     if (menu == currentMenu) return menu;
     menu ? Transition(menu, std::exchange(currentMenu, menu)) : CloseMenu();
     return menu;
 }
 
+Ref<GameMenu> GameMenuController::OpenVideoRewardPopup(const std::string& menuId, AdPowerUpButton& adPowerUp) {
+    if (animating) return nullptr;
+    const Ref<GameMenu> menu = InstanceOf(menuId, false);
+    if (!menu) throw KeyNotFoundError("No menu template for " + menuId);
+    menu.Cast<VideoRewardPopup>()->Show(adPowerUp);
+    if (menu != currentMenu) Transition(menu, std::exchange(currentMenu, menu));
+    return menu;
+}
+
 void GameMenuController::ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton& button) {
-    if (animating) return;
-    const Ref<VideoRewardPopup> popup = InstanceOf(menuId, false).As<VideoRewardPopup>();
-    if (popup) popup->Show(dynamic_cast<AdPowerUpButton&>(button));
-    OpenMenu(menuId);
+    OpenVideoRewardPopup(menuId, dynamic_cast<AdPowerUpButton&>(button));
 }
 
 Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId, bool fill) {
@@ -73,18 +86,22 @@ Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId, bool fil
 void GameMenuController::CloseMenu() {
     if (animating) return;
     Transition(nullptr, std::exchange(currentMenu, nullptr));
+    if (const Ref<Building> building = gameManager->CurrentBuilding().As<Building>(); building && building->UiCamera())
+        building->UiCamera()->GetGameObject().SetActive(false);
     gameManager->SetInputEnabled(true);
 }
 
 Routine GameMenuController::Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut) {
-    const float below = -GetComponent<Engine::RectTransform>()->GetRect().height;
+    const float below = -canvas->GetComponent<Engine::RectTransform>()->GetRect().height;
     if (slideOut) slideOut->OnMenuLeaving();
     if (slideIn) {
         slideIn->GetGameObject().SetActive(true);
         slideIn->OnMenuEnabled();
+        PlaceAt(slideIn, below);
     }
     animating = true;
-    // The last frame is the first whose summed time is past the duration.
+    // The last frame is the first whose summed time is past the duration. Lerp clamps, so a curve that overshoots
+    // takes no menu past its ends.
     for (float time = 0; time <= transitionDuration; time += Engine::Time::UnscaledDelta()) {
         const float progress = transitionDuration > 0 ? Clamp01(time / transitionDuration) : 1;
         PlaceAt(slideIn, Lerp(below, 0.0f, slideInCurve.Evaluate(progress)));
@@ -103,9 +120,9 @@ Routine GameMenuController::Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut)
     TransitionDoneAction(slideIn, slideOut);
 }
 
-Routine GameMenuController::OpenWhenStill(std::string menuId) {
+Routine GameMenuController::OpenWhenStill(std::string menuId, int id) {
     while (animating) co_await NextFrame();
-    OpenMenu(menuId);
+    OpenMenu(menuId, id);
 }
 
 void GameMenuController::ForceCloseMenu() {

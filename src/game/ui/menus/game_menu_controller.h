@@ -5,11 +5,13 @@
 #include "template/idle/world_interfaces.h"
 
 namespace Engine {
+class Canvas;
 class Image;
 }
 
 namespace Game {
 
+class AdPowerUpButton;
 class GameMenu;
 
 /// Makes each menu when it is first asked for, and slides it up from the bottom of the canvas on its object.
@@ -19,11 +21,12 @@ public:
     static void Describe(Reflect<GameMenuController>& type);
 
     void Setup(IdleTemplateGameManager& idleGameManager) override;
-    /// An id without a template closes the current menu.
-    Ref<GameMenu> OpenMenu(const std::string& menuId);
-    void OpenMenuAfterClose(const std::string& menuId) { StartRoutine(OpenWhenStill(menuId)); }
+    /// An id without a template closes the current menu. `id` is only kept, as the index of the current menu.
+    Ref<GameMenu> OpenMenu(const std::string& menuId, int id = 0);
+    void OpenMenuAfterClose(const std::string& menuId, int id = 0) { StartRoutine(OpenWhenStill(menuId, id)); }
     void ShowMenu(const std::string& menuId) override { OpenMenu(menuId); }
-    /// Fills the pop-up for the power-up before it slides in.
+    /// Fills the pop-up for the power-up before it slides in. The index of the current menu stays as it is.
+    Ref<GameMenu> OpenVideoRewardPopup(const std::string& menuId, AdPowerUpButton& adPowerUp);
     void ShowVideoRewardPopup(const std::string& menuId, IAdPowerUpButton& button) override;
     void CloseMenu() override;
     /// Either may be empty. The current menu stays what it is.
@@ -38,8 +41,11 @@ public:
     Shared<GameMenu> GetMenuPrefab(const std::string& key) const;
     /// The one that is open or opening.
     const Ref<GameMenu>& CurrentMenu() const { return currentMenu; }
+    int CurrentMenuIndex() const { return currentMenuIndex; }
+    IdleTemplateGameManager& GameManager() const { return *gameManager; }
     bool Animating() const { return animating; }
     bool MenuOpen() const override { return static_cast<bool>(currentMenu); }
+    bool IsMenuOpen() const { return MenuOpen(); }
     bool MenuFullyOpened() const { return MenuOpen() && !animating; }
     bool MenuFullyClosed() const { return !MenuOpen() && !animating; }
     bool IsMenuOpen(const std::string& menuId) const {
@@ -61,7 +67,7 @@ private:
     /// A menu is made to fill the root; the video-reward pop-up keeps its own layout.
     Ref<GameMenu> InstanceOf(const std::string& menuId, bool fill = true);
     Routine Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut);
-    Routine OpenWhenStill(std::string menuId);
+    Routine OpenWhenStill(std::string menuId, int id);
 
     Ref<GameObject> root;
     float transitionDuration = 0.3f;
@@ -71,8 +77,11 @@ private:
     Ref<GameObject> bannerSpacer;
 
     Ref<IdleTemplateGameManager> gameManager;
+    /// Its rectangle's height is how far a menu slides.
+    Ref<Engine::Canvas> canvas;
     OrderedMap<std::string, Ref<GameMenu>> menuInstances;
     Ref<GameMenu> currentMenu;
+    int currentMenuIndex = 0;
     bool animating = false;
     bool backKeyDown = false;
 };

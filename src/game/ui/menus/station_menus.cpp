@@ -27,23 +27,32 @@ void StationMenu::OnMenuEnabled() {
     UpdateCells();
 }
 
-void StationMenu::ShowTexts(const std::string& name) {
-    menuName = name;
-    speechBubbleText->SetText(Localise(menuName + "_menu_title", "idle"));
-    descriptionText->SetText(Localise(menuName + "_menu_description", "idle"));
+void StationMenu::ShowTexts(const std::string& newTitleKey, const std::string& newDescriptionKey) {
+    titleKey = newTitleKey;
+    descriptionKey = newDescriptionKey;
+    speechBubbleText->SetText(Localise(titleKey, "idle"));
+    descriptionText->SetText(Localise(descriptionKey, "idle"));
 }
 
 void StationMenu::LanguageHasChanged() {
-    ShowTexts(menuName);
+    ShowTexts(titleKey, descriptionKey);
     for (const Ref<ActivityItemCell>& cell : activityItemCells) cell->ShowTexts();
 }
 
 void EliteUpgradesMenu::Setup(IdleTemplateGameManager& idleGameManager) {
     StationMenu::Setup(idleGameManager);
-    ShowTexts("elite");
-    for (const std::string& id : gameManager->EliteUpgradeIds()) {
-        dynamic_cast<EliteUpgradeCell&>(AddCell()).Setup(
-            idleGameManager, UiData().GetSpriteForEliteUpgradeType(gameManager->GetTypeFromId(id)), id);
+    ShowTexts("elite_menu_title", "elite_menu_description");
+    while (activityItemCells.size() < gameManager->EliteUpgradeIds().size()) {
+        dynamic_cast<EliteUpgradeCell&>(AddCell()).upgradePressed.Add(this, &EliteUpgradesMenu::BuyEliteUpgradePressed);
+    }
+    SetupActivityCells();
+}
+
+void EliteUpgradesMenu::SetupActivityCells() {
+    for (size_t i = 0; i < activityItemCells.size(); ++i) {
+        const std::string& id = gameManager->EliteUpgradeIds().at(i);
+        activityItemCells[i].Cast<EliteUpgradeCell>()->Setup(
+            *gameManager, UiData().GetSpriteForEliteUpgradeType(gameManager->GetTypeFromId(id)), Colour::White(), id);
     }
 }
 
@@ -57,7 +66,7 @@ void EliteUpgradesMenu::UpdateCells() {
     }
 }
 
-void EliteUpgradesMenu::BuyUpgradePressed(const std::string& upgradeId, AreaId) {
+void EliteUpgradesMenu::BuyEliteUpgradePressed(const std::string& upgradeId) {
     const auto [cost, isSoft] = gameManager->GetEliteUpgradeCost(upgradeId);
     if (cost <= (isSoft ? gameManager->Currency() : gameManager->HardCurrency())) {
         gameManager->UpgradeElite(upgradeId);
@@ -71,11 +80,16 @@ void EliteUpgradesMenu::BuyUpgradePressed(const std::string& upgradeId, AreaId) 
 
 void ManagementMenu::Setup(IdleTemplateGameManager& idleGameManager) {
     StationMenu::Setup(idleGameManager);
-    ShowTexts("management");
-    for (const Ref<Building>& building : Buildings().Buildings()) {
-        const AreaId area = building->GetAreaId();
-        AddCell().Setup(idleGameManager, UiData().GetDataForArea(area).areaSprite, EnumName(area), area,
-                        UpgradeType::AreaUnlock);
+    ShowTexts("management_menu_title", "management_menu_description");
+    while (std::ssize(activityItemCells) < Buildings().BuildingsCount()) AddCell();
+    SetupActivityCells();
+}
+
+void ManagementMenu::SetupActivityCells() {
+    for (size_t i = 0; i < activityItemCells.size(); ++i) {
+        const AreaId area = Buildings().Buildings().at(i)->GetAreaId();
+        activityItemCells[i]->Setup(*gameManager, UiData().GetDataForArea(area).areaSprite, Colour::White(),
+                                    EnumName(area), area, UpgradeType::AreaUnlock);
     }
 }
 

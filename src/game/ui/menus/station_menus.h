@@ -15,29 +15,32 @@ public:
     void OnMenuEnabled() override;
 
 protected:
-    void ShowTexts(const std::string& name);
+    void ShowTexts(const std::string& titleKey, const std::string& descriptionKey);
 
 private:
     void LanguageHasChanged();
 
     Ref<Engine::RichLabel> speechBubbleText, descriptionText;
-    std::string menuName;
+    std::string titleKey, descriptionKey;
 };
 
 /// The upgrades of the whole station.
 class EliteUpgradesMenu : public StationMenu {
 public:
     void Setup(IdleTemplateGameManager& idleGameManager) override;
+    void SetupActivityCells() override;
+    /// Pays with the upgrade's currency, or opens the store at that currency.
+    void BuyEliteUpgradePressed(const std::string& upgradeId);
 
 private:
     void UpdateCells() override;
-    void BuyUpgradePressed(const std::string& upgradeId, AreaId) override;
 };
 
 /// Lists every area, and unlocks the next one. Each cell's upgrade id is the name of its area.
 class ManagementMenu : public StationMenu {
 public:
     void Setup(IdleTemplateGameManager& idleGameManager) override;
+    void SetupActivityCells() override;
 
 private:
     using State = ActivityItemCell::State;

@@ -91,9 +91,9 @@ private:
     Shared<Engine::AudioClip> buySound, buyFailedSound;
     int currentPitchStep = 0;
     float maxBuyFrequency = 0.25f;
-    double lastBuyTime = -1e9;
+    double lastBuyTime = 0;
     float minBuyFailedFrequency = 0.3f;
-    double lastBuyFailedTime = -1e9;
+    double lastBuyFailedTime = 0;
     float buyPitch = 1;
 };
 

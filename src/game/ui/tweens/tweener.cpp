@@ -8,80 +8,80 @@ REGISTER_TYPE(Game::Tweener);
 namespace Game {
 
 void Tweener::Describe(Reflect<Tweener>& type) {
-    type.Field("playMode", &Tweener::playMode);
-    type.Field("playOnEnable", &Tweener::playOnEnable);
-    type.Field("delay", &Tweener::delay);
-    type.Field("duration", &Tweener::duration);
-    type.Field("curve", &Tweener::curve);
-    type.Field("randomStartFactor", &Tweener::randomStartFactor);
-    type.Field("onFinished", &Tweener::onFinished);
+    type.Field("playMode", &Tweener::m_PlayMode);
+    type.Field("playOnEnable", &Tweener::m_PlayOnEnable);
+    type.Field("delay", &Tweener::m_Delay);
+    type.Field("duration", &Tweener::m_Duration);
+    type.Field("curve", &Tweener::m_Curve);
+    type.Field("randomStartFactor", &Tweener::m_RandomStartFactor);
+    type.Field("onFinished", &Tweener::m_OnFinished);
     type.Shorthand(Engine::SingleListenerShorthand("onFinished"));
     type.Method("Play", &Tweener::Play);
     type.Method("PlayReverse", &Tweener::PlayReverse);
     type.Method("ResetToStart", &Tweener::ResetToStart);
 }
 
-void Tweener::OnEnable() { playOnEnable ? Play() : ResetToStart(); }
+void Tweener::OnEnable() { m_PlayOnEnable ? Play() : ResetToStart(); }
 
 void Tweener::OnFrame() {
-    if (state != State::Off) Advance();
+    if (m_State != State::Off) Advance();
     UpdateTween();
 }
 
 void Tweener::Play() {
     Rewind();
-    state = State::Idle;
+    m_State = State::Idle;
     OnStarted();
-    if (randomStartFactor) StartRoutine(StartPartWay());
+    if (m_RandomStartFactor) StartRoutine(StartPartWay());
 }
 
 void Tweener::PlayReverse() {
-    state = State::IdleR;
+    m_State = State::IdleR;
     OnStarted();
 }
 
 void Tweener::ResetToStart() {
     Rewind();
-    state = State::Off;
+    m_State = State::Off;
 }
 
 void Tweener::ChangeDirection() {
-    state = state == State::Forward ? State::Reverse : State::Forward;
-    time = 0;
+    m_State = m_State == State::Forward ? State::Reverse : State::Forward;
+    m_Time = 0;
     OnChangeDirection();
 }
 
 void Tweener::End() {
-    factor = state == State::Forward ? 1 : 0;
-    state = State::Off;
-    Engine::CallListeners(onFinished);
+    m_Factor = m_State == State::Forward ? 1 : 0;
+    m_State = State::Off;
+    Engine::CallListeners(m_OnFinished);
     OnFinished();
 }
 
 void Tweener::Rewind() {
-    factor = 0;
-    time = 0;
+    m_Factor = 0;
+    m_Time = 0;
     UpdateTween();
 }
 
 void Tweener::Advance() {
-    time += Engine::Time::Delta();
-    if (state == State::Forward) {
+    m_Time += Engine::Time::Delta();
+    if (m_State == State::Forward) {
         StepForward();
-    } else if (state == State::Reverse) {
+    } else if (m_State == State::Reverse) {
         StepReverse();
-    } else if (time >= delay) {
-        state = state == State::Idle ? State::Forward : State::Reverse;
-        time = 0;
+    } else if (m_Time >= m_Delay) {
+        m_State = m_State == State::Idle ? State::Forward : State::Reverse;
+        m_Time = 0;
     }
 }
 
 void Tweener::StepForward() {
-    if (duration > 0) factor = time / duration;
-    if (time < duration) return;
-    if (playMode == PlayMode::Once) {
+    if (m_Duration > 0) m_Factor = m_Time / m_Duration;
+    if (m_Time < m_Duration) return;
+    if (m_PlayMode == PlayMode::Once) {
         End();
-    } else if (playMode == PlayMode::Loop) {
+    } else if (m_PlayMode == PlayMode::Loop) {
         OnLoop();
         Rewind();
     } else {
@@ -90,9 +90,9 @@ void Tweener::StepForward() {
 }
 
 void Tweener::StepReverse() {
-    factor = duration > 0 ? 1 - time / duration : 1;
-    if (time < duration) return;
-    if (playMode == PlayMode::PingPongLoop) {
+    m_Factor = m_Duration > 0 ? 1 - m_Time / m_Duration : 1;
+    if (m_Time < m_Duration) return;
+    if (m_PlayMode == PlayMode::PingPongLoop) {
         ChangeDirection();
         OnFinished();
     } else {
@@ -101,8 +101,8 @@ void Tweener::StepReverse() {
 }
 
 Routine Tweener::StartPartWay() {
-    while (state != State::Forward) co_await NextFrame();
-    time = Engine::GetRandom().Range(0.0f, duration);
+    while (m_State != State::Forward) co_await NextFrame();
+    m_Time = Engine::GetRandom().Range(0.0f, m_Duration);
 }
 
 }

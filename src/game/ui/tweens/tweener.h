@@ -21,18 +21,19 @@ public:
     /// Also after each cycle of `PingPongLoop`.
     Event<> OnFinished;
 
-    PlayMode playMode = PlayMode::Once;
-    float delay = 0;
-
     void OnEnable() override;
     void OnFrame() override;
 
-    State GetState() const { return state; }
-    float Duration() const { return duration; }
-    void SetDuration(float newDuration) { duration = newDuration; }
+    PlayMode GetPlayMode() const { return m_PlayMode; }
+    void SetPlayMode(PlayMode value) { m_PlayMode = value; }
+    float Delay() const { return m_Delay; }
+    void SetDelay(float value) { m_Delay = value; }
+    State GetState() const { return m_State; }
+    float Duration() const { return m_Duration; }
+    void SetDuration(float newDuration) { m_Duration = newDuration; }
     /// Read through the curve, but set raw.
-    float Factor() const { return curve.Evaluate(factor); }
-    void SetFactor(float value) { factor = value; }
+    float Factor() const { return m_Curve.Evaluate(m_Factor); }
+    void SetFactor(float value) { m_Factor = value; }
 
     void Play();
     /// Keeps the time, so right after a run there is no delay.
@@ -51,16 +52,18 @@ private:
     void StepReverse();
     Routine StartPartWay();
 
-    bool playOnEnable = true;
-    float duration = 1;
-    Curve curve = Curve::EaseInOut();
-    bool randomStartFactor = false;
-    std::vector<Engine::Listener> onFinished;
+    PlayMode m_PlayMode = PlayMode::Once;
+    bool m_PlayOnEnable = true;
+    float m_Delay = 0;
+    float m_Duration = 1;
+    Curve m_Curve = Curve::EaseInOut();
+    bool m_RandomStartFactor = false;
+    std::vector<Engine::Listener> m_OnFinished;
 
-    State state = State::Off;
-    float factor = 0;
+    State m_State = State::Off;
+    float m_Factor = 0;
     /// Seconds in the present state.
-    float time = 0;
+    float m_Time = 0;
 };
 DESCRIBE_ENUM(Tweener::PlayMode, Once, Loop, PingPongOnce, PingPongLoop)
 

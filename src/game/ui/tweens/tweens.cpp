@@ -17,12 +17,12 @@ REGISTER_TYPE(Game::TweenSizeDelta);
 namespace Game {
 
 void TweenColor::Describe(Reflect<TweenColor>& type) {
-    type.Field("startColor", &TweenColor::startColor);
-    type.Field("endColor", &TweenColor::endColor);
+    type.Field("startColor", &TweenColor::m_StartColor);
+    type.Field("endColor", &TweenColor::m_EndColor);
 }
 
 void TweenColor::UpdateTween() {
-    const Colour colour = LerpUnclamped(startColor, endColor, Factor());
+    const Colour colour = LerpUnclamped(m_StartColor, m_EndColor, Factor());
     if (const auto graphic = GetComponent<Engine::Graphic>()) graphic->SetColour(colour);
     if (const auto label = GetComponent<Engine::WorldLabel>()) label->SetColour(colour);
     if (const auto sprite = GetComponent<Engine::SpriteRenderer>()) sprite->SetColour(colour);
@@ -31,17 +31,17 @@ void TweenColor::UpdateTween() {
 }
 
 void TweenPosition::Describe(Reflect<TweenPosition>& type) {
-    type.Field("startPosition", &TweenPosition::startPosition);
-    type.Field("endPosition", &TweenPosition::endPosition);
-    type.Field("localSpace", &TweenPosition::localSpace);
-    type.Field("anchored", &TweenPosition::anchored);
+    type.Field("startPosition", &TweenPosition::m_StartPosition);
+    type.Field("endPosition", &TweenPosition::m_EndPosition);
+    type.Field("localSpace", &TweenPosition::m_LocalSpace);
+    type.Field("anchored", &TweenPosition::m_Anchored);
 }
 
 void TweenPosition::UpdateTween() {
-    const Vector3 position = LerpUnclamped(startPosition, endPosition, Factor());
-    if (const auto rect = anchored ? GetComponent<Engine::RectTransform>() : nullptr) {
+    const Vector3 position = LerpUnclamped(m_StartPosition, m_EndPosition, Factor());
+    if (const auto rect = m_Anchored ? GetComponent<Engine::RectTransform>() : nullptr) {
         rect->SetAnchoredPosition(Vector2(position));
-    } else if (localSpace) {
+    } else if (m_LocalSpace) {
         GetTransform().SetLocalPosition(position);
     } else {
         GetTransform().SetPosition(position);
@@ -49,24 +49,26 @@ void TweenPosition::UpdateTween() {
 }
 
 Vector3 TweenPosition::CurrentPosition() const {
-    return localSpace ? GetTransform().LocalPosition() : GetTransform().Position();
+    return m_LocalSpace ? GetTransform().LocalPosition() : GetTransform().Position();
 }
 
 void TweenRotate::Describe(Reflect<TweenRotate>& type) {
-    type.Field("startEulers", &TweenRotate::startEulers);
-    type.Field("endEulers", &TweenRotate::endEulers);
+    type.Field("startEulers", &TweenRotate::m_StartEulers);
+    type.Field("endEulers", &TweenRotate::m_EndEulers);
 }
 
-void TweenRotate::UpdateTween() { GetTransform().SetLocalEulerAngles(LerpUnclamped(startEulers, endEulers, Factor())); }
+void TweenRotate::UpdateTween() {
+    GetTransform().SetLocalEulerAngles(LerpUnclamped(m_StartEulers, m_EndEulers, Factor()));
+}
 
 void TweenSizeDelta::Describe(Reflect<TweenSizeDelta>& type) {
-    type.Field("startSize", &TweenSizeDelta::startSize);
-    type.Field("endSize", &TweenSizeDelta::endSize);
+    type.Field("startSize", &TweenSizeDelta::m_StartSize);
+    type.Field("endSize", &TweenSizeDelta::m_EndSize);
 }
 
 void TweenSizeDelta::UpdateTween() {
     if (const auto rect = GetComponent<Engine::RectTransform>()) {
-        rect->SetSizeDelta(LerpUnclamped(startSize, endSize, Factor()));
+        rect->SetSizeDelta(LerpUnclamped(m_StartSize, m_EndSize, Factor()));
     }
 }
 

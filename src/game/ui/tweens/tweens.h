@@ -10,11 +10,16 @@ class TweenColor : public Tweener {
 public:
     static void Describe(Reflect<TweenColor>& type);
 
-    Colour startColor = Colour::White();
-    Colour endColor = Colour::Black();
+    Colour StartColor() const { return m_StartColor; }
+    void SetStartColor(Colour value) { m_StartColor = value; }
+    Colour EndColor() const { return m_EndColor; }
+    void SetEndColor(Colour value) { m_EndColor = value; }
 
 private:
     void UpdateTween() override;
+
+    Colour m_StartColor = Colour::White();
+    Colour m_EndColor = Colour::Black();
 };
 
 /// Tweens the world, local or anchored position.
@@ -22,18 +27,18 @@ class TweenPosition : public Tweener {
 public:
     static void Describe(Reflect<TweenPosition>& type);
 
-    void SetStartFromCurrent() { startPosition = CurrentPosition(); }
-    void SetEndFromCurrent() { endPosition = CurrentPosition(); }
+    void SetStartFromCurrent() { m_StartPosition = CurrentPosition(); }
+    void SetEndFromCurrent() { m_EndPosition = CurrentPosition(); }
 
 private:
     void UpdateTween() override;
     Vector3 CurrentPosition() const;
 
-    Vector3 startPosition;
-    Vector3 endPosition;
-    bool localSpace = false;
+    Vector3 m_StartPosition;
+    Vector3 m_EndPosition;
+    bool m_LocalSpace = false;
     /// Only for a rectangle.
-    bool anchored = false;
+    bool m_Anchored = false;
 };
 
 /// Tweens the local Euler angles without wrapping them, so it can make whole turns.
@@ -44,8 +49,8 @@ public:
 private:
     void UpdateTween() override;
 
-    Vector3 startEulers;
-    Vector3 endEulers;
+    Vector3 m_StartEulers;
+    Vector3 m_EndEulers;
 };
 
 /// Tweens the size of a rectangle.
@@ -56,8 +61,8 @@ public:
 private:
     void UpdateTween() override;
 
-    Vector2 startSize;
-    Vector2 endSize;
+    Vector2 m_StartSize;
+    Vector2 m_EndSize;
 };
 
 }
