@@ -315,6 +315,9 @@ TEST_F(StoreContentTest, AProductBoughtOnceHasAButtonUntilBoughtAndAFailureIsSho
     Ui::UiDataStorageNodeList& buttons = *hud.PanelData->nonConsumableButtonsList;
     ASSERT_EQ(buttons.Count(), 1);
     const auto cell = buttons.Nodes().front().Cast<Ui::UiDataStorageNodeCell>();
+    // The row has no picture, so the button shows none rather than the template's.
+    const auto& picture = cell->FindNode(hud.PanelData->nonConsumableCellImage)->sprite;
+    EXPECT_TRUE(picture.Assigned() && !picture.Value());
     cell->FindNode(hud.PanelData->nonConsumableCellButton)->pressedAction();
     ASSERT_EQ(hud.CurrentMenuState(), Template::MenuState::NonConsumable);
     EXPECT_EQ(hud.PanelData->nonConsumableTitleText->text.Value().Key(), "loc_idle_mma_iap_title");
