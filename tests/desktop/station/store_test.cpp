@@ -370,6 +370,18 @@ TEST_F(StoreContentTest, OnSaleTheNoAdvertsTileSellsTheSalesProductAndOwnsNoAdve
     EXPECT_FALSE(Panel().PanelData->noAdsSelector->CurrentBooleanState());
 }
 
+TEST_F(StoreContentTest, ASpecialEventSaleSellsOnlyAProductToKeep) {
+    AddProduct("event_pack", "Consumable");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleIap": [)",
+         R"("MetaDataStorageSaleIap": [{"id": "sale_special_pack", "iap": "org.example.stationhouse.event_pack"}, )");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleEntry": [)",
+         R"("MetaDataStorageSaleEntry": [{"code": "summer", "iapId": "sale_special_pack", "startDate": "2024-06-01", )"
+         R"("endDate": "2024-06-05", "repeat": "Annually"}, )");
+    LaunchEdited();
+    ASSERT_EQ(game->SaleSpecialEventActive(), "sale_special_pack");
+    EXPECT_THROW(game->PurchaseSaleSpecialEvent(false, {}), InvalidOperationError);
+}
+
 TEST_F(StoreContentTest, OnSaleTheOfferTileSellsTheSalesProductAndGrantsTheOffer) {
     AddProduct("recruit_drive_sale", "Consumable");
     Edit("metadata_sale.template.json", R"("MetaDataStorageSaleIap": [)",
