@@ -603,6 +603,8 @@ void IdleTemplateGameManager::ShowDialog() { economy->prompts.ShowDialog(); }
 
 bool IdleTemplateGameManager::ShowSurveyDialog() { return economy->prompts.ShowSurveyDialog(); }
 
+bool IdleTemplateGameManager::ShowSpecialEventDialog() { return economy->prompts.ShowSpecialEventDialog(); }
+
 int IdleTemplateGameManager::SurveyLastSeenDay() const { return economy->prompts.SurveyLastSeenDay(); }
 
 void IdleTemplateGameManager::SetSurveyLastSeenDay(int value) { economy->prompts.SetSurveyLastSeenDay(value); }

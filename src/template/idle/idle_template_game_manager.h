@@ -500,6 +500,8 @@ public:
     void ShowDialog();
     /// Whether it was the survey's turn, even if its dialog could not open.
     bool ShowSurveyDialog();
+    /// Whether it was the special event's turn: also when the display could not show its dialog.
+    bool ShowSpecialEventDialog();
     int SurveyLastSeenDay() const;
     void SetSurveyLastSeenDay(int value);
     bool SurveySeenToday() const;

@@ -315,6 +315,9 @@ TEST_F(StoreContentTest, AProductBoughtOnceHasAButtonUntilBoughtAndAFailureIsSho
     Ui::UiDataStorageNodeList& buttons = *hud.PanelData->nonConsumableButtonsList;
     ASSERT_EQ(buttons.Count(), 1);
     const auto cell = buttons.Nodes().front().Cast<Ui::UiDataStorageNodeCell>();
+    // The row has no picture, so the button shows none rather than the template's.
+    const auto& picture = cell->FindNode(hud.PanelData->nonConsumableCellImage)->sprite;
+    EXPECT_TRUE(picture.Assigned() && !picture.Value());
     cell->FindNode(hud.PanelData->nonConsumableCellButton)->pressedAction();
     ASSERT_EQ(hud.CurrentMenuState(), Template::MenuState::NonConsumable);
     EXPECT_EQ(hud.PanelData->nonConsumableTitleText->text.Value().Key(), "loc_idle_mma_iap_title");
@@ -365,6 +368,18 @@ TEST_F(StoreContentTest, OnSaleTheNoAdvertsTileSellsTheSalesProductAndOwnsNoAdve
     EXPECT_EQ(announced, 1);
     EXPECT_FALSE(DialogShown());
     EXPECT_FALSE(Panel().PanelData->noAdsSelector->CurrentBooleanState());
+}
+
+TEST_F(StoreContentTest, ASpecialEventSaleSellsOnlyAProductToKeep) {
+    AddProduct("event_pack", "Consumable");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleIap": [)",
+         R"("MetaDataStorageSaleIap": [{"id": "sale_special_pack", "iap": "org.example.stationhouse.event_pack"}, )");
+    Edit("metadata_sale.template.json", R"("MetaDataStorageSaleEntry": [)",
+         R"("MetaDataStorageSaleEntry": [{"code": "summer", "iapId": "sale_special_pack", "startDate": "2024-06-01", )"
+         R"("endDate": "2024-06-05", "repeat": "Annually"}, )");
+    LaunchEdited();
+    ASSERT_EQ(game->SaleSpecialEventActive(), "sale_special_pack");
+    EXPECT_THROW(game->PurchaseSaleSpecialEvent(false, {}), InvalidOperationError);
 }
 
 TEST_F(StoreContentTest, OnSaleTheOfferTileSellsTheSalesProductAndGrantsTheOffer) {

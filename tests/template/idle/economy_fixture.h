@@ -101,7 +101,7 @@ public:
         return placement == cappedPlacement;
     }
     bool SupportsSurvey() const override { return true; }
-    bool HasSpecialEvent() const override { return false; }
+    bool HasSpecialEvent() const override { return hasSpecialEvent; }
     bool HasDiscord() const override { return true; }
 
     void LogResourceEvent(Flow flow, ResourceItemType type, const std::string& id, float amount,
@@ -133,6 +133,7 @@ public:
     bool storeInitialised = true;
     bool noAds = false;
     bool worldMenuOpen = false;
+    bool hasSpecialEvent = false;
     bool hasVideo = true;
     bool showingVideo = false;
     std::string cappedPlacement;

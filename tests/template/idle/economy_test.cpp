@@ -466,4 +466,18 @@ TEST_F(EconomyTest, ABoughtOfferIsGrantedAndItsAreaStaysUnlocked) {
     EXPECT_TRUE(economy->progression.GetAreaUnlocked(AreaId::Area_Sniper_01));
 }
 
+TEST_F(EconomyTest, AnOfferIsAnnouncedBeforeItCountsAsStartedAndCompletesUnderItsSavedId) {
+    std::vector<bool> startedWhenAnnounced;
+    events.SpecialOfferHasStarted.Add(
+        this, [&](const auto&) { startedWhenAnnounced.push_back(economy->offers.StartedSpecialOffer()); });
+    Pass(601s);
+    economy->offers.CheckSpecialOffer();
+    EXPECT_THAT(startedWhenAnnounced, ElementsAre(false));
+    EXPECT_TRUE(economy->offers.StartedSpecialOffer());
+
+    economy->offers.SetCurrentSpecialOfferId("c");
+    economy->offers.CompleteSpecialOffer();
+    EXPECT_THAT(economy->offers.CompletedSpecialOfferSet().ToList(), ElementsAre("c"));
+}
+
 }

@@ -30,11 +30,12 @@ struct FakeHud : Tracked, IIdleHud {
 
     bool Open(const std::string& dialog) {
         opened.push_back(dialog);
-        return true;
+        return !refused;
     }
 
     Shared<Ui::UiDataStorageNodeNumberCountText> counter = Engine::CreateAsset<Ui::UiDataStorageNodeNumberCountText>();
     std::vector<std::string> opened;
+    bool refused = false;
 };
 
 struct FakeBurst : Engine::Component, ICollectBurst {
@@ -218,6 +219,22 @@ TEST_F(SessionTest, PromptsTakeTurnsAtRoundBalances) {
     prompts.ShowDialog();
     prompts.ShowDialog();
     EXPECT_THAT(display.opened, ElementsAre("survey", "discord", "review"));
+}
+
+// A special event holds its turn, refused or not, and takes it once a day.
+TEST_F(SessionTest, ASpecialEventTakesTheTurnOnceShownOnADay) {
+    FakeHud display;
+    hud = display;
+    Away(24h);
+    hasSpecialEvent = true;
+    display.refused = true;
+    EXPECT_TRUE(economy->prompts.ShowSpecialEventDialog());
+    EXPECT_FALSE(economy->prompts.SpecialEventSeenToday());
+    display.refused = false;
+    economy->prompts.ShowDialog();
+    EXPECT_TRUE(economy->prompts.SpecialEventSeenToday());
+    EXPECT_FALSE(economy->prompts.ShowSpecialEventDialog());
+    EXPECT_THAT(display.opened, ElementsAre("event", "event"));
 }
 
 TEST_F(SessionTest, TheCounterRisesCoinByCoinButNeverPastTheBalance) {

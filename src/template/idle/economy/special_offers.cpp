@@ -135,14 +135,15 @@ void SpecialOffers::CheckSpecialOffer() {
 
 void SpecialOffers::StartSpecialOffer() {
     SetSpecialOfferStartTime(economy.Now());
-    SetStartedSpecialOffer(true);
     economy.events.SpecialOfferHasStarted(CurrentSpecialOffer());
+    SetStartedSpecialOffer(true);
 }
 
 void SpecialOffers::CompleteSpecialOffer() {
     const Shared<Offer> ended = CurrentSpecialOffer();
     const auto position = std::ranges::find(SpecialOfferList(), ended) - SpecialOfferList().begin();
-    MarkCompleted(ended->id);
+    // The saved id is what the next launch reads, also after a caller has set it alone.
+    MarkCompleted(CurrentSpecialOfferId());
     SetSpecialOfferEndTime(economy.Now());
     economy.events.SpecialOfferHasEnded(ended);
 

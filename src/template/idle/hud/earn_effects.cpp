@@ -13,12 +13,14 @@ EarnEffects::UIEarnEffect::UIEarnEffect(MainMenuPanel& panel, Shared<Ui::UiDataS
                                         Shared<Ui::UiDataStorageNodeEnable> enable, bool hardCurrency)
     : panel(panel), transform(std::move(transform)), enable(std::move(enable)), hardCurrency(hardCurrency) {}
 
+Ui::UiManager& EarnEffects::UIEarnEffect::Manager() const { return *panel->GetManager(); }
+
 void EarnEffects::UIEarnEffect::Trigger(Vector3 position) {
     fade.Stop();
     transform->screenPosition.SetValue(position);
     transform->screenPositionWeight = 1;
     enable->enabledSelf.SetValue(true);
-    fade = panel->GetManager()->StartRoutine(Fade());
+    fade = Manager().StartRoutine(Fade());
 }
 
 void EarnEffects::UIEarnEffect::Stop() {
@@ -30,7 +32,7 @@ void EarnEffects::UIEarnEffect::Stop() {
 // The weight falls by half a unit each second of the UI's clock.
 Routine EarnEffects::UIEarnEffect::Fade() {
     while (transform->screenPositionWeight > epsilon) {
-        transform->screenPositionWeight -= panel->GetManager()->DeltaTime() / Duration;
+        transform->screenPositionWeight -= Manager().DeltaTime() / Duration;
         co_await NextFrame();
     }
     Hide();

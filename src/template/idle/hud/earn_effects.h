@@ -9,6 +9,7 @@ class Animator;
 namespace Zelvoran::Ui {
 class UiDataStorageNodeEnable;
 class UiDataStorageNodeTransform;
+class UiManager;
 }
 
 namespace Template {
@@ -33,7 +34,11 @@ public:
         void Stop();
         bool Active() const { return fade.IsRunning(); }
         bool HardCurrency() const { return hardCurrency; }
+        MainMenuPanel& Panel() const { return *panel; }
         const Shared<Ui::UiDataStorageNodeTransform>& Transform() const { return transform; }
+        const Shared<Ui::UiDataStorageNodeEnable>& Enable() const { return enable; }
+        /// The panel's UI manager, on whose clock the fade runs.
+        Ui::UiManager& Manager() const;
 
     private:
         Routine Fade();

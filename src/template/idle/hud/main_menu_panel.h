@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/ui/binding/panel.h"
+#include "template/idle/hud/earn_effects.h"
+#include "template/idle/hud/menu_button.h"
 #include "template/idle/idle_hud.h"
 #include "template/ui/idle_main_menu_data.h"
 
@@ -15,7 +17,6 @@ class VideoClip;
 namespace Template {
 
 class CrossPromotion;
-class EarnEffects;
 class IdleTemplateGameManager;
 class LoadGameDialog;
 class ManagerDialog;
@@ -31,6 +32,12 @@ class SurveyDialog;
 /// One menu state says which dialog is up; `None` is the bare display.
 class MainMenuPanel : public Ui::UiManager::Panel, public IIdleHud {
 public:
+    using UIEarnEffect = EarnEffects::UIEarnEffect;
+    using Button = MenuButton;
+    template <class T>
+    using ButtonOf = MenuButtonOf<T>;
+    using WorldButton = Template::WorldButton;
+
     static constexpr float ManagerProgressFillTime = 5;
     static constexpr std::string_view GameManagerMainMenuPanelKeyPrefix = "IdleGameManager_MainMenu";
     static constexpr std::string_view EliteUpgradesMenuKey = "EliteUpgradeMenu";
@@ -76,8 +83,8 @@ public:
     void DebugForceOfflineRewardsDialog() { SetCurrentMenuState(MenuState::OfflineRewards1); }
     void DebugSpin(bool) { SetCurrentMenuState(MenuState::Spin1); }
     /// Coins or gems fly out from a screen point, one every 0.2 seconds.
-    void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
-    void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
+    virtual void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
+    virtual void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
     void ShowPrestige(double /*boost*/, double /*startCurrency*/) {}
     /// Full keys, such as "loc_worlds_world_1" or "loc_zones_zone1".
     std::string GetWorldLocalisationKey(int world) const;
@@ -135,6 +142,8 @@ public:
     bool ShowDoubleMoneyIAP() override;
     void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) override;
 
+    /// The world entries, for a game that builds them; the panel itself adds none.
+    std::vector<std::unique_ptr<WorldButton>> worldButtonList;
     const Shared<UiDataPanelIdleMainMenu> PanelData;
     /// Empty in a game without the daily spin.
     const Shared<UiDataPanelIdleMainMenuSpin> SpinData;

@@ -82,7 +82,7 @@ void StoreDialogs::LoadNonConsumable(const Shared<NonConsumableRow>& row) {
     if (!loadedNonConsumables.Add(row)) return;
     const auto cell = panel->GetManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
         *panel, *nodes->nonConsumableButtonsList, EnumName(row->id));
-    if (row->sprite) cell->FindNode(nodes->nonConsumableCellImage)->sprite.SetValue(row->sprite);
+    cell->FindNode(nodes->nonConsumableCellImage)->sprite.SetValue(row->sprite);
     cell->FindNode(nodes->nonConsumableCellButton)->pressedAction.Add(this, [this, row] { ShowNonConsumable(row); });
     // The button leaves with the product's delivery, from wherever it was bought.
     const auto removed = std::make_shared<bool>(false);

@@ -31,15 +31,18 @@ void PromptChain::OnCurrencyChangedReview(double from, double to) {
 
 // None opens over a menu of the world or a request, nor over another dialog; a later balance tries again.
 void PromptChain::ShowDialog() {
-    if (economy.host.WorldMenuOpen() || ShowSurveyDialog()) return;
-    const int today = economy.sessions.CurrentDay();
-    if (!SpecialEventSeenToday() && economy.host.HasSpecialEvent()) {
-        if (Open(&IIdleHud::ShowSpecialEventDialog)) SetSpecialEventLastSeenDay(today);
-    } else if (!SeenJoinDiscord() && economy.offline.HasBeenOffline() && economy.host.HasDiscord()) {
+    if (economy.host.WorldMenuOpen() || ShowSurveyDialog() || ShowSpecialEventDialog()) return;
+    if (!SeenJoinDiscord() && economy.offline.HasBeenOffline() && economy.host.HasDiscord()) {
         if (Open(&IIdleHud::ShowJoinDiscord)) SetSeenJoinDiscord(true);
     } else if (!ReviewSeenToday() && Open(&IIdleHud::ShowReviewDialog)) {
-        SetReviewLastSeenDay(today);
+        SetReviewLastSeenDay(economy.sessions.CurrentDay());
     }
+}
+
+bool PromptChain::ShowSpecialEventDialog() {
+    if (SpecialEventSeenToday() || !economy.host.HasSpecialEvent()) return false;
+    if (Open(&IIdleHud::ShowSpecialEventDialog)) SetSpecialEventLastSeenDay(economy.sessions.CurrentDay());
+    return true;
 }
 
 bool PromptChain::ShowSurveyDialog() {

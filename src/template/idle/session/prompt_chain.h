@@ -16,6 +16,8 @@ public:
     void ShowDialog();
     /// Whether it was the survey's turn, even if its dialog could not open.
     bool ShowSurveyDialog();
+    /// Whether it was the special event's turn, even if its dialog could not open.
+    bool ShowSpecialEventDialog();
     int SurveyLastSeenDay() const;
     void SetSurveyLastSeenDay(int value);
     bool SurveySeenToday() const;

@@ -147,6 +147,10 @@ void StorePurchases::GrantSpecialOffer(const std::string& iap) {
 }
 
 bool StorePurchases::PurchaseCustomProduct(const std::string& iap, Action<> finished, Action<> cancelled) {
+    return PurchaseCustom(iap, Iaps().IsCustomNonConsumable(iap), std::move(finished), std::move(cancelled));
+}
+
+bool StorePurchases::PurchaseCustom(const std::string& iap, bool nonConsumable, Action<> finished, Action<> cancelled) {
     const auto flow = std::make_shared<PurchaseFlow>();
     const auto end = [flow, finished] {
         flow->End();
@@ -158,9 +162,8 @@ bool StorePurchases::PurchaseCustomProduct(const std::string& iap, Action<> fini
     };
     const auto gaveUp = [stop](bool) { stop(); };
     const bool started =
-        Iaps().IsCustomNonConsumable(iap)
-            ? Iaps().PurchaseCustomNonConsumable(iap, Bind(this, end), Bind(this, stop), Bind(this, gaveUp))
-            : Iaps().PurchaseCustomConsumable(iap, Bind(this, end), Bind(this, stop), Bind(this, gaveUp));
+        nonConsumable ? Iaps().PurchaseCustomNonConsumable(iap, Bind(this, end), Bind(this, stop), Bind(this, gaveUp))
+                      : Iaps().PurchaseCustomConsumable(iap, Bind(this, end), Bind(this, stop), Bind(this, gaveUp));
     if (started) flow->busy = game.SetBusy(false);
     return started;
 }
@@ -290,7 +293,9 @@ bool StorePurchases::PurchaseSaleSpecialEvent(bool fromDialog, Action<> finished
         game.GetAnalyticsManager()->LogDesignEvent({"SpecialEvent", fromDialog ? "Dialog" : "Store", id});
         if (finishedAction) finishedAction();
     };
-    return PurchaseCustomProduct(*iap, finished, {});
+    // A special event sells something to keep: any other product is refused with an error, rather than sold as a
+    // consumable that the event would never count as bought.
+    return PurchaseCustom(*iap, true, finished, {});
 }
 
 void StorePurchases::RestorePurchases() {

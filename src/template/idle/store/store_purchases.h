@@ -71,6 +71,7 @@ private:
     TemplateIapManager& Iaps() const;
     static std::string SaleIdOf(BuiltIn kind);
     std::string PriceOf(BuiltIn kind, const std::string& regularPrice) const;
+    bool PurchaseCustom(const std::string& iap, bool nonConsumable, Action<> finished, Action<> cancelled);
     void PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Action<> failureAction);
     bool PurchaseOnSale(BuiltIn kind, const std::string& saleIap, Action<> completionAction, Action<> failureAction);
     void CompleteBuiltIn(BuiltIn kind, const Action<>& completionAction);
