@@ -31,8 +31,6 @@ void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) 
     throw InvalidOperationError("No canvas of the heads-up display holds a currency burst");
 }
 
-void CurrencyCounters::ShowTokensChange() { rosetteCurrencyDisplay = economy.wallet.Tokens(); }
-
 bool CurrencyCounters::StartBurst(BurstCurrency currency, double amount, CurrencyAwardEffect effect,
                                   Action<double, bool> onParticleHit) {
     const Ref<ICollectBurst> burst = bursts.GetOr(currency);
@@ -51,6 +49,23 @@ void CurrencyCounters::ShowHardChange(double delta, CurrencyAwardEffect effect) 
     if (StartBurst(BurstCurrency::Hard, delta, effect, Bind(this, &CurrencyCounters::OnIncrementHardCurrency))) return;
     hardCurrencyDisplay = economy.wallet.HardCurrency();
     OnIncrementHardCurrency(0, true);
+}
+
+void CurrencyCounters::ShowTokenChange(double delta, CurrencyAwardEffect effect) {
+    if (StartBurst(BurstCurrency::Rosette, delta, effect, Bind(this, &CurrencyCounters::OnIncrementRosetteCurrency)))
+        return;
+    rosetteCurrencyDisplay = economy.wallet.Tokens();
+}
+
+void CurrencyCounters::ShowEventEntryChange(double delta, CurrencyAwardEffect effect) {
+    if (StartBurst(BurstCurrency::EventTicket, delta, effect,
+                   Bind(this, &CurrencyCounters::OnIncrementEventEntryCurrency)))
+        return;
+    economy.events.EventEntriesIncremented();
+}
+
+void CurrencyCounters::OnIncrementEventEntryCurrency(double /*increment*/, bool /*animate*/) {
+    economy.events.EventEntriesIncremented();
 }
 
 void CurrencyCounters::OnIncrementSoftCurrency(double increment, bool animate) {
