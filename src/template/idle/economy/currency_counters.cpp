@@ -24,16 +24,26 @@ void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) 
             std::erase_if(matches, [&](const auto& burst) { return burst->CurrencyType() != currency; });
             if (matches.size() != 1)
                 throw InvalidOperationError("Expected exactly one burst for " + EnumName(currency));
-            bursts.Set(currency, matches.front());
+            BurstOf(currency) = matches.front();
         }
         return;
     }
     throw InvalidOperationError("No canvas of the heads-up display holds a currency burst");
 }
 
+Ref<ICollectBurst>& CurrencyCounters::BurstOf(BurstCurrency currency) {
+    switch (currency) {
+        case BurstCurrency::Soft: return softBurst;
+        case BurstCurrency::Hard: return hardBurst;
+        case BurstCurrency::Rosette: return rosetteBurst;
+        case BurstCurrency::EventTicket: return eventTicketBurst;
+    }
+    throw ArgumentError("Unknown burst currency");
+}
+
 bool CurrencyCounters::StartBurst(BurstCurrency currency, double amount, CurrencyAwardEffect effect,
                                   Action<double, bool> onParticleHit) {
-    const Ref<ICollectBurst> burst = bursts.GetOr(currency);
+    const Ref<ICollectBurst> burst = BurstOf(currency);
     if (amount < 0 || effect == CurrencyAwardEffect::None || !burst) return false;
     burst->Burst(amount, std::move(onParticleHit));
     return true;

@@ -38,7 +38,12 @@ private:
     double softCurrencyDisplay = 0;
     double hardCurrencyDisplay = 0;
     double rosetteCurrencyDisplay = 0;
-    OrderedMap<BurstCurrency, Ref<ICollectBurst>> bursts;
+    Ref<ICollectBurst>& BurstOf(BurstCurrency currency);
+
+    Ref<ICollectBurst> softBurst;
+    Ref<ICollectBurst> hardBurst;
+    Ref<ICollectBurst> rosetteBurst;
+    Ref<ICollectBurst> eventTicketBurst;
 };
 
 }

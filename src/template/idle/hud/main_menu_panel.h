@@ -4,6 +4,11 @@
 #include "template/idle/idle_hud.h"
 #include "template/ui/idle_main_menu_data.h"
 
+namespace Zelvoran {
+class DebugManager;
+class SaveGameManager;
+}
+
 namespace Zelvoran::Cache {
 class CacheUrl;
 }
@@ -26,6 +31,10 @@ class SettingsDialog;
 class SpinDialog;
 class StoreDialogs;
 class SurveyDialog;
+class TemplateAdvertManager;
+class TemplateDataManager;
+class TemplateIapManager;
+class TemplateSaveGameManager;
 
 /// The heads-up display: the counters, the buttons round the screen, and the dialogs that open over the world.
 /// One menu state says which dialog is up; `None` is the bare display.
@@ -76,8 +85,8 @@ public:
     void DebugForceOfflineRewardsDialog() { SetCurrentMenuState(MenuState::OfflineRewards1); }
     void DebugSpin(bool) { SetCurrentMenuState(MenuState::Spin1); }
     /// Coins or gems fly out from a screen point, one every 0.2 seconds.
-    void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
-    void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
+    virtual void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
+    virtual void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
     void ShowPrestige(double /*boost*/, double /*startCurrency*/) {}
     /// Full keys, such as "loc_worlds_world_1" or "loc_zones_zone1".
     std::string GetWorldLocalisationKey(int world) const;
@@ -98,6 +107,13 @@ public:
 
     int ActiveWorld() const;
     int ActiveZone() const;
+    Ref<TemplateIapManager> GetIapManager() const;
+    Ref<SaveGameManager> GetSaveGameManager() const;
+    Ref<TemplateSaveGameManager> GetTemplateSaveGameManager() const;
+    Ref<TemplateAdvertManager> GetAdvertManager() const;
+    Ref<TemplateDataManager> GetDataManager() const;
+    Ref<DebugManager> GetDebugManager() const;
+    double RealEpochSeconds() const;
     IdleTemplateGameManager& GameManager() const { return *gameManager; }
     EarnEffects& GetEarnEffects() const { return *earnEffects; }
     ManagerDialog& GetManagerDialog() const { return *managerDialog; }
@@ -133,6 +149,7 @@ public:
     bool CrossPromotionAssigned() const;
     bool ShowNoAdvertsIAP() override;
     bool ShowDoubleMoneyIAP() override;
+    bool ShowCustomiseIAP();
     void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) override;
 
     const Shared<UiDataPanelIdleMainMenu> PanelData;
