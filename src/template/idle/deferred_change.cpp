@@ -5,12 +5,12 @@
 
 namespace Template {
 
-const DeferredChange::Account DeferredChange::soft{&Wallet::DeferredCurrency, &Wallet::SetDeferredCurrency,
-                                                   &Wallet::ChangeSoftCurrency};
-const DeferredChange::Account DeferredChange::hard{&Wallet::DeferredHardCurrency, &Wallet::SetDeferredHardCurrency,
-                                                   &Wallet::ChangeHardCurrency};
-const DeferredChange::Account DeferredChange::tokens{&Wallet::DeferredTokens, &Wallet::SetDeferredTokens,
-                                                     &Wallet::ChangeTokens};
+const DeferredChange::Account DeferredChange::soft{&Wallet::Currency, &Wallet::DeferredCurrency,
+                                                   &Wallet::SetDeferredCurrency, &Wallet::ChangeSoftCurrency};
+const DeferredChange::Account DeferredChange::hard{&Wallet::HardCurrency, &Wallet::DeferredHardCurrency,
+                                                   &Wallet::SetDeferredHardCurrency, &Wallet::ChangeHardCurrency};
+const DeferredChange::Account DeferredChange::tokens{&Wallet::Tokens, &Wallet::DeferredTokens,
+                                                     &Wallet::SetDeferredTokens, &Wallet::ChangeTokens};
 
 DeferredChange::DeferredChange(const Account& account, Wallet& wallet, double amount)
     : account(account), wallet(wallet), amount(amount) {
@@ -32,8 +32,16 @@ void DeferredChange::Release(CurrencyAwardEffect effect) {
     if (link) link->Release(CurrencyAwardEffect::None);
 }
 
-void DeferredChange::Defer(double delta) {
-    std::invoke(account.setDeferred, *wallet, std::invoke(account.deferred, *wallet) + delta);
+double DeferredChange::Value() const { return std::invoke(account.balance, *wallet); }
+
+void DeferredChange::SetValue(double amount, CurrencyAwardEffect effect) {
+    std::invoke(account.change, *wallet, amount - Value(), ResourceItemType::Offline, "", effect);
 }
+
+double DeferredChange::DeferredValue() const { return std::invoke(account.deferred, *wallet); }
+
+void DeferredChange::SetDeferredValue(double amount) { std::invoke(account.setDeferred, *wallet, amount); }
+
+void DeferredChange::Defer(double delta) { SetDeferredValue(DeferredValue() + delta); }
 
 }

@@ -16,8 +16,16 @@ public:
     /// An earlier change that is paid together with this one.
     const Shared<DeferredChange>& Link() const { return link; }
     double LinkedAmount() const { return amount + (link ? link->LinkedAmount() : 0); }
-    /// The effect is for this change alone; those linked behind it are paid without one.
+    /// The effect is for this change alone; those linked behind it are paid without one. Its amount is 0 before
+    /// anything is paid, so a listener that releases it again pays nothing twice, and the amount is added as it
+    /// stands rather than through `SetValue`, where a large balance would swallow a small award.
     void Release(CurrencyAwardEffect effect);
+    /// The balance of its currency, and the part of it that is promised.
+    double Value() const;
+    /// Brings the balance to `amount` through the change operation, as time away.
+    void SetValue(double amount, CurrencyAwardEffect effect);
+    double DeferredValue() const;
+    void SetDeferredValue(double amount);
     /// What analytics is told paid it; time away unless set.
     void SetSource(ResourceItemType type, std::string id) {
         sourceType = type;
@@ -27,6 +35,7 @@ public:
 protected:
     /// The wallet's operations for one currency.
     struct Account {
+        double (Wallet::*balance)() const;
         double (Wallet::*deferred)() const;
         void (Wallet::*setDeferred)(double);
         void (Wallet::*change)(double, ResourceItemType, const std::string&, CurrencyAwardEffect);

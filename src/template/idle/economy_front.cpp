@@ -81,6 +81,18 @@ int IdleTemplateGameManager::Zone() const { return economy->worlds.Zone(); }
 
 void IdleTemplateGameManager::UnlockZone(int zone) { economy->worlds.UnlockZone(zone); }
 
+bool IdleTemplateGameManager::GetZoneUnlocked(int zone) const { return economy->worlds.GetZoneUnlocked(zone); }
+
+double IdleTemplateGameManager::GetZoneUnlockCost(int zone) const { return economy->worlds.GetZoneUnlockCost(zone); }
+
+int IdleTemplateGameManager::GetZoneUnlockLevel(int zone) const { return economy->worlds.GetZoneUnlockLevel(zone); }
+
+bool IdleTemplateGameManager::CanUnlockZone(int zone, bool ignoreCost) const {
+    return economy->worlds.CanUnlockZone(zone, ignoreCost);
+}
+
+void IdleTemplateGameManager::SelectZone(int zone) { economy->worlds.SelectZone(zone); }
+
 double IdleTemplateGameManager::Currency() const { return economy->wallet.Currency(); }
 
 void IdleTemplateGameManager::SetCurrency(double value) { economy->wallet.SetCurrency(value); }
@@ -351,6 +363,10 @@ double IdleTemplateGameManager::GetHowMuchCurrencyNeededForUpgrade(AreaId areaId
 
 void IdleTemplateGameManager::DebugUpgrade(const std::string& upgradeId, AreaId areaId, int world, int zone) {
     economy->progression.DebugUpgrade(upgradeId, areaId, world, zone);
+}
+
+void IdleTemplateGameManager::ResetUpgrade(AreaId areaId, const std::string& upgradeId) {
+    economy->progression.ResetUpgrade(areaId, upgradeId);
 }
 
 bool IdleTemplateGameManager::GetAreaUnlocked(const std::string& areaId) const {

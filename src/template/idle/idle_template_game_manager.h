@@ -223,6 +223,13 @@ public:
 
     int Zone() const;
     void UnlockZone(int zone);
+    /// Zone 0 is always unlocked.
+    bool GetZoneUnlocked(int zone) const;
+    double GetZoneUnlockCost(int zone) const;
+    int GetZoneUnlockLevel(int zone) const;
+    /// Only after the zone before it; zone 0 cannot be asked about.
+    bool CanUnlockZone(int zone, bool ignoreCost) const;
+    void SelectZone(int zone);
 
     // From `Wallet`.
     /// The plain setters neither move the counters nor tell analytics. Only soft currency stops at 0.
@@ -330,6 +337,8 @@ public:
     /// An empty `upgradeId` asks about unlocking the area.
     double GetHowMuchCurrencyNeededForUpgrade(AreaId areaId, const std::string& upgradeId) const;
     void DebugUpgrade(const std::string& upgradeId, AreaId areaId, int world, int zone = 0);
+    /// Back to the default level in the current world, unannounced.
+    void ResetUpgrade(AreaId areaId, const std::string& upgradeId);
 
     bool GetAreaUnlocked(const std::string& areaId) const;
     bool GetAreaUnlocked(AreaId areaId) const;

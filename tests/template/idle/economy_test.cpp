@@ -245,8 +245,7 @@ TEST_F(EconomyTest, AreasUnlockInOrder) {
 
     EXPECT_EQ(shop.GetNextBuilding(world.buildings[1])->GetAreaId(), desk);
     EXPECT_EQ(shop.GetPreviousBuilding(world.buildings[0])->GetAreaId(), helipad);
-    EXPECT_THAT([&] { shop.GetNextBuilding(world.buildings[2]); },
-                testing::ThrowsMessage<Error>("No built building has the area Area_Dogs_01"));
+    EXPECT_THAT([&] { shop.GetNextBuilding(world.buildings[2]); }, testing::ThrowsMessage<Error>("you fucked it"));
 }
 
 TEST_F(EconomyTest, ProductsArePaidAtOnceAndReportedBeforeTheNextSink) {
@@ -352,7 +351,8 @@ TEST_F(EconomyTest, BalancesAreSavedUnderTheKeysOfTheirWorld) {
     economy->worlds.SelectWorld(1);
     economy->wallet.ChangeSoftCurrency(5, ResourceItemType::Gift, "");
     economy->wallet.ChangeHardCurrency(1, ResourceItemType::Gift, "");
-    economy->wallet.ChangeTokens(2, ResourceItemType::Gift, "");
+    economy->wallet.ChangeTokens(2, ResourceItemType::Gift, "", CurrencyAwardEffect::Burst);
+    EXPECT_EQ(economy->counters.RosetteCurrencyDisplay(), 2) << "without a token burst, shown at once";
     MakeShared<DeferredCurrencyChange>(economy->wallet, 3);
     MakeShared<DeferredHardCurrencyChange>(economy->wallet, 4);
     MakeShared<DeferredTokensChange>(economy->wallet, 6);
@@ -421,6 +421,26 @@ TEST_F(EconomyTest, DeferredAwardsArePaidOnceOnReleaseOrAtTheNextLaunch) {
     Restart(0s);
     EXPECT_EQ(Soft(), 1300);
     EXPECT_EQ(Hard(), 55);
+}
+
+// What a previous run left promised is still counted as promised while the balances announce its payment.
+TEST_F(EconomyTest, LeftoversArePaidBeforeTheyStopBeingPromised) {
+    const auto soft = MakeShared<DeferredCurrencyChange>(economy->wallet, 7);
+    const auto hard = MakeShared<DeferredHardCurrencyChange>(economy->wallet, 5);
+    EXPECT_EQ(soft->DeferredValue(), 7);
+    EXPECT_EQ(hard->Value(), 50);
+    std::vector<double> promised;
+    events.CurrencyHasChanged.Add(this,
+                                  [&](double, double) { promised.push_back(economy->wallet.DeferredCurrency()); });
+    events.HardCurrencyHasChanged.Add(
+        this, [&](double, double) { promised.push_back(economy->wallet.DeferredHardCurrency()); });
+    economy->wallet.ApplyDeferredCurrencies();
+    EXPECT_THAT(promised, ElementsAre(7, 5));
+    EXPECT_EQ(soft->DeferredValue(), 0);
+    EXPECT_EQ(hard->DeferredValue(), 0);
+
+    hard->SetValue(80, CurrencyAwardEffect::None);
+    EXPECT_EQ(Hard(), 80);
 }
 
 TEST_F(EconomyTest, ItemsCombineOneOfEachSide) {

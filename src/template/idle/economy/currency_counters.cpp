@@ -24,18 +24,26 @@ void CurrencyCounters::FindBursts(const std::vector<Ref<GameObject>>& canvases) 
             std::erase_if(matches, [&](const auto& burst) { return burst->CurrencyType() != currency; });
             if (matches.size() != 1)
                 throw InvalidOperationError("Expected exactly one burst for " + EnumName(currency));
-            bursts.Set(currency, matches.front());
+            BurstOf(currency) = matches.front();
         }
         return;
     }
     throw InvalidOperationError("No canvas of the heads-up display holds a currency burst");
 }
 
-void CurrencyCounters::ShowTokensChange() { rosetteCurrencyDisplay = economy.wallet.Tokens(); }
+Ref<ICollectBurst>& CurrencyCounters::BurstOf(BurstCurrency currency) {
+    switch (currency) {
+        case BurstCurrency::Soft: return softBurst;
+        case BurstCurrency::Hard: return hardBurst;
+        case BurstCurrency::Rosette: return rosetteBurst;
+        case BurstCurrency::EventTicket: return eventTicketBurst;
+    }
+    throw ArgumentError("Unknown burst currency");
+}
 
 bool CurrencyCounters::StartBurst(BurstCurrency currency, double amount, CurrencyAwardEffect effect,
                                   Action<double, bool> onParticleHit) {
-    const Ref<ICollectBurst> burst = bursts.GetOr(currency);
+    const Ref<ICollectBurst> burst = BurstOf(currency);
     if (amount < 0 || effect == CurrencyAwardEffect::None || !burst) return false;
     burst->Burst(amount, std::move(onParticleHit));
     return true;
@@ -51,6 +59,23 @@ void CurrencyCounters::ShowHardChange(double delta, CurrencyAwardEffect effect) 
     if (StartBurst(BurstCurrency::Hard, delta, effect, Bind(this, &CurrencyCounters::OnIncrementHardCurrency))) return;
     hardCurrencyDisplay = economy.wallet.HardCurrency();
     OnIncrementHardCurrency(0, true);
+}
+
+void CurrencyCounters::ShowTokenChange(double delta, CurrencyAwardEffect effect) {
+    if (StartBurst(BurstCurrency::Rosette, delta, effect, Bind(this, &CurrencyCounters::OnIncrementRosetteCurrency)))
+        return;
+    rosetteCurrencyDisplay = economy.wallet.Tokens();
+}
+
+void CurrencyCounters::ShowEventEntryChange(double delta, CurrencyAwardEffect effect) {
+    if (StartBurst(BurstCurrency::EventTicket, delta, effect,
+                   Bind(this, &CurrencyCounters::OnIncrementEventEntryCurrency)))
+        return;
+    economy.events.EventEntriesIncremented();
+}
+
+void CurrencyCounters::OnIncrementEventEntryCurrency(double /*increment*/, bool /*animate*/) {
+    economy.events.EventEntriesIncremented();
 }
 
 void CurrencyCounters::OnIncrementSoftCurrency(double increment, bool animate) {

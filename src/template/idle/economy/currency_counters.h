@@ -12,16 +12,23 @@ public:
     using EconomyPart::EconomyPart;
 
     void MatchBalances();
-    /// Tokens have no counter and no burst of their own, so their display only follows the balance.
-    void ShowTokensChange();
     /// Takes the soft and the hard burst of the first canvas that has any; there must be one, with exactly one of each.
+    /// Tokens and event tickets have none in this game.
     void FindBursts(const std::vector<Ref<GameObject>>& canvases);
     /// Each shows a change that has been made to its balance.
     void ShowSoftChange(double delta, CurrencyAwardEffect effect);
     void ShowHardChange(double delta, CurrencyAwardEffect effect);
+    void ShowTokenChange(double delta, CurrencyAwardEffect effect);
+    /// Raises `EventEntriesIncremented` once, or once for each piece of a burst.
+    void ShowEventEntryChange(double delta, CurrencyAwardEffect effect);
 
     void OnIncrementSoftCurrency(double increment, bool animate);
     void OnIncrementHardCurrency(double increment, bool animate);
+    /// Tokens have no counter.
+    void OnIncrementRosetteCurrency(double /*increment*/, bool /*animate*/) {}
+    void OnIncrementEventEntryCurrency(double increment, bool animate);
+    /// Kept for a counter of tokens, which this game does not show.
+    double RosetteCurrencyDisplay() const { return rosetteCurrencyDisplay; }
 
 private:
     bool StartBurst(BurstCurrency currency, double amount, CurrencyAwardEffect effect,
@@ -31,7 +38,12 @@ private:
     double softCurrencyDisplay = 0;
     double hardCurrencyDisplay = 0;
     double rosetteCurrencyDisplay = 0;
-    OrderedMap<BurstCurrency, Ref<ICollectBurst>> bursts;
+    Ref<ICollectBurst>& BurstOf(BurstCurrency currency);
+
+    Ref<ICollectBurst> softBurst;
+    Ref<ICollectBurst> hardBurst;
+    Ref<ICollectBurst> rosetteBurst;
+    Ref<ICollectBurst> eventTicketBurst;
 };
 
 }

@@ -69,7 +69,7 @@ void EliteUpgrades::UpgradeElite(const std::string& upgradeId) {
     if (level > GetMaximumEliteUpgradeLevel(upgradeId))
         throw InvalidOperationError("Upgrade " + upgradeId + " is already at its maximum level");
     const Price price = GetEliteUpgradeCost(upgradeId);
-    economy.wallet.RequireFunds(price, "upgrade", upgradeId);
+    economy.wallet.RequireFunds(price, "Insufficient currency to upgrade: ", upgradeId);
 
     economy.wallet.Pay(price, ResourceItemType::Upgrade, upgradeId);
     economy.Saves().SetInt(economy.keys.GetEliteUpgradeLevelKey(upgradeId), level);

@@ -19,7 +19,7 @@ void Progression::Upgrade(const std::string& upgradeId, AreaId areaId, bool isHa
 void Progression::Upgrade(const std::string& upgradeId, AreaId areaId, int world, int zone) {
     const int level = NextLevel(upgradeId, areaId, world);
     const Price price = economy.upgrades.GetUpgradeCost(areaId, upgradeId, world, zone);
-    economy.wallet.RequireFunds(price, "upgrade", upgradeId);
+    economy.wallet.RequireFunds(price, "Insufficient currency to upgrade: ", upgradeId);
 
     economy.wallet.Pay(price, ResourceItemType::Upgrade, EnumName(areaId));
     GrantLevel(upgradeId, areaId, world, level, price.amount);
@@ -31,7 +31,7 @@ void Progression::UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, A
     const int world = economy.worlds.World();
     const int level = NextLevel(upgradeId, areaId, world);
     const Price topUp{hcAmount, false};
-    economy.wallet.RequireFunds(topUp, "upgrade", upgradeId);
+    economy.wallet.RequireFunds(topUp, "Insufficient currency to upgrade: ", upgradeId);
 
     economy.wallet.Pay(topUp, ResourceItemType::Exchange, EnumName(areaId));
     economy.wallet.Pay(price, ResourceItemType::Exchange, EnumName(areaId));
@@ -98,7 +98,7 @@ AreaUnlockState Progression::CanUnlockArea(const std::string& areaId, bool /*ign
 void Progression::UnlockArea(const std::string& areaId) {
     RequireForSale(areaId);
     const double price = GetAreaUnlockCost(areaId);
-    economy.wallet.RequireFunds({price}, "unlock area", areaId);
+    economy.wallet.RequireFunds({price}, "Insufficient currency to unlock area: ", areaId);
     BuyArea(areaId, price);
 }
 
@@ -107,7 +107,7 @@ void Progression::UnlockAreaWithHardAndSoftCurrency(const std::string& areaId, d
     const double price = GetAreaUnlockCost(areaId);
     if (price > economy.wallet.Currency()) {
         const Price topUp{hcCost, false};
-        economy.wallet.RequireFunds(topUp, "unlock area", areaId);
+        economy.wallet.RequireFunds(topUp, "Insufficient currency to unlock area: ", areaId);
         economy.wallet.Pay(topUp, ResourceItemType::Unlock, areaId);
     }
     BuyArea(areaId, price);
@@ -164,7 +164,7 @@ Ref<IBuilding> Progression::Neighbour(const IBuilding& building, int step) const
     const std::vector<Ref<IBuilding>> built = economy.host.Buildings()->BuiltBuildings();
     const AreaId area = building.GetAreaId();
     const auto found = std::ranges::find_if(built, [&](const auto& other) { return other->GetAreaId() == area; });
-    if (found == built.end()) throw Error("No built building has the area " + EnumName(area));
+    if (found == built.end()) throw Error("you fucked it");
     const auto count = std::ssize(built);
     return built[(found - built.begin() + step + count) % count];
 }

@@ -138,17 +138,17 @@ void Wallet::ChangeHardCurrency(double delta, ResourceItemType type, const std::
     delta > 0 ? LogHardCurrencySource(type, id, delta) : LogHardCurrencySink(type, id, -delta);
 }
 
-void Wallet::ChangeTokens(double delta, ResourceItemType type, const std::string& id, CurrencyAwardEffect) {
+void Wallet::ChangeTokens(double delta, ResourceItemType type, const std::string& id, CurrencyAwardEffect effect) {
     if (IsNegligible(delta)) return;
     SetTokens(Tokens() + delta);
-    economy.counters.ShowTokensChange();
+    economy.counters.ShowTokenChange(delta, effect);
     delta > 0 ? LogTokensSource(type, id, delta) : LogTokensSink(type, id, -delta);
 }
 
 void Wallet::ChangeProEventTournamentEntries(double delta, ResourceItemType type, const std::string& id,
-                                             CurrencyAwardEffect) {
+                                             CurrencyAwardEffect effect) {
     if (IsNegligible(delta)) return;
-    economy.events.EventEntriesIncremented();
+    economy.counters.ShowEventEntryChange(delta, effect);
     delta > 0 ? LogTokensSource(type, id, delta) : LogTokensSink(type, id, -delta);
 }
 
@@ -165,11 +165,10 @@ void Wallet::AwardUIHardCurrency(double amount, ResourceItemType type, const std
     economy.events.ShowHardCurrencyUIEarnEffect(EarnEffectCoins(amount), earnEffectPosition);
 }
 
-void Wallet::RequireFunds(const Price& price, std::string_view action, const std::string& id) const {
+void Wallet::RequireFunds(const Price& price, std::string_view refusal, const std::string& id) const {
     const double balance = BalanceFor(price);
     if (price.amount > balance) {
-        throw InvalidOperationError(
-            Concat("Insufficient currency to ", action, ": ", id, ": have: ", balance, ": require: ", price.amount));
+        throw InvalidOperationError(Concat(refusal, id, ": have: ", balance, ": require: ", price.amount));
     }
 }
 
@@ -191,12 +190,10 @@ void Wallet::SetDeferredTokens(double value) { Write(deferredTokens, Key("Deferr
 
 // Each is cleared before it is paid: a listener that throws must not leave it to be paid again.
 void Wallet::ApplyDeferredCurrencies() {
-    const double soft = DeferredCurrency();
+    ChangeSoftCurrency(DeferredCurrency(), ResourceItemType::Offline, "");
     SetDeferredCurrency(0);
-    ChangeSoftCurrency(soft, ResourceItemType::Offline, "");
-    const double hard = DeferredHardCurrency();
+    ChangeHardCurrency(DeferredHardCurrency(), ResourceItemType::Offline, "");
     SetDeferredHardCurrency(0);
-    ChangeHardCurrency(hard, ResourceItemType::Offline, "");
 }
 
 void Wallet::LogCurrencySource(ResourceItemType type, const std::string& id, double amount) const {

@@ -10,8 +10,8 @@ public:
     using EconomyPart::EconomyPart;
 
     double BalanceFor(const Price& price) const { return price.isSoftCurrency ? Currency() : HardCurrency(); }
-    /// Throws `InvalidOperationError` when the balance falls short. The two texts name the purchase in its message.
-    void RequireFunds(const Price& price, std::string_view action, const std::string& id) const;
+    /// Throws `InvalidOperationError` when the balance falls short, with the message `refusal`, the id and both sums.
+    void RequireFunds(const Price& price, std::string_view refusal, const std::string& id) const;
     void Pay(const Price& price, ResourceItemType type, const std::string& id);
     /// Makes the next reads take the balances of the world that is selected then.
     void ForgetWorld();

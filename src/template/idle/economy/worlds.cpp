@@ -107,7 +107,7 @@ bool Worlds::CanUnlockZone(int zone, bool ignoreCost) const {
 void Worlds::UnlockZone(int zone) {
     if (GetZoneUnlocked(zone)) throw InvalidOperationError(Concat("Zone ", zone, " is already unlocked"));
     const Price price{GetZoneUnlockCost(zone)};
-    economy.wallet.RequireFunds(price, "unlock zone", ToText(zone));
+    economy.wallet.RequireFunds(price, "Insufficient currency to unlock zone: ", ToText(zone));
 
     economy.Saves().SetBoolean(economy.keys.GetZoneUnlockedKey(zone, World()), true);
     economy.wallet.Pay(price, ResourceItemType::Unlock, "");

@@ -310,6 +310,15 @@ void MainMenuPanel::SetAcceptedReview(bool value) { SetFlag("AcceptedReview", va
 
 int MainMenuPanel::ActiveWorld() const { return gameManager->World(); }
 int MainMenuPanel::ActiveZone() const { return gameManager->Zone(); }
+Ref<TemplateIapManager> MainMenuPanel::GetIapManager() const { return gameManager->GetIapManager(); }
+Ref<SaveGameManager> MainMenuPanel::GetSaveGameManager() const { return gameManager->GetSaveGameManager(); }
+Ref<TemplateSaveGameManager> MainMenuPanel::GetTemplateSaveGameManager() const {
+    return gameManager->GetTemplateSaveGameManager();
+}
+Ref<TemplateAdvertManager> MainMenuPanel::GetAdvertManager() const { return gameManager->GetAdvertManager(); }
+Ref<TemplateDataManager> MainMenuPanel::GetDataManager() const { return gameManager->GetDataManager(); }
+Ref<DebugManager> MainMenuPanel::GetDebugManager() const { return gameManager->GetDebugManager(); }
+double MainMenuPanel::RealEpochSeconds() const { return gameManager->RealEpochSeconds(); }
 
 Ui::UiDataStorageNodeNumberCountText& MainMenuPanel::Counter(CurrencyType currency) const {
     return currency == CurrencyType::Soft ? *PanelData->currencyText : *PanelData->hardCurrencyText;
@@ -341,6 +350,7 @@ void MainMenuPanel::SetButtonsActive(bool active) {
 
 bool MainMenuPanel::ShowNoAdvertsIAP() { return storeDialogs->ShowNoAdvertsIAP(); }
 bool MainMenuPanel::ShowDoubleMoneyIAP() { return storeDialogs->ShowDoubleMoneyIAP(); }
+bool MainMenuPanel::ShowCustomiseIAP() { return storeDialogs->ShowCustomiseIAP(); }
 void MainMenuPanel::LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) {
     storeDialogs->LoadNonConsumable(row);
 }

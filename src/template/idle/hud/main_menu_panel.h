@@ -6,6 +6,11 @@
 #include "template/idle/idle_hud.h"
 #include "template/ui/idle_main_menu_data.h"
 
+namespace Zelvoran {
+class DebugManager;
+class SaveGameManager;
+}
+
 namespace Zelvoran::Cache {
 class CacheUrl;
 }
@@ -27,6 +32,10 @@ class SettingsDialog;
 class SpinDialog;
 class StoreDialogs;
 class SurveyDialog;
+class TemplateAdvertManager;
+class TemplateDataManager;
+class TemplateIapManager;
+class TemplateSaveGameManager;
 
 /// The heads-up display: the counters, the buttons round the screen, and the dialogs that open over the world.
 /// One menu state says which dialog is up; `None` is the bare display.
@@ -105,6 +114,13 @@ public:
 
     int ActiveWorld() const;
     int ActiveZone() const;
+    Ref<TemplateIapManager> GetIapManager() const;
+    Ref<SaveGameManager> GetSaveGameManager() const;
+    Ref<TemplateSaveGameManager> GetTemplateSaveGameManager() const;
+    Ref<TemplateAdvertManager> GetAdvertManager() const;
+    Ref<TemplateDataManager> GetDataManager() const;
+    Ref<DebugManager> GetDebugManager() const;
+    double RealEpochSeconds() const;
     IdleTemplateGameManager& GameManager() const { return *gameManager; }
     EarnEffects& GetEarnEffects() const { return *earnEffects; }
     ManagerDialog& GetManagerDialog() const { return *managerDialog; }
@@ -140,6 +156,7 @@ public:
     bool CrossPromotionAssigned() const;
     bool ShowNoAdvertsIAP() override;
     bool ShowDoubleMoneyIAP() override;
+    bool ShowCustomiseIAP();
     void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) override;
 
     /// The world entries, for a game that builds them; the panel itself adds none.

@@ -15,11 +15,11 @@ constexpr int secondsPerDay = 86400;
 constexpr int hoursWithoutCampaign = 2;
 
 template <class Step>
-void Guarded(int section, Step step) {
+void Guarded(std::string_view section, Step step) {
     try {
         step();
     } catch (const std::exception& error) {
-        throw InvalidOperationError("Section " + std::to_string(section) + ": " + error.what());
+        throw InvalidOperationError(std::string(section) + error.what());
     }
 }
 
@@ -78,7 +78,7 @@ void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>&
     UpdateCampaign();
     if (displayingOfflineAdvert || KeepsTheRewardWaiting(panel->CurrentMenuState())) return;
 
-    Guarded(1, [&] {
+    Guarded("Section 1: ", [&] {
         missedEarnings = realDuration > maximumDuration + OfflineNotificationSuggestionTime;
         ShowReward(MenuState::OfflineRewards1, reward);
         nodes->offlineSelector->SetCurrentState(!gameManager->ManagerAvailable() ? OfflineState::Normal
@@ -87,10 +87,10 @@ void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>&
         nodes->offlineReward.multiplierButton->pressEnabled.SetValue(gameManager->OfflineEarningsAdvertAvailable());
         nodes->offlineMultiplierText->SetNumber(gameManager->OfflineAdvertMultiplier());
     });
-    Guarded(2, [&] { gameManager->RegisterOfflineEarningsAdvertButton(); });
-    Guarded(3, [&] { UpdateCampaign(); });
+    Guarded("Section 2: ", [&] { gameManager->RegisterOfflineEarningsAdvertButton(); });
+    Guarded("Section 3: ", [&] { UpdateCampaign(); });
     if (!gameManager->ManagerAvailable()) return;
-    Guarded(4, [&] {
+    Guarded("Section 4: ", [&] {
         panel->GetManagerDialog().SetupManagerValues();
         if (progressToken != EventToken()) return;
         const float share = static_cast<float>(std::min(duration, gameManager->MaximumOfflineTime())) /

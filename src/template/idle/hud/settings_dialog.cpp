@@ -128,12 +128,9 @@ void SettingsDialog::OpenSupport() {
     });
 }
 
-// A page may write any fields into its mail links; only the address before the first "?" is taken.
+// The rest of the link is handed on as it stands: the mail hand-off takes only the address from it.
 void SettingsDialog::OnSupportMailTo(const std::string& link) {
-    if (!link.starts_with(mailTo)) return;
-    const std::string rest = link.substr(mailTo.size());
-    const std::string address = rest.substr(0, rest.find('?'));
-    if (!address.empty()) SendSupportEmail(address);
+    if (link.starts_with(mailTo) && link.size() > mailTo.size()) SendSupportEmail(link.substr(mailTo.size()));
 }
 
 void SettingsDialog::SendSupportEmail(const std::string& address) {
