@@ -2,6 +2,7 @@
 #include "desktop/station/station_fixture.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "engine/scene/probe.h"
 #include "engine/text/rich_label.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
@@ -249,6 +250,21 @@ TEST_F(CrimeTest, TheVendingMachineFillsPaysWhenFullAndIgnoresTapsMeanwhile) {
     EXPECT_GE(paid, game->GetOfflineReward(8, false));
     EXPECT_LE(paid, game->GetOfflineReward(16, false));
     EXPECT_FALSE(machine.MoneyAvailable());
+}
+
+// A payout that is still floating when the next one comes starts over, and what rides on it with it.
+TEST_F(CrimeTest, EachPayoutOfTheVendingMachineStartsItsFloatOver) {
+    VendingMachine& machine = *Engine::FindComponent<VendingMachine>();
+    GameObject& payout = *machine.GetGameObject().FindDescendant("Float");
+    payout.AddComponent<Engine::Probe>();
+    for (const std::string heard : {"Float.wake Float.enable", "Float.disable Float.enable"}) {
+        Engine::Heard();
+        machine.DisplayMoney();
+        machine.Tapped();
+        EXPECT_EQ(Engine::Heard(), heard);
+        Run(0.5);
+        EXPECT_TRUE(payout.ActiveSelf());
+    }
 }
 
 TEST_F(CrimeTest, AMachineInALockedAreaAppearsWhenThatAreaOpens) {
