@@ -1,5 +1,6 @@
 #include "game/world/crime/crime.h"
 #include "desktop/station/station_fixture.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/scene/probe.h"
@@ -12,6 +13,7 @@
 #include "game/world/vehicles/vending_machine.h"
 #include "support/engine/finger.h"
 #include "template/data/economy_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -75,6 +77,35 @@ TEST_F(CrimeTest, AReportTurnedDownLeavesNoListenerOnItsCrime) {
     crimes.MissionOver();
     EXPECT_FALSE(crime->deploymentBreached.HasHandlers());
     EXPECT_FALSE(crime->deploymentArrived.HasHandlers());
+}
+
+// Off in the scene; back, they show only where the game shows its buttons at all.
+TEST_F(CrimeTest, TheSideButtonsComeBackFromTheSceneOnlyWhereTheGameShowsItsButtons) {
+    const auto& panel = *game->GetHud().Cast<MainMenuPanel>()->PanelData;
+    for (const bool shown : {true, false}) {
+        game->SetShowUIButtons(shown);
+        game->ToggleCrimeScene(true);
+        EXPECT_FALSE(panel.uAButtonsActiveSelector->CurrentBooleanState()) << shown;
+        EXPECT_FALSE(panel.allButtonSelector->CurrentBooleanState()) << shown;
+        game->ToggleCrimeScene(false);
+        EXPECT_EQ(panel.uAButtonsActiveSelector->CurrentBooleanState(), shown) << shown;
+        EXPECT_TRUE(panel.allButtonSelector->CurrentBooleanState()) << shown;
+    }
+}
+
+// Whoever loads the set again hears of it once its manager has taken it in.
+TEST_F(CrimeTest, LoadingTheSetCallsBackAfterItsManagerIsSetUp) {
+    std::vector<std::string> heard;
+    game->LoadCrimeScene({}, Bind(game.Get(), [&](const Shared<IScene>& scene) {
+                             heard.push_back(scene->Name());
+                             // The manager hides the set's root when it takes the set in.
+                             for (const Ref<GameObject>& root : scene->RootGameObjectList()) {
+                                 if (root->Tag() == "CrimeSceneRoot")
+                                     heard.push_back(root->ActiveSelf() ? "shown" : "hidden");
+                             }
+                         }));
+    EXPECT_TRUE(RunUntil(5, [&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Crime_Scene", "hidden"}));
 }
 
 TEST_F(CrimeTest, ABreachPaysTheRewardFixedAtTheReportOnceAndComesBack) {
@@ -218,6 +249,17 @@ TEST_F(CrimeTest, TheViewCutsToTheCrimeSceneAndBackToTheStation) {
     crimes.RackupPressed();
     Run(0.05);
     EXPECT_TRUE(OnScreen(Drawn(frontDesk)));
+}
+
+// The card stays in its place while its report is open, and goes when the report is answered.
+TEST_F(CrimeTest, TheCardStaysUnderItsOpenReportUntilItIsAnswered) {
+    const auto card = [] { return Engine::FindObject("SlideIn")->GetComponent<Engine::Animator>()->GetBool("appear"); };
+    ASSERT_TRUE(Reported(90));
+    Finger().Tap(*Engine::FindObject("SlideIn")->FindDescendant("Card"));
+    ASSERT_EQ(crimes.CurrentState(), CrimeState::PopupOpened);
+    EXPECT_TRUE(card());
+    crimes.Deploy();
+    EXPECT_FALSE(card());
 }
 
 // The card can be tapped while a menu is open, and the report that it opens must not come up behind that menu.
