@@ -2,8 +2,10 @@
 #include "desktop/station/station_fixture.h"
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
@@ -208,6 +210,30 @@ TEST_F(CrimeTest, EveryBreachGivesADroneTimeInTheClearToBeTapped) {
         crimes.RackupPressed();
         Run(1);
     }
+}
+
+// Only the drone's own box pays: a tappable part under it is something else that was hit.
+TEST_F(CrimeTest, ATapPaysOnlyOnTheDronesOwnBox) {
+    DeployAndBreach();
+    DroneController& drones = *crimes.GetDroneController();
+    ASSERT_TRUE(RunUntil(4, [&] { return drones.DronesSpawned() == 1 && drones.CurrentDrone(); }));
+    const Ref<Drone> drone = drones.CurrentDrone();
+    Engine::Time::SetScale(0);
+    Engine::Slot<Engine::Content>().Files().Add("part.template.json",
+                                                R"({"layer": "Tappable", "BoxCollider": {"size": [4, 3, 4]}})");
+    const Ref<GameObject> part = Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("part"),
+                                                     {.parent = drone->GetGameObject()});
+    part->GetTransform().SetLocalPosition({0, 0, 0});
+    for (const bool own : {false, true}) {
+        drone->GetComponent<Engine::BoxCollider>()->SetEnabled(own);
+        part->SetActive(!own);
+        Run(0.05);
+        const double before = game->HardCurrency();
+        drones.Tap(Drawn(drone->GetTransform().Position()));
+        EXPECT_EQ(drone->WasTapped(), own) << own;
+        EXPECT_EQ(game->HardCurrency() > before, own) << own;
+    }
+    Engine::Time::SetScale(1);
 }
 
 TEST_F(CrimeTest, ASecondDroneFollowsWhenTheDrawIsAboveTheChance) {
