@@ -41,7 +41,7 @@ void IdleGameManager::OnFrame() {
 void IdleGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) {
     IdleTemplateGameManager::OnLoadSceneAssets(parentHandle);
     LoadSplitScene(0, parentHandle, {});
-    LoadCrimeScene(parentHandle);
+    LoadCrimeScene(parentHandle, {});
 }
 
 void IdleGameManager::OnInitialise() {
@@ -49,8 +49,12 @@ void IdleGameManager::OnInitialise() {
     crimeSceneManager = GetInitialiser()->AcquireManager<CrimeSceneManager>();
 }
 
-void IdleGameManager::LoadCrimeScene(const Shared<IAssetHandle>& parentHandle) {
-    const auto arrived = [this](const Shared<IScene>&) { crimeSceneManager->Initialise(*this); };
+void IdleGameManager::LoadCrimeScene(const Shared<IAssetHandle>& parentHandle,
+                                     Action<const Shared<IScene>&> onComplete) {
+    const auto arrived = [this, onComplete](const Shared<IScene>& scene) {
+        crimeSceneManager->Initialise(*this);
+        if (onComplete) onComplete(scene);
+    };
     GetAssetManager()->LoadAssetScene("Crime_Scene", Bind(this, arrived), false, parentHandle);
 }
 
@@ -111,7 +115,8 @@ void IdleGameManager::ToggleCrimeScene(bool toggle) {
     crimeSceneManager->ToggleScene(toggle);
     if (const auto panel = GetHud().As<MainMenuPanel>()) {
         panel->ToggleAllButtons(!toggle);
-        panel->SetButtonsActive(!toggle);
+        // Back from the scene, the side buttons show only if the game shows its buttons at all.
+        panel->SetButtonsActive(!toggle && ShowUIButtons());
     }
     if (const auto camera = CameraController().As<Engine::Component>()) {
         camera->GetTransform().Parent()->GetGameObject().SetActive(!toggle);
@@ -203,7 +208,8 @@ void IdleGameManager::OnLoadComplete() {
     progressMeterParent->OnInitialise(*this);
     if (!rvRecruitBus) rvRecruitBus = Engine::FindComponent<RvRecruitBus>();
     musicController = Engine::FindComponent<MusicController>();
-    if (const auto roof = Engine::FindComponent<SecondBuildingHelper>()) roof->Initalise(*this);
+    secondBuildingHelper = Engine::FindComponent<SecondBuildingHelper>();
+    if (secondBuildingHelper) secondBuildingHelper->Initalise(*this);
 }
 
 void IdleGameManager::SetupSplitScene(const std::string& name, const Shared<IScene>& scene) {

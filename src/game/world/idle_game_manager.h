@@ -13,6 +13,7 @@ class Entrance;
 class MusicController;
 class ProgressMeterParent;
 class RvRecruitBus;
+class SecondBuildingHelper;
 
 /// The police station's manager: it adds the areas' upgrade tables, the world scene and taps on it to the economy.
 class IdleGameManager : public IdleTemplateGameManager {
@@ -42,9 +43,13 @@ public:
     void ToggleCrimeScene(bool toggle);
     bool InCrimeScene() const { return inCrimeScene; }
     void DeploymentComplete();
+    /// Loads the crime-scene set under the handle and sets up its manager; `onComplete`, when given, follows.
+    void LoadCrimeScene(const Shared<IAssetHandle>& parentHandle, Action<const Shared<IScene>&> onComplete = {});
     const Ref<CrimeSceneManager>& GetCrimeSceneManager() const { return crimeSceneManager; }
     /// The split scene's debug camera, if it has one.
     const Ref<DebugUACameraController>& GetDebugUACameraController() const { return debugCameraController; }
+    const Ref<CharachterDrop>& GetCharacterDrop() const { return characterDrop; }
+    const Ref<SecondBuildingHelper>& GetSecondBuildingHelper() const { return secondBuildingHelper; }
 
     /// Shows on the heads-up display how many goals can be claimed.
     void UpdateAchievementUi(int achievementsCompleted);
@@ -66,13 +71,13 @@ protected:
 private:
     void ShowRecruitBus();
     void ShowPayment(int count, double value, const Ref<Engine::Object>& payer, AreaId areaId);
-    void LoadCrimeScene(const Shared<IAssetHandle>& parentHandle);
 
     Ref<CharachterDrop> characterDrop;
     Ref<ProgressMeterParent> progressMeterParent;
     Ref<MusicController> musicController;
     Ref<Entrance> entrance;
     Ref<CrimeSceneManager> crimeSceneManager;
+    Ref<SecondBuildingHelper> secondBuildingHelper;
     Ref<DebugUACameraController> debugCameraController;
     Ref<RvRecruitBus> rvRecruitBus;
     double earningsRvBoostMultiplier = 1;

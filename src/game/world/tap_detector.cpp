@@ -27,7 +27,12 @@ std::optional<Vector2> TapDetector::Poll() {
     switch (touch.phase) {
         case Engine::TouchPhase::Began:
             // A short turn of the wheel would pass for a tap.
-            tapTime = touch.isWheelPinch || IsOverUi(touch) ? std::nullopt : std::optional(now);
+            if (touch.isWheelPinch || IsOverUi(touch)) {
+                tapTime.reset();
+                break;
+            }
+            tapTime = now;
+            lastTap = touch.position;
             break;
         case Engine::TouchPhase::Moved:
             if (glm::length(touch.delta) > longestStepPixels) tapTime.reset();

@@ -11,10 +11,13 @@ class TapDetector {
 public:
     /// Call it once a frame. Gives the place of a tap that has just ended.
     std::optional<Vector2> Poll();
+    /// Where the touch that may yet become a tap began; the tap itself is where it ends.
+    Vector2 LastTap() const { return lastTap; }
 
 private:
     /// In scaled time: when the touch that may yet become a tap began.
     std::optional<double> tapTime;
+    Vector2 lastTap;
 };
 
 }

@@ -1,7 +1,11 @@
 #include "game/world/crime/crime.h"
 #include "desktop/station/station_fixture.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/probe.h"
+#include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
@@ -11,6 +15,7 @@
 #include "game/world/vehicles/vending_machine.h"
 #include "support/engine/finger.h"
 #include "template/data/economy_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -74,6 +79,35 @@ TEST_F(CrimeTest, AReportTurnedDownLeavesNoListenerOnItsCrime) {
     crimes.MissionOver();
     EXPECT_FALSE(crime->deploymentBreached.HasHandlers());
     EXPECT_FALSE(crime->deploymentArrived.HasHandlers());
+}
+
+// Off in the scene; back, they show only where the game shows its buttons at all.
+TEST_F(CrimeTest, TheSideButtonsComeBackFromTheSceneOnlyWhereTheGameShowsItsButtons) {
+    const auto& panel = *game->GetHud().Cast<MainMenuPanel>()->PanelData;
+    for (const bool shown : {true, false}) {
+        game->SetShowUIButtons(shown);
+        game->ToggleCrimeScene(true);
+        EXPECT_FALSE(panel.uAButtonsActiveSelector->CurrentBooleanState()) << shown;
+        EXPECT_FALSE(panel.allButtonSelector->CurrentBooleanState()) << shown;
+        game->ToggleCrimeScene(false);
+        EXPECT_EQ(panel.uAButtonsActiveSelector->CurrentBooleanState(), shown) << shown;
+        EXPECT_TRUE(panel.allButtonSelector->CurrentBooleanState()) << shown;
+    }
+}
+
+// Whoever loads the set again hears of it once its manager has taken it in.
+TEST_F(CrimeTest, LoadingTheSetCallsBackAfterItsManagerIsSetUp) {
+    std::vector<std::string> heard;
+    game->LoadCrimeScene({}, Bind(game.Get(), [&](const Shared<IScene>& scene) {
+                             heard.push_back(scene->Name());
+                             // The manager hides the set's root when it takes the set in.
+                             for (const Ref<GameObject>& root : scene->RootGameObjectList()) {
+                                 if (root->Tag() == "CrimeSceneRoot")
+                                     heard.push_back(root->ActiveSelf() ? "shown" : "hidden");
+                             }
+                         }));
+    EXPECT_TRUE(RunUntil(5, [&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Crime_Scene", "hidden"}));
 }
 
 TEST_F(CrimeTest, ABreachPaysTheRewardFixedAtTheReportOnceAndComesBack) {
@@ -178,6 +212,30 @@ TEST_F(CrimeTest, EveryBreachGivesADroneTimeInTheClearToBeTapped) {
     }
 }
 
+// Only the drone's own box pays: a tappable part under it is something else that was hit.
+TEST_F(CrimeTest, ATapPaysOnlyOnTheDronesOwnBox) {
+    DeployAndBreach();
+    DroneController& drones = *crimes.GetDroneController();
+    ASSERT_TRUE(RunUntil(4, [&] { return drones.DronesSpawned() == 1 && drones.CurrentDrone(); }));
+    const Ref<Drone> drone = drones.CurrentDrone();
+    Engine::Time::SetScale(0);
+    Engine::Slot<Engine::Content>().Files().Add("part.template.json",
+                                                R"({"layer": "Tappable", "BoxCollider": {"size": [4, 3, 4]}})");
+    const Ref<GameObject> part = Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("part"),
+                                                     {.parent = drone->GetGameObject()});
+    part->GetTransform().SetLocalPosition({0, 0, 0});
+    for (const bool own : {false, true}) {
+        drone->GetComponent<Engine::BoxCollider>()->SetEnabled(own);
+        part->SetActive(!own);
+        Run(0.05);
+        const double before = game->HardCurrency();
+        drones.Tap(Drawn(drone->GetTransform().Position()));
+        EXPECT_EQ(drone->WasTapped(), own) << own;
+        EXPECT_EQ(game->HardCurrency() > before, own) << own;
+    }
+    Engine::Time::SetScale(1);
+}
+
 TEST_F(CrimeTest, ASecondDroneFollowsWhenTheDrawIsAboveTheChance) {
     DeployAndBreach();
     DroneController& drones = *crimes.GetDroneController();
@@ -219,6 +277,17 @@ TEST_F(CrimeTest, TheViewCutsToTheCrimeSceneAndBackToTheStation) {
     EXPECT_TRUE(OnScreen(Drawn(frontDesk)));
 }
 
+// The card stays in its place while its report is open, and goes when the report is answered.
+TEST_F(CrimeTest, TheCardStaysUnderItsOpenReportUntilItIsAnswered) {
+    const auto card = [] { return Engine::FindObject("SlideIn")->GetComponent<Engine::Animator>()->GetBool("appear"); };
+    ASSERT_TRUE(Reported(90));
+    Finger().Tap(*Engine::FindObject("SlideIn")->FindDescendant("Card"));
+    ASSERT_EQ(crimes.CurrentState(), CrimeState::PopupOpened);
+    EXPECT_TRUE(card());
+    crimes.Deploy();
+    EXPECT_FALSE(card());
+}
+
 // The card can be tapped while a menu is open, and the report that it opens must not come up behind that menu.
 TEST_F(CrimeTest, TheReportOpenedFromTheCardComesUpOverAnOpenMenu) {
     game->OpenPanel(AreaId::Area_FrontDesk_01);
@@ -249,6 +318,21 @@ TEST_F(CrimeTest, TheVendingMachineFillsPaysWhenFullAndIgnoresTapsMeanwhile) {
     EXPECT_GE(paid, game->GetOfflineReward(8, false));
     EXPECT_LE(paid, game->GetOfflineReward(16, false));
     EXPECT_FALSE(machine.MoneyAvailable());
+}
+
+// A payout that is still floating when the next one comes starts over, and what rides on it with it.
+TEST_F(CrimeTest, EachPayoutOfTheVendingMachineStartsItsFloatOver) {
+    VendingMachine& machine = *Engine::FindComponent<VendingMachine>();
+    GameObject& payout = *machine.GetGameObject().FindDescendant("Float");
+    payout.AddComponent<Engine::Probe>();
+    for (const std::string heard : {"Float.wake Float.enable", "Float.disable Float.enable"}) {
+        Engine::Heard();
+        machine.DisplayMoney();
+        machine.Tapped();
+        EXPECT_EQ(Engine::Heard(), heard);
+        Run(0.5);
+        EXPECT_TRUE(payout.ActiveSelf());
+    }
 }
 
 TEST_F(CrimeTest, AMachineInALockedAreaAppearsWhenThatAreaOpens) {

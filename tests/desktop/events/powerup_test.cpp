@@ -241,6 +241,26 @@ TEST_F(PowerUpTest, EachTripOfTheRecruitBusUnloadsWhatItWasSentWith) {
     }
 }
 
+// The count that starts with the bus must not turn it back while it drives in on its first trip: it stays ten seconds
+// after its recruits are off, and says it is done once.
+TEST_F(PowerUpTest, ABusSentJustBeforeItsFirstTenSecondsAreUpStaysItsTimeAfterUnloading) {
+    const Ref<RvRecruitBus> bus = Engine::FindComponent<RvRecruitBus>();
+    ASSERT_TRUE(bus);
+    int unloaded = 0, finished = 0;
+    bus->GetComponent<CharacterSpawner>()->OnCharacterSpawned.Add(bus.Get(), [&](Character&) { ++unloaded; });
+    bus->RVFinished.Add(bus.Get(), [&] { ++finished; });
+    ASSERT_LT(Engine::Time::Now(), 9);
+    Run(9.5 - Engine::Time::Now());
+    bus->Go(2);
+    ASSERT_TRUE(RunUntil(20, [&] { return unloaded == 2; }));
+    EXPECT_EQ(finished, 0);
+    Run(9);
+    EXPECT_TRUE(bus->Busy());
+    EXPECT_TRUE(RunUntil(20, [&] { return !bus->Busy(); }));
+    Run(15);
+    EXPECT_EQ(finished, 1);
+}
+
 TEST_F(PowerUpTest, ThePopUpRoundsItsDurationHalfToEvenAndClosingItWithdrawsTheOffer) {
     ads.ShowOffer(PowerUpType::ReceptionSpeedup, 30);
     ads.OnButtonPressed(Button(PowerUpType::ReceptionSpeedup));

@@ -251,6 +251,7 @@ TEST_F(WorldTest, TheManagementBadgeCountsTheAreasThatCanBeOpenedFromTheStart) {
 TEST_F(WorldTest, TheRoofOverCloseCombatSlidesOpenWithTheAreaAndIsOpenAfterALaunch) {
     const auto roof = [] { return Engine::FindComponent<SecondBuildingHelper>()->GetComponent<Engine::Animator>(); };
     EXPECT_EQ(roof()->StateName(), "Shut");
+    EXPECT_EQ(game->GetSecondBuildingHelper().Get(), Engine::FindComponent<SecondBuildingHelper>().Get());
     UnlockCombat();
     Run(0.1);
     EXPECT_EQ(roof()->StateName(), "Opening");

@@ -14,14 +14,21 @@ TEST_F(TapDetectorTest, OnlyAShortStillTouchThatBeganOnTheWorldIsATap) {
     RunFrames();
     TapDetector detector;
     int taps = 0;
+    Vector2 tapped;
     Testing::Finger finger([&] {
         RunFrames();
-        taps += detector.Poll().has_value();
+        if (const std::optional<Vector2> position = detector.Poll()) {
+            ++taps;
+            tapped = *position;
+        }
     });
     const Vector2 world(100, 100);
 
+    // The tap is where the finger lifted; where it came down is kept beside it.
     finger.Press(world).MoveBy({60, 0}, 10).Wait(0.1s).Release();
     EXPECT_EQ(std::exchange(taps, 0), 1);
+    EXPECT_EQ(tapped, Vector2(160, 100));
+    EXPECT_EQ(detector.LastTap(), world);
 
     finger.Press(world).MoveBy({6.1f, 0}).Release();
     finger.Hold(world, 0.31s);

@@ -71,7 +71,6 @@ void CrimeSceneUi::ShowPopup() {
     popupText->SetText(game.Localise("crime_" + environment + "_popup", "idle"));
     Interactive(true);
     inCrimeUi->SetActive(false);
-    slideInAnimator->SetBool("appear", false);
     notificationAnimator->SetBool("appear", true);
 }
 

@@ -151,7 +151,7 @@ void DroneController::Tap(Vector2 position) {
     const Engine::LayerMask tappable = Engine::LayerMask::Of(Engine::Layers::tappable);
     const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(position), infinity, tappable);
     if (!hit) return;
-    const Ref<Drone> drone = hit->collider->GetComponentInParent<Drone>();
+    const Ref<Drone> drone = hit->collider->GetComponent<Drone>();
     if (!drone || drone->WasTapped()) return;
     const auto& globals = *gameManager->GameGlobals();
     const float drawn = Engine::GetRandom().Range(static_cast<float>(globals.droneRewardMin),

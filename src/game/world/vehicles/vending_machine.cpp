@@ -81,6 +81,8 @@ void VendingMachine::Tapped() {
     const Vector3 onScreen = gameManager->MainCam()->WorldToScreenPoint(GetTransform().Position());
     gameManager->AwardUICurrency(amount, ResourceItemType::Gift, EnumName(areaUnlockedBy), onScreen);
     if (moneyParticles) moneyParticles->Play();
+    // Off and on again, so that whatever rides on the payout starts over with it.
+    moneyAnim->GetGameObject().SetActive(false);
     moneyAnim->GetGameObject().SetActive(true);
     moneyAnim->Play();
     moneyObject->SetActive(false);
