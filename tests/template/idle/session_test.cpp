@@ -257,6 +257,42 @@ TEST_F(SessionTest, TheCounterRisesCoinByCoinButNeverPastTheBalance) {
     EXPECT_EQ(display.counter->TargetValue(), 100);
 }
 
+// Earnings paid while the coins of a reward are flying set the display to the whole balance; the coins landing after
+// them, some while the counter is still counting, must not lift it past the balance and let it count down again.
+TEST_F(SessionTest, TheCounterNeverFallsWhenEarningsArriveWhileCoinsFly) {
+    FakeHud display;
+    hud = display;
+    const Ref<GameObject> canvas = GameObject::Create("canvas");
+    const Ref<FakeBurst> coins = Spawn<FakeBurst>("coins", canvas);
+    Spawn<FakeBurst>("gems", canvas)->currency = BurstCurrency::Hard;
+    economy->counters.FindBursts({canvas});
+    economy->counters.MatchBalances();
+    Ui::UiDataStorageNodeNumberCountText& counter = *display.counter;
+    std::vector<double> shown;
+    const auto at = [&](float position) {
+        counter.animateCountDataStorage->SetNormalizedPlaybackTime(position);
+        shown.push_back(Round(counter.RawCurrentValue()));
+        EXPECT_LE(shown.back(), Soft());
+    };
+
+    economy->wallet.ChangeSoftCurrency(600, ResourceItemType::Gift, "", CurrencyAwardEffect::Burst);
+    coins->hit(100, false);
+    at(1);
+    economy->wallet.ChangeSoftCurrency(10, ResourceItemType::Earnings, "Area_FrontDesk_01");
+    at(0.25f);
+    coins->hit(100, false);
+    at(0.25f);
+    at(0.5f);
+    economy->wallet.ChangeSoftCurrency(10, ResourceItemType::Earnings, "Area_FrontDesk_01");
+    at(0);
+    coins->hit(400, false);
+    at(0);
+    at(0.5f);
+    at(1);
+    EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+    EXPECT_EQ(shown.back(), 1620);
+}
+
 TEST(TimerTextTest, PrefersTheSmallerUnitAtABoundary) {
     const std::tuple<int, int, std::string> cases[] = {{90061, 0, "1d 1h 1m 1s"},
                                                        {86400, 0, "24h 0m 0s"},

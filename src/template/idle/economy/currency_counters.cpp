@@ -78,10 +78,13 @@ void CurrencyCounters::OnIncrementEventEntryCurrency(double /*increment*/, bool 
     economy.events.EventEntriesIncremented();
 }
 
+// A change without coins sets the display to the balance, which already holds the coins still flying; as they land
+// the display runs ahead of the balance. A coin therefore sets both ends of the count to the capped value: from the
+// display itself, a count that is still running would show more than the balance and then fall back to it.
 void CurrencyCounters::OnIncrementSoftCurrency(double increment, bool animate) {
     softCurrencyDisplay += increment;
     const double target = std::min(softCurrencyDisplay, economy.wallet.Currency());
-    Count(CurrencyType::Soft, animate ? std::nullopt : std::optional(softCurrencyDisplay), target, animate);
+    Count(CurrencyType::Soft, animate ? std::nullopt : std::optional(target), target, animate);
 }
 
 void CurrencyCounters::OnIncrementHardCurrency(double increment, bool animate) {
