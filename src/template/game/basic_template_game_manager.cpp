@@ -346,7 +346,8 @@ void BasicTemplateGameManager::ScheduleReminderNotifications() {
     if (ShowReminderNotifications()) Reminders::Schedule(*this);
 }
 
-Shared<IDisposable> BasicTemplateGameManager::SetBusy(bool solid, const std::optional<std::string>& message) {
+Shared<BasicTemplateGameManager::BusyBlocker> BasicTemplateGameManager::SetBusy(
+    bool solid, const std::optional<std::string>& message) {
     return busyScreen->Hold(solid, message);
 }
 void BasicTemplateGameManager::UnsetBusy(const IDisposable& token) { busyScreen->Release(token); }
@@ -474,7 +475,7 @@ void BasicTemplateGameManager::RestorePurchases() {
 float BasicTemplateGameManager::SoundVolume() const { return sound->Volume(); }
 void BasicTemplateGameManager::SetSoundVolume(float value) { sound->SetVolume(value); }
 bool BasicTemplateGameManager::SoundMuted() const { return sound->Muted(); }
-Shared<IDisposable> BasicTemplateGameManager::MuteSound() { return sound->Mute(); }
+Shared<BasicTemplateGameManager::SoundMute> BasicTemplateGameManager::MuteSound() { return sound->Mute(); }
 void BasicTemplateGameManager::Unmute(const IDisposable& token) { sound->Unmute(token); }
 
 Ref<StandaloneTemplateInitialiser> StandaloneTemplateGameManager::GetTemplateInitialiser() const {

@@ -5,6 +5,7 @@
 #include "framework/foundation/version_number.h"
 #include "template/game/base_template_game_manager.h"
 #include "template/game/sale_types.h"
+#include "template/game/token_set.h"
 
 namespace Zelvoran {
 class AssetManager;
@@ -149,8 +150,13 @@ public:
     /// Whether the three repeating reminders have been scheduled.
     bool ScheduledReminderNotifications() const;
 
+    /// A hold of the busy panel, from `SetBusy`.
+    using BusyBlocker = TokenSet::Token;
+    /// A hold of the silence, from `MuteSound`.
+    using SoundMute = TokenSet::Token;
+
     /// Covers the game until the token is disposed; dropping it releases nothing. `message` is a localisation key.
-    [[nodiscard]] Shared<IDisposable> SetBusy(bool solid, const std::optional<std::string>& message = {});
+    [[nodiscard]] Shared<BusyBlocker> SetBusy(bool solid, const std::optional<std::string>& message = {});
     void UnsetBusy(const IDisposable& token);
     bool Busy() const;
 
@@ -233,7 +239,7 @@ public:
     void SetSoundVolume(float value);
     bool SoundMuted() const;
     /// Silences everything until the token is disposed; dropping it releases nothing.
-    [[nodiscard]] Shared<IDisposable> MuteSound();
+    [[nodiscard]] Shared<SoundMute> MuteSound();
     void Unmute(const IDisposable& token);
 
 protected:

@@ -33,7 +33,7 @@ void BusyScreen::Load(Ui::UiManager& uiManager, const Shared<IAssetHandle>& pare
     uiManager.Load<BusyPanel>("uiscene_busy", {this, loaded}, parentHandle);
 }
 
-Shared<IDisposable> BusyScreen::Hold(bool solid, const std::optional<std::string>& message) {
+Shared<TokenSet::Token> BusyScreen::Hold(bool solid, const std::optional<std::string>& message) {
     if (!Busy()) busyPanel->SetVisible(true);
     if (solid) busyPanel->SetSolid(true);
     if (message) busyPanel->SetMessage(*message);

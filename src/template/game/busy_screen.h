@@ -35,7 +35,7 @@ public:
     const Ref<BusyPanel>& GetPanel() const { return busyPanel; }
 
     bool Busy() const { return !busyBlockerSet.Empty(); }
-    Shared<IDisposable> Hold(bool solid, const std::optional<std::string>& message);
+    Shared<TokenSet::Token> Hold(bool solid, const std::optional<std::string>& message);
     void Release(const IDisposable& token) { busyBlockerSet.Release(token); }
 
 private:

@@ -24,22 +24,22 @@ void SaleCalendar::SetTable(const Shared<MetaDataStorageSale>& value) {
     if (table || !value || !value->Valid()) return;
     table = value;
     for (const auto& row : table->GetDataStorage<MetaDataStorageSaleIap>()) {
-        if (!row->disabled) saleIapMap.Add(row->id, {row->id, row->iap, row->replaceIap});
+        if (!row->disabled) cachedSaleIapMap.Add(row->id, {row->id, row->iap, row->replaceIap});
     }
     for (const Entry& entry : table->GetDataStorage<MetaDataStorageSaleEntry>()) {
-        if (saleIapMap.Contains(entry->iapId)) saleEntrySet.push_back(entry);
+        if (cachedSaleIapMap.Contains(entry->iapId)) cachedSaleEntrySet.push_back(entry);
     }
     BuildBundles();
 }
 
 void SaleCalendar::BuildBundles() {
-    std::vector<Entry> byStart = saleEntrySet;
+    std::vector<Entry> byStart = cachedSaleEntrySet;
     std::ranges::stable_sort(byStart, {}, [](const Entry& entry) { return entry->StartDate(); });
     for (const Entry& entry : byStart) {
         const auto bundle =
-            std::ranges::find_if(saleBundleSet, [&](const SaleBundle& one) { return one.Matches(entry); });
-        if (bundle == saleBundleSet.end()) {
-            saleBundleSet.emplace_back(entry);
+            std::ranges::find_if(cachedSaleBundleSet, [&](const SaleBundle& one) { return one.Matches(entry); });
+        if (bundle == cachedSaleBundleSet.end()) {
+            cachedSaleBundleSet.emplace_back(entry);
         } else {
             bundle->Add(entry);
         }
@@ -47,7 +47,7 @@ void SaleCalendar::BuildBundles() {
 }
 
 std::vector<SaleCalendar::Entry> SaleCalendar::BestCampaign(double now) const {
-    std::vector<Entry> activeSaleSet = saleEntrySet;
+    std::vector<Entry> activeSaleSet = cachedSaleEntrySet;
     std::erase_if(activeSaleSet, [&](const Entry& entry) { return disabled || !entry->Active(now); });
     if (activeSaleSet.empty()) return activeSaleSet;
     const Entry best = *std::ranges::max_element(activeSaleSet, {}, [](const Entry& entry) { return entry->repeat; });
@@ -66,7 +66,7 @@ bool SaleCalendar::Update(double now) {
 
 std::optional<double> SaleCalendar::EndTime(double now) const {
     if (activeSaleMap.empty()) return std::nullopt;
-    for (const SaleBundle& bundle : saleBundleSet) {
+    for (const SaleBundle& bundle : cachedSaleBundleSet) {
         if (bundle.Contains(activeSaleMap.begin()->second)) return bundle.LastEntry->RelativeEndDate(now);
     }
     return std::nullopt;

@@ -38,9 +38,9 @@ public:
     void SetTable(const Shared<MetaDataStorageSale>& value);
     const Shared<MetaDataStorageSale>& Table() const { return table; }
     /// These three leave out the products that are disabled, and their entries.
-    const OrderedMap<std::string, SaleProduct>& SaleIapMap() const { return saleIapMap; }
-    const std::vector<Entry>& SaleEntrySet() const { return saleEntrySet; }
-    const std::vector<SaleBundle>& SaleBundleSet() const { return saleBundleSet; }
+    const OrderedMap<std::string, SaleProduct>& SaleIapMap() const { return cachedSaleIapMap; }
+    const std::vector<Entry>& SaleEntrySet() const { return cachedSaleEntrySet; }
+    const std::vector<SaleBundle>& SaleBundleSet() const { return cachedSaleBundleSet; }
 
     /// True when the active sales have changed.
     bool Update(double now);
@@ -56,9 +56,9 @@ private:
     std::vector<Entry> BestCampaign(double now) const;
 
     Shared<MetaDataStorageSale> table;
-    OrderedMap<std::string, SaleProduct> saleIapMap;
-    std::vector<Entry> saleEntrySet;
-    std::vector<SaleBundle> saleBundleSet;
+    OrderedMap<std::string, SaleProduct> cachedSaleIapMap;
+    std::vector<Entry> cachedSaleEntrySet;
+    std::vector<SaleBundle> cachedSaleBundleSet;
     OrderedMap<std::string, Entry> activeSaleMap;
 };
 

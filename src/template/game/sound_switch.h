@@ -16,8 +16,8 @@ public:
         Apply();
     }
     bool Muted() const { return !soundMuteSet.Empty(); }
-    Shared<IDisposable> Mute() {
-        Shared<IDisposable> token = soundMuteSet.Take();
+    Shared<TokenSet::Token> Mute() {
+        Shared<TokenSet::Token> token = soundMuteSet.Take();
         Apply();
         return token;
     }
