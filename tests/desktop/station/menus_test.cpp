@@ -307,6 +307,17 @@ TEST_F(MenuTest, TheMenuIndexIsKeptAsAsked) {
     EXPECT_TRUE(Menus().IsMenuOpen("Achievements"));
 }
 
+// A menu fills the menu root at its own size, however its template was scaled.
+TEST_F(MenuTest, AMenuIsMadeAtItsOwnSizeToFillTheRoot) {
+    Menus().GetMenuPrefab("Management")->GetTransform().SetLocalScale({2, 2, 2});
+    const Ref<GameMenu> menu = Open("Management");
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->GetTransform().LocalScale(), Vector3(1, 1, 1));
+    const Engine::RectTransform& rect = *menu->GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(rect.AnchorMin(), Vector2(0, 0));
+    EXPECT_EQ(rect.AnchorMax(), Vector2(1, 1));
+}
+
 /// The obstacle course has a camera of its own, which frames it while its menu is up.
 class BuildingCameraTest : public MenuTest {
 public:

@@ -3,8 +3,11 @@
 namespace Zelvoran::Pattern {
 
 ControllerInitialisationWrapper::ControllerInitialisationWrapper(IController& controller,
-                                                                 AsyncExecutorCollection& asyncExecutors)
-    : controller(controller), asyncExecutors(asyncExecutors) {}
+                                                                 AsyncExecutorCollection& asyncExecutors,
+                                                                 Action<IController&> onInitialised)
+    : controller(controller), asyncExecutors(asyncExecutors) {
+    if (onInitialised) this->onInitialised.Add(this, std::move(onInitialised));
+}
 
 void ControllerInitialisationWrapper::SetIsInitialised(bool value) {
     if (!value) return Reset();

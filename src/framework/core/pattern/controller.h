@@ -26,7 +26,8 @@ public:
 
     Event<IController&> onInitialised;
 
-    ControllerInitialisationWrapper(IController& controller, AsyncExecutorCollection& asyncExecutors);
+    ControllerInitialisationWrapper(IController& controller, AsyncExecutorCollection& asyncExecutors,
+                                    Action<IController&> onInitialised = {});
 
     bool IsInitialised() const { return state == State::Initialised; }
     void SetIsInitialised(bool value);
@@ -65,11 +66,11 @@ protected:
     virtual void OnInitialisationComplete() = 0;
 
     void CreateInitialisationWrapper() {
-        initialisationWrapper = MakeShared<ControllerInitialisationWrapper>(*this, this->GetAsynchronousExecutors());
-        initialisationWrapper->onInitialised.Add(this, [this](IController& controller) {
-            OnInitialisationComplete();
-            this->onInitialisationComplete(controller);
-        });
+        initialisationWrapper = MakeShared<ControllerInitialisationWrapper>(
+            *this, this->GetAsynchronousExecutors(), [this](IController& controller) {
+                OnInitialisationComplete();
+                this->onInitialisationComplete(controller);
+            });
     }
 
 private:

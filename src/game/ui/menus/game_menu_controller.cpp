@@ -78,7 +78,10 @@ Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId, bool fil
     const Shared<GameMenu> prefab = GetMenuPrefab(menuId);
     if (!prefab) return nullptr;
     const Ref<GameMenu> menu = Engine::Instantiate(*prefab, {.parent = root});
-    if (fill) menu->GetComponent<Engine::RectTransform>()->Fill();
+    if (fill) {
+        menu->GetTransform().SetLocalScale({1, 1, 1});
+        menu->GetComponent<Engine::RectTransform>()->Fill();
+    }
     menu->Setup(*gameManager);
     return menuInstances.Set(menuId, menu);
 }
