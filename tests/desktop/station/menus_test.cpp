@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/camera/virtual_camera.h"
@@ -254,6 +255,28 @@ TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
     Open("EliteUpgradeMenu");
     EXPECT_FALSE(gain.ActiveInScene());
     EXPECT_TRUE(cell->GetGameObject().FindDescendant("Done")->ActiveInScene());
+}
+
+// Each headquarters cell reads its bonus by the kind of its upgrade: a count, a cut of the costs, or a factor.
+TEST_F(MenuTest, AHeadquartersCellShowsItsBonusByItsKind) {
+    const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
+    const auto textOf = [](const EliteUpgradeCell& cell, const std::string& name) {
+        return cell.GetGameObject().FindDescendant(name)->GetComponentInChildren<Engine::RichLabel>()->Text();
+    };
+    std::set<EliteUpgradeType> kinds;
+    for (const Ref<EliteUpgradeCell>& cell : menu->GetComponentsInChildren<EliteUpgradeCell>()) {
+        const EliteUpgradeType kind = cell->GetEliteUpgradeType();
+        EXPECT_EQ(kind, game->GetTypeFromId(cell->UpgradeId()));
+        kinds.insert(kind);
+        cell->UpdateCell(0.1, 0.05, 100, true, 1, 5);
+        const auto [level, gain] = kind == EliteUpgradeType::Elite_HeliCapacity   ? std::pair("+0", "+0")
+                                   : kind == EliteUpgradeType::Elite_UpgradeCosts ? std::pair("x0.90", "-0.05")
+                                                                                  : std::pair("x1.10", "+0.05");
+        EXPECT_EQ(textOf(*cell, "Level"), level) << EnumName(kind);
+        EXPECT_EQ(textOf(*cell, "Gain"), gain) << EnumName(kind);
+    }
+    EXPECT_TRUE(kinds.contains(EliteUpgradeType::Elite_UpgradeCosts));
+    EXPECT_GT(kinds.size(), 2u);
 }
 
 // A cell that holds buys on a valid press and at each valid repeat until the press ends; its repeat handler goes with

@@ -106,16 +106,16 @@ void EliteUpgradeCell::Describe(Reflect<EliteUpgradeCell>& type) {
 void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour,
                              const std::string& id) {
     Bind(idleGameManager, itemSprite, id, id, "objects");
+    eliteUpgradeType = idleGameManager.GetTypeFromId(id);
 }
 
 void EliteUpgradeCell::UpdateCell(double currentModifier, double nextLevelModifierGain, double cost,
                                   bool isSoftCurrency, int currentLevel, int maxLevel) {
-    const EliteUpgradeType type = gameManager->GetTypeFromId(UpgradeId());
-    if (type == EliteUpgradeType::Elite_HeliCapacity) {
+    if (eliteUpgradeType == EliteUpgradeType::Elite_HeliCapacity) {
         itemLevel->SetText("+" + UiManager::ShortValue(currentModifier, "0"));
         upgradeGainAmountText->SetText("+" + UiManager::ShortValue(nextLevelModifierGain, "0"));
     } else {
-        const bool lowers = type == EliteUpgradeType::Elite_UpgradeCosts;
+        const bool lowers = eliteUpgradeType == EliteUpgradeType::Elite_UpgradeCosts;
         itemLevel->SetText("x" + UiManager::ShortValue(lowers ? 1 - currentModifier : 1 + currentModifier, "0.00"));
         upgradeGainAmountText->SetText((lowers ? "-" : "+") + UiManager::ShortValue(nextLevelModifierGain, "0.00"));
     }

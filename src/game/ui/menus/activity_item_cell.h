@@ -91,12 +91,15 @@ public:
     using ActivityItemCell::UpdateCell;
     void UpdateCell(double currentModifier, double nextLevelModifierGain, double cost, bool isSoftCurrency,
                     int currentLevel, int maxLevel);
+    /// That of the upgrade id given to `Setup`.
+    EliteUpgradeType GetEliteUpgradeType() const { return eliteUpgradeType; }
 
 private:
     void RaiseBuy() override { upgradePressed(UpgradeId()); }
 
     Ref<Engine::RichLabel> upgradeGainAmountText;
     Ref<Engine::Slider> upgradeCompletionSlider;
+    EliteUpgradeType eliteUpgradeType{};
 };
 
 /// An amount in the short form, after the first world's sign for its currency.
