@@ -34,7 +34,9 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     gameManager = idleGameManager;
     OnBannerVisible(gameManager->BannerVisible());
     gameManager->BannerVisibilityHasChanged.Add(this, &MainMenuPanel::OnBannerVisible);
-    SetCounters(false);
+    PanelData->currencyText->SetNumber(gameManager->Currency());
+    PanelData->hardCurrencyText->SetNumber(gameManager->HardCurrency());
+    PanelData->tokensText->SetNumber(gameManager->Tokens());
     settingsDialog = std::make_unique<SettingsDialog>(*this, idleGameManager);
     reviewDialog = std::make_unique<ReviewDialog>(*this, idleGameManager);
     loadGameDialog = std::make_unique<LoadGameDialog>(*this, idleGameManager);
@@ -51,6 +53,7 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     BindButtons();
     // The language row is hidden; its button still works.
     PanelData->settingSelector->UnsetState(SettingsLayout::Language);
+    SetCounters(false);
     PanelData->managerSelector->SetCurrentBooleanState(gameManager->HasManager());
 
     PanelData->eliteUpgradeSelector->SetCurrentBooleanState(true);
