@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "game/world/actions/action_data_graph.h"
 #include "game/world/actions/runtime_action_graph.h"
@@ -145,6 +146,21 @@ TEST_F(WorldTest, ALockedAreaHidesItsInsideBeforeItShowsItsSite) {
     EXPECT_EQ(site->BuildState(), BuildingState::Locked);
     EXPECT_THAT(Engine::Slot<Sightings>().seen, testing::ElementsAre("hide Inside", "show Site"));
     Engine::DestroyNow(site->GetGameObject());
+}
+
+TEST_F(WorldTest, FinishingABuildingLeavesItsStateToTheEconomy) {
+    Engine::Slot<Engine::Content>().Files().Add("stop.template.json", R"({"BusStop": {"areaId": "Area_CQC_01",
+        "entrance": ".", "unlockedParent": "Inside", "lockedParent": "Site"},
+        "children": [{"name": "Inside"}, {"name": "Site", "active": false}]})");
+    const Ref<Building> stop =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("stop"), {})->GetComponent<Building>();
+    stop->Setup(*station);
+    stop->FinishBuilding();
+    EXPECT_EQ(stop->BuildState(), BuildingState::Locked) << "a bus stop never reads its area";
+    EXPECT_TRUE(stop->Built());
+    const std::string key = "Area_CQC_01_world" + std::to_string(station->GameManager()->World()) + "_built";
+    EXPECT_TRUE(station->GetSaveGameManager()->GetBoolean(key));
+    Engine::DestroyNow(stop->GetGameObject());
 }
 
 /// The station without the row of its last area, as a version of the game that has not opened it yet.

@@ -253,6 +253,9 @@ TEST_F(ReflectionTest, QueryResultsAreKeptByIdentity) {
     EXPECT_THAT(result.Fields(), testing::ElementsAre(TypeOf<Officer>().FindField("badge")));
     EXPECT_EQ(&Helper::AttributeHelper::GetReflectionTypeResult(query), &result);
     EXPECT_NE(&Helper::AttributeHelper::GetReflectionTypeResult(Query(query)), &result);
+    const Query byType = Query::Create(TypeOf<Officer>(), typeid(SerialiseName), BindingFlags::All);
+    EXPECT_EQ(Helper::AttributeHelper::GetReflectionTypeResult(byType).Fields(),
+              FieldList{TypeOf<Officer>().FindField("badge")});
 }
 
 TEST_F(ReflectionTest, AKeptQueryResultSelectsAgainEachTimeItIsWalked) {

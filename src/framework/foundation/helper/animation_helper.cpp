@@ -10,7 +10,6 @@ using Engine::ClipState;
 
 Maths::HermiteSpline3 ConvertAnimationToHermiteSpline(ClipPlayer& animation, const std::string& clipName,
                                                       int numSamples) {
-    if (numSamples < 1) throw Base::ArgumentOutOfRangeError("A spline needs at least one sample");
     ClipState& state = animation.State(clipName);
     animation.SetClip(state.clip);
     state.speed = 0;
@@ -19,7 +18,7 @@ Maths::HermiteSpline3 ConvertAnimationToHermiteSpline(ClipPlayer& animation, con
         SampleAnimationNormalizedTime(animation, state, time, false);
         nodes.push_back({animation.GetTransform().Position(), animation.GetTransform().Forward(), time});
     };
-    // The times step by repeated addition, and the last node lies at exactly 1.
+    // The times step by repeated addition, and the last node lies at exactly 1: without samples it is the only one.
     float time = 0;
     for (int index = 0; index < numSamples; ++index, time += 1.f / numSamples) addNode(time);
     addNode(1);

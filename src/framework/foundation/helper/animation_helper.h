@@ -12,7 +12,7 @@ struct ClipState;
 namespace Zelvoran::Helper::AnimationHelper {
 
 /// The path along which the clip takes the player's object, in `numSamples` segments, with its facing as the gradient.
-/// The clip is left selected and playing at speed 0.
+/// Without samples it holds only the end. The clip is left selected and playing at speed 0.
 Maths::HermiteSpline3 ConvertAnimationToHermiteSpline(Engine::ClipPlayer& animation, const std::string& clipName,
                                                       int numSamples);
 

@@ -43,9 +43,13 @@ public:
                               BindingFlags bindingFlags)
         : BaseReflectionTypeQuery(objectType), attributeType(attributeType), bindingFlags(bindingFlags) {}
 
+    static AttributeBindingTypeQuery Create(const Base::TypeInfo& objectType, const std::type_info& attributeType,
+                                            BindingFlags bindingFlags) {
+        return {objectType, attributeType, bindingFlags};
+    }
     template <class TAttribute>
     static AttributeBindingTypeQuery Create(const Base::TypeInfo& objectType, BindingFlags bindingFlags) {
-        return {objectType, typeid(TAttribute), bindingFlags};
+        return Create(objectType, typeid(TAttribute), bindingFlags);
     }
 
     ReflectionTypeResult Result() const override {

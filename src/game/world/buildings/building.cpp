@@ -124,7 +124,6 @@ void Building::SetUpgradeVisualLevel(const std::string& upgradeId, int) {
 
 void Building::FinishBuilding() {
     buildingsController->GetSaveGameManager()->SetBoolean(GetKey("built"), true);
-    buildState = BuildingState::Built;
     RefreshMetadata();
     buildingsController->OnAreaBuilt(EnumName(areaId));
 }

@@ -24,7 +24,10 @@ public:
     /// Shows the newest visual level of one upgrade, with its animation. Lower ones are left as they are. The level
     /// shown is the economy's, whatever `level` says.
     void SetUpgradeVisualLevel(const std::string& upgradeId, int level);
+    /// Stores the built flag and reads the area again: the state itself follows only the economy.
     void FinishBuilding();
+    /// The stored flag is never read back, so every building counts as built.
+    bool Built() const { return true; }
     void ResetQueuesAndActivities();
 
     virtual void JoinBuilding(Character& joiningCharacter);

@@ -134,6 +134,12 @@ TEST_F(SceneHelpersTest, AClipBecomesASplineThroughItsPositions) {
     const Maths::HermiteSpline3 spline = AnimationHelper::ConvertAnimationToHermiteSpline(*player, "drive", 4);
     EXPECT_FLOAT_EQ(spline.Length(), 8);
     EXPECT_FLOAT_EQ(spline.CalculateValue(0.5f).x, 4);
+    for (const int none : {0, -2}) {
+        const Maths::HermiteSpline3 end = AnimationHelper::ConvertAnimationToHermiteSpline(*player, "drive", none);
+        ASSERT_EQ(std::distance(end.begin(), end.end()), 1) << none;
+        EXPECT_EQ(end.begin()->normalisedTime, 1) << none;
+        EXPECT_FLOAT_EQ(end.begin()->value.x, 8) << none;
+    }
 
     AnimationHelper::SampleAnimationTime(*player, player->State("drive"), 1);
     EXPECT_FLOAT_EQ(player->GetTransform().Position().x, 4);
