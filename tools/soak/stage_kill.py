@@ -33,6 +33,8 @@ CONTENTS = "TemplateSaveGameManager_Contents"
 LAUNCHES = "Analytics_Session_Count"
 # The game saves soon after it starts and when it quits; a timed kill that has seen neither asks it to quit.
 TIMED_WAIT_SECONDS = 30
+# How long a clean launch may take to save for the first time.
+FIRST_SAVE_SECONDS = 120
 IN_CREATE = 0x100
 LIBC = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
 
@@ -212,10 +214,16 @@ class Chain:
         self.last = save
 
     def clean_run(self, seconds):
-        """Launches, plays, quits properly and gives how long after the signal the database changed."""
+        """Launches, plays until the game has saved, quits properly and gives how long after the signal the database
+        changed. Nothing is saved until the content has loaded, which on a busy machine may take longer than
+        `seconds`."""
         game = self.launch()
         self.sleep_alive(game, seconds)
         database = self.folder / "preferences.db"
+        waited = 0.0
+        while not database.exists() and waited < FIRST_SAVE_SECONDS:
+            self.sleep_alive(game, 0.5)
+            waited += 0.5
         before = database.stat().st_mtime_ns if database.exists() else None
         started = time.monotonic()
         game.send_signal(signal.SIGTERM)
