@@ -39,18 +39,14 @@ public:
         isEnabled = true;
     }
     TData Apply(const TTime& currentTime, const TData& currentData) override {
-        const Step step = Correct(currentTime, currentData);
-        if (step.hasFinished) isEnabled = false;
-        return step.correctedData;
+        TData correctedData = currentData;
+        if (Apply(currentTime, currentData, correctedData)) isEnabled = false;
+        return correctedData;
     }
 
 protected:
-    struct Step {
-        TData correctedData;
-        bool hasFinished = false;
-    };
-
-    virtual Step Correct(const TTime& currentTime, const TData& currentData) = 0;
+    /// Writes the corrected value, and answers whether the correction has finished.
+    virtual bool Apply(const TTime& currentTime, const TData& currentData, TData& correctedData) = 0;
     virtual TTime CalculateEndTime(const TTime& startTime) const = 0;
     auto CalculateNormalisedTime(const TTime& currentTime) const {
         return startTime.CreateNormalisedTime(endTime, currentTime);

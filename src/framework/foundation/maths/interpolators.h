@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/errors.h"
@@ -61,9 +62,10 @@ public:
     }
     /// A sample goes in front of one of the same time.
     void AddDataPoint(const TTime& time, const TData& data) override {
-        const auto isEarlier = [&](const TimeDataPair& pair) { return pair.time < time; };
-        dataToInterpolate.insert(std::ranges::partition_point(dataToInterpolate, isEarlier), {time, data});
-        if (dataToInterpolate.size() > maxDataPoints) RemoveFirst();
+        TimeDataPair pair{time, data};
+        const auto at = std::lower_bound(dataToInterpolate.begin(), dataToInterpolate.end(), pair);
+        dataToInterpolate.insert(at, std::move(pair));
+        while (dataToInterpolate.size() > maxDataPoints) RemoveFirst();
     }
     void RemoveFirst() {
         if (dataToInterpolate.empty()) throw Base::ArgumentOutOfRangeError("There is no data point to remove");
@@ -78,10 +80,25 @@ public:
     }
 
 protected:
+    /// Ordered by time alone.
     struct TimeDataPair {
         TTime time;
         TData data;
+
+        bool operator<(const TimeDataPair& other) const { return time < other.time; }
     };
+
+    /// Where the diagnostics of `LogIfDifferent` go.
+    virtual void Log(const std::string& message) const = 0;
+    /// Diagnostics for a step between two samples of different times.
+    void LogIfDifferent(const TimeDataPair& from, const TimeDataPair& to, const TTime& /*time*/) const {
+        if (from < to || to < from) Log("Interpolating between samples of different times");
+    }
+    void LogIfDifferent(const TimeDataPair& from, const TimeDataPair& to, const TTime& /*time*/,
+                        const TData& /*result*/, float actualT) const {
+        if (from < to || to < from)
+            Log("Interpolated between samples of different times at " + std::to_string(actualT));
+    }
 
     virtual TData ExtrapolateFromSinglePoint(const TimeDataPair& singlePoint, const TTime& /*currentTime*/) const {
         return singlePoint.data;
@@ -111,6 +128,7 @@ public:
     using Interpolator::Interpolator;
 
 private:
+    void Log(const std::string& /*message*/) const override {}
     Normal Interpolate(const typename Interpolator::TimeDataPair& from, const typename Interpolator::TimeDataPair& to,
                        const TTime& currentTime) const override {
         return Normal::SlerpUnclamped(from.data, to.data,
@@ -127,6 +145,7 @@ public:
     using Interpolator::Interpolator;
 
 private:
+    void Log(const std::string& /*message*/) const override {}
     Base::Quaternion Interpolate(const typename Interpolator::TimeDataPair& from,
                                  const typename Interpolator::TimeDataPair& to,
                                  const TTime& currentTime) const override {
@@ -144,6 +163,7 @@ public:
     using Interpolator::Interpolator;
 
 private:
+    void Log(const std::string& /*message*/) const override {}
     Base::Vector3 Interpolate(const typename Interpolator::TimeDataPair& from,
                               const typename Interpolator::TimeDataPair& to, const TTime& currentTime) const override {
         const Base::Vector3 result =
@@ -166,6 +186,7 @@ public:
     using Interpolator::Interpolator;
 
 private:
+    void Log(const std::string& /*message*/) const override {}
     PositionAndVelocity Interpolate(const typename Interpolator::TimeDataPair& from,
                                     const typename Interpolator::TimeDataPair& to,
                                     const TTime& currentTime) const override {

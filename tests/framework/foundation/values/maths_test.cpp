@@ -169,14 +169,44 @@ TEST(InterpolatorTest, EachKindFollowsItsOwnPath) {
     EXPECT_EQ(turn.Interpolate({3}) * Normal::forward, Normal::left);
 }
 
+/// Hears the diagnostics that the shipped interpolators drop.
+class ListeningLine : public BaseInterpolatorOf<Moment, float> {
+public:
+    using BaseInterpolatorOf::BaseInterpolatorOf;
+    using BaseInterpolatorOf::Interpolate;
+
+    mutable std::vector<std::string> messages;
+
+private:
+    void Log(const std::string& message) const override { messages.push_back(message); }
+    float Interpolate(const TimeDataPair& from, const TimeDataPair& to, const Moment& now) const override {
+        const float t = CalculateNormalisedTimeValue(from, to, now);
+        const float result = from.data + (to.data - from.data) * t;
+        LogIfDifferent(from, to, now);
+        LogIfDifferent(from, to, now, result, t);
+        return result;
+    }
+};
+
+TEST(InterpolatorTest, ReportsOnlyStepsBetweenSamplesOfDifferentTimes) {
+    ListeningLine line({0}, 1);
+    line.AddDataPoint({0}, 3);
+    EXPECT_EQ(line.Interpolate({1}), 1);
+    EXPECT_THAT(line.messages, IsEmpty());
+    line.AddDataPoint({2}, 5);
+    EXPECT_EQ(line.Interpolate({1}), 3);
+    EXPECT_THAT(line.messages, ElementsAre(HasSubstr("different times"), HasSubstr("at 0.5")));
+}
+
 class FadingCorrection : public BaseInterpolatorErrorCorrectionOf<Moment, Vector3> {
     void Reset(const Moment& start, const Vector3& shown, const Vector3& corrected) override {
         BaseInterpolatorErrorCorrectionOf::Reset(start, shown, corrected);
         error = shown - corrected;
     }
-    Step Correct(const Moment& now, const Vector3& data) override {
+    bool Apply(const Moment& now, const Vector3& data, Vector3& corrected) override {
         const float progress = CalculateNormalisedTime(now).normalisedValue;
-        return {Lerp(data + error, data, progress), progress >= 1};
+        corrected = Lerp(data + error, data, progress);
+        return progress >= 1;
     }
     Moment CalculateEndTime(const Moment& start) const override { return {start.seconds + 2}; }
 
