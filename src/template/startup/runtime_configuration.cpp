@@ -102,7 +102,6 @@ void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("continueBannerSettingSet", &RuntimeConfiguration::continueBannerSettingSet);
     type.Field("launchBannerSettingSet", &RuntimeConfiguration::launchBannerSettingSet);
     type.Field("orientation", &RuntimeConfiguration::orientation);
-    type.Field("loadEditorSaveGame", &RuntimeConfiguration::loadEditorSaveGame);
     type.Field("launchBannerSetting", &RuntimeConfiguration::launchBannerSetting);
     type.Field("menuBannerSetting", &RuntimeConfiguration::menuBannerSetting);
     type.Field("gameBannerSetting", &RuntimeConfiguration::gameBannerSetting);
@@ -111,6 +110,7 @@ void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("tenjinApiKey", &RuntimeConfiguration::tenjinApiKey);
     type.Field("advertConfiguration", &RuntimeConfiguration::advertConfiguration);
     type.Field("singular", &RuntimeConfiguration::singular);
+    type.Field("appsFlyer", &RuntimeConfiguration::appsFlyer);
     type.Field("experimentDefaults", &RuntimeConfiguration::experimentDefaults);
     type.Field("gameSettings", &RuntimeConfiguration::gameSettings);
 }

@@ -130,11 +130,11 @@ public:
         std::string apiSecret;
     };
 
-    /// A second attribution service's key. No setting holds it: the game reports to one service only.
+    /// A second attribution service's key. It is set in the configuration; none is built in.
     struct AppsFlyerConfiguration {
         static void Describe(Reflect<AppsFlyerConfiguration>& type);
 
-        std::string developerKey = "Q4tVw9LrB2nXe7KcH3mPzA";
+        std::string developerKey;
     };
 
     static constexpr const char* RuntimeConfigurationName = "configuration/runtimeconfiguration";
@@ -177,7 +177,6 @@ public:
     bool continueBannerSettingSet = false;
     bool launchBannerSettingSet = false;
     Orientation orientation = Orientation::Portrait;
-    bool loadEditorSaveGame = false;
     BannerSetting launchBannerSetting = BannerSetting::Default;
     BannerSetting menuBannerSetting = BannerSetting::Default;
     BannerSetting gameBannerSetting = BannerSetting::Default;
@@ -186,6 +185,7 @@ public:
     std::string tenjinApiKey;
     AdvertConfiguration advertConfiguration;
     SingularConfiguration singular;
+    AppsFlyerConfiguration appsFlyer;
     TemplateExperimentDefaults experimentDefaults;
     GameSettingsConfiguration gameSettings;
 };

@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <cctype>
-
 #include "engine/text/rich_label.h"
 #include "engine/ui/button.h"
 #include "framework/foundation/device/locale.h"
@@ -64,13 +61,13 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     Mount("content");
     AddFile("bare.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash"})");
     AddFile("keyed.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash",
-        "deepLinkSchemePrefix": "St", "deepLinkIdentifier": "ationHOUSE",
+        "deepLinkSchemePrefix": "St", "deepLinkIdentifier": "ationHOUSE", "appsFlyer": {"developerKey": "k1"},
         "singular": {"apiKey": "k2", "apiSecret": "s2"}, "advertConfiguration": {"noInterstitialSegmentList": []}})");
     auto& files = Engine::Slot<Engine::Content>();
 
     const auto bare = files.Load<RuntimeConfiguration>("bare");
-    for (const std::string* credential :
-         {&bare->singular.apiKey, &bare->singular.apiSecret, &bare->facebookReferrerKey}) {
+    for (const std::string* credential : {&bare->appsFlyer.developerKey, &bare->singular.apiKey,
+                                          &bare->singular.apiSecret, &bare->facebookReferrerKey}) {
         EXPECT_EQ(*credential, "") << "no service key is built in";
     }
     EXPECT_EQ(bare->DeepLinkScheme(), "");
@@ -80,11 +77,8 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     EXPECT_EQ(segments.front(), "uspaying");
     EXPECT_EQ(segments.back(), "rowengaging");
 
-    const std::string developerKey = RuntimeConfiguration::AppsFlyerConfiguration().developerKey;
-    EXPECT_EQ(developerKey.size(), 22u);
-    EXPECT_TRUE(std::ranges::all_of(developerKey, [](unsigned char c) { return std::isalnum(c); })) << developerKey;
-
     const auto keyed = files.Load<RuntimeConfiguration>("keyed");
+    EXPECT_EQ(keyed->appsFlyer.developerKey, "k1");
     EXPECT_EQ(keyed->singular.apiSecret, "s2");
     EXPECT_EQ(keyed->DeepLinkScheme(), "stationhouse");
     EXPECT_TRUE(keyed->DeepLinkSchemeValid());
@@ -99,7 +93,6 @@ TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) 
         "nadsApiKey": "n", "mixpanelToken": "m", "applicationIdentfierPrefix": "com.", "deepLinkIdentifierWhitelist": ["a"],
         "googleAppId": "g", "googleLeaderboardId": "l", "bannerPosition": "Top", "bannerVisibility": "OnlyInMenu",
         "continueBannerSettingSet": true, "launchBannerSettingSet": true, "orientation": "Landscape",
-        "loadEditorSaveGame": true,
         "launchBannerSetting": "Top", "menuBannerSetting": "Disabled", "gameBannerSetting": "Bottom",
         "continueBannerSetting": "Top", "tenjinApiKey": "j",
         "gameSettings": {"neverDisplayLogo": true, "showSettings": false, "enableMusic": true}})");
@@ -112,7 +105,6 @@ TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) 
     EXPECT_EQ(bare->orientation, Configuration::Orientation::Portrait);
     EXPECT_EQ(bare->menuBannerSetting, Configuration::BannerSetting::Default);
     EXPECT_EQ(bare->mixpanelToken, "");
-    EXPECT_FALSE(bare->loadEditorSaveGame);
     const GameSettingsConfiguration& settings = bare->gameSettings;
     EXPECT_THAT((std::vector{settings.neverDisplayLogo, settings.firstSessionOnlyLogo, settings.disableLogoAfterPlay,
                              settings.disableScoreDisplay, settings.autoStartGame, settings.autoRestartGame,
@@ -126,7 +118,6 @@ TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) 
     EXPECT_EQ(full->menuBannerSetting, Configuration::BannerSetting::Disabled);
     EXPECT_THAT(full->deepLinkIdentifierWhitelist, ElementsAre("a"));
     EXPECT_EQ(full->tenjinApiKey, "j");
-    EXPECT_TRUE(full->loadEditorSaveGame);
     EXPECT_TRUE(full->gameSettings.neverDisplayLogo && full->gameSettings.enableMusic);
     EXPECT_FALSE(full->gameSettings.showSettings);
 }
