@@ -102,6 +102,7 @@ void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("continueBannerSettingSet", &RuntimeConfiguration::continueBannerSettingSet);
     type.Field("launchBannerSettingSet", &RuntimeConfiguration::launchBannerSettingSet);
     type.Field("orientation", &RuntimeConfiguration::orientation);
+    type.Field("loadEditorSaveGame", &RuntimeConfiguration::loadEditorSaveGame);
     type.Field("launchBannerSetting", &RuntimeConfiguration::launchBannerSetting);
     type.Field("menuBannerSetting", &RuntimeConfiguration::menuBannerSetting);
     type.Field("gameBannerSetting", &RuntimeConfiguration::gameBannerSetting);

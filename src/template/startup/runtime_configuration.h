@@ -177,6 +177,7 @@ public:
     bool continueBannerSettingSet = false;
     bool launchBannerSettingSet = false;
     Orientation orientation = Orientation::Portrait;
+    bool loadEditorSaveGame = false;
     BannerSetting launchBannerSetting = BannerSetting::Default;
     BannerSetting menuBannerSetting = BannerSetting::Default;
     BannerSetting gameBannerSetting = BannerSetting::Default;

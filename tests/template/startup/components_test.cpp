@@ -93,6 +93,7 @@ TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) 
         "nadsApiKey": "n", "mixpanelToken": "m", "applicationIdentfierPrefix": "com.", "deepLinkIdentifierWhitelist": ["a"],
         "googleAppId": "g", "googleLeaderboardId": "l", "bannerPosition": "Top", "bannerVisibility": "OnlyInMenu",
         "continueBannerSettingSet": true, "launchBannerSettingSet": true, "orientation": "Landscape",
+        "loadEditorSaveGame": true,
         "launchBannerSetting": "Top", "menuBannerSetting": "Disabled", "gameBannerSetting": "Bottom",
         "continueBannerSetting": "Top", "tenjinApiKey": "j",
         "gameSettings": {"neverDisplayLogo": true, "showSettings": false, "enableMusic": true}})");
@@ -105,6 +106,7 @@ TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) 
     EXPECT_EQ(bare->orientation, Configuration::Orientation::Portrait);
     EXPECT_EQ(bare->menuBannerSetting, Configuration::BannerSetting::Default);
     EXPECT_EQ(bare->mixpanelToken, "");
+    EXPECT_FALSE(bare->loadEditorSaveGame);
     const GameSettingsConfiguration& settings = bare->gameSettings;
     EXPECT_THAT((std::vector{settings.neverDisplayLogo, settings.firstSessionOnlyLogo, settings.disableLogoAfterPlay,
                              settings.disableScoreDisplay, settings.autoStartGame, settings.autoRestartGame,
@@ -118,6 +120,7 @@ TEST_F(TemplateComponentsTest, TheConfigurationTakesEverySettingAGameMayAuthor) 
     EXPECT_EQ(full->menuBannerSetting, Configuration::BannerSetting::Disabled);
     EXPECT_THAT(full->deepLinkIdentifierWhitelist, ElementsAre("a"));
     EXPECT_EQ(full->tenjinApiKey, "j");
+    EXPECT_TRUE(full->loadEditorSaveGame);
     EXPECT_TRUE(full->gameSettings.neverDisplayLogo && full->gameSettings.enableMusic);
     EXPECT_FALSE(full->gameSettings.showSettings);
 }
