@@ -14,6 +14,8 @@ public:
     std::string LanguageCode() const override { return activeLanguageCode; }
     std::string ConvertLocalisationText(const std::string& key) const override;
 
+    /// Picks the locale's language when both tables and the list of names have it, else the default, for both tables.
+    void UpdateLanguage();
     /// Call it after the player's choice has been given to `Locale`.
     void LanguageChanged() { UpdateLanguage(); }
     /// A change takes effect at the next `LanguageChanged`.
@@ -27,8 +29,6 @@ protected:
     void OnInitialise() override;
 
 private:
-    void UpdateLanguage();
-
     Shared<LocalisationDataStorage> templateLocalisationData;
     Shared<LocalisationDataStorage> gameLocalisationData;
     std::string activeLanguage;

@@ -23,6 +23,12 @@ TEST_F(LanguageTest, OffersOnlyListedLanguagesOfBothTablesAndPrefersTheGamesText
         data->LanguageChanged();
         EXPECT_EQ(data->ConvertLocalisationText("shop") + " " + data->ConvertLocalisationText("yes"), texts);
     }
+
+    // A language that is no longer offered falls back to the default at the next choice.
+    data->SupportedLanguages().Remove("de");
+    Locale::SetLanguage("de");
+    data->UpdateLanguage();
+    EXPECT_EQ(data->Language() + " " + data->ConvertLocalisationText("shop"), "en Armoury");
 }
 
 TEST_F(LanguageTest, ATableOfTranslationsAddsALanguageToTheKeysThatEachAssetHas) {

@@ -140,12 +140,9 @@ class UiEnablePopulator : public UiPopulatorOf<UiDataStorageNodeEnable> {
 public:
     static void Describe(Reflect<UiEnablePopulator>& type) {
         DescribeNode(type, "enableData");
-        type.Field("enableGameObject", &UiEnablePopulator::enableGameObject);
+        type.Field("enableGameObject", &UiEnablePopulator::enableGameObject).Expected();
     }
 
-    void OnAfterLoad() override {
-        if (!enableGameObject) enableGameObject = GetGameObject();
-    }
     /// The template's copy may have been switched off by the template's own node, and must start all the same.
     void Register(const Shared<UiDataStorageNode>& node) override {
         UiPopulatorOf::Register(node);

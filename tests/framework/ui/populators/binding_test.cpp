@@ -14,12 +14,13 @@ using ::testing::HasSubstr;
 TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByTheCheck) {
     AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
         {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
-        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}]})");
+        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"}]})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": "Fader", "UiCanvasGroupPopulator": "nodes#fade"})", "Fader' needs a CanvasGroup"},
         {R"({"name": "Mover", "UiTransformPopulator": "nodes#place"})", "Mover' needs a RectTransform"},
         {R"({"name": "Lost", "CanvasGroup": {}, "UiCanvasGroupPopulator": {}})", "needs 'canvasGroupData'"},
         {R"({"name": "Bare", "UiSelectorPopulatorEnable": "nodes#which"})", "needs 'stateList'"},
+        {R"({"name": "Switch", "UiEnablePopulator": "nodes#shown"})", "needs 'enableGameObject'"},
     };
     std::vector<std::string> names;
     for (size_t index = 0; index < std::size(cases); ++index) {
@@ -45,7 +46,7 @@ TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByThe
 TEST_F(PopulatorTest, AnObserverSwitchesItsOwnObjectBackOn) {
     OpenNodes(
         R"({"type": "UiDataStorageNodeEnable", "name": "badge"}, {"type": "UiDataStorageNodeCanvas", "name": "sheet"})",
-        R"({"name": "Badge", "UiEnablePopulator": "ui/panel#badge"},
+        R"({"name": "Badge", "UiEnablePopulator": {"enableData": "ui/panel#badge", "enableGameObject": "."}},
                  {"name": "Sheet", "Canvas": {"sortingOrder": 3}, "UiCanvasPopulator": "ui/panel#sheet"})");
     auto& enabled = Node<UiDataStorageNodeEnable>("badge")->enabledSelf;
     enabled.SetValue(false);
@@ -127,8 +128,8 @@ TEST_F(PopulatorTest, EachEntryOfAListHasItsOwnTrimmedCopyAndLocator) {
                   "children": [
                    {"name": "Row", "active": false, "UiCellPopulator": "ui/panel#row",
                     "PrefabTrimmer": {"destroyObjectList": ["Extra"], "cellDereferenceList": ["."]},
-                    "children": [{"name": "Star", "UiEnablePopulator": "ui/panel#star"},
-                                 {"name": "Extra", "UiEnablePopulator": "ui/panel#extra"}]},
+                    "children": [{"name": "Star", "UiEnablePopulator": {"enableData": "ui/panel#star", "enableGameObject": "."}},
+                                 {"name": "Extra", "UiEnablePopulator": {"enableData": "ui/panel#extra", "enableGameObject": "."}}]},
                    {"name": "Footer"}]})");
     const auto rows = Node<UiDataStorageNodeList>("rows");
     const auto add = [&](const char* id) { return ui->CloneListElement<UiDataStorageNodeCell>(*panel, *rows, id); };
