@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <concepts>
 
 #include "base/colour.h"
 #include "base/rect.h"
@@ -36,6 +37,15 @@ class ElementValue {
 public:
     ElementValue() = default;
     ElementValue(const Ref<DataValue<T>>& value, T defaultValue) : Default(std::move(defaultValue)), dataValue(value) {}
+    /// A localised text whose default is an authored key, translated through the node value's converter. Throws
+    /// without a node value.
+    ElementValue(const Ref<LocalisationValue>& value,
+                 std::string defaultKey) requires std::same_as<T, LocalisationString>
+        : Default(value->Converter, std::move(defaultKey)), dataValue(value) {}
+    /// A place whose default is the root itself.
+    ElementValue(const Ref<DataValue<T>>& value,
+                 Ref<Engine::RectTransform> root) requires std::same_as<T, RectTransformChild>
+        : Default{std::move(root), {}}, dataValue(value) {}
 
     /// With the old and the new default, before the new one is stored.
     Event<const T&, const T&> onDefaultChanged;

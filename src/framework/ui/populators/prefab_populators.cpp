@@ -40,7 +40,7 @@ public:
 protected:
     void Initialise() override {
         prefab = {this->data->prefab, nullptr};
-        parent = {this->data->parent, {this->template GetComponent<Engine::RectTransform>()}};
+        parent = {this->data->parent, this->template GetComponent<Engine::RectTransform>()};
     }
     virtual void Destroy() { Engine::Destroy(std::exchange(prefabInstance, nullptr)); }
     virtual void Spawn() {

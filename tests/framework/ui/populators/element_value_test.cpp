@@ -4,6 +4,8 @@
 
 #include <limits>
 
+#include "populator_test.h"
+
 namespace Zelvoran::Ui {
 namespace {
 
@@ -25,6 +27,29 @@ TEST(ElementValueTest, ANaNDefaultStaysTheSameExceptInAVector) {
     EXPECT_FALSE(IsAChange(Vector3(1, 0, 0), Vector3(1, 0, 0)));
     EXPECT_TRUE(IsAChange(2.0f, 3.0f));
     EXPECT_TRUE(IsAChange(Rect{0, nan, 1, 1}, Rect{0, nan, 1, 2}));
+}
+
+struct Translator : ILocalisationConverter, Tracked {
+    std::string Language() const override { return "en"; }
+    std::string LanguageCode() const override { return "en"; }
+    std::string ConvertLocalisationText(const std::string& key) const override { return "<" + key + ">"; }
+};
+
+using ElementValueDefaultTest = PopulatorTest;
+
+TEST_F(ElementValueDefaultTest, AnAuthoredKeyOrRootBecomesTheDefault) {
+    Translator translator;
+    LocalisationValue text;
+    text.Initialise(&translator);
+    const ElementValue<LocalisationString> label(&text, "loc_title");
+    EXPECT_EQ(label.Default.Key(), "loc_title");
+    EXPECT_EQ(label.Value().Value(), "<loc_title>");
+    EXPECT_THROW(ElementValue<LocalisationString>(Ref<LocalisationValue>(), "loc_title"), Base::Error);
+
+    DataValue<RectTransformChild> place;
+    const Ref<Engine::RectTransform> root = GameObject::Create("Holder")->AddComponent<Engine::RectTransform>();
+    const ElementValue<RectTransformChild> parent(&place, root);
+    EXPECT_EQ(parent.Value(), (RectTransformChild{root, ""}));
 }
 
 }
