@@ -33,7 +33,7 @@ CONTENTS = "TemplateSaveGameManager_Contents"
 LAUNCHES = "Analytics_Session_Count"
 # The game saves soon after it starts and when it quits; a timed kill that has seen neither asks it to quit.
 TIMED_WAIT_SECONDS = 30
-# How long a clean launch may take to save for the first time.
+# How long a launch may take to save for the first time.
 FIRST_SAVE_SECONDS = 120
 IN_CREATE = 0x100
 LIBC = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
@@ -177,7 +177,9 @@ class Chain:
         watch = Appearance(folder, test)
         try:
             game = self.launch()
-            made = watch.wait(LATEST_KILL_SECONDS)
+            # The game first writes once its content has loaded, which on a busy machine may take a while; a quit
+            # before that writes nothing.
+            made = watch.wait(FIRST_SAVE_SECONDS)
             if made is None and game.poll() is None:
                 game.send_signal(signal.SIGTERM)
                 made = watch.wait(TIMED_WAIT_SECONDS)
