@@ -84,6 +84,20 @@ def read_cloud_copy(folder):
         raise Failure(f"the cloud copy is not whole: {error}") from None
 
 
+def has_saved(database):
+    """Whether the running game has written its saved game, read through SQLite's own locks."""
+    if not database.exists():
+        return False
+    try:
+        connection = sqlite3.connect(f"file:{database}?mode=ro", uri=True, timeout=5)
+        try:
+            return connection.execute("SELECT 1 FROM preferences WHERE key = ?", (CONTENTS,)).fetchone() is not None
+        finally:
+            connection.close()
+    except sqlite3.Error:
+        return False
+
+
 def read_save(folder, inspection):
     """The saved game as the next launch would find it, read from a copy so that the game does its own recovery."""
     if inspection.exists():
@@ -222,8 +236,9 @@ class Chain:
         game = self.launch()
         self.sleep_alive(game, seconds)
         database = self.folder / "preferences.db"
+        # The database is opened at once, but the saved game is written into it only after the content has loaded.
         waited = 0.0
-        while not database.exists() and waited < FIRST_SAVE_SECONDS:
+        while not has_saved(database) and waited < FIRST_SAVE_SECONDS:
             self.sleep_alive(game, 0.5)
             waited += 0.5
         before = database.stat().st_mtime_ns if database.exists() else None
