@@ -8,6 +8,7 @@
 #include "engine/scene/probe.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
@@ -318,6 +319,23 @@ TEST_F(CrimeTest, TheVanStandsClearOfTheBreachBarInEverySet) {
         crimes.MissionOver();
         Run(4);
     }
+}
+
+// An open dialog of the display dims the card with the rest of the game, and a tap on the card meets the dialog.
+TEST_F(CrimeTest, TheCardLiesUnderAnOpenDialog) {
+    Finger().Tap(*Engine::FindObject("Display")->FindChild("Canvas/Spin/Button"));
+    Run(1);
+    const Ref<GameObject> wheel = Engine::FindObject("Wheel");
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(Reported(90));
+    EXPECT_LT(Engine::FindObject("CrimeUi")->GetComponent<Engine::Canvas>()->SortingOrder(),
+              wheel->GetComponent<Engine::Canvas>()->SortingOrder());
+    const Rect card =
+        Engine::FindObject("SlideIn")->FindDescendant("Card")->GetComponent<Engine::RectTransform>()->ScreenBounds();
+    Finger().Tap(Vector2(card.x + card.width / 2, card.y + card.height / 2));
+    Run(1);
+    EXPECT_EQ(crimes.CurrentState(), CrimeState::NotificationDisplayed);
+    EXPECT_TRUE(wheel->ActiveInScene());
 }
 
 // The card can be tapped while a menu is open, and the report that it opens must not come up behind that menu.
