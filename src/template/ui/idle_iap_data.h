@@ -33,7 +33,7 @@ class UiDataStorageNodeBounce;
           managerPriority, specialOfferPriority)                                                                      \
     NODES(Ui::UiDataStorageNodePrefab, specialOfferPrefab)                                                            \
     NODES(Ui::UiDataStorageNodeTimer, specialOfferTimer, freeGoldTimer)                                               \
-    NODES(Ui::UiDataStorageNodeEnable, bannerEnable)                                                                  \
+    NODES(Ui::UiDataStorageNodeEnable, bannerEnable, specialOfferSoftEnable)                                          \
     NODES(Ui::UiDataStorageNodeLayoutElement, bannerLayoutElement)
 
 #define STORE_TILE_NODES(NODES)                                                  \

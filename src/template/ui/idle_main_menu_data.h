@@ -61,7 +61,7 @@ class UiDataStorageNodeNamedSpriteValue;
     NODES(Ui::UiDataStorageNodeCell, nonConsumableButtonCell, languageCell)                                           \
     NODES(Ui::UiDataStorageNodeEnable, menuButtonEnable, campaignNoAdvertsEnable, campaignCustomiseAllEnable,         \
           earnSoftCurrencyEnable, earnHardCurrencyEnable, managerButtonEnable, campaignBonusEnable,                   \
-          campaignAdvertEnable, prestigeBadgeEnable)                                                                  \
+          campaignAdvertEnable, prestigeBadgeEnable, specialOfferSoftEnable)                                          \
     NODES(Ui::UiDataStorageNodeImage, menuButtonIcon, nonConsumableCellImage, tournamentTimerImage)                   \
     NODES(Ui::UiDataStorageNodeTimer, multiplierAdvertDuration, multiplierTimer, specialOfferTimer,                   \
           shieldedPlayerTimer, tournamentTimerText)                                                                   \

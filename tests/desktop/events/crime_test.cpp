@@ -4,9 +4,12 @@
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/probe.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/notification_request_popup.h"
 #include "game/world/buildings/building.h"
@@ -286,6 +289,53 @@ TEST_F(CrimeTest, TheCardStaysUnderItsOpenReportUntilItIsAnswered) {
     EXPECT_TRUE(card());
     crimes.Deploy();
     EXPECT_FALSE(card());
+}
+
+// The van parks where it leaves the breach's bar in the clear, in every set, so the bar reads against the street.
+TEST_F(CrimeTest, TheVanStandsClearOfTheBreachBarInEverySet) {
+    for (const CrimeEnvironment set :
+         {CrimeEnvironment::Residential, CrimeEnvironment::Warehouse, CrimeEnvironment::Bank}) {
+        crimes.DebugGoToDeployment(set);
+        Run(3.5);
+        GameObject& van = *crimes.CurrentCrime()->GetGameObject().FindDescendant("Van");
+        const Bounds bounds = van.GetComponent<Engine::Renderer>()->GetBounds();
+        Vector2 low(1e9f), high(-1e9f);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vector3 extents = bounds.Extents();
+            const Vector3 point =
+                bounds.centre + Vector3(corner & 1 ? extents.x : -extents.x, corner & 2 ? extents.y : -extents.y,
+                                        corner & 4 ? extents.z : -extents.z);
+            low = glm::min(low, Drawn(point));
+            high = glm::max(high, Drawn(point));
+        }
+        const std::array<Vector3, 4> bar = Engine::FindObject("CrimeUi")
+                                               ->FindDescendant("Progress")
+                                               ->GetComponent<Engine::RectTransform>()
+                                               ->WorldCorners();
+        const bool apart = high.x < bar[0].x || low.x > bar[2].x || high.y < bar[0].y || low.y > bar[2].y;
+        EXPECT_TRUE(apart) << EnumName(set) << ": the van is drawn from " << low.x << "," << low.y << " to " << high.x
+                           << "," << high.y << ", the bar from " << bar[0].x << "," << bar[0].y << " to " << bar[2].x
+                           << "," << bar[2].y;
+        crimes.MissionOver();
+        Run(4);
+    }
+}
+
+// An open dialog of the display dims the card with the rest of the game, and a tap on the card meets the dialog.
+TEST_F(CrimeTest, TheCardLiesUnderAnOpenDialog) {
+    Finger().Tap(*Engine::FindObject("Display")->FindChild("Canvas/Spin/Button"));
+    Run(1);
+    const Ref<GameObject> wheel = Engine::FindObject("Wheel");
+    ASSERT_TRUE(wheel);
+    ASSERT_TRUE(Reported(90));
+    EXPECT_LT(Engine::FindObject("CrimeUi")->GetComponent<Engine::Canvas>()->SortingOrder(),
+              wheel->GetComponent<Engine::Canvas>()->SortingOrder());
+    const Rect card =
+        Engine::FindObject("SlideIn")->FindDescendant("Card")->GetComponent<Engine::RectTransform>()->ScreenBounds();
+    Finger().Tap(Vector2(card.x + card.width / 2, card.y + card.height / 2));
+    Run(1);
+    EXPECT_EQ(crimes.CurrentState(), CrimeState::NotificationDisplayed);
+    EXPECT_TRUE(wheel->ActiveInScene());
 }
 
 // The card can be tapped while a menu is open, and the report that it opens must not come up behind that menu.

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/rect_transform.h"
@@ -224,19 +225,55 @@ TEST_F(MenuTest, TheManagementMenuUnlocksOnlyWhatCanBePaidAtThePress) {
     EXPECT_FALSE(Menus().MenuOpen());
 }
 
-// German details run to two lines: each fits its cell and keeps clear of the bar under it.
-TEST_F(MenuTest, TheHeadquartersDetailsFitAboveTheirBarsInGerman) {
-    game->SetLanguage("de");
-    const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
-    const auto cells = menu->GetComponentsInChildren<EliteUpgradeCell>();
-    ASSERT_GE(cells.size(), 3u);
-    for (const Ref<EliteUpgradeCell>& cell : cells) {
-        const Engine::GameObject& row = cell->GetGameObject();
-        Engine::RichLabel& detail = *row.FindDescendant("Detail")->GetComponent<Engine::RichLabel>();
-        const Rect text = detail.GetRectTransform().ScreenBounds();
-        const Rect bar = row.FindDescendant("Bar")->GetComponent<Engine::RectTransform>()->ScreenBounds();
-        EXPECT_TRUE(detail.Generated().Fits()) << detail.Text();
-        EXPECT_GE(text.y, bar.y + bar.height) << detail.Text();
+// A title shrinks to fit its header and keeps clear of the close button, in either language, also the long ones that
+// a caller sets.
+TEST_F(MenuTest, EveryTitleKeepsClearOfItsCloseButton) {
+    const auto check = [](const GameMenu& menu, const std::string& what) {
+        const Engine::GameObject& header = *menu.GetGameObject().FindDescendant("Header");
+        Engine::RichLabel& title = *header.FindDescendant("Title")->GetComponentInChildren<Engine::RichLabel>();
+        const Rect text = title.GetRectTransform().ScreenBounds();
+        const Rect close = header.FindDescendant("Close")->GetComponent<Engine::RectTransform>()->ScreenBounds();
+        EXPECT_TRUE(title.Generated().Fits()) << what << ": " << title.Text();
+        // The outline and the shadow reach past the letters; a finger's breadth stays between.
+        EXPECT_GE(close.x - (text.x + text.width), 0.02f * Engine::Camera::Main()->PixelWidth())
+            << what << ": " << title.Text();
+    };
+    for (const std::string language : {"en", "de"}) {
+        game->SetLanguage(language);
+        for (const std::string menuId : {"Management", "EliteUpgradeMenu", "Achievements"}) {
+            const Ref<GameMenu> menu = Open(menuId);
+            check(*menu, language + " " + menuId);
+            menu->Close();
+            Run(1);
+        }
+        for (const std::string title : {"offline_suggestion_title", "spin_suggestion_title"}) {
+            game->ShowEnableNotificationsRequest(title, "offline_suggestion_body", "enable_button");
+            Run(1);
+            check(*Menus().CurrentMenu(), language + " " + title);
+            Menus().CurrentMenu()->Close();
+            Run(1);
+        }
+    }
+}
+
+// A detail takes one line and keeps clear of the bar under it: a second line would sit on the bar, in either language.
+TEST_F(MenuTest, TheHeadquartersDetailsFitAboveTheirBars) {
+    for (const std::string language : {"en", "de"}) {
+        game->SetLanguage(language);
+        const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
+        const auto cells = menu->GetComponentsInChildren<EliteUpgradeCell>();
+        ASSERT_GE(cells.size(), 3u);
+        for (const Ref<EliteUpgradeCell>& cell : cells) {
+            const Engine::GameObject& row = cell->GetGameObject();
+            Engine::RichLabel& detail = *row.FindDescendant("Detail")->GetComponent<Engine::RichLabel>();
+            const Rect text = detail.GetRectTransform().ScreenBounds();
+            const Rect bar = row.FindDescendant("Bar")->GetComponent<Engine::RectTransform>()->ScreenBounds();
+            EXPECT_TRUE(detail.Generated().Fits()) << language << ": " << detail.Text();
+            EXPECT_EQ(detail.Generated().LineCount(), 1) << language << ": " << detail.Text();
+            EXPECT_GE(text.y, bar.y + bar.height) << language << ": " << detail.Text();
+        }
+        menu->Close();
+        Run(1);
     }
 }
 

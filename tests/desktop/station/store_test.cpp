@@ -420,6 +420,29 @@ TEST_F(StoreContentTest, EveryCountdownOfASaleCountsToItsEnd) {
         EXPECT_EQ(countdown->EndTime, game->ActiveSaleEndTime());
 }
 
+// A grant of nothing is not shown: the drive gives gems alone, so neither its tile in the store nor its dialog on the
+// display has a line of cash; an offer that does pay cash shows it in both.
+TEST_F(StoreContentTest, AnOffersLineOfCashIsShownOnlyWhenItGrantsCash) {
+    for (const bool paysCash : {false, true}) {
+        if (paysCash) {
+            Edit("tables/special_offers.csv", ",true,60,86400,0,300,", ",true,60,86400,5000,300,");
+            LaunchEdited();
+        }
+        StartOffer();
+        game->ShowIapStorePanel(Template::IapPanelSection::Top);
+        game->GetHud().Cast<Template::MainMenuPanel>()->PanelData->specialOfferButton->pressedAction();
+        Run(1);
+        const Ref<GameObject> tile =
+            Engine::FindObject("Store")->FindChild("Canvas/Shop/Window/Shelves")->FindDescendant("Offer");
+        const Ref<GameObject> dialog = Engine::FindObject("OfferDialog");
+        ASSERT_TRUE(tile && dialog);
+        EXPECT_EQ(tile->FindDescendant("Cash")->ActiveInScene(), paysCash);
+        EXPECT_EQ(dialog->FindDescendant("Cash")->ActiveInScene(), paysCash);
+        EXPECT_TRUE(tile->FindDescendant("Gems")->ActiveInScene());
+        game->SetIapVisible(false);
+    }
+}
+
 // The last offer, a one-off, runs out while its payment clears: it is paid and its area opens, though no offer is left.
 TEST_F(StoreContentTest, AOneOffOfferThatRunsOutWhilePaymentClearsIsGrantedOnceAndOpensItsArea) {
     std::ofstream(content.Path() / "tables/special_offers.csv", std::ios::trunc)

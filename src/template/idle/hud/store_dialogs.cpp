@@ -55,6 +55,8 @@ void StoreDialogs::OnSpecialOffer(const Shared<SpecialOffer>& offer) {
     nodes->specialOfferTimer->SetEndTime(std::trunc(now + offer->duration - gameManager->TimeSinceSpecialOfferStart()));
     nodes->specialOfferHardText->SetNumber(offer->hardCurrency);
     nodes->specialOfferSoftText->SetNumber(offer->currency);
+    // An offer of gems alone grants no cash, so its dialog shows no line of cash.
+    nodes->specialOfferSoftEnable->enabledSelf.SetValue(nodes->specialOfferSoftText->number != 0);
     const auto ended = std::make_shared<EventToken>();
     *ended = gameManager->SpecialOfferHasEnded.Add(
         this, Action<const Shared<SpecialOffer>&>([this, ended](const Shared<SpecialOffer>&) {

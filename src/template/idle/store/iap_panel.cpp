@@ -270,6 +270,8 @@ void IapPanel::ShowSpecialOffer(const Shared<SpecialOffer>& offer) {
     PanelData->specialOfferPrice->text.SetValue(IapManager().ProductCost(offer->iap));
     PanelData->specialOfferHardText->SetNumber(offer->hardCurrency);
     PanelData->specialOfferSoftText->SetNumber(offer->currency);
+    // An offer of gems alone grants no cash, so its tile shows no line of cash.
+    PanelData->specialOfferSoftEnable->enabledSelf.SetValue(PanelData->specialOfferSoftText->number != 0);
     const EventToken buy =
         PanelData->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { BuySpecialOffer(offer); }));
     const auto ended = std::make_shared<std::pair<EventToken, EventToken>>(buy, EventToken());
