@@ -233,6 +233,16 @@ TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManage
     EXPECT_EQ(shown, 2);
 }
 
+using TrackingWindowsInAGameTest = Testing::RuntimeTest;
+
+TEST_F(TrackingWindowsInAGameTest, ASavedTextThatIsNoListIsNoWindowsWithoutAnError) {
+    for (const char* saved : {"[{", "999999999999999999999999999999", "{\"EpochHour\": 3}", "\"text\""}) {
+        TrackingWindowList windows(saved);
+        EXPECT_EQ(windows.ToJson(), "[]") << saved;
+    }
+    EXPECT_THAT(TakeCaughtErrors(), testing::IsEmpty());
+}
+
 TEST(TrackingWindows, StartAfreshFromADamagedTextAndKeepAWeek) {
     TrackingWindowList windows("[{");
     for (const int hour : {1000, 1001, 1001, 1168}) windows.Count(hour);

@@ -10,10 +10,23 @@ void TrackingWindow::Describe(Reflect<TrackingWindow>& type) {
     type.Field("RewardedCount", &TrackingWindow::RewardedCount);
 }
 
-// The text comes from the save, so its counts may be anything; sums stop at the limit of an integer.
-TrackingWindowList::TrackingWindowList(const std::string& json)
-    : windows(JsonDotNetHelper::DeserialiseObject<std::vector<TrackingWindow>>(json).value_or(
-          std::vector<TrackingWindow>())) {
+namespace {
+
+// The text comes from the save, so it may be anything: what cannot be read is no windows, as a new game has.
+std::vector<TrackingWindow> SavedWindows(const std::string& json) {
+    try {
+        return JsonDotNetHelper::DeserialiseObject<std::vector<TrackingWindow>>(json, false, JsonTypeHandling::Auto,
+                                                                                true)
+            .value_or(std::vector<TrackingWindow>());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+}
+
+// Saved counts may be anything; sums stop at the limit of an integer.
+TrackingWindowList::TrackingWindowList(const std::string& json) : windows(SavedWindows(json)) {
     for (TrackingWindow& window : windows) window.RewardedCount = std::max(window.RewardedCount, 0);
 }
 
