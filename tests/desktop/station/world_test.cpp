@@ -101,17 +101,19 @@ TEST_F(WorldTest, AStationMountsFlagsTimesAndEndsItsSessionThroughItsGraph) {
     EXPECT_NEAR(drill->CurrentTime(), 0.5f, 0.15f) << "the time counted from the timer's start to the session's end";
 }
 
+// A graph that engages in its area's activity, and then once more.
+constexpr const char* engageTwice = R"({"steps": [
+        {"label": "engage", "do": "EngageInActivity"},
+        {"do": "ChangeCounter", "id": "engaged", "counterType": "Character", "operation": "Increment", "value": 1},
+        {"do": "CheckCounter", "id": "engaged", "type": "Character", "check": "Equals", "value": 2, "True": "done", "False": "engage"},
+        {"label": "done", "do": "EndGraph"}]})";
+
 // On its second visit the node must walk to the entrance again, or the character is never sent on.
 TEST_F(WorldTest, AGraphThatComesBackToEngageInActivityIsLetThroughAtTheEntranceAgain) {
     UnlockCombat();
     game->Upgrade("lanes", combat, false);
     const Ref<Character> recruit = FirstRecruit();
-    recruit->InterruptActions(Graph("twice", R"({"steps": [
-        {"label": "engage", "do": "EngageInActivity"},
-        {"do": "ChangeCounter", "id": "engaged", "counterType": "Character", "operation": "Increment", "value": 1},
-        {"do": "CheckCounter", "id": "engaged", "type": "Character", "check": "Equals", "value": 2, "True": "done", "False": "engage"},
-        {"label": "done", "do": "EndGraph"}]})"),
-                              Area(combat), nullptr);
+    recruit->InterruptActions(Graph("twice", engageTwice), Area(combat), nullptr);
     EXPECT_TRUE(RunUntil(60, [&] { return recruit->LocalCounters().GetOr("engaged") == 2; }));
 }
 
@@ -123,12 +125,7 @@ TEST_F(WorldTest, ASecondEngageSendsTheRecruitOnToTheActivityThatAlreadyHasIt) {
     drill->Setup(Area(combat));
     Area(combat).Activities().front()->SetBusy(true);
     const Ref<Character> recruit = FirstRecruit();
-    recruit->InterruptActions(Graph("again", R"({"steps": [
-        {"label": "engage", "do": "EngageInActivity"},
-        {"do": "ChangeCounter", "id": "engaged", "counterType": "Character", "operation": "Increment", "value": 1},
-        {"do": "CheckCounter", "id": "engaged", "type": "Character", "check": "Equals", "value": 2, "True": "done", "False": "engage"},
-        {"label": "done", "do": "EndGraph"}]})"),
-                              Area(combat), nullptr);
+    recruit->InterruptActions(Graph("again", engageTwice), Area(combat), nullptr);
     ASSERT_TRUE(RunUntil(60, [&] { return recruit->LocalCounters().GetOr("engaged") == 2; }));
     EXPECT_EQ(drill->CurrentCharacters().size(), 1u);
     EXPECT_TRUE(RunUntil(20, [&] { return recruit->DistanceTo(drill->GetTransform().Position()) < 0.6f; }));

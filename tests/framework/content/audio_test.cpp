@@ -41,6 +41,16 @@ public:
     float Value(const std::string& mixer, const std::string& parameter) const {
         return *audio->GetMixer(mixer)->GetFloat(parameter);
     }
+    /// Starts, with the clip "chime" loaded in a cache of its own.
+    Shared<AssetManagement::AssetCache> StartWithChimeCached() {
+        Start();
+        const auto cache = AssetManagement::AssetCache::Create(*initialiser);
+        AssetManagement::AssetNameGathering names;
+        names.Add("chime");
+        cache->LoadAssets(names, {});
+        RunFrames(3);
+        return cache;
+    }
     void StartMusic() {
         std::vector<MusicAudioClipProperties> tracks;
         for (const std::string name : {"theme", "jingle"}) {
@@ -137,12 +147,7 @@ TEST_F(AudioManagerTest, ARequestedSoundPlaysToItsEndOnTheEffectsGroup) {
 }
 
 TEST_F(AudioManagerTest, ASoundFromAnAssetCacheStartsAtOnce) {
-    Start();
-    const auto cache = AssetManagement::AssetCache::Create(*initialiser);
-    AssetManagement::AssetNameGathering names;
-    names.Add("chime");
-    cache->LoadAssets(names, {});
-    RunFrames(3);
+    const auto cache = StartWithChimeCached();
     ASSERT_TRUE(cache->Contains("chime"));
 
     AudioClipProperties chime("chime", 0);
@@ -184,12 +189,7 @@ public:
 };
 
 TEST_F(AudioManagerTest, ALocatorHandsOutTheSourceThatPlays) {
-    Start();
-    const auto cache = AssetManagement::AssetCache::Create(*initialiser);
-    AssetManagement::AssetNameGathering names;
-    names.Add("chime");
-    cache->LoadAssets(names, {});
-    RunFrames(3);
+    const auto cache = StartWithChimeCached();
 
     SpeakerLocator fromCache(Hierarchy::HierarchyHelper::CreateGameObject("speaker"));
     AudioClipProperties chime("chime", 0);

@@ -4,12 +4,20 @@
 namespace Zelvoran::Ui {
 namespace {
 
-TEST_F(PopulatorTest, ASortOutlastsEveryChangeOfTheList) {
-    OpenNodes(R"({"type": "UiDataStorageNodeList", "name": "rows", "order": {"name": "order"},
-                  "element": {"type": "UiDataStorageNodeCell", "name": "row"}})",
-              R"({"name": "Rows", "UiListOrderPopulator": "ui/panel#order",
-                  "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "order": "."},
-                  "children": [{"name": "Row", "UiCellPopulator": "ui/panel#row"}]})");
+class ListOrderTest : public PopulatorTest {
+public:
+    // A list of cells named "rows", drawn by "Rows" in the order of its sort.
+    void OpenSortedRows() {
+        OpenNodes(R"({"type": "UiDataStorageNodeList", "name": "rows", "order": {"name": "order"},
+                      "element": {"type": "UiDataStorageNodeCell", "name": "row"}})",
+                  R"({"name": "Rows", "UiListOrderPopulator": "ui/panel#order",
+                      "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "order": "."},
+                      "children": [{"name": "Row", "UiCellPopulator": "ui/panel#row"}]})");
+    }
+};
+
+TEST_F(ListOrderTest, ASortOutlastsEveryChangeOfTheList) {
+    OpenSortedRows();
     const auto rows = Node<UiDataStorageNodeList>("rows");
     const auto add = [&](const char* id) { return ui->CloneListElement<UiDataStorageNodeCell>(*panel, *rows, id); };
     // In the order in which the sort has already seen a change that the list has yet to act on.
@@ -30,12 +38,8 @@ TEST_F(PopulatorTest, ASortOutlastsEveryChangeOfTheList) {
     EXPECT_EQ(shown(), "abc") << "an entry that came and went within a frame";
 }
 
-TEST_F(PopulatorTest, ASortThatRunsAheadOfItsListMovesNothingAndTriesAgain) {
-    OpenNodes(R"({"type": "UiDataStorageNodeList", "name": "rows", "order": {"name": "order"},
-                  "element": {"type": "UiDataStorageNodeCell", "name": "row"}})",
-              R"({"name": "Rows", "UiListOrderPopulator": "ui/panel#order",
-                  "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "order": "."},
-                  "children": [{"name": "Row", "UiCellPopulator": "ui/panel#row"}]})");
+TEST_F(ListOrderTest, ASortThatRunsAheadOfItsListMovesNothingAndTriesAgain) {
+    OpenSortedRows();
     const auto rows = Node<UiDataStorageNodeList>("rows");
     auto& sort = The<UiListOrderPopulator>("Rows");
     auto& list = The<UiListPopulator>("Rows");
