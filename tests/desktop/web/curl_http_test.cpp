@@ -169,6 +169,14 @@ TEST_F(CurlHttpTest, BoundsEveryTransferAndSaysWhatWentWrongInItsOwnWords) {
         EXPECT_EQ(response.error, fault.told) << fault.request.url;
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << fault.request.url;
     }
+    // A connection that is never taken ends at the limit on connecting, far below the transfer's own.
+    const UnansweredPort unanswered;
+    http.longestMilliseconds = 60'000;
+    http.connectMilliseconds = 200;
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse response = Fetch({.url = unanswered.Url("/"), .stallMilliseconds = 0});
+    EXPECT_EQ(response.error, "The server did not answer in time");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "big"));
     http.mostBodyBytes = 2000;
     EXPECT_EQ(Fetch({server.Url("/big")}).body.size(), 2000u);
