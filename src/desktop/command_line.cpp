@@ -1,12 +1,97 @@
 #include "desktop/command_line.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include "base/build_facts.h"
 #include "base/errors.h"
 
 namespace Desktop {
 namespace {
+
+using Base::ArgumentError;
+
+/// The option that a word such as "--content" or "--content=x" names, if any.
+const CLI::Option* Named(const CLI::App& app, const std::string& word) {
+    const std::string name = word.starts_with("--") ? word.substr(0, word.find('=')) : word;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->nonpositional() && option->check_name(name)) return option;
+    }
+    return nullptr;
+}
+
+/// Help and the version are answered whatever else the line holds, as the parser does.
+bool AsksForAnswer(const CLI::App& app, const std::vector<std::string>& words) {
+    for (const std::string& word : words) {
+        if (word == "--") return false;
+        const CLI::Option* option = Named(app, word);
+        if (option && (option == app.get_help_ptr() || option == app.get_version_ptr())) return true;
+    }
+    return false;
+}
+
+/// The parser's own texts for these name its internals ("At Most 1 required but received 2"), and it takes the word
+/// after an option as its value even when that word is the next option.
+void RequireShape(const CLI::App& app, const std::vector<std::string>& words) {
+    std::map<const CLI::Option*, int> given;
+    std::vector<std::string> loose;
+    bool onlyLoose = false;
+    for (size_t at = 0; at < words.size(); ++at) {
+        const std::string& word = words[at];
+        if (onlyLoose || word == "-" || !word.starts_with("-")) {
+            loose.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            onlyLoose = true;
+            continue;
+        }
+        const size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
+        const std::string name = word.substr(0, equals);
+        const CLI::Option* option = Named(app, word);
+        if (!option) throw ArgumentError(fmt::format("{} is not an option of {} (see --help)", name, app.get_name()));
+        if (option->get_items_expected_max() == 0) {
+            const std::string value = equals == std::string::npos ? "true" : word.substr(equals + 1);
+            if (value != "true" && value != "false") {
+                throw ArgumentError(
+                    fmt::format("{} is a switch: give it alone, or =true or =false (see --help)", name));
+            }
+            continue;
+        }
+        std::string value;
+        if (equals != std::string::npos) {
+            value = word.substr(equals + 1);
+        } else if (at + 1 < words.size() && words[at + 1] != "--" && !Named(app, words[at + 1])) {
+            value = words[++at];
+        }
+        if (value.empty()) {
+            // The form as --help shows it, without the checks that follow it there.
+            const std::string form = option->get_type_name();
+            throw ArgumentError(fmt::format("{} is missing its {} (see --help)", name, form.substr(0, form.find(':'))));
+        }
+        if (++given[option] == 2)
+            throw ArgumentError(fmt::format("{} is given twice; give it once (see --help)", name));
+    }
+
+    size_t taken = 0;
+    for (const CLI::Option* slot :
+         app.get_options([](const CLI::Option* option) { return !option->nonpositional(); })) {
+        const std::string name = slot->get_name(true);
+        if (taken == loose.size()) {
+            if (slot->get_required())
+                throw ArgumentError(fmt::format("{} is missing its {} (see --help)", app.get_name(), name));
+            continue;
+        }
+        if (loose[taken].empty()) throw ArgumentError(fmt::format("The {} is empty (see --help)", name));
+        taken += static_cast<size_t>(std::max(slot->get_items_expected_max(), 1));
+    }
+    if (taken < loose.size()) {
+        throw ArgumentError(
+            fmt::format("\"{}\" is one word too many for {} (see --help)", loose[taken], app.get_name()));
+    }
+}
 
 /// An option whose value has a `Parse` of its own.
 template <class Value>
@@ -41,15 +126,27 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     app.add_option("LINK", settings.launchLink, "A link to open the game with");
 
     try {
-        app.parse(count, arguments);
+        ParseOptions(app, count, arguments);
     } catch (const CLI::CallForHelp&) {
         line.answer = app.help();
     } catch (const CLI::CallForVersion& version) {
         line.answer = std::string(version.what()) + "\n";
-    } catch (const CLI::ParseError& error) {
-        throw Base::ArgumentError(std::string(error.what()) + " (see --help)");
     }
     return line;
+}
+
+void ParseOptions(CLI::App& app, int count, const char* const* arguments) {
+    const std::vector<std::string> words(arguments + std::min(count, 1), arguments + count);
+    if (!AsksForAnswer(app, words)) RequireShape(app, words);
+    try {
+        app.parse(count, arguments);
+    } catch (const CLI::Success&) {
+        throw;
+    } catch (const CLI::ValidationError& error) {
+        throw ArgumentError(std::string(error.what()) + " (see --help)");
+    } catch (const CLI::ParseError&) {
+        throw ArgumentError(fmt::format("{} cannot read this command line (see --help)", app.get_name()));
+    }
 }
 
 }

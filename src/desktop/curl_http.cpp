@@ -63,6 +63,46 @@ const Curl& Library() {
     return library;
 }
 
+/// "64 MB" for a whole number of megabytes, and otherwise in bytes.
+std::string SizeText(int64_t bytes) {
+    if (bytes >= 1 << 20 && bytes % (1 << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1 << 10 && bytes % (1 << 10) == 0) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+/// libcurl's own texts speak of its internals ("Received HTTP/0.9 when not allowed", "transfer closed with 99000 bytes
+/// remaining"); these say what went wrong as the player can take it. `answered` tells whether a status line arrived.
+std::string Describe(CURLcode code, const std::string& url, bool answered, int64_t mostBodyBytes) {
+    const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+    switch (code) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return answered ? "The answer did not arrive in time" : "The server did not answer in time";
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY: return "The server's name is not known";
+        case CURLE_COULDNT_CONNECT: return "The server cannot be reached";
+        case CURLE_PARTIAL_FILE: return "The answer was cut short";
+        case CURLE_GOT_NOTHING: return "The server closed the connection without an answer";
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR: return "The connection broke";
+        case CURLE_WEIRD_SERVER_REPLY: return "The server's answer is not HTTP";
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            if (!isWeb && !url.starts_with("file://")) return "Only http, https and file addresses can be fetched";
+            return answered ? "The address redirects to one that cannot be fetched" : "The server's answer is not HTTP";
+        case CURLE_URL_MALFORMAT: return "The address is not a usable URL";
+        case CURLE_TOO_MANY_REDIRECTS: return "The address redirects too many times";
+        case CURLE_FILESIZE_EXCEEDED: return "The answer is larger than " + SizeText(mostBodyBytes);
+        // Also what libcurl gives for a header line longer than it takes.
+        case CURLE_OUT_OF_MEMORY: return "The answer is too large";
+        case CURLE_FILE_COULDNT_READ_FILE:
+        case CURLE_READ_ERROR: return "The file cannot be read";
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE: return "The server's certificate cannot be trusted";
+        case CURLE_SSL_CONNECT_ERROR: return "A secure connection to the server cannot be made";
+        case CURLE_BAD_CONTENT_ENCODING: return "The answer's compression is damaged";
+        default: return "The transfer failed (web error " + std::to_string(static_cast<int>(code)) + ")";
+    }
+}
+
 /// A line break would let the text add headers of its own.
 void RequireOneLine(const std::string& text) {
     if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
@@ -74,8 +114,8 @@ void RequireOneLine(const std::string& text) {
 
 class CurlHttp::Transfer : public HttpTransfer {
 public:
-    Transfer(HttpRequest request, Completion completion)
-        : request(std::move(request)), completion(std::move(completion)) {}
+    Transfer(HttpRequest request, Completion completion, Limits limits)
+        : request(std::move(request)), completion(std::move(completion)), limits(limits) {}
 
     void Abort() override {
         hasEnded = true;
@@ -100,7 +140,7 @@ public:
     void End(CURLcode code) {
         if (code != CURLE_OK) {
             return Fail(code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::TimedOut : HttpOutcome::Error,
-                        errorText[0] ? errorText : Library().easy_strerror(code));
+                        Describe(code, request.url, Info<long>(CURLINFO_RESPONSE_CODE) != 0, limits.mostBodyBytes));
         }
         if (std::exchange(hasEnded, true)) return;
         progress = 1;
@@ -161,7 +201,9 @@ private:
         // Header names keep the case the server gave them only over HTTP/1, and services read some by exact name.
         Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(request.timeoutMilliseconds, 0)));
-        Set(CURLOPT_ERRORBUFFER, errorText);
+        Set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::max(limits.connectMilliseconds, 0)));
+        // Refuses early an answer whose length is known; `OnBody` counts the others.
+        Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.mostBodyBytes));
         Set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
         Set(CURLOPT_WRITEDATA, this);
         Set(CURLOPT_HEADERFUNCTION, &Transfer::OnHeader);
@@ -194,6 +236,11 @@ private:
     static size_t OnBody(char* bytes, size_t, size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         if (transfer.hasEnded) return 0;
+        transfer.bodyBytes += static_cast<int64_t>(count);
+        if (transfer.bodyBytes > transfer.limits.mostBodyBytes) {
+            transfer.Fail(HttpOutcome::Error, "The answer is larger than " + SizeText(transfer.limits.mostBodyBytes));
+            return 0;
+        }
         try {
             if (transfer.download) {
                 transfer.download->Append({bytes, count});
@@ -208,8 +255,17 @@ private:
     }
 
     static size_t OnHeader(char* bytes, size_t, size_t count, void* self) {
-        HttpHeaders& headers = static_cast<Transfer*>(self)->response.headers;
+        auto& transfer = *static_cast<Transfer*>(self);
         const std::string_view line(bytes, count);
+        // Each answer of a redirect counts afresh.
+        if (line.starts_with("HTTP/")) transfer.headerBytes = 0;
+        transfer.headerBytes += static_cast<int64_t>(count);
+        if (transfer.headerBytes > transfer.limits.mostHeaderBytes) {
+            const std::string limit = SizeText(transfer.limits.mostHeaderBytes);
+            transfer.Fail(HttpOutcome::Error, "The answer's headers are larger than " + limit);
+            return 0;
+        }
+        HttpHeaders& headers = transfer.response.headers;
         if (line.starts_with("HTTP/")) {
             // What came before belonged to a redirect.
             headers.clear();
@@ -239,10 +295,12 @@ private:
     HttpRequest request;
     Completion completion;
     HttpResponse response;
+    Limits limits;
     std::optional<PendingFile> download;
     CURL* easy = nullptr;
     curl_slist* headerLines = nullptr;
-    char errorText[CURL_ERROR_SIZE] = "";
+    int64_t bodyBytes = 0;
+    int64_t headerBytes = 0;
     bool hasEnded = false;
     float progress = 0;
     curl_off_t bytesMoved = -1;
@@ -274,8 +332,12 @@ Shared<HttpTransfer> CurlHttp::Send(HttpRequest request, Completion completion) 
         (request.stallMilliseconds <= 0 || request.stallMilliseconds > longestStallMilliseconds)) {
         request.stallMilliseconds = longestStallMilliseconds;
     }
+    if (request.timeoutMilliseconds <= 0 || request.timeoutMilliseconds > longestMilliseconds) {
+        request.timeoutMilliseconds = longestMilliseconds;
+    }
     void* const started = Multi();
-    const auto transfer = MakeShared<Transfer>(std::move(request), std::move(completion));
+    const auto transfer = MakeShared<Transfer>(std::move(request), std::move(completion),
+                                               Limits{connectMilliseconds, mostBodyBytes, mostHeaderBytes});
     transfers.push_back(transfer);
     transfer->Start(started);
     return transfer;

@@ -16,9 +16,22 @@ public:
 
     /// Shortens the stall limit of every request to this, when it is above 0.
     int longestStallMilliseconds = 0;
+    /// Bounds every request, also one that asks for no limit, so that a server that trickles never holds a transfer
+    /// for ever.
+    int longestMilliseconds = 10 * 60'000;
+    int connectMilliseconds = 15'000;
+    /// A larger answer fails rather than taking the memory or the disk: a film address may name an endless file.
+    int64_t mostBodyBytes = 64 << 20;
+    /// Of all the header lines of one answer.
+    int64_t mostHeaderBytes = 64 << 10;
 
 private:
     class Transfer;
+    struct Limits {
+        int connectMilliseconds;
+        int64_t mostBodyBytes;
+        int64_t mostHeaderBytes;
+    };
 
     /// Started at the first request: the library and those it uses for secure connections touch a few megabytes
     /// when they start, which a game that makes no request never needs. Throws `IoError`.

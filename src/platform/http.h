@@ -22,9 +22,9 @@ struct HttpRequest {
     std::string method = "GET";
     HttpHeaders headers;
     std::string body;
-    /// Limits the whole transfer; 0 for no limit.
+    /// Limits the whole transfer; 0 for the longest that the web client allows, which also bounds a longer limit.
     int timeoutMilliseconds = 0;
-    /// Limits each spell in which no byte moves; 0 for no limit.
+    /// Limits each spell in which no byte moves; 0 for no limit but the whole transfer's.
     int stallMilliseconds = 60'000;
     /// When set, the body goes to this file instead of the response. The file is replaced only by a whole body with a
     /// successful status; missing folders are created.

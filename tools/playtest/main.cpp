@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <mutex>
 
 #include "base/text.h"
+#include "desktop/command_line.h"
 #include "player.h"
 #include "screen_reader.h"
 #include "support/platform/temporary_folder.h"
@@ -89,11 +91,23 @@ int Play(const Desktop::Settings& settings, const std::string& name, std::istrea
 }
 
 template <class Value>
-Value Parsed(const std::string& text) {
+Value Parsed(const std::string& name, const std::string& form, const std::string& text) {
     const std::optional<Value> value = Value::Parse(text);
-    if (!value) throw CLI::ValidationError("\"" + text + "\" is not usable (see --help)");
+    if (!value) throw CLI::ValidationError(name, "\"" + text + "\" is not a usable " + form);
     return *value;
 }
+
+struct Seed {
+    uint64_t value = 0;
+
+    static std::optional<Seed> Parse(const std::string& text) {
+        Seed seed;
+        const char* const end = text.data() + text.size();
+        const auto [stop, fault] = std::from_chars(text.data(), end, seed.value);
+        if (fault != std::errc() || stop != end) return std::nullopt;
+        return seed;
+    }
+};
 
 }
 
@@ -113,23 +127,40 @@ int main(int count, char** arguments) {
         ->type_name("DIR");
     app.add_option("--cloud-dir", settings.cloudFolder, "A folder that stands in for cloud saves")->type_name("DIR");
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { settings.size = Playtest::Parsed<ScreenSize>(text); },
+           "--size",
+           [&](const std::string& text) { settings.size = Playtest::Parsed<ScreenSize>("--size", "WxH", text); },
            "The screen's size in pixels")
         ->type_name("WxH");
     app.add_option_function<std::string>(
-           "--locale", [&](const std::string& text) { settings.locale = Playtest::Parsed<Locale>(text); },
+           "--locale",
+           [&](const std::string& text) { settings.locale = Playtest::Parsed<Locale>("--locale", "ll-RR", text); },
            "Language and region")
         ->type_name("ll-RR");
     app.add_option("--link", settings.launchLink, "A link that the game is opened with")->type_name("TEXT");
-    app.add_option("--seed", settings.seed, "Decides the game's luck and the monkey's moves")->type_name("N");
-    app.add_option("SCRIPT", script, "One command a line; - is the standard input")
-        ->required()
-        ->check(CLI::IsMember({"-"}) | CLI::ExistingFile);
-    CLI11_PARSE(app, count, arguments);
+    app.add_option_function<std::string>(
+           "--seed",
+           [&](const std::string& text) {
+               settings.seed = Playtest::Parsed<Playtest::Seed>("--seed", "N", text).value;
+           },
+           "Decides the game's luck and the monkey's moves")
+        ->type_name("N");
+    app.add_option("SCRIPT", script, "One command a line; - is the standard input")->required();
+    try {
+        ParseOptions(app, count, arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", app.help());
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 
     if (script == "-") return Playtest::Play(settings, "input", std::cin);
+    // A folder opens as a stream that holds nothing.
     std::ifstream file(script);
-    if (file) return Playtest::Play(settings, script, file);
+    if (std::error_code unreadable; file && !std::filesystem::is_directory(script, unreadable)) {
+        return Playtest::Play(settings, script, file);
+    }
     fmt::print(stderr, "playtest: {} cannot be read\n", script);
     return EXIT_FAILURE;
 }

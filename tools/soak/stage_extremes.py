@@ -1,5 +1,6 @@
-"""Extremes: balances up to 1e300 and beyond, a wall clock set years on or back, and a screen resized to extremes while
-a menu is open. The game must stay readable and playable: no crash, no caught error, no number that is not one."""
+"""Extremes: balances up to 1e300 and beyond, a wall clock set years on or back, a screen resized to extremes while
+a menu is open, and command lines that are wrong in every way. The game must stay readable and playable: no crash, no
+caught error, no number that is not one, and a command line's fault said in the game's words."""
 import json
 import math
 import os
@@ -9,7 +10,7 @@ import subprocess
 import time
 from concurrent.futures import ThreadPoolExecutor
 
-from scripted import Fault, Playtest, read_save, write_save
+from scripted import UNCLEAR_SIGNS, Fault, Playtest, read_save, write_save
 
 YEAR = 365 * 24 * 3600
 
@@ -45,6 +46,12 @@ MENUS = [("area", "obstacle_course/Tap", "Equipment"), ("build", "Build", "Every
          ("settings", "Settings", "Settings"), ("store", "MoreGems", "The station earns for eight hours")]
 SIZES = ["1x1", "20000x100", "100x20000", "1x20000", "20000x1", "64x64", "1280x720", "540x960"]
 
+# What the command-line parser and the file-system library say in their own words.
+PARSER_TEXTS = ("required", "Could not convert", "not expected", "At Most", "At Least", "filesystem error",
+                "Run with --help", "should not see this")
+# Values that no option takes as they are, or that name an odd folder.
+BAD_VALUES = ["abc", "-1", "0", "1e400", "nan", " ", "a,b", "x" * 100000]
+
 
 def saved_number(value):
     """A saved double as Python reads it: plain, or tagged when it is not finite."""
@@ -79,6 +86,7 @@ class Stage:
             jobs.append(lambda name=name, seconds=seconds, between=between: self.clock(name, seconds, between))
         for name, menu, title in MENUS if not self.short else MENUS[:2]:
             jobs.append(lambda name=name, menu=menu, title=title: self.resize(name, menu, title))
+        jobs += [lambda: self.command_lines("stationhouse"), lambda: self.command_lines("playtest")]
 
         with ThreadPoolExecutor(max_workers=3) as pool:
             done = [pool.submit(job) for job in jobs]
@@ -184,6 +192,53 @@ class Stage:
         if save[UPGRADE_KEY] < self.good_level + 2:
             raise Fault(f"{case}: the upgrade went from level {self.good_level} to {save[UPGRADE_KEY]}")
         self.soak.log(f"{case}: the menu was usable afterwards")
+
+    def command_lines(self, name):
+        """Every option that --help lists, with its value missing, empty, given twice or taken for the next option, a
+        switch given a value, words that are no option and one word too many: each is refused in one line that names
+        the option. Bad values of each option (the long form tries them all) may be taken or refused, but never in the
+        parser's words. The real game checks its content instead of playing, so that a line it takes ends at once."""
+        program = str(self.soak.program(name))
+        place = self.scratch / f"command-line-{name}"
+        place.mkdir()
+        shown = subprocess.run([program, "--help"], capture_output=True, text=True, timeout=60).stdout
+        found = re.findall(r"^\s+(?:-\w,)?(--[\w-]+)( \S+)?", shown, re.M)
+        options = [option for option, _ in found if option not in ("--help", "--version")]
+        values = [option for option, form in found if form and option in options]
+        if len(values) < 3:
+            raise Fault(f"{name}: --help lists too few options: {shown}")
+        # The script comes first, so that an option at the end has no value after it.
+        base, extra = (["--check-content"], ["link", "another"]) if name == "stationhouse" else (["-"], ["another"])
+        refused = [([option], option) for option in values]
+        for option in values:
+            follower = next(other for other in options if other != option)
+            refused += [([option, ""], option), ([option + "="], option), ([option, "a", option, "b"], option),
+                        ([option, follower], option)]
+        refused += [([switch + "=abc"], switch) for switch in options if switch not in values]
+        refused += [(["--bogus"], "--bogus"), (["-x"], "-x"), (extra, "another")]
+        for words, named in refused:
+            line = base + words
+            done = subprocess.run([program] + line, capture_output=True, text=True, errors="replace", timeout=60,
+                                  cwd=place, stdin=subprocess.DEVNULL)
+            said = done.stderr.strip()
+            if done.returncode != 1 or "\n" in said or not said.startswith(f"{name}: ") or named not in said:
+                raise Fault(f"{name} {line}: status {done.returncode}, said {said[:300]!r}")
+            if any(sign in said for sign in PARSER_TEXTS + UNCLEAR_SIGNS):
+                raise Fault(f"{name} {line}: said in a library's words: {said[:300]}")
+        tried = values if not self.short else values[:2]
+        for option in tried:
+            for value in BAD_VALUES if not self.short else BAD_VALUES[:3]:
+                line = base + [option, value]
+                try:
+                    done = subprocess.run([program] + line, capture_output=True, text=True, errors="replace",
+                                          timeout=120, cwd=place, stdin=subprocess.DEVNULL)
+                except subprocess.TimeoutExpired as expired:
+                    raise Fault(f"{name} {option} {value[:20]}: hung") from expired
+                said = done.stderr.strip()
+                if done.returncode not in (0, 1) or any(sign in said for sign in PARSER_TEXTS + UNCLEAR_SIGNS):
+                    raise Fault(f"{name} {option} {value[:20]}: status {done.returncode}, said {said[:300]!r}")
+        self.soak.log(f"command lines of {name}: {len(refused)} refused in its own words, "
+                      f"{len(tried)} options given bad values")
 
 
 # Drives the real window on a virtual display: opens the first area's menu, resizes the window through the extremes and

@@ -64,5 +64,28 @@ TEST_F(PlaytestTest, NamesTheLineThatFailed) {
     }
 }
 
+TEST_F(PlaytestTest, SaysWhatIsWrongWithItsCommandLine) {
+    const std::string script = folder.Path() / "test.play";
+    std::ofstream(script) << "wait 1";
+    const std::string program = std::string(Base::BuildFacts::BuildFolder()) + "/playtest";
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--content", "", script}, "playtest: --content is missing its DIR (see --help)"},
+        {{"--data-dir=", script}, "playtest: --data-dir is missing its DIR (see --help)"},
+        {{"--seed", "abc", script}, "playtest: --seed: \"abc\" is not a usable N (see --help)"},
+        {{"--seed", "1", "--seed", "2", script}, "playtest: --seed is given twice; give it once (see --help)"},
+        {{"--size", "10", script}, "playtest: --size: \"10\" is not a usable WxH (see --help)"},
+        {{}, "playtest: playtest is missing its SCRIPT (see --help)"},
+        {{script, "more"}, "playtest: \"more\" is one word too many for playtest (see --help)"},
+        {{folder.Path()}, "playtest: " + folder.Path().string() + " cannot be read"},
+    };
+    for (const auto& [words, told] : cases) {
+        std::vector<std::string> line = {program};
+        line.insert(line.end(), words.begin(), words.end());
+        Process run(line);
+        EXPECT_EQ(run.ExitCode(), 1) << told;
+        EXPECT_EQ(run.Output(), told + "\n");
+    }
+}
+
 }
 }

@@ -23,6 +23,20 @@ LoopbackServer::Reply Route(const std::string& request) {
     if (request.starts_with("GET /missing")) return LoopbackServer::Answer(404, "no such page");
     if (request.starts_with("GET /moved")) return LoopbackServer::Answer(302, "", "Location: /\r\n");
     if (request.starts_with("GET /trap")) return LoopbackServer::Answer(302, "", "Location: file:///etc/passwd\r\n");
+    if (request.starts_with("GET /old")) return {"hello\r\n"};
+    if (request.starts_with("GET /nothing")) return {""};
+    if (request.starts_with("GET /silent")) return {"", true};
+    if (request.starts_with("GET /long-header"))
+        return LoopbackServer::Answer(200, "", "X: " + std::string(2 << 20, 'a') + "\r\n");
+    if (request.starts_with("GET /many-headers")) {
+        std::string headers;
+        for (int line = 0; line < 100; ++line)
+            headers += "X-" + std::to_string(line) + ": " + std::string(100, 'a') + "\r\n";
+        return LoopbackServer::Answer(200, "", headers);
+    }
+    if (request.starts_with("GET /big")) return LoopbackServer::Answer(200, std::string(2000, 'b'));
+    // Without a length, the body ends when the connection closes.
+    if (request.starts_with("GET /endless")) return {"HTTP/1.1 200 OK\r\n\r\n" + std::string(2000, 'b')};
     return LoopbackServer::Answer(200, "hello", "EC: 7\r\n");
 }
 
@@ -116,6 +130,56 @@ TEST_F(CurlHttpTest, AnAbortIsReportedOnceAndLater) {
     http.Pump();
     ASSERT_EQ(answers.size(), 1);
     EXPECT_EQ(answers[0].outcome, HttpOutcome::Aborted);
+}
+
+TEST_F(CurlHttpTest, BoundsEveryTransferAndSaysWhatWentWrongInItsOwnWords) {
+    http.longestMilliseconds = 300;
+    http.mostBodyBytes = 1000;
+    http.mostHeaderBytes = 4 << 10;
+    struct Case {
+        HttpRequest request;
+        HttpOutcome outcome;
+        std::string told;
+    };
+    const Case cases[] = {
+        {{server.Url("/old")}, HttpOutcome::Error, "The server's answer is not HTTP"},
+        {{server.Url("/cut")}, HttpOutcome::Error, "The answer was cut short"},
+        {{server.Url("/nothing")}, HttpOutcome::Error, "The server closed the connection without an answer"},
+        {{server.Url("/trap")}, HttpOutcome::Error, "The address redirects to one that cannot be fetched"},
+        {{"ftp://127.0.0.1/"}, HttpOutcome::Error, "Only http, https and file addresses can be fetched"},
+        {{server.Url("/long-header")}, HttpOutcome::Error, "The answer is too large"},
+        {{server.Url("/many-headers")}, HttpOutcome::Error, "The answer's headers are larger than 4 KB"},
+        {{server.Url("/big")}, HttpOutcome::Error, "The answer is larger than 1000 bytes"},
+        {{server.Url("/endless")}, HttpOutcome::Error, "The answer is larger than 1000 bytes"},
+        {{"file:///dev/zero"}, HttpOutcome::Error, "The answer is larger than 1000 bytes"},
+        {{.url = server.Url("/big"), .downloadPath = folder.Path() / "big"},
+         HttpOutcome::Error,
+         "The answer is larger than 1000 bytes"},
+        {{.url = server.Url("/silent"), .stallMilliseconds = 0},
+         HttpOutcome::TimedOut,
+         "The server did not answer in time"},
+        {{.url = server.Url("/stall"), .timeoutMilliseconds = 60'000, .stallMilliseconds = 0},
+         HttpOutcome::TimedOut,
+         "The answer did not arrive in time"},
+    };
+    for (const Case& fault : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const HttpResponse response = Fetch(fault.request);
+        EXPECT_EQ(response.outcome, fault.outcome) << fault.request.url;
+        EXPECT_EQ(response.error, fault.told) << fault.request.url;
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << fault.request.url;
+    }
+    // A connection that is never taken ends at the limit on connecting, far below the transfer's own.
+    const UnansweredPort unanswered;
+    http.longestMilliseconds = 60'000;
+    http.connectMilliseconds = 200;
+    const auto started = std::chrono::steady_clock::now();
+    const HttpResponse response = Fetch({.url = unanswered.Url("/"), .stallMilliseconds = 0});
+    EXPECT_EQ(response.error, "The server did not answer in time");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "big"));
+    http.mostBodyBytes = 2000;
+    EXPECT_EQ(Fetch({server.Url("/big")}).body.size(), 2000u);
 }
 
 }

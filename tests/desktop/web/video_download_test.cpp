@@ -155,6 +155,11 @@ TEST_F(VideoDownloadTest, AStreamedAddressPlaysAndAFailedOneIsReported) {
         ASSERT_TRUE(Await([&] { return !Player().IsPlaying(); })) << name;
         EXPECT_THAT(TakeCaughtErrors(), ElementsAre(testing::HasSubstr(name + ".ogv"))) << name;
     }
+    // An endless file stops at the size limit of every download.
+    node->url.SetValue("file:///dev/zero");
+    ASSERT_TRUE(Await([&] { return !Player().IsPlaying(); }));
+    EXPECT_THAT(TakeCaughtErrors(),
+                ElementsAre(testing::EndsWith("file:///dev/zero: The answer is larger than 64 MB")));
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "support/platform/loopback_server.h"
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -76,6 +77,27 @@ void LoopbackServer::Serve() {
         reply.stalls ? stalled.push_back(connection) : void(close(connection));
     }
     for (const int connection : stalled) close(connection);
+}
+
+UnansweredPort::UnansweredPort() : listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    socklen_t size = sizeof address;
+    // The queue holds one connection beyond its length; the kernel drops what comes after it unanswered.
+    if (bind(listener, generic, size) || listen(listener, 0) || getsockname(listener, generic, &size)) {
+        throw Base::IoError("Cannot listen on the loopback interface");
+    }
+    port = ntohs(address.sin_port);
+    for (int filler = 0; filler < 3; ++filler) {
+        const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        connect(connection, generic, size);
+        queued.push_back(connection);
+    }
+}
+
+UnansweredPort::~UnansweredPort() {
+    for (const int connection : queued) close(connection);
+    close(listener);
 }
 
 }

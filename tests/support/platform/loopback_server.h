@@ -39,4 +39,19 @@ private:
     std::thread thread;
 };
 
+/// A port on this machine whose queue of connections is full, so that a new connection waits for an answer that never
+/// comes, as a server that is down behind a firewall does.
+class UnansweredPort {
+public:
+    UnansweredPort();
+    ~UnansweredPort();
+
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+private:
+    int listener = -1;
+    int port = 0;
+    std::vector<int> queued;
+};
+
 }
