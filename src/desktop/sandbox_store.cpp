@@ -59,6 +59,25 @@ public:
         type.Field("languages", &SandboxCatalogue::languages);
     }
 
+    /// The sheet shows the English for what a language leaves out, which only the content check names.
+    void OnAfterLoad() override {
+        Engine::Content& content = Engine::Slot<Engine::Content>();
+        for (const auto& [language, sheet] : languages) {
+            for (const auto& [part, text] :
+                 {std::pair("note", sheet.note), {"buy", sheet.buy}, {"cancel", sheet.cancel}}) {
+                if (text.empty()) content.NoteLack(std::string("the sheet has no '") + part + "' in " + language);
+            }
+            for (const auto& [id, listing] : products) {
+                const TranslatedListing* translated = sheet.products.Find(id);
+                if (!translated) {
+                    content.NoteLack(id + " has no title in " + language);
+                } else if (translated->description.empty() && !listing.description.empty()) {
+                    content.NoteLack(id + " has no description in " + language);
+                }
+            }
+        }
+    }
+
     OrderedMap<std::string, Listing> products;
     OrderedMap<std::string, SheetLanguage> languages;
 };

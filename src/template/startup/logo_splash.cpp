@@ -1,7 +1,9 @@
 #include "template/startup/logo_splash.h"
 
+#include "base/ordered_set.h"
 #include "base/reflection.h"
 #include "base/text.h"
+#include "engine/content/content.h"
 #include "engine/text/text_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
@@ -28,6 +30,29 @@ void LogoSplash::Describe(Reflect<LogoSplash>& type) {
     type.Field("bootErrorButtonText", &LogoSplash::bootErrorButtonText);
     type.Field("bootErrorLocalisation", &LogoSplash::bootErrorLocalisation);
     type.Field("bootErrorButtonLocalisation", &LogoSplash::bootErrorButtonLocalisation);
+}
+
+void LogoSplash::OnAfterLoad() {
+    // The splash shows before any text manager exists, so its texts are the only ones that no other check sees.
+    const std::pair<const Ref<Engine::TextGraphic>&, const std::vector<Translation>&> texts[] = {
+        {loadingText, loadingTextLocalisation},
+        {bootErrorText, bootErrorLocalisation},
+        {bootErrorButtonText, bootErrorButtonLocalisation}};
+    OrderedSet<std::string> languages;
+    for (const auto& [label, translations] : texts) {
+        for (const Translation& translation : translations) languages.Add(ToLowerAscii(translation.language));
+    }
+    for (const auto& [label, translations] : texts) {
+        if (!label) continue;
+        for (const std::string& language : languages) {
+            if (std::ranges::none_of(translations, [&](const Translation& translation) {
+                    return ToLowerAscii(translation.language) == language;
+                })) {
+                Engine::Slot<Engine::Content>().NoteLack("'" + label->GetGameObject().Name() + "' has no text in " +
+                                                         language);
+            }
+        }
+    }
 }
 
 void LogoSplash::OnWake() {

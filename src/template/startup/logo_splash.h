@@ -22,6 +22,8 @@ public:
 
     static void Describe(Reflect<LogoSplash>& type);
 
+    /// Notes for the content check each text that lacks a language which another of them has.
+    void OnAfterLoad() override;
     void OnWake() override;
 
     void SetVersionText(const std::string& text);

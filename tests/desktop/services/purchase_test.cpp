@@ -134,6 +134,25 @@ TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
     EXPECT_TRUE(PressBack()) << "the game's again once the sheet has gone";
 }
 
+// What a language of the sheet leaves out is shown in English, so the content check names each gap.
+TEST_F(PurchaseTest, TheContentCheckNamesWhatALanguageOfTheSheetLacks) {
+    AddFile("desktop/store.json", R"({"type": "SandboxCatalogue", "products": {
+        "coins": {"title": "Bag of coins", "description": "Enough for a new kettle.", "price": 1.99}, "pass": {"title": "Pass", "price": 5}},
+        "languages": {"de": {"note": "Ein Test-Shop.", "buy": "Kaufen",
+                             "products": {"coins": {"title": "Münzbeutel"}}},
+                      "fr": {"note": "Une boutique d'essai.", "buy": "Acheter", "cancel": "Annuler",
+                             "products": {"coins": {"title": "Sac de pièces", "description": "Assez pour une bouilloire."},
+                                          "pass": {"title": "Passe"}}}}})");
+    Relaunch();
+    std::vector<std::string> lacks;
+    for (const std::string& fault : Engine::Slot<Engine::Content>().Check()) {
+        if (fault.starts_with("desktop/store.json")) lacks.push_back(fault);
+    }
+    EXPECT_THAT(lacks, ElementsAre("desktop/store.json: the sheet has no 'cancel' in de",
+                                   "desktop/store.json: coins has no description in de",
+                                   "desktop/store.json: pass has no title in de"));
+}
+
 // The sheet is the store's, so it speaks the device's language whatever the game's, and falls back to the English
 // listing where its language has none.
 TEST_F(PurchaseTest, TheSheetSpeaksTheDevicesLanguage) {

@@ -232,17 +232,31 @@ TEST_F(MenuTest, EveryTitleKeepsClearOfItsCloseButton) {
         const Engine::GameObject& header = *menu.GetGameObject().FindDescendant("Header");
         Engine::RichLabel& title = *header.FindDescendant("Title")->GetComponentInChildren<Engine::RichLabel>();
         const Rect text = title.GetRectTransform().ScreenBounds();
+        const Rect bar = header.GetComponent<Engine::RectTransform>()->ScreenBounds();
         const Rect close = header.FindDescendant("Close")->GetComponent<Engine::RectTransform>()->ScreenBounds();
         EXPECT_TRUE(title.Generated().Fits()) << what << ": " << title.Text();
         // The outline and the shadow reach past the letters; a finger's breadth stays between.
         EXPECT_GE(close.x - (text.x + text.width), 0.02f * Engine::Camera::Main()->PixelWidth())
             << what << ": " << title.Text();
+        // A long title shrinks in its room rather than leaning on the button: it keeps to the middle of the bar, and
+        // its letters leave half a button's width free.
+        const float letters = title.Generated().Size().x * text.width / title.GetRectTransform().GetRect().width;
+        const float middle = text.x + text.width / 2;
+        EXPECT_NEAR(middle, bar.x + bar.width / 2, 1) << what << ": " << title.Text();
+        EXPECT_GE(close.x - (middle + letters / 2), close.width / 2) << what << ": " << title.Text();
     };
     for (const std::string language : {"en", "de"}) {
         game->SetLanguage(language);
         for (const std::string menuId : {"Management", "EliteUpgradeMenu", "Achievements"}) {
             const Ref<GameMenu> menu = Open(menuId);
             check(*menu, language + " " + menuId);
+            menu->Close();
+            Run(1);
+        }
+        for (const AreaId area : EnumValues<AreaId>()) {
+            if (area == AreaId::Area_Null) continue;
+            const Ref<GameMenu> menu = OpenAreaMenu(area);
+            check(*menu, language + " " + EnumName(area));
             menu->Close();
             Run(1);
         }

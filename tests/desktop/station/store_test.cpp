@@ -5,6 +5,9 @@
 #include <sstream>
 
 #include "desktop/sandbox_store.h"
+#include "engine/render/camera.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "station_fixture.h"
@@ -483,6 +486,40 @@ TEST_F(StoreContentTest, AGameWithoutPacksHasNoStoreAndItsButtonsDoNothing) {
     game->SetIapVisible(true);
     Run(1);
     EXPECT_FALSE(game->IapVisible());
+}
+
+// Each card's name takes its line, and what it does stays inside the card with room to spare, in either language.
+TEST_F(StoreTest, EveryCardsTextFitsInsideItsCard) {
+    StartOffer();
+    const float room = 0.01f * Engine::Camera::Main()->PixelHeight();
+    for (const std::string language : {"en", "de"}) {
+        game->SetLanguage(language);
+        game->ShowIapStorePanel(Template::IapPanelSection::Top);
+        Run(1);
+        const Engine::GameObject& special = *Engine::FindObject("Store")->FindDescendant("Special");
+        for (const std::string name : {"Offer", "NoAdverts", "Manager", "DrillSergeant"}) {
+            Engine::GameObject& card = *special.FindDescendant(name);
+            // The drill sergeant waits for a station that has grown; its card is laid out as the others are.
+            card.SetActive(true);
+            ASSERT_TRUE(card.ActiveInScene()) << name;
+            const Rect bounds = card.GetComponent<Engine::RectTransform>()->ScreenBounds();
+            Engine::RichLabel& title = *card.FindDescendant("Title")->GetComponentInChildren<Engine::RichLabel>();
+            EXPECT_TRUE(title.Generated().Fits()) << language << " " << name << ": " << title.Text();
+            EXPECT_EQ(title.Generated().LineCount(), 1) << language << " " << name << ": " << title.Text();
+            const Ref<Engine::GameObject> detailObject = card.FindDescendant("Detail");
+            if (!detailObject) continue;
+            Engine::RichLabel& detail = *detailObject->GetComponent<Engine::RichLabel>();
+            const Engine::RectTransform& box = detail.GetRectTransform();
+            const Rect area = box.ScreenBounds();
+            // It stands from the top of its box, so its last line ends as far down as the lines reach.
+            const float scale = area.height / box.GetRect().height;
+            const float bottom = area.y + area.height - detail.Generated().Size().y * scale;
+            EXPECT_TRUE(detail.Generated().Fits()) << language << " " << name << ": " << detail.Text();
+            EXPECT_GE(bottom, bounds.y + room) << language << " " << name << ": " << detail.Text();
+        }
+        game->SetIapVisible(false);
+        Run(1);
+    }
 }
 
 // The store's balances are the display's counters: coins that are still flying have not arrived yet.

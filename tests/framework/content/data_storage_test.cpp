@@ -133,6 +133,23 @@ TEST_F(DataStorageTest, TranslationFallsBackToTheDefaultLanguage) {
     EXPECT_FALSE(LocalisationDataStorage::GetValidLocalisationCode("no"));
 }
 
+// A key that a language lacks would show its English text there; only the check would ever say so.
+TEST_F(DataStorageTest, TheCheckNamesEveryKeyThatALanguageLacks) {
+    AddFile("menu.csv", R"(key,       en-us, de
+                           loc_open,  Open,  Öffnen
+                           loc_shut,  Shut
+                           loc_later, ,      Später)");
+    AddFile("more.csv", "key,de\nloc_shut,\nloc_stray,Irrläufer\n");
+    AddFile("menu.template.json", R"({"LocalisationDataStorage": {"asset": {"type": "LocalisationDataStorageAsset",
+        "sheets": {"ShopTexts": "menu", "LocalisationDataStorageTranslation": "more"}}}})");
+    std::vector<std::string> lacks;
+    for (const std::string& fault : Engine::Slot<Engine::Content>().Check()) {
+        if (fault.starts_with("menu.template.json")) lacks.push_back(fault);
+    }
+    EXPECT_THAT(lacks, ElementsAre("menu.template.json: loc_shut has no text in de",
+                                   "menu.template.json: loc_later has no text in en"));
+}
+
 TEST_F(DataStorageTest, AStringKeepsItsTextUntilRefreshed) {
     const Ref<TestDataManager> data = BootData();
     data->LoadLocalLocalisationStorage({}, "texts");

@@ -164,6 +164,24 @@ TEST_F(TemplateComponentsTest, TheSplashSpeaksThePlayersLanguageAndShowsOnlyThis
     Locale::SetLanguage(language);
 }
 
+// The splash carries its own texts, so the content check names each that a language of the others lacks.
+TEST_F(TemplateComponentsTest, TheContentCheckNamesASplashTextThatALanguageLacks) {
+    AddFile("splash.template.json", R"({"LogoSplash": {"loadingText": "Loading", "bootError": "Error",
+        "bootErrorText": "Error/Text", "bootErrorButtonText": "Error/Label",
+        "loadingTextLocalisation": [{"language": "en", "text": "Opening"}, {"language": "DE", "text": "Offen"}],
+        "bootErrorLocalisation": [{"language": "de", "text": "Fehler"}, {"language": "fr", "text": "Erreur"}],
+        "bootErrorButtonLocalisation": [{"language": "en", "text": "Report"}, {"language": "de", "text": "Melden"},
+                                        {"language": "fr", "text": "Signaler"}]},
+      "children": [{"name": "Loading", "RichLabel": "Loading"},
+        {"name": "Error", "children": [{"name": "Text", "RichLabel": "Failed"}, {"name": "Label", "RichLabel": "Report"}]}]})");
+    std::vector<std::string> lacks;
+    for (const std::string& fault : Engine::Slot<Engine::Content>().Check()) {
+        if (fault.starts_with("splash.template.json")) lacks.push_back(fault);
+    }
+    EXPECT_THAT(lacks, ::testing::ElementsAre("splash.template.json: 'Loading' has no text in fr",
+                                              "splash.template.json: 'Text' has no text in en"));
+}
+
 TEST(BattleMenuTest, GivesTheChanceOfAFairFightAtAnySize) {
     EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(1, 2), 0.25f);
     EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(3, 2), 11 / 16.0f);

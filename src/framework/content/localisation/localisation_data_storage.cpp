@@ -2,6 +2,7 @@
 
 #include "base/culture.h"
 #include "base/reflection.h"
+#include "engine/content/content.h"
 #include "framework/content/localisation/localisation_helper.h"
 
 namespace Zelvoran {
@@ -37,6 +38,20 @@ std::string LocalisationDataStorage::Translate(const std::string& key) const {
         if (const std::string* text = texts->Find(*code)) return *text;
     }
     return "Missing: " + language + ": " + key;
+}
+
+void LocalisationDataStorage::OnAfterLoad() {
+    // Such a key shows its English text in that language, which only a player of it would notice.
+    const OrderedSet<std::string> languages = Localisations();
+    for (const auto& [key, texts] : Map()) {
+        OrderedSet<std::string> given;
+        for (const auto& [identifier, text] : texts) {
+            if (const auto code = GetValidLocalisationCode(identifier)) given.Add(*code);
+        }
+        for (const std::string& code : languages) {
+            if (!given.Contains(code)) Engine::Slot<Engine::Content>().NoteLack(key + " has no text in " + code);
+        }
+    }
 }
 
 const LocalisationDataStorage::KeyTable& LocalisationDataStorage::Map() const {

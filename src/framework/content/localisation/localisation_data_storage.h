@@ -20,6 +20,8 @@ public:
     static std::optional<std::string> TryGetFallbackLanguageCode(const std::string& languageCode);
 
     const TypeInfo& AssetType() const override { return TypeOf<LocalisationDataStorageAsset>(); }
+    /// Notes for the content check each key that lacks a language which the other keys have.
+    void OnAfterLoad() override;
 
     void SetLanguage(std::string_view languageCode);
     /// An unknown key comes back unchanged. Throws `InvalidOperationError` while no language is set.
