@@ -74,6 +74,8 @@ struct FieldInfo : MemberInfo {
 struct MethodInfo : MemberInfo {
     std::function<void(void* object, std::span<const Json> arguments)> call;
     size_t parameterCount = 0;
+    /// Of a method of one parameter, without its const or reference; null for any other.
+    const std::type_info* parameterType = nullptr;
 
     MethodInfo& With(std::any attribute);
 
@@ -283,14 +285,17 @@ public:
     /// Lets clip events, buttons and messages call the method by name.
     template <class Result, class Class, class... Parameters>
     MethodInfo& Method(std::string_view name, Result (Class::*method)(Parameters...)) {
-        return description.AddMethod(
-            name, sizeof...(Parameters), [method](void* object, std::span<const Json> arguments) {
+        MethodInfo& info =
+            description.AddMethod(name, sizeof...(Parameters), [method](void* object, std::span<const Json> arguments) {
                 [&]<size_t... index>(std::index_sequence<index...>) {
                     (static_cast<T*>(object)->*method)(
                         Detail::ArgumentFrom<std::remove_cvref_t<Parameters>>(arguments[index])...);
                 }
                 (std::index_sequence_for<Parameters...>());
             });
+        if constexpr (sizeof...(Parameters) == 1)
+            info.parameterType = &typeid(std::remove_cvref_t<std::tuple_element_t<0, std::tuple<Parameters...>>>);
+        return info;
     }
 
     /// Lets the class be made by name with arguments. The arguments are converted before the constructor runs.

@@ -62,7 +62,9 @@ void AnimationClip::SendEvents(GameObject& target, double from, double to) const
     for (double round = loop ? std::max(std::floor(from), 0.0) : 0; round <= lastRound; ++round) {
         for (const AnimationEvent& event : events) {
             const double at = round + event.time / length;
-            if (at > from && at <= to && !target.IsDestroyed()) target.SendMessage(event.method, event.text);
+            // A receiver that takes the event itself is told its time as well as its text.
+            if (at > from && at <= to && !target.IsDestroyed())
+                target.SendMessage(event.method, event.text, typeid(AnimationEvent), Writer().Write(event));
         }
     }
 }

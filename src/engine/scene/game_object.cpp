@@ -119,11 +119,18 @@ Ref<Component> GameObject::GetComponent(const TypeInfo& type) const {
 bool GameObject::SendMessage(std::string_view method) { return SendMessage(method, Json()); }
 
 bool GameObject::SendMessage(std::string_view method, const Json& argument) {
+    return SendMessage(method, argument, typeid(void), argument);
+}
+
+bool GameObject::SendMessage(std::string_view method, const Json& argument, const std::type_info& type,
+                             const Json& typedArgument) {
     bool wasTaken = false;
     for (const Shared<Component>& component : std::vector(components)) {
-        if (!component || !component->GetType().FindMethod(method)) continue;
+        const MethodInfo* receiver = component ? component->GetType().FindMethod(method) : nullptr;
+        if (!receiver) continue;
         wasTaken = true;
-        Guard(method, [&] { component->CallMethod(method, argument); });
+        const bool takesType = receiver->parameterType && *receiver->parameterType == type;
+        Guard(method, [&] { component->CallMethod(method, takesType ? typedArgument : argument); });
     }
     return wasTaken;
 }

@@ -109,6 +109,9 @@ public:
     /// False when none has.
     bool SendMessage(std::string_view method);
     bool SendMessage(std::string_view method, const Json& argument);
+    /// As above, except that a receiver whose method takes one value of `type` is handed `typedArgument` instead.
+    bool SendMessage(std::string_view method, const Json& argument, const std::type_info& type,
+                     const Json& typedArgument);
     /// Sends a notice such as `&Component::OnRectSizeChanged` to the woken components, if the object is active.
     void Notify(void (Component::*notice)(), bool withDescendants = false);
 

@@ -382,21 +382,32 @@ TEST_F(RecruitTest, TheCameraFollowsAVisitorAndClosesInWhileItTrains) {
     EXPECT_EQ(zoom->damping, damping);
 }
 
-// Beside the first lane of close combat: a yard to roam, a goal to face and a pistol to carry.
-TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
-    const auto patrol =
-        AddContent<GameObject>("patrol.template.json", R"({"name": "Patrol", "position": [-1.6, 0, -1.4],
+class RoamingTest : public RecruitTest {
+public:
+    /// Beside the first lane of close combat: a yard to roam, a goal to face and a pistol to carry, for `slots`.
+    Ref<NavMeshActivity> AddPatrol(int slots) {
+        std::string graphs;
+        for (int slot = 0; slot < slots; ++slot)
+            graphs += std::string(slot ? ", " : "") + R"({"steps": ["StartActivityTimer", "EndGraph"]})";
+        const auto patrol =
+            AddContent<GameObject>("patrol.template.json", R"({"name": "Patrol", "position": [-1.6, 0, -1.4],
         "children": [{"name": "Goal", "position": [0, 0, 5]}, {"name": "Yard", "position": [0, 0, 2.5], "BoxCollider": {"size": [3, 1, 3]}}],
         "NavMeshActivity": {"activityDuration": 100, "startPoint": ".", "targetGoal": "Goal", "movementArea": "Yard",
             "minStopDelay": 0.2, "stopDelay": 0.4, "walkSpeedMultiplier": 0.5,
             "equipment": [{"itemPrefab": "@world/tools/pistol", "parentTransform": "Hand"}],
-            "actionGraphs": [{"steps": ["StartActivityTimer", "EndGraph"]}]}})");
-    const Ref<GameObject> unlocked = Area(combat).GetGameObject().FindChild("Unlocked");
-    const Ref<NavMeshActivity> roaming =
-        Engine::Instantiate(*patrol, {.parent = unlocked})->GetComponent<NavMeshActivity>();
-    UnlockCombat();
-    roaming->Setup(Area(combat));
-    Area(combat).Activities().front()->SetBusy(true);
+            "actionGraphs": [)" + graphs + "]}}");
+        const Ref<GameObject> unlocked = Area(combat).GetGameObject().FindChild("Unlocked");
+        const Ref<NavMeshActivity> roaming =
+            Engine::Instantiate(*patrol, {.parent = unlocked})->GetComponent<NavMeshActivity>();
+        UnlockCombat();
+        roaming->Setup(Area(combat));
+        Area(combat).Activities().front()->SetBusy(true);
+        return roaming;
+    }
+};
+
+TEST_F(RoamingTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
+    const Ref<NavMeshActivity> roaming = AddPatrol(1);
 
     int payments = 0;
     const Ref<Character> recruit = Recruit();
@@ -424,6 +435,34 @@ TEST_F(RecruitTest, ARoamingActivityArmsAndSlowsItsRecruitsAndAlwaysPays) {
     EXPECT_TRUE(recruit->GetComponent<NavMeshActivityEventListener>()) << "until the activity is free again";
     Run(3.1);
     EXPECT_FALSE(recruit->GetComponent<NavMeshActivityEventListener>());
+}
+
+// A recruit that leaves a running patrol is the patrol's no longer: its end and speed changes pass it by, and the
+// one that stays gets back its own speed, not the speed of the slot it has moved into.
+TEST_F(RoamingTest, ARecruitThatLeavesARunningPatrolIsNoLongerSlowedOrRestored) {
+    const Ref<NavMeshActivity> roaming = AddPatrol(2);
+    const Ref<Character> leaver = Recruit(0);
+    const Ref<Character> stayer = Recruit(1);
+    leaver->SetAgentSpeed(leaver->AgentSpeed() * 2);
+    for (const Ref<Character>& recruit : {leaver, stayer}) {
+        recruit->GetGameObject().AddComponent<NavMeshActivityEventListener>();
+        Do(*recruit, R"(["EngageInActivity", "EndGraph"])", Area(combat));
+    }
+    ASSERT_TRUE(RunUntil(60, [&] { return roaming->HasEngaged(*leaver) && roaming->HasEngaged(*stayer); }));
+    ASSERT_EQ(roaming->FirstCharacter(), leaver) << "the leaver's slot is the one the stayer moves into";
+    const float stayerSpeed = stayer->AgentSpeed();
+    ASSERT_NE(leaver->AgentSpeed(), stayerSpeed);
+    ASSERT_TRUE(RunUntil(60, [&] { return roaming->Started(); }));
+
+    leaver->GetGameObject().SetActive(false);
+    leaver->GetGameObject().SetParent(nullptr);
+    Run(0.1);
+    ASSERT_FALSE(roaming->HasEngaged(*leaver));
+    leaver->SetAgentSpeed(1);
+    roaming->RefreshSpeedMultiplier();
+    roaming->EndActivity(std::nullopt, true);
+    EXPECT_FLOAT_EQ(leaver->AgentSpeed(), 1);
+    EXPECT_FLOAT_EQ(stayer->AgentSpeed(), stayerSpeed);
 }
 
 }

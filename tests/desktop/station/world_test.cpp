@@ -145,15 +145,16 @@ TEST_F(WorldTest, ALockedAreaHidesItsInsideBeforeItShowsItsSite) {
     Engine::DestroyNow(site->GetGameObject());
 }
 
-TEST_F(WorldTest, FinishingABuildingLeavesItsStateToTheEconomy) {
+TEST_F(WorldTest, FinishingABuildingMarksItBuiltEvenWhereItsRefreshReadsNothing) {
     Engine::Slot<Engine::Content>().Files().Add("stop.template.json", R"({"BusStop": {"areaId": "Area_CQC_01",
         "entrance": ".", "unlockedParent": "Inside", "lockedParent": "Site"},
         "children": [{"name": "Inside"}, {"name": "Site", "active": false}]})");
     const Ref<Building> stop =
         Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("stop"), {})->GetComponent<Building>();
     stop->Setup(*station);
-    stop->FinishBuilding();
     EXPECT_EQ(stop->BuildState(), BuildingState::Locked) << "a bus stop never reads its area";
+    stop->FinishBuilding();
+    EXPECT_EQ(stop->BuildState(), BuildingState::Built);
     EXPECT_TRUE(stop->Built());
     const std::string key = "Area_CQC_01_world" + std::to_string(station->GameManager()->World()) + "_built";
     EXPECT_TRUE(station->GetSaveGameManager()->GetBoolean(key));

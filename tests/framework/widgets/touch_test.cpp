@@ -157,6 +157,22 @@ TEST_F(PagerTest, DotsAndPriorityFollowThePages) {
     EXPECT_EQ(Object("Dots").Children().back()->GetComponent<Engine::Graphic>()->GetColour(), Colour::White());
 }
 
+// A page that moves keeps its place in the list, and with it the marker it had when it was first listed.
+TEST_F(PagerTest, PagesThatMoveKeepTheMarkersTheyWereListedWith) {
+    ShowPages(false);
+    The<ScrollViewPagePriority>("Page2").priority = The<ScrollViewPagePriority>("Page3").priority = 2;
+    EXPECT_EQ(snap->PriorityPage(), 2);
+    Engine::DestroyNow(Object("Page2").GetComponent<ScrollViewPagePriority>());
+    Object("Page2").AddComponent<ScrollViewPagePriority>()->priority = 5;
+    Object("Page0").SetSiblingIndex(3);
+    snap->SetEnabled(false);
+    snap->SetEnabled(true);
+    snap->SetActivePage(0);
+    RunFrames(4);
+    ASSERT_EQ(snap->PageCount(), 4);
+    EXPECT_EQ(snap->PriorityPage(), 2) << "Page3, now third; Page2 lost the marker it was listed with";
+}
+
 TEST_F(PagerTest, ReportsOverDraggingAndSpringsBackWhenLockedMidDrag) {
     ShowPages(false);
     std::vector<bool> held, dragging;
@@ -192,6 +208,24 @@ TEST_F(PagerTest, TheSelectorGlidesToALocatorUnlessInterrupted) {
     finger.Drag(*view, {0, 100});
     EXPECT_TRUE(selector.Cancelled());
     EXPECT_FALSE(selector.Finished());
+}
+
+// A frame whose size changed does not look at the children, so a change of both is told twice, a frame apart.
+TEST_F(WidgetTest, AScrollViewTellsOfNewChildrenAFrameAfterANewSize) {
+    Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {"content": "Content"},
+             "children": [{"name": "Content", "rect": {"size": [300, 900]}}, {"name": "Loose", "rect": {"size": 10}}]})");
+    RunFrames(2);
+    ScrollRect& view = The<ScrollRect>("View");
+    int told = 0;
+    view.ContentSizeHasChanged.Add(&view, [&](Vector3) { ++told; });
+    Object("Loose").SetParent(&Object("Content"));
+    RectOf("Content").SetSizeDelta({300, 1200});
+    RunFrames(1);
+    EXPECT_EQ(told, 1);
+    RunFrames(1);
+    EXPECT_EQ(told, 2);
+    RunFrames(2);
+    EXPECT_EQ(told, 2);
 }
 
 TEST_F(WidgetTest, AnAdaptiveScrollViewCentresWhatFits) {

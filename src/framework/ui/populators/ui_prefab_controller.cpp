@@ -42,9 +42,9 @@ void UiPrefabEventHandler::Describe(Reflect<UiPrefabEventHandler>& type) {
     type.Method("Trigger", &UiPrefabEventHandler::Trigger);
 }
 
-void UiPrefabEventHandler::Trigger(const std::string& text) {
-    if (const auto event = TryParseEnum<UiPrefabEvent>(text, true)) OnEvent(*event);
-    OnAnimationEvent({.method = "Trigger", .text = text});
+void UiPrefabEventHandler::Trigger(const Engine::AnimationEvent& animationEvent) {
+    if (const auto event = TryParseEnum<UiPrefabEvent>(animationEvent.text, true)) OnEvent(*event);
+    OnAnimationEvent(animationEvent);
 }
 
 void ProgressSmoothing::Describe(Reflect<ProgressSmoothing>& type) {

@@ -32,7 +32,8 @@ public:
     Event<UiPrefabEvent> OnEvent;
     Event<const Engine::AnimationEvent&> OnAnimationEvent;
 
-    void Trigger(const std::string& text);
+    /// Raises `OnEvent` when the event's text names one, and then `OnAnimationEvent` with the event as it came.
+    void Trigger(const Engine::AnimationEvent& animationEvent);
 };
 
 }

@@ -75,7 +75,6 @@ void ScrollRect::OnWake() {
 
 void ScrollRect::OnDisable() {
     ScrollView::OnDisable();
-    draggedOverLimit.reset();
     SetDragging(false);
 }
 
@@ -83,10 +82,11 @@ void ScrollRect::OnLateFrame() {
     ScrollView::OnLateFrame();
     if (!Content()) return;
     const Vector3 size = ContentBounds().size;
-    const bool childrenChanged = AcquireChildrenChanged();
     // Well above the rounding of a size that is worked out from the corners of a moving rectangle.
     constexpr float smallestChange = 0.01f;
-    if (childrenChanged || glm::distance(size, currentContentSize) > smallestChange) {
+    // The children are looked at only in a frame whose size is unchanged, so after a change of both the children are
+    // reported again a frame later.
+    if (glm::distance(size, currentContentSize) > smallestChange || AcquireChildrenChanged()) {
         currentContentSize = size;
         ContentSizeHasChanged(size);
     }

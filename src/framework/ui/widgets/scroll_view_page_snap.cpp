@@ -80,12 +80,25 @@ void ScrollViewPageSnap::RefreshPages() {
     StartGlide();
 }
 
+ScrollViewPageSnap::Page::Page(Engine::RectTransform& page)
+    : transform(&page), pagePriority(page.GetComponent<ScrollViewPagePriority>()) {}
+
 void ScrollViewPageSnap::UpdatePageList() {
-    pageList.clear();
+    auto next = pageList.begin();
     for (const Shared<GameObject>& child : content->GetGameObject().Children()) {
         Engine::RectTransform* rect = Engine::RectTransform::Of(*child);
-        if (rect && child->ActiveInScene()) pageList.push_back({rect, child->GetComponent<ScrollViewPagePriority>()});
+        if (!rect || !child->ActiveInScene()) continue;
+        // The pages before `next` are those of earlier children, so a listed page is found at or after it.
+        const auto listed =
+            std::find_if(next, pageList.end(), [rect](const Page& page) { return page.transform == rect; });
+        if (listed == pageList.end()) {
+            next = pageList.insert(next, Page(*rect));
+        } else if (listed != next) {
+            std::rotate(next, listed, listed + 1);
+        }
+        ++next;
     }
+    pageList.erase(next, pageList.end());
     refreshPages = false;
 }
 

@@ -45,7 +45,10 @@ public:
     UpdateState OnUpdate() override;
 
 private:
+    /// Its marker is the one the page had when it was first listed.
     struct Page {
+        explicit Page(Engine::RectTransform& page);
+
         Ref<Engine::RectTransform> transform;
         Ref<ScrollViewPagePriority> pagePriority;
 

@@ -124,6 +124,7 @@ void Building::SetUpgradeVisualLevel(const std::string& upgradeId, int) {
 
 void Building::FinishBuilding() {
     buildingsController->GetSaveGameManager()->SetBoolean(GetKey("built"), true);
+    buildState = BuildingState::Built;
     RefreshMetadata();
     buildingsController->OnAreaBuilt(EnumName(areaId));
 }

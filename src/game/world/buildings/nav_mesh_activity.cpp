@@ -58,14 +58,16 @@ void NavMeshActivity::RefreshSpeedMultiplier() {
     Activity::RefreshSpeedMultiplier();
     // Those who have finished and walked off keep their own speed.
     if (!Enabled()) return;
-    for (const Roamer& roamer : roamers) ApplyRoamingSpeed(roamer);
+    for (const Roamer& roamer : roamers) {
+        if (StillEngaged(roamer)) ApplyRoamingSpeed(roamer);
+    }
 }
 
 void NavMeshActivity::EndActivity(const std::optional<std::string>&, bool) {
     Activity::EndActivity(std::nullopt, true);
     for (const Ref<GameObject>& item : std::exchange(addedKit, {})) Engine::Destroy(item);
     for (const Roamer& roamer : roamers) {
-        if (!roamer.character) continue;
+        if (!StillEngaged(roamer)) continue;
         if (!animatorState.empty()) roamer.character->SetBool(animatorState, false);
         roamer.character->SetAgentSpeed(roamer.agentSpeed);
     }
@@ -73,8 +75,7 @@ void NavMeshActivity::EndActivity(const std::optional<std::string>&, bool) {
 
 void NavMeshActivity::StartActivity() {
     Activity::StartActivity();
-    std::erase_if(roamers,
-                  [this](const Roamer& roamer) { return !roamer.character || !HasEngaged(*roamer.character); });
+    std::erase_if(roamers, [this](const Roamer& roamer) { return !StillEngaged(roamer); });
     for (const Roamer& roamer : roamers) {
         AttachKit(*roamer.character);
         if (!animatorState.empty()) roamer.character->SetBool(animatorState, true);
@@ -100,7 +101,7 @@ void NavMeshActivity::OnBecomeAvailable() {
 void NavMeshActivity::UpdateActivity() {
     Activity::UpdateActivity();
     for (Roamer& roamer : roamers) {
-        if (!roamer.character || !roamer.character->InPosition()) continue;
+        if (!StillEngaged(roamer) || !roamer.character->InPosition()) continue;
         UpdateStop(roamer);
         if (roamer.time >= roamer.pauseTime) MoveOn(roamer);
     }
@@ -199,8 +200,12 @@ NavigationTarget NavMeshActivity::RandomTarget() const {
     return {Vector3{random.Range(area.Min().x, area.Max().x), 0, random.Range(area.Min().z, area.Max().z)}, {}};
 }
 
+bool NavMeshActivity::StillEngaged(const Roamer& roamer) const {
+    return roamer.character && HasEngaged(*roamer.character);
+}
+
 void NavMeshActivity::ApplyRoamingSpeed(const Roamer& roamer) const {
-    if (roamer.character) roamer.character->SetAgentSpeed(roamer.agentSpeed * walkSpeedMultiplier * SpeedMultiplier());
+    roamer.character->SetAgentSpeed(roamer.agentSpeed * walkSpeedMultiplier * SpeedMultiplier());
 }
 
 }

@@ -69,6 +69,8 @@ private:
     /// Whether there is something to turn to at a stop: a target the character stands in front of, or the goal.
     bool AcquireTarget(Roamer& roamer) const;
     NavigationTarget RandomTarget() const;
+    /// A character that has departed since the start is no longer the activity's to move or slow.
+    bool StillEngaged(const Roamer& roamer) const;
     void ApplyRoamingSpeed(const Roamer& roamer) const;
 
     std::string animatorState;

@@ -43,6 +43,22 @@ TEST_F(PopulatorTest, ACopysPartsAreBoundByTheirNames) {
     EXPECT_THAT(TakeHeard(), ElementsAre("buy", "onscreen"));
 }
 
+TEST_F(PopulatorTest, AClipEventReachesTheNodeAsItWasAuthoredWithItsTime) {
+    AddFile("pulse.template.json", R"({"name": "Pulse", "rect": {"size": 100},
+        "Animator": {"controller": {"states": {"Beat": {"clip": {"tracks": {"scale": [[0, 1], [0.5, 1]]},
+          "events": [[0.25, "Trigger", "pulse"]]}}}}}})");
+    OpenNodes(R"({"type": "UiDataStorageNodePrefab", "name": "pulse", "prefab": "pulse"})",
+              R"({"name": "Slot", "UiPrefabPopulator": "ui/panel#pulse"})");
+    std::vector<Engine::AnimationEvent> heard;
+    Node<UiDataStorageNodePrefab>("pulse")->AnimationEventHasTriggered.Add(
+        ui.Get(), [&](const Engine::AnimationEvent& event) { heard.push_back(event); });
+    Run(0.4s);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].time, 0.25f);
+    EXPECT_EQ(heard[0].method, "Trigger");
+    EXPECT_EQ(heard[0].text, "pulse");
+}
+
 // A label that translates its own key, with a text populator of its own, follows a change of language in a copy.
 TEST_F(PopulatorTest, ACopysSelfTranslatedLabelFollowsTheLanguage) {
     ui->translations["loc_sale"] = "Sale!";
