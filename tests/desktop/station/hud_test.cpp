@@ -1,5 +1,6 @@
 #include "base/number_format.h"
 #include "engine/content/content.h"
+#include "engine/render/camera.h"
 #include "engine/text/world_label.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -170,6 +171,49 @@ TEST_F(HudTest, TheOfflineMarkerRisesWithCampaignHoursAndKeepsItsSides) {
     const auto& rect = *marker->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), Vector2(0.1f, 0.25f));
     EXPECT_EQ(rect.AnchorMax(), Vector2(0.9f, 0.25f));
+}
+
+// The station shows each payment over the one who paid, growing in and then back in its pool, and every menu is drawn
+// over it.
+TEST_F(HudTest, TheStationShowsEachPaymentOverThePayerUnderAnyMenu) {
+    const auto feedbacks = Engine::FindComponents<CashUIFeedback>();
+    ASSERT_EQ(feedbacks.size(), 1u) << "placed once, in the station's scene";
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Ray ray = camera.ScreenPointToRay({270, 160});
+    const Ref<GameObject> payer = GameObject::Create("payer");
+    payer->GetTransform().SetPosition(ray.PointAt(ray.origin.y / -ray.direction.y));
+    const auto shown = [&] { return feedbacks[0]->GetComponentsInChildren<CoinsPopUp>(false); };
+
+    double value = 0;
+    game->ProductHasProcessed.Add(game.Get(),
+                                  [&](int, double one, const Ref<Engine::Object>&, AreaId) { value = one; });
+    game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+    ASSERT_EQ(shown().size(), 1u);
+    const CoinsPopUp& popUp = *shown()[0];
+    EXPECT_EQ(popUp.Text()->Text(), "$" + FormatNumber(value));
+    EXPECT_NEAR(glm::distance(popUp.GetTransform().Position(), payer->GetTransform().Position() + Direction::up * 5.f),
+                0, 1e-4);
+    Run(0.4);
+    EXPECT_GT(popUp.Text()->GetTransform().LocalScale().x, 0.5f) << "grown in";
+    Run(1.5);
+    EXPECT_TRUE(shown().empty()) << "back in the pool";
+
+    Testing::Offscreen screen;
+    game->OpenPanel(AreaId::Area_FrontDesk_01);
+    Run(1);
+    const Vector3 low = camera.WorldToScreenPoint(payer->GetTransform().Position() + Direction::up * 5.f);
+    const Vector3 high = camera.WorldToScreenPoint(payer->GetTransform().Position() + Direction::up * 9.f);
+    ASSERT_LT(high.y + 60, 520) << "the text rises within the menu's half of the screen";
+    const Engine::Picture before = screen.Draw();
+    game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+    Run(0.6);
+    const Engine::Picture during = screen.Draw();
+    int changed = 0;
+    for (int row = static_cast<int>(low.y) - 60; row <= static_cast<int>(high.y) + 60; ++row) {
+        for (int column = static_cast<int>(low.x) - 120; column <= static_cast<int>(low.x) + 120; ++column)
+            changed += before.At(column, row) != during.At(column, row);
+    }
+    EXPECT_EQ(changed, 0);
 }
 
 // Each payment shows the value of one product in full above the payer; the text goes back to the pool once it has
