@@ -9,7 +9,10 @@
 #include "game/ui/hud/cash_ui_feedback.h"
 #include "game/ui/hud/collect_burst.h"
 #include "game/ui/hud/top_panel_colour_changer.h"
+#include "game/ui/menus/game_menu.h"
+#include "game/ui/menus/game_menu_controller.h"
 #include "station_fixture.h"
+#include "support/engine/finger.h"
 #include "support/engine/offscreen.h"
 #include "template/idle/deferred_change.h"
 #include "template/idle/hud/main_menu_panel.h"
@@ -149,6 +152,28 @@ TEST_F(HudTest, AnAwardFliesItsPiecesFromWhereItWasEarnedToTheCounter) {
     Run(1);
     EXPECT_EQ(flying("CoinFlyOuts"), 3);
     EXPECT_EQ(effects->FindDescendant("CoinFlyOuts")->Children().size(), 6u) << "the template and five copies";
+}
+
+// The big buttons of the bottom bar dip when they are clicked, and come back to their size.
+TEST_F(HudTest, TheBottomBarsButtonsDipWhenClicked) {
+    for (const char* name : {"Build", "Headquarters"}) {
+        const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild(std::string("Bottom/Buttons/") + name);
+        ASSERT_TRUE(button) << name;
+        const auto scale = [&] { return button->GetTransform().LocalScale().x; };
+        Testing::Finger([this] { Run(0.05); }).Tap(*button);
+        float smallest = scale();
+        for (int frame = 0; frame < 6; ++frame) {
+            Run(0.05);
+            smallest = std::min(smallest, scale());
+        }
+        EXPECT_LT(smallest, 0.97f) << name;
+        Run(0.5);
+        EXPECT_FLOAT_EQ(scale(), 1) << name;
+        const Ref<GameMenu> menu = Engine::FindComponent<GameMenuController>()->CurrentMenu();
+        ASSERT_TRUE(menu) << name << " still opens its menu";
+        menu->Close();
+        Run(1);
+    }
 }
 
 // A reset soon after a change used to be overwritten by the older, slower fade.
