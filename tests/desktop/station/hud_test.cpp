@@ -1,14 +1,20 @@
 #include "base/number_format.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/render/camera.h"
+#include "engine/text/rich_label.h"
 #include "engine/text/world_label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 #include "game/ui/hud/cash_ui_feedback.h"
 #include "game/ui/hud/collect_burst.h"
+#include "game/ui/hud/prestige_hud.h"
+#include "game/ui/hud/radial_timer.h"
 #include "game/ui/hud/top_panel_colour_changer.h"
+#include "game/ui/hud/ui_area_popup_dependency.h"
 #include "game/ui/menus/game_menu.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "station_fixture.h"
@@ -174,6 +180,67 @@ TEST_F(HudTest, TheBottomBarsButtonsDipWhenClicked) {
         menu->Close();
         Run(1);
     }
+}
+
+// The ring tells its animator only when it turns empty or stops being so, by what its image shows, and faces the view.
+TEST_F(HudTest, TheRadialTimerShowsItsStateOnTheEdgesOfWhatItsImageShows) {
+    const auto ring = Make("ring", R"({"rect": {}, "position": [0, 0, 30],
+        "Image": {"sprite": "ui/kit/frames/disc", "fill": "Radial360"},
+        "Animator": {"controller": {"parameters": {"Active": "bool"}}},
+        "RadialTimer": {"radialImage": ".", "animator": "."}})");
+    RadialTimer& timer = *ring->GetComponent<RadialTimer>();
+    Engine::Animator& animator = *ring->GetComponent<Engine::Animator>();
+    const Engine::Image& image = *ring->GetComponent<Engine::Image>();
+
+    timer.UpdateTimer(0.3f, true);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.3f);
+    EXPECT_TRUE(animator.GetBool("Active"));
+    const Vector3 toView = Engine::Camera::Main()->GetTransform().Position() - ring->GetTransform().Position();
+    EXPECT_NEAR(glm::dot(ring->GetTransform().Forward(), glm::normalize(toView)), 1, 1e-4);
+
+    animator.SetBool("Active", false);
+    timer.UpdateTimer(0.6f, true);
+    EXPECT_FALSE(animator.GetBool("Active")) << "no edge, no change";
+    animator.SetBool("Active", true);
+    timer.UpdateTimer(0.3f, false);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0);
+    EXPECT_FALSE(animator.GetBool("Active"));
+    EXPECT_FLOAT_EQ(timer.FillAmmount(), 0.3f);
+
+    timer.UpdateTimer(0.5f, true);
+    timer.UpdateTimer(std::nanf(""), true);
+    EXPECT_FALSE(animator.GetBool("Active")) << "an image that shows nothing is empty";
+}
+
+TEST_F(HudTest, ThePrestigeBadgeShowsTheBonusAsAPercentage) {
+    const auto badge = Make("badge", R"({"rect": {}, "RichLabel": {},
+        "Animator": {"controller": {"parameters": {"appear": "bool"}}},
+        "PrestigeHud": {"multiplierText": ".", "multiplierAnimator": "."}})");
+    const std::pair<double, const char*> cases[] = {{1, "+0%"}, {1.25, "+25%"}, {3.5, "+250%"}, {12, "+1,100%"}};
+    for (const auto& [multiplier, text] : cases) {
+        badge->GetComponent<PrestigeHud>()->ShowMultiplier(multiplier);
+        EXPECT_EQ(badge->GetComponent<Engine::RichLabel>()->Text(), text) << multiplier;
+    }
+    EXPECT_TRUE(badge->GetComponent<Engine::Animator>()->GetBool("appear"));
+}
+
+TEST_F(HudTest, AnAreaTagShowsAPadlockOrATickInItsColour) {
+    const auto tag = Make("tag", R"({"rect": {}, "Image": {}, "UiAreaPopupDependency": {"background": ".",
+        "areaName": "Name", "check": "Check", "padlock": "Padlock", "lockedColor": "#ff0000", "unlockedColor": "#00ff00"},
+        "children": [{"name": "Name", "RichLabel": {}}, {"name": "Check", "Image": {}}, {"name": "Padlock", "Image": {}}]})");
+    UiAreaPopupDependency& area = *tag->GetComponent<UiAreaPopupDependency>();
+    const auto shows = [&](const char* name) { return tag->FindChild(name)->ActiveSelf(); };
+    area.SetArea("Combat", true);
+    EXPECT_EQ(tag->FindChild("Name")->GetComponent<Engine::RichLabel>()->Text(), "Combat");
+    EXPECT_TRUE(shows("Padlock"));
+    EXPECT_FALSE(shows("Check"));
+    EXPECT_EQ(tag->GetComponent<Engine::Image>()->GetColour(), Colour(1, 0, 0));
+    area.SetArea("Dogs", false);
+    EXPECT_FALSE(shows("Padlock"));
+    EXPECT_TRUE(shows("Check"));
+    EXPECT_EQ(tag->GetComponent<Engine::Image>()->GetColour(), Colour(0, 1, 0));
+    area.SetArea("Dogs", false, Colour(0, 0, 1));
+    EXPECT_EQ(tag->GetComponent<Engine::Image>()->GetColour(), Colour(0, 0, 1));
 }
 
 // A reset soon after a change used to be overwritten by the older, slower fade.
