@@ -285,6 +285,8 @@ TEST_F(HudTest, TheStationShowsEachPaymentOverThePayerUnderAnyMenu) {
     EXPECT_EQ(popUp.Text()->Text(), "$" + FormatNumber(value));
     EXPECT_NEAR(glm::distance(popUp.GetTransform().Position(), payer->GetTransform().Position() + Direction::up * 5.f),
                 0, 1e-4);
+    const Quaternion turn = popUp.Text()->GetTransform().Rotation(), view = camera.GetTransform().Rotation();
+    EXPECT_NEAR(std::abs(glm::dot(turn, view)), 1, 1e-4) << "turned as the view is";
     Run(0.4);
     EXPECT_GT(popUp.Text()->GetTransform().LocalScale().x, 0.5f) << "grown in";
     Run(1.5);
