@@ -1,14 +1,24 @@
 #include "base/number_format.h"
+#include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "engine/text/rich_label.h"
 #include "engine/text/world_label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 #include "game/ui/hud/cash_ui_feedback.h"
 #include "game/ui/hud/collect_burst.h"
+#include "game/ui/hud/prestige_hud.h"
+#include "game/ui/hud/radial_timer.h"
 #include "game/ui/hud/top_panel_colour_changer.h"
+#include "game/ui/hud/ui_area_popup_dependency.h"
+#include "game/ui/menus/game_menu.h"
+#include "game/ui/menus/game_menu_controller.h"
 #include "station_fixture.h"
+#include "support/engine/finger.h"
 #include "support/engine/offscreen.h"
 #include "template/idle/deferred_change.h"
 #include "template/idle/hud/main_menu_panel.h"
@@ -150,6 +160,89 @@ TEST_F(HudTest, AnAwardFliesItsPiecesFromWhereItWasEarnedToTheCounter) {
     EXPECT_EQ(effects->FindDescendant("CoinFlyOuts")->Children().size(), 6u) << "the template and five copies";
 }
 
+// The big buttons of the bottom bar dip when they are clicked, and come back to their size.
+TEST_F(HudTest, TheBottomBarsButtonsDipWhenClicked) {
+    for (const char* name : {"Build", "Headquarters"}) {
+        const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild(std::string("Bottom/Buttons/") + name);
+        ASSERT_TRUE(button) << name;
+        const auto scale = [&] { return button->GetTransform().LocalScale().x; };
+        Testing::Finger([this] { Run(0.05); }).Tap(*button);
+        float smallest = scale();
+        for (int frame = 0; frame < 6; ++frame) {
+            Run(0.05);
+            smallest = std::min(smallest, scale());
+        }
+        EXPECT_LT(smallest, 0.97f) << name;
+        Run(0.5);
+        EXPECT_FLOAT_EQ(scale(), 1) << name;
+        const Ref<GameMenu> menu = Engine::FindComponent<GameMenuController>()->CurrentMenu();
+        ASSERT_TRUE(menu) << name << " still opens its menu";
+        menu->Close();
+        Run(1);
+    }
+}
+
+// The ring tells its animator only when it turns empty or stops being so, by what its image shows, and faces the view.
+TEST_F(HudTest, TheRadialTimerShowsItsStateOnTheEdgesOfWhatItsImageShows) {
+    const auto ring = Make("ring", R"({"rect": {}, "position": [0, 0, 30],
+        "Image": {"sprite": "ui/kit/frames/disc", "fill": "Radial360"},
+        "Animator": {"controller": {"parameters": {"Active": "bool"}}},
+        "RadialTimer": {"radialImage": ".", "animator": "."}})");
+    RadialTimer& timer = *ring->GetComponent<RadialTimer>();
+    Engine::Animator& animator = *ring->GetComponent<Engine::Animator>();
+    const Engine::Image& image = *ring->GetComponent<Engine::Image>();
+
+    timer.UpdateTimer(0.3f, true);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.3f);
+    EXPECT_TRUE(animator.GetBool("Active"));
+    const Vector3 toView = Engine::Camera::Main()->GetTransform().Position() - ring->GetTransform().Position();
+    EXPECT_NEAR(glm::dot(ring->GetTransform().Forward(), glm::normalize(toView)), 1, 1e-4);
+
+    animator.SetBool("Active", false);
+    timer.UpdateTimer(0.6f, true);
+    EXPECT_FALSE(animator.GetBool("Active")) << "no edge, no change";
+    animator.SetBool("Active", true);
+    timer.UpdateTimer(0.3f, false);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0);
+    EXPECT_FALSE(animator.GetBool("Active"));
+    EXPECT_FLOAT_EQ(timer.FillAmmount(), 0.3f);
+
+    timer.UpdateTimer(0.5f, true);
+    timer.UpdateTimer(std::nanf(""), true);
+    EXPECT_FALSE(animator.GetBool("Active")) << "an image that shows nothing is empty";
+}
+
+TEST_F(HudTest, ThePrestigeBadgeShowsTheBonusAsAPercentage) {
+    const auto badge = Make("badge", R"({"rect": {}, "RichLabel": {},
+        "Animator": {"controller": {"parameters": {"appear": "bool"}}},
+        "PrestigeHud": {"multiplierText": ".", "multiplierAnimator": "."}})");
+    const std::pair<double, const char*> cases[] = {{1, "+0%"}, {1.25, "+25%"}, {3.5, "+250%"}, {12, "+1,100%"}};
+    for (const auto& [multiplier, text] : cases) {
+        badge->GetComponent<PrestigeHud>()->ShowMultiplier(multiplier);
+        EXPECT_EQ(badge->GetComponent<Engine::RichLabel>()->Text(), text) << multiplier;
+    }
+    EXPECT_TRUE(badge->GetComponent<Engine::Animator>()->GetBool("appear"));
+}
+
+TEST_F(HudTest, AnAreaTagShowsAPadlockOrATickInItsColour) {
+    const auto tag = Make("tag", R"({"rect": {}, "Image": {}, "UiAreaPopupDependency": {"background": ".",
+        "areaName": "Name", "check": "Check", "padlock": "Padlock", "lockedColor": "#ff0000", "unlockedColor": "#00ff00"},
+        "children": [{"name": "Name", "RichLabel": {}}, {"name": "Check", "Image": {}}, {"name": "Padlock", "Image": {}}]})");
+    UiAreaPopupDependency& area = *tag->GetComponent<UiAreaPopupDependency>();
+    const auto shows = [&](const char* name) { return tag->FindChild(name)->ActiveSelf(); };
+    area.SetArea("Combat", true);
+    EXPECT_EQ(tag->FindChild("Name")->GetComponent<Engine::RichLabel>()->Text(), "Combat");
+    EXPECT_TRUE(shows("Padlock"));
+    EXPECT_FALSE(shows("Check"));
+    EXPECT_EQ(tag->GetComponent<Engine::Image>()->GetColour(), Colour(1, 0, 0));
+    area.SetArea("Dogs", false);
+    EXPECT_FALSE(shows("Padlock"));
+    EXPECT_TRUE(shows("Check"));
+    EXPECT_EQ(tag->GetComponent<Engine::Image>()->GetColour(), Colour(0, 1, 0));
+    area.SetArea("Dogs", false, Colour(0, 0, 1));
+    EXPECT_EQ(tag->GetComponent<Engine::Image>()->GetColour(), Colour(0, 0, 1));
+}
+
 // A reset soon after a change used to be overwritten by the older, slower fade.
 TEST_F(HudTest, TheTopPanelEndsInTheColourOfTheLastFade) {
     const auto panel = Make("top", R"({"rect": {}, "ZelvoranImage": {}, "TopPanelColourChanger":
@@ -170,6 +263,51 @@ TEST_F(HudTest, TheOfflineMarkerRisesWithCampaignHoursAndKeepsItsSides) {
     const auto& rect = *marker->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), Vector2(0.1f, 0.25f));
     EXPECT_EQ(rect.AnchorMax(), Vector2(0.9f, 0.25f));
+}
+
+// The station shows each payment over the one who paid, growing in and then back in its pool, and every menu is drawn
+// over it.
+TEST_F(HudTest, TheStationShowsEachPaymentOverThePayerUnderAnyMenu) {
+    const auto feedbacks = Engine::FindComponents<CashUIFeedback>();
+    ASSERT_EQ(feedbacks.size(), 1u) << "placed once, in the station's scene";
+    const Engine::Camera& camera = *Engine::Camera::Main();
+    const Ray ray = camera.ScreenPointToRay({270, 160});
+    const Ref<GameObject> payer = GameObject::Create("payer");
+    payer->GetTransform().SetPosition(ray.PointAt(ray.origin.y / -ray.direction.y));
+    const auto shown = [&] { return feedbacks[0]->GetComponentsInChildren<CoinsPopUp>(false); };
+
+    double value = 0;
+    game->ProductHasProcessed.Add(game.Get(),
+                                  [&](int, double one, const Ref<Engine::Object>&, AreaId) { value = one; });
+    game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+    ASSERT_EQ(shown().size(), 1u);
+    const CoinsPopUp& popUp = *shown()[0];
+    EXPECT_EQ(popUp.Text()->Text(), "$" + FormatNumber(value));
+    EXPECT_NEAR(glm::distance(popUp.GetTransform().Position(), payer->GetTransform().Position() + Direction::up * 5.f),
+                0, 1e-4);
+    const Quaternion turn = popUp.Text()->GetTransform().Rotation(), view = camera.GetTransform().Rotation();
+    EXPECT_NEAR(std::abs(glm::dot(turn, view)), 1, 1e-4) << "turned as the view is";
+    Run(0.4);
+    EXPECT_GT(popUp.Text()->GetTransform().LocalScale().x, 0.5f) << "grown in";
+    Run(1.5);
+    EXPECT_TRUE(shown().empty()) << "back in the pool";
+
+    Testing::Offscreen screen;
+    game->OpenPanel(AreaId::Area_FrontDesk_01);
+    Run(1);
+    const Vector3 low = camera.WorldToScreenPoint(payer->GetTransform().Position() + Direction::up * 5.f);
+    const Vector3 high = camera.WorldToScreenPoint(payer->GetTransform().Position() + Direction::up * 9.f);
+    ASSERT_LT(high.y + 60, 520) << "the text rises within the menu's half of the screen";
+    const Engine::Picture before = screen.Draw();
+    game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+    Run(0.6);
+    const Engine::Picture during = screen.Draw();
+    int changed = 0;
+    for (int row = static_cast<int>(low.y) - 60; row <= static_cast<int>(high.y) + 60; ++row) {
+        for (int column = static_cast<int>(low.x) - 120; column <= static_cast<int>(low.x) + 120; ++column)
+            changed += before.At(column, row) != during.At(column, row);
+    }
+    EXPECT_EQ(changed, 0);
 }
 
 // Each payment shows the value of one product in full above the payer; the text goes back to the pool once it has

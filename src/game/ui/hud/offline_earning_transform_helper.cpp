@@ -16,7 +16,6 @@ void OfflineEarningTransformHelper::OnStart() {
 
 // Only the vertical parts of the anchors move; the horizontal ones keep their authored values.
 void OfflineEarningTransformHelper::OnFrame() {
-    if (!rectTransform || !idleGameManager) return;
     const float v = Height(idleGameManager->CampaignCount());
     rectTransform->SetAnchorMin({rectTransform->AnchorMin().x, v});
     rectTransform->SetAnchorMax({rectTransform->AnchorMax().x, v});

@@ -22,9 +22,10 @@ void RadialTimer::OnWake() {
 
 void RadialTimer::UpdateTimer(float progress, bool show) {
     fillAmmount = progress;
-    const float fill = show ? progress : 0;
-    radialImage->SetFillAmount(fill);
-    if (!dontLookAtCam && cam) GetTransform().LookAt(cam->GetTransform().Position());
+    radialImage->SetFillAmount(show ? progress : 0);
+    if (!dontLookAtCam) GetTransform().LookAt(cam->GetTransform().Position());
+    // The image's own fill, which is clamped and never NaN, decides the edges.
+    const float fill = radialImage->FillAmount();
     if (toggleShow && fill <= 0) {
         toggleShow = false;
         animator->SetBool(animActive, false);
