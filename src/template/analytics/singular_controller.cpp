@@ -69,8 +69,9 @@ void SingularController::OnSingularLinkResolved(const Platform::Attribution::Lin
     std::optional<Uri> uri = Uri::TryParse(link.deepLink);
     if (!uri) return;
     if (!link.passthrough.empty()) {
+        // The query escapes only what a link cannot hold, such as a "#" that would start its fragment early.
         const std::string before = uri->Query().size() > 1 ? uri->Query() + "&" : "";
-        uri->SetQuery(before + LinkParameterPrefix + "=" + EscapeUrl(link.passthrough));
+        uri->SetQuery(before + LinkParameterPrefix + "=" + link.passthrough);
     }
     OnDeferredDeepLink(uri->AbsoluteUri());
 }

@@ -18,7 +18,6 @@
 #include "template/data/economy_rows.h"
 #include "template/data/reward_rows.h"
 #include "template/data/template_data_manager.h"
-#include "template/game/token_set.h"
 #include "template/idle/deferred_change.h"
 #include "template/idle/economy/economy.h"
 #include "template/idle/hud/main_menu_panel.h"
@@ -55,10 +54,7 @@ IdleTemplateGameManager::IdleTemplateGameManager()
       economy(std::make_unique<Economy>(*host, *host, *this)),
       scenes(std::make_unique<WorldScenes>(*this)),
       settings(std::make_unique<PlayerSettings>(*this)),
-      purchases(std::make_unique<StorePurchases>(*this)),
-      screenCovers(std::make_unique<TokenSet>()) {
-    screenCovers->HasEmptied.Add(this, [this] { UiHasCoveredScreen(false); });
-}
+      purchases(std::make_unique<StorePurchases>(*this)) {}
 
 IdleTemplateGameManager::~IdleTemplateGameManager() = default;
 
@@ -351,11 +347,26 @@ void IdleTemplateGameManager::UnlockCamera() {
 
 void IdleTemplateGameManager::RefreshData() { GetBuildingsController()->RefreshData(); }
 
-Shared<IDisposable> IdleTemplateGameManager::SetScreenCovered() {
-    const bool isFirst = screenCovers->Empty();
-    Shared<IDisposable> token = screenCovers->Take();
-    if (isFirst) UiHasCoveredScreen(true);
-    return token;
+namespace {
+
+/// How many screen-cover handles are open, in every manager.
+struct ScreenCoverCount {
+    int count = 0;
+};
+
+}
+
+IdleTemplateGameManager::ScreenCoveredHandle::ScreenCoveredHandle(IdleTemplateGameManager& parent) : parent(&parent) {
+    if (Engine::Slot<ScreenCoverCount>().count++ == 0) parent.UiHasCoveredScreen(true);
+}
+
+void IdleTemplateGameManager::ScreenCoveredHandle::Dispose() {
+    if (std::exchange(isDisposed, true)) return;
+    if (Engine::Slot<ScreenCoverCount>().count-- == 1 && parent) parent->UiHasCoveredScreen(false);
+}
+
+Shared<IdleTemplateGameManager::ScreenCoveredHandle> IdleTemplateGameManager::SetScreenCovered() {
+    return MakeShared<ScreenCoveredHandle>(*this);
 }
 
 bool IdleTemplateGameManager::DisplayingMenu() const { return hud && hud->DisplayingMenu(); }

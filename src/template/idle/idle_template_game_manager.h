@@ -22,7 +22,6 @@ class IdleTemplateInitialiser;
 class ManagerHost;
 class PlayerSettings;
 class StorePurchases;
-class TokenSet;
 class WorldScenes;
 
 /// The idle game's manager: it runs the lifecycle, and is the front for the economy, the session and the world's scene.
@@ -97,8 +96,23 @@ public:
     void SetInputEnabled(bool enable);
     void UnlockCamera();
     virtual void RefreshData();
-    /// `UiHasCoveredScreen` follows whether any token is open. Dropping a token releases nothing.
-    [[nodiscard]] Shared<IDisposable> SetScreenCovered();
+    /// Counts the screen as covered until it is disposed. One count is shared by every handle, and
+    /// `UiHasCoveredScreen` is raised by the first one opened and the last one disposed.
+    class ScreenCoveredHandle : public IDisposable {
+    public:
+        explicit ScreenCoveredHandle(IdleTemplateGameManager& parent);
+        /// A second dispose is ignored: it would drop the count below the handles that are open, and the events
+        /// would stop pairing.
+        void Dispose() override;
+        const Ref<IdleTemplateGameManager>& Parent() const { return parent; }
+
+    private:
+        Ref<IdleTemplateGameManager> parent;
+        bool isDisposed = false;
+    };
+
+    /// Dropping the handle releases nothing.
+    [[nodiscard]] Shared<ScreenCoveredHandle> SetScreenCovered();
 
     /// The heads-up display announces itself when it has loaded. Until then no dialog opens.
     void SetHud(const Ref<IIdleHud>& value) { hud = value; }
@@ -578,7 +592,6 @@ private:
     std::unique_ptr<PlayerSettings> settings;
     std::unique_ptr<StorePurchases> purchases;
     Ref<IapPanel> iapPanel;
-    std::unique_ptr<TokenSet> screenCovers;
     Ref<IIdleHud> hud;
     Ref<IGameMenuController> gameMenuController;
     Ref<IAdsController> adsController;

@@ -36,7 +36,6 @@ private:
     std::optional<BounceAnimation> currentAnimation;
     /// Empty for an animation whose clip is not in the content.
     OrderedMap<BounceAnimation, Shared<Engine::AnimationClip>> animationMap;
-    int seenRestartCount = 0;
     bool startedPlaying = false;
     bool wasPlaying = false;
 };
@@ -50,8 +49,18 @@ void UiDataStorageNodeBounce::Describe(Reflect<UiDataStorageNodeBounce>& type) {
 }
 
 void UiDataStorageNodeBounce::Trigger() {
-    const int64_t frame = Engine::Time::FrameCount();
-    if (std::exchange(restartFrame, frame) != frame) ++restartCount;
+    // A panel that is shut has nothing on the screen to bounce.
+    const Ref<Ui::UiManager> manager = GetManager();
+    if (!manager || restartCoroutine.IsRunning()) return;
+    SetRestart(true);
+    restartCoroutine = manager->StartRoutine(EndRestart(this));
+}
+
+Routine UiDataStorageNodeBounce::EndRestart(Ref<UiDataStorageNodeBounce> node) {
+    co_await NextFrame();
+    if (!node) co_return;
+    node->SetRestart(false);
+    node->restartCoroutine = {};
 }
 
 void UiDataStorageNodeBounce::RemapReferences(const ReferenceMap& referenceMap) {
@@ -71,11 +80,10 @@ void UiBouncePopulator::Initialise() {
 }
 
 void UiBouncePopulator::Refresh() {
-    const bool restart = std::exchange(seenRestartCount, data->RestartCount()) != data->RestartCount();
     if (!data->animation.Assigned()) {
         currentAnimation.reset();
         StopAnimation();
-    } else if (restart || currentAnimation != data->animation.Value()) {
+    } else if (!currentAnimation || currentAnimation != data->animation.Value() || data->Restart()) {
         currentAnimation = data->animation.Value();
         StartAnimation(*currentAnimation);
     }

@@ -21,17 +21,20 @@ public:
     AnimationValue animation;
     Event<> finishedAction;
 
-    /// Starts the bounce again; at most once a frame.
+    /// Starts the bounce again: `Restart` holds for one frame, and a second trigger within it is ignored.
     void Trigger();
-    /// Grows with every restart, so that each populator sees it once, whenever in the frame it refreshes.
-    int RestartCount() const { return restartCount; }
+    /// Populators refresh in the frame hooks and the restart ends as routines resume, so each of them sees it.
+    bool Restart() const { return restart; }
+    void SetRestart(bool value) { restart = value; }
     void OnFinished() { finishedAction(); }
 
     void RemapReferences(const ReferenceMap& referenceMap) override;
 
 private:
-    int restartCount = 0;
-    std::optional<int64_t> restartFrame;
+    static Routine EndRestart(Ref<UiDataStorageNodeBounce> node);
+
+    RoutineHandle restartCoroutine;
+    bool restart = false;
 };
 
 }

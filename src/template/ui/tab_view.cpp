@@ -45,13 +45,14 @@ void TabView::OnWake() {
             button->Clicked.Add(this, [this, index] { SetCurrent(index); });
         lastIndex = std::max(lastIndex, tab.GetGameObject().SiblingIndex());
     }
-    current = ActiveTab();
+    const auto active = std::ranges::find(tabs, ActiveTab());
+    current = active == tabs.end() ? -1 : static_cast<int>(active - tabs.begin());
 }
 
-int TabView::ActiveTab() const {
-    if (tabs.empty() || background->GetGameObject().SiblingIndex() == 0) return -1;
+Ref<Engine::RectTransform> TabView::ActiveTab() const {
+    if (tabs.empty() || background->GetGameObject().SiblingIndex() == 0) return {};
     const auto depth = [](const auto& tab) { return tab->GetGameObject().SiblingIndex(); };
-    return static_cast<int>(std::ranges::max_element(tabs, {}, depth) - tabs.begin());
+    return *std::ranges::max_element(tabs, {}, depth);
 }
 
 void TabView::SetCurrent(int value) {

@@ -35,6 +35,8 @@ public:
     void OnWake() override;
 
     int Count() const { return static_cast<int>(tabs.size()); }
+    /// The tab that the order of the children puts in front: none while the background is the first child.
+    Ref<Engine::RectTransform> ActiveTab() const;
     /// -1 for none, which is also what any index out of range means.
     int Current() const { return current; }
     void SetCurrent(int value);
@@ -54,8 +56,6 @@ private:
         RoutineHandle moveCoroutine;
     };
 
-    /// The tab that the order of the children puts in front, or -1.
-    int ActiveTab() const;
     void PositionTabs();
     static Routine Slide(Ref<Engine::RectTransform> rect, Vector2 from, Vector2 to);
 

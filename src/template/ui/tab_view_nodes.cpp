@@ -70,10 +70,15 @@ void UiDataStorageNodeTabView::Describe(Reflect<UiDataStorageNodeTabView>& type)
 
 void UiDataStorageNodeTabView::RegisterInstance(const std::string& id, int value) {
     if (id.empty()) return;
-    if (instanceMap.TryAdd(id, -1)) InstanceHasRegistered(id);
-    if (std::exchange(instanceMap.At(id), value) == value) return;
+    if (instanceMap.TryAdd(id, {})) InstanceHasRegistered(id);
+    if (std::exchange(instanceMap.At(id).current, value) == value) return;
     if (trackChanges) current.SetValue(value);
     InstanceCurrentHasChanged(id);
+}
+
+const UiDataStorageNodeTabView::Instance& UiDataStorageNodeTabView::FirstInstance() const {
+    if (instanceMap.empty()) throw InvalidOperationError("No tab view has registered");
+    return instanceMap.begin()->second;
 }
 
 }

@@ -17,6 +17,11 @@ class UiDataStorageNodeTabView : public Ui::UiDataStorageNode {
 public:
     static void Describe(Reflect<UiDataStorageNodeTabView>& type);
 
+    /// What one view has reported.
+    struct Instance {
+        int current = -1;
+    };
+
     Event<const std::string&> InstanceHasRegistered;
     Event<const std::string&> InstanceCurrentHasChanged;
 
@@ -29,15 +34,15 @@ public:
     /// An empty id is ignored.
     void RegisterInstance(const std::string& id, int value);
     void UnregisterInstance(const std::string& id) { instanceMap.Remove(id); }
-    /// The id of the first view, and its current tab; both throw when none has registered.
-    std::string FirstInstance() const { return instanceMap.Keys().at(0); }
-    int FirstInstanceCurrent() const { return instanceMap.Values().at(0); }
+    /// The view that registered first, and its current tab; both throw when none has registered.
+    const Instance& FirstInstance() const;
+    int FirstInstanceCurrent() const { return FirstInstance().current; }
     void SetBadgeCount(int index, int badgeCount) { badgeCountMap.Set(index, badgeCount); }
     int GetBadgeCount(int index) const { return badgeCountMap.GetOr(index); }
 
 private:
     OrderedMap<int, int> badgeCountMap;
-    OrderedMap<std::string, int> instanceMap;
+    OrderedMap<std::string, Instance> instanceMap;
 };
 
 }

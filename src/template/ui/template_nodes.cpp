@@ -39,8 +39,12 @@ void UiDataStorageNodeIapText::Describe(Reflect<UiDataStorageNodeIapText>& type)
     type.Field("iap", &UiDataStorageNodeIapText::iap);
 }
 
+Ref<BaseTemplateInitialiser> UiDataStorageNodeIapText::GetTemplateInitialiser() const {
+    return GetManager()->GetInitialiser().Cast<BaseTemplateInitialiser>();
+}
+
 Ref<TemplateIapManager> UiDataStorageNodeIapText::GetIapManager() const {
-    return GetManager()->GetInitialiser()->GetManager<TemplateIapManager>();
+    return GetTemplateInitialiser()->GetIapManager();
 }
 
 void UiDataStorageNodeIapText::OnInitialise(const Ref<UiDataStorageNode>& original) {

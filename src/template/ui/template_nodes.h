@@ -8,6 +8,7 @@
 
 namespace Template {
 
+class BaseTemplateInitialiser;
 class TemplateIapManager;
 
 class UiDataStorageNodeSelectorBannerSetting
@@ -39,6 +40,10 @@ public:
 
     static void Describe(Reflect<UiDataStorageNodeIapText>& type);
 
+    /// The initialiser of the node's UI manager, and its purchase manager; both throw without a template initialiser.
+    Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
+    Ref<TemplateIapManager> GetIapManager() const;
+
     std::string Iap() const;
     void SetIap(std::string id, bool prefixed);
     std::string Text() const;
@@ -49,7 +54,6 @@ public:
     void OnInitialise(const Ref<UiDataStorageNode>& original) override;
 
 private:
-    Ref<TemplateIapManager> GetIapManager() const;
     void TakeText();
 
     Type type = Type::Price;

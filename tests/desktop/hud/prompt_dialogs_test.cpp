@@ -1,3 +1,4 @@
+#include "desktop/store_front_stand_ins.h"
 #include "framework/content/cache/cache_url.h"
 #include "hud_fixture.h"
 #include "template/data/economy_rows.h"
@@ -92,17 +93,32 @@ TEST_F(PromptTest, ASurveyRewardIsPaidWithItsDialogOrWithoutWhenThereIsNoRoomFor
     EXPECT_EQ(game->DeferredHardCurrency(), 0);
 }
 
-TEST_F(PromptTest, TheStoresOwnReviewPromptCountsAsTheDaysPrompt) {
-    game->SetSeenJoinDiscord(true);
-    game->SetReviewLastSeenDay(game->GetEconomy().sessions.CurrentDay() - 1);
-    game->ShowDialog();
-    EXPECT_EQ(game->ReviewLastSeenDay(), game->GetEconomy().sessions.CurrentDay());
-    EXPECT_EQ(State(), MenuState::None) << "the store's prompt stands in for the dialog";
+/// Counts the store's review prompts.
+class CountedReview : public Desktop::SilentReview {
+public:
+    void RequestReviewFlow(Base::Action<bool> answer) override {
+        ++requests;
+        SilentReview::RequestReviewFlow(std::move(answer));
+    }
 
-    game->SetReviewLastSeenDay(game->GetEconomy().sessions.CurrentDay() - 1);
+    int requests = 0;
+};
+
+TEST_F(PromptTest, TheStoresOwnReviewPromptOpensNoDialogOfOurs) {
+    CountedReview& review = launch->GetServices().Provide<Platform::ReviewService>(std::make_shared<CountedReview>());
+    const int yesterday = game->GetEconomy().sessions.CurrentDay() - 1;
+    game->SetSeenJoinDiscord(true);
+    game->SetReviewLastSeenDay(yesterday);
+    EXPECT_FALSE(hud->ShowReview());
+    EXPECT_EQ(review.requests, 1);
+    EXPECT_EQ(State(), MenuState::None) << "the store's prompt stands in for the dialog";
+    game->ShowDialog();
+    EXPECT_EQ(review.requests, 2);
+    EXPECT_EQ(game->ReviewLastSeenDay(), yesterday);
+
     hud->SetAcceptedReview(true);
     game->ShowDialog();
-    EXPECT_EQ(game->ReviewLastSeenDay(), game->GetEconomy().sessions.CurrentDay() - 1) << "once accepted, never again";
+    EXPECT_EQ(review.requests, 2) << "once accepted, never again";
 }
 
 TEST_F(PromptTest, AVideoStripShowsOnePromotionAtATimeUntilItCollapses) {

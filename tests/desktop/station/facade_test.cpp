@@ -71,7 +71,7 @@ TEST_F(FacadeTest, TheScreenCountsAsCoveredFromTheFirstTokenToTheLast) {
     const Shared<IDisposable> inner = game->SetScreenCovered();
     outer->Dispose();
     outer->Dispose();
-    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_EQ(heard, std::vector<bool>{true}) << "a second dispose of one handle is ignored";
     inner->Dispose();
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }

@@ -140,14 +140,19 @@ TEST_F(AnalyticsTest, ABlockedSegmentStillGetsRewardedVideosWhoseRevenueIsCounte
         5s, [&] { return analytics->GetPrimaryAdvertRevenue(Analytics::AdvertType::VideoReward).has_value(); }));
 }
 
-TEST_F(AnalyticsTest, AnAttributionLinksPassthroughCannotAddParameters) {
+TEST_F(AnalyticsTest, AnAttributionLinksPassthroughArrivesAsWritten) {
     Start();
     events->Take();
     attribution->LinkResolved({"no link", "x"});
-    attribution->LinkResolved({"test://open/gift?a=1#top", "b&c=#d"});
-    EXPECT_THAT(events->Take(),
-                ElementsAre(StartsWith("Deep_Link URL=test://open/gift?a=1&_p=b%26c%3D%23d#top First=True"),
-                            StartsWith("Design x_0=DeepLink")));
+    EXPECT_THAT(events->Take(), IsEmpty());
+    // Only what the link cannot hold is escaped: a "#" would cut the passthrough and move the link's own fragment.
+    const std::pair<::Platform::Attribution::Link, const char*> cases[] = {
+        {{"test://open/gift?a=1#top", "b&c=#d"}, "test://open/gift?a=1&_p=b&c=%23d#top"},
+        {{"test://open/gift", "id%3D7 x"}, "test://open/gift?_p=id%3D7%20x"}};
+    for (const auto& [link, opened] : cases) {
+        attribution->LinkResolved(link);
+        EXPECT_THAT(events->Take(), Contains(StartsWith(Concat("Deep_Link URL=", opened, " ")))) << opened;
+    }
 }
 
 TEST_F(AnalyticsTest, AReferrersCampaignTextsAreCutTo100Characters) {

@@ -1,7 +1,10 @@
+#include "framework/ui/binding/panel.h"
 #include "managers_test.h"
 #include "template/store/template_iap_manager.h"
 #include "template/store/template_piggy_bank_manager.h"
 #include "template/store/template_store_manager.h"
+#include "template/ui/template_nodes.h"
+#include "template/ui/template_ui_manager.h"
 
 namespace Template {
 namespace {
@@ -93,6 +96,27 @@ TEST_F(PurchasesTest, WhatIsOwnedIsNotedInTheSavedGameOnceTheStoreOpens) {
         std::get<std::string>(platform.preferences.committed.at(TemplateSaveGameManager::ContentsKey));
     EXPECT_THAT(committed, AllOf(HasSubstr(R"("p.pass":"1")"), HasSubstr(R"("p.quiet":"1")")));
     EXPECT_THAT(committed, Not(HasSubstr(R"("p.gems")")));
+}
+
+TEST_F(PurchasesTest, AProductTextShowsWhatTheStoreSaysOrItsOwnText) {
+    AddFile("ui/prices.json", R"({"type": "UiDataStorageAsset", "nodes": [
+        {"$type": "UiDataStorageNodeIapText", "name": "price", "iap": "p.gems"},
+        {"$type": "UiDataStorageNodeIapText", "name": "title", "type": "Title", "iap": "p.gems"},
+        {"$type": "UiDataStorageNodeIapText", "name": "none", "prefix": "<"}]})");
+    AddFile("ui/prices.scene.json", R"({"objects": [{"name": "Panel", "UiDataStorage": {"asset": "ui/prices"},
+        "UiPanel": {"dataStorage": ".", "eventSystem": "EventSystem", "canvases": ["Canvas"]},
+        "children": [{"name": "EventSystem", "EventSystem": {}}, {"name": "Canvas", "rect": {}, "Canvas": {}}]}]})");
+    Open();
+    Shared<Ui::UiManager::Panel> panel;
+    initialiser->GetUiManager()->Load<Ui::UiManager::Panel>("prices", [&](auto loaded) { panel = loaded; });
+    ASSERT_TRUE(RunUntil(1s, [&] { return bool(panel); }));
+    const auto text = [&](const char* name) { return panel->FindDataStorageNode<UiDataStorageNodeIapText>(name); };
+
+    EXPECT_EQ(text("price")->GetIapManager(), iap);
+    EXPECT_EQ(text("price")->GetTemplateInitialiser(), initialiser);
+    EXPECT_THAT(text("price")->Format("authored"), AllOf(HasSubstr("2.5"), Not(HasSubstr("authored"))));
+    EXPECT_EQ(text("title")->Format("authored"), "Gems");
+    EXPECT_EQ(text("none")->Format("authored"), "<authored");
 }
 
 TEST_F(PurchasesTest, ASilentStoreCountsAsDelayedAfterFiveSeconds) {

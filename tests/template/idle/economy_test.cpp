@@ -245,7 +245,8 @@ TEST_F(EconomyTest, AreasUnlockInOrder) {
 
     EXPECT_EQ(shop.GetNextBuilding(world.buildings[1])->GetAreaId(), desk);
     EXPECT_EQ(shop.GetPreviousBuilding(world.buildings[0])->GetAreaId(), helipad);
-    EXPECT_THAT([&] { shop.GetNextBuilding(world.buildings[2]); }, testing::ThrowsMessage<Error>("you fucked it"));
+    EXPECT_THAT([&] { shop.GetNextBuilding(world.buildings[2]); },
+                testing::ThrowsMessage<Error>("No built building has the area Area_Dogs_01"));
 }
 
 TEST_F(EconomyTest, ProductsArePaidAtOnceAndReportedBeforeTheNextSink) {

@@ -24,10 +24,12 @@ TEST_F(TabViewTest, BringsTheCurrentTabForwardAndSlidesTheOthersAway) {
     EXPECT_EQ(object->Children().at(2)->Name(), "A");
     EXPECT_EQ(heightOf("A"), 0);
     EXPECT_EQ(heightOf("B"), -20);
+    EXPECT_EQ(view->ActiveTab(), object->FindChild("A")->GetComponent<Engine::RectTransform>());
 
     view->SetCurrent(5);
     EXPECT_EQ(view->Current(), -1);
     EXPECT_EQ(object->Children().at(0)->Name(), "Back");
+    EXPECT_FALSE(view->ActiveTab());
 }
 
 }

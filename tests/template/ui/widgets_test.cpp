@@ -46,12 +46,16 @@ TEST_F(WidgetsTest, ABounceFollowsItsNodeAndStartsAgainOnATrigger) {
     EXPECT_NEAR(ScaleOf("Coin"), 1.5f, 0.1f);
     bounce->Trigger();
     bounce->Trigger();
+    EXPECT_TRUE(bounce->Restart());
     RunFrames();
+    EXPECT_FALSE(bounce->Restart()) << "a restart lasts one frame";
     EXPECT_LT(ScaleOf("Coin"), 1.1f) << "started again";
     Run(0.25s);
     bounce->Trigger();
     RunFrames();
     EXPECT_LT(ScaleOf("Coin"), 1.1f) << "and again in a later frame";
+    bounce->Trigger();
+    EXPECT_TRUE(bounce->Restart()) << "and in the very next one";
     EXPECT_EQ(finished, 0);
     Run(0.6s);
     EXPECT_EQ(finished, 1);
@@ -64,6 +68,10 @@ TEST_F(WidgetsTest, ABounceFollowsItsNodeAndStartsAgainOnATrigger) {
     EXPECT_EQ(ScaleOf("Coin"), 1);
     Run(1s);
     EXPECT_EQ(ScaleOf("Coin"), 1);
+
+    // A shut panel has no clock to end a restart by, and nothing on the screen to bounce.
+    panel->Data()->Shutdown();
+    EXPECT_NO_THROW(bounce->Trigger());
 }
 
 TEST_F(WidgetsTest, ABadgeShowsItsCountAndHidesAtNought) {
@@ -112,6 +120,8 @@ TEST_F(WidgetsTest, ATabViewFollowsItsNodeAndReportsThePlayersChoice) {
     EXPECT_FALSE(View("C")->ActiveSelf());
     EXPECT_EQ(TextOf("Count"), "4");
     EXPECT_EQ(node->FirstInstanceCurrent(), 1);
+    node->RegisterInstance("store", -1);
+    EXPECT_EQ(node->FirstInstance().current, 1) << "the view that registered first";
 
     view->SetCurrent(0);
     EXPECT_EQ(node->current.Value(), 0) << "the player's choice is tracked";

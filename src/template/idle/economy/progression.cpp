@@ -164,7 +164,7 @@ Ref<IBuilding> Progression::Neighbour(const IBuilding& building, int step) const
     const std::vector<Ref<IBuilding>> built = economy.host.Buildings()->BuiltBuildings();
     const AreaId area = building.GetAreaId();
     const auto found = std::ranges::find_if(built, [&](const auto& other) { return other->GetAreaId() == area; });
-    if (found == built.end()) throw Error("you fucked it");
+    if (found == built.end()) throw Error("No built building has the area " + EnumName(area));
     const auto count = std::ssize(built);
     return built[(found - built.begin() + step + count) % count];
 }

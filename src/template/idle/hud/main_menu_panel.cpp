@@ -81,8 +81,6 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     earnEffects->Precache();
     SetCounters(true);
     PanelData->achievementsMenuActiveSelector->SetCurrentBooleanState(true);
-    UpdateManagementBadges(0);
-    UpdateAchievementBadge(0);
     gameManager->SetHud(this);
 }
 

@@ -16,7 +16,8 @@ ReviewDialog::ReviewDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameMa
 
 bool ReviewDialog::ShowReview() {
     if (panel->DisplayingMenu() || panel->AcceptedReview()) return false;
-    if (gameManager->ShowPlatformReview()) return true;
+    // The store's own prompt opens no dialog of ours.
+    if (gameManager->ShowPlatformReview()) return false;
     panel->SetCurrentMenuState(MenuState::Review);
     return true;
 }

@@ -184,6 +184,28 @@ TEST_F(TextNodesTest, TimerEndsOnceAndCanBeRestartedByItsHandler) {
     EXPECT_EQ(timer->Format("Ready"), "Ready");
 }
 
+TEST_F(TextNodesTest, TimerKeepsTheModeAndEndTimeItWasGiven) {
+    const auto stored =
+        Open<UiDataStorageNodeTimer>(R"("mode": "Duration", "endTime": 7200, "previousTimeRemaining": 5)",
+                                     R"({"type": "UiDataStorageNodeTimer", "name": "spent",
+                                                         "mode": "Epoch", "endTime": 1},
+                                                        {"type": "UiDataStorageNodeTimer", "name": "unknown", "mode": 7})");
+    EXPECT_EQ(stored->TimerMode(), UiDataStorageNodeTimer::Mode::Duration);
+    EXPECT_EQ(stored->TimerText(), "2h ");
+
+    // A countdown that content stores as running counts like one started by code: this one has ended.
+    Run(0.1s);
+    EXPECT_EQ(Node<UiDataStorageNodeTimer>("spent")->TimerMode(), UiDataStorageNodeTimer::Mode::Relative);
+
+    const auto unknown = Node<UiDataStorageNodeTimer>("unknown");
+    const std::function<void()> operations[] = {[&] { (void)unknown->TimeRemaining(); },
+                                                [&] { (void)unknown->TimerText(); },
+                                                [&] { (void)unknown->Format(""); }};
+    for (const auto& operation : operations) {
+        EXPECT_THAT(operation, testing::ThrowsMessage<InvalidOperationError>(testing::StrEq("Unsupported mode: 7")));
+    }
+}
+
 TEST_F(TextNodesTest, WritesSpansAndDates) {
     using enum TimeSpanMask;
     const auto span = Open<UiDataStorageNodeTimeSpanText>(

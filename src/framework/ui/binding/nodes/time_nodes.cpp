@@ -22,6 +22,9 @@ REGISTER_TYPE(UiDataStorageNodeDateTime);
 
 void UiDataStorageNodeTimer::Describe(Reflect<UiDataStorageNodeTimer>& type) {
     type.Field("unitLimit", &UiDataStorageNodeTimer::unitLimit);
+    type.Field("mode", &UiDataStorageNodeTimer::mode);
+    type.Field("endTime", &UiDataStorageNodeTimer::endTime);
+    type.Field("previousTimeRemaining", &UiDataStorageNodeTimer::previousTimeRemaining);
     type.Field("disableAtZero", &UiDataStorageNodeTimer::disableAtZero);
     type.Field("secondsPerMinute", &UiDataStorageNodeTimer::secondsPerMinute);
     type.Field("secondsPerHour", &UiDataStorageNodeTimer::secondsPerHour);
@@ -109,6 +112,12 @@ UiDataStorageNodeTimer::Units UiDataStorageNodeTimer::LimitUnits(Units units) co
 
 std::string UiDataStorageNodeTimer::FormatText(const std::string& originalText) {
     return UiDataStorageNodeRawText::FormatText(disableAtZero && TimeRemaining() == 0 ? originalText : TimerText());
+}
+
+void UiDataStorageNodeTimer::OnInitialise(const Ref<UiDataStorageNode>& original) {
+    UiDataStorageNodeRawText::OnInitialise(original);
+    // A countdown stored in content or copied from a running one never entered `Epoch` through its setter.
+    if (mode == Mode::Epoch && !IsRegisteredForUpdate(UpdateType::Update)) RegisterForUpdate(UpdateType::Update);
 }
 
 UpdateState UiDataStorageNodeTimer::OnUpdate() {

@@ -50,10 +50,12 @@ public:
     bool Assigned() const override { return true; }
     std::string AssignedText() override { return FormatText({}); }
     std::string FormatText(const std::string& originalText) override;
+    void OnInitialise(const Ref<UiDataStorageNode>& original) override;
     void OnShutdown() override;
     UpdateState OnUpdate() override;
 
 private:
+    /// How `endTime` is read: epoch seconds in `Epoch`, a number of seconds otherwise.
     Mode mode = Mode::None;
     double endTime = 0;
     int previousTimeRemaining = 0;
