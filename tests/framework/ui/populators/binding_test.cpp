@@ -14,13 +14,15 @@ using ::testing::HasSubstr;
 TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByTheCheck) {
     AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
         {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
-        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"}]})");
+        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"},
+        {"type": "UiDataStorageNodeCell", "name": "cell"}]})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": "Fader", "UiCanvasGroupPopulator": "nodes#fade"})", "Fader' needs a CanvasGroup"},
         {R"({"name": "Mover", "UiTransformPopulator": "nodes#place"})", "Mover' needs a RectTransform"},
         {R"({"name": "Lost", "CanvasGroup": {}, "UiCanvasGroupPopulator": {}})", "needs 'canvasGroupData'"},
         {R"({"name": "Bare", "UiSelectorPopulatorEnable": "nodes#which"})", "needs 'stateList'"},
         {R"({"name": "Switch", "UiEnablePopulator": "nodes#shown"})", "needs 'enableGameObject'"},
+        {R"({"name": "Cell", "UiCellPopulator": "nodes#cell"})", "needs 'cellElementList'"},
     };
     std::vector<std::string> names;
     for (size_t index = 0; index < std::size(cases); ++index) {
@@ -126,7 +128,7 @@ TEST_F(PopulatorTest, EachEntryOfAListHasItsOwnTrimmedCopyAndLocator) {
                    {"type": "UiDataStorageNodeEnable", "name": "star"}, {"type": "UiDataStorageNodeEnable", "name": "extra"}]}})",
         R"({"name": "Rows", "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "orderAfterElement": true},
                   "children": [
-                   {"name": "Row", "active": false, "UiCellPopulator": "ui/panel#row",
+                   {"name": "Row", "active": false, "UiCellPopulator": {"cellData": "ui/panel#row", "cellElementList": ["Star:UiEnablePopulator", "Extra:UiEnablePopulator"]},
                     "PrefabTrimmer": {"destroyObjectList": ["Extra"], "cellDereferenceList": ["."]},
                     "children": [{"name": "Star", "UiEnablePopulator": {"enableData": "ui/panel#star", "enableGameObject": "."}},
                                  {"name": "Extra", "UiEnablePopulator": {"enableData": "ui/panel#extra", "enableGameObject": "."}}]},
