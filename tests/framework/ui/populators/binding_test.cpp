@@ -122,6 +122,24 @@ TEST_F(PopulatorTest, GroupsTellWhetherATapWasInsideThem) {
     EXPECT_THAT(TakeHeard(), ElementsAre("in", "any", "out", "any", "out"));
 }
 
+// The copy of a switch turns itself on as it is bound; an entry added disabled must stay off all the same.
+TEST_F(PopulatorTest, AListOfSwitchesShowsOnlyItsEnabledEntries) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeList", "name": "rows", "element": {"type": "UiDataStorageNodeEnable", "name": "row"}})",
+        R"({"name": "Rows", "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row"}, "children": [
+                   {"name": "Row", "active": false, "UiEnablePopulator": {"enableData": "ui/panel#row", "enableGameObject": "."}}]})");
+    const auto rows = Node<UiDataStorageNodeList>("rows");
+    const auto hidden = ui->CloneListElement<UiDataStorageNodeEnable>(*panel, *rows, "hidden", true);
+    ui->CloneListElement<UiDataStorageNodeEnable>(*panel, *rows, "shown");
+    RunFrames(3);
+    const auto active = [&](int index) { return Ref<GameObject>(View("Rows")->Children().at(index))->ActiveSelf(); };
+    EXPECT_FALSE(active(0));
+    EXPECT_TRUE(active(1));
+    rows->EnableNode(*hidden);
+    RunFrames(2);
+    EXPECT_TRUE(active(0));
+}
+
 TEST_F(PopulatorTest, EachEntryOfAListHasItsOwnTrimmedCopyAndLocator) {
     OpenNodes(
         R"({"type": "UiDataStorageNodeList", "name": "rows", "element": {"name": "row", "components": [
