@@ -38,8 +38,8 @@ private:
     void RegisterObservers() override { RegisterForObservation(disabled, overrideSorting, sortOrder); }
     void UnregisterObservers() override { UnregisterForObservation(disabled, overrideSorting, sortOrder); }
 
-    ElementValue<bool> disabled, overrideSorting;
-    ElementValue<int> sortOrder;
+    BooleanValue disabled, overrideSorting;
+    IntegerValue sortOrder;
 };
 
 /// Fades in a straight line on the UI clock, and tells the node whether a tap landed inside the group.
@@ -92,8 +92,8 @@ private:
     }
 
     bool allowTouchTraverse = true;
-    ElementValue<float> alphaValue, alphaChangeDurationValue;
-    ElementValue<bool> interactableValue, blocksRaycastsValue, ignoreParentGroupsValue;
+    FloatValue alphaValue, alphaChangeDurationValue;
+    BooleanValue interactableValue, blocksRaycastsValue, ignoreParentGroupsValue;
 };
 
 class UiCanvasGroupCombinedPopulator : public UiPopulatorOf<UiDataStorageNodeCombinedCanvasGroup> {
@@ -109,10 +109,17 @@ private:
     bool Setup() override { return !combinedCanvasGroup.empty() && UiPopulatorOf::Setup(); }
     void Initialise() override {
         data->validTapOnUiObjectEventForPopulator.Add(this, [this](const TouchedObjectInfo& tap) {
-            const auto holdsTap = [&](const auto& group) {
-                return TappedObject(tap).IsChildOf(group->GetGameObject());
-            };
-            data->OnValidUiTap(std::ranges::any_of(combinedCanvasGroup, holdsTap));
+            const GameObject& touched = TappedObject(tap);
+            bool hit = false;
+            // Every group is looked at, up to one that is the tapped object itself.
+            for (const Ref<Engine::CanvasGroup>& group : combinedCanvasGroup) {
+                if (&touched == &group->GetGameObject()) {
+                    hit = true;
+                    break;
+                }
+                if (touched.IsChildOf(group->GetGameObject())) hit = true;
+            }
+            data->OnValidUiTap(hit);
         });
     }
     void Shutdown() override { data->validTapOnUiObjectEventForPopulator.RemoveAll(this); }
@@ -131,7 +138,7 @@ public:
 private:
     void Initialise() override { sortingOrder = {data->sortingOrder, target->SortingOrder()}; }
 
-    ElementValue<int> sortingOrder;
+    IntegerValue sortingOrder;
 };
 
 /// Switches an object on and off. It never starts on an object that is authored inactive, so it belongs above its
@@ -154,19 +161,22 @@ private:
     bool Setup() override { return enableGameObject && UiPopulatorOf::Setup(); }
     void Initialise() override { enabledSelf = {data->enabledSelf, enableGameObject->ActiveSelf()}; }
     bool UseObservers() const override { return true; }
+    // A first set or an unset may leave the node's own value as it was, and still switch to or from the default.
     void RegisterObservers() override {
-        enabledSelf.onDataValueSet().Add(this, [this](bool) { OnDataValueChanged(); });
-        enabledSelf.onDataValueUnset().Add(this, [this] { OnDataValueChanged(); });
+        enabledSelf.onDataValueSet().Add(this, &UiEnablePopulator::OnSet);
+        enabledSelf.onDataValueUnset().Add(this, &UiEnablePopulator::OnUnset);
         RegisterForObservation(enabledSelf);
     }
     void UnregisterObservers() override {
         UnregisterForObservation(enabledSelf);
-        enabledSelf.onDataValueUnset().RemoveAll(this);
-        enabledSelf.onDataValueSet().RemoveAll(this);
+        enabledSelf.onDataValueUnset().Remove(this, &UiEnablePopulator::OnUnset);
+        enabledSelf.onDataValueSet().Remove(this, &UiEnablePopulator::OnSet);
     }
+    void OnSet(bool) { Refresh(); }
+    void OnUnset() { Refresh(); }
 
     Ref<GameObject> enableGameObject;
-    ElementValue<bool> enabledSelf;
+    BooleanValue enabledSelf;
 };
 
 REGISTER_TYPE(UiCanvasPopulator);

@@ -36,30 +36,34 @@ template <class T>
 class ElementValue {
 public:
     ElementValue() = default;
-    ElementValue(const Ref<DataValue<T>>& value, T defaultValue) : Default(std::move(defaultValue)), dataValue(value) {}
+    ElementValue(const Ref<DataValue<T>>& value, T defaultValue)
+        : dataValue(value), defaultValue(std::move(defaultValue)) {}
     /// A localised text whose default is an authored key, translated through the node value's converter. Throws
     /// without a node value.
     ElementValue(const Ref<LocalisationValue>& value,
                  std::string defaultKey) requires std::same_as<T, LocalisationString>
-        : Default(value->Converter, std::move(defaultKey)), dataValue(value) {}
+        : dataValue(value), defaultValue(value->Converter, std::move(defaultKey)) {}
     /// A place whose default is the root itself.
     ElementValue(const Ref<DataValue<T>>& value,
                  Ref<Engine::RectTransform> root) requires std::same_as<T, RectTransformChild>
-        : Default{std::move(root), {}}, dataValue(value) {}
+        : dataValue(value), defaultValue{std::move(root), {}} {}
 
     /// With the old and the new default, before the new one is stored.
     Event<const T&, const T&> onDefaultChanged;
-    T Default{};
 
-    /// For its events. Throws when there is none.
-    DataValue<T>& Data() const { return *dataValue; }
+    /// The node's value slot, empty when the node has none.
+    const Ref<DataValue<T>>& GetDataValue() const { return dataValue; }
+    /// Plain access: setting it raises nothing and leaves the change flag alone.
+    const T& Default() const { return defaultValue; }
+    void SetDefault(T value) { defaultValue = std::move(value); }
+
     /// The node value's own events, so a handler added here is held by the node. Each throws without a node value.
-    Event<const T&, const T&>& onDataValueChanged() const { return Data().onChanged; }
-    Event<const T&, const T&>& onDataValueAssigned() const { return Data().onAssigned; }
-    Event<const T&>& onDataValueSet() const { return Data().onSet; }
-    Event<>& onDataValueUnset() const { return Data().onUnset; }
+    Event<const T&, const T&>& onDataValueChanged() const { return dataValue->onChanged; }
+    Event<const T&, const T&>& onDataValueAssigned() const { return dataValue->onAssigned; }
+    Event<const T&>& onDataValueSet() const { return dataValue->onSet; }
+    Event<>& onDataValueUnset() const { return dataValue->onUnset; }
     bool DataAssigned() const { return dataValue && dataValue->Assigned(); }
-    const T& Value() const { return DataAssigned() ? dataValue->Value() : Default; }
+    const T& Value() const { return DataAssigned() ? dataValue->Value() : defaultValue; }
 
     bool AcquireDataChanged() {
         return DataAssigned() ? dataValue->AcquireChanged() : std::exchange(defaultChanged, false);
@@ -67,14 +71,15 @@ public:
 
     /// Lets an animated state become the fallback. Ignored while the node has a value.
     void UpdateDefault(const T& value) {
-        if (DataAssigned() || ElementValues::SameDefault(Default, value)) return;
-        onDefaultChanged(Default, value);
-        Default = value;
+        if (DataAssigned() || ElementValues::SameDefault(defaultValue, value)) return;
+        onDefaultChanged(defaultValue, value);
+        defaultValue = value;
         defaultChanged = true;
     }
 
 private:
     Ref<DataValue<T>> dataValue;
+    T defaultValue{};
     bool defaultChanged = true;
 };
 

@@ -260,10 +260,10 @@ private:
         target->SetText(stringValue.Value());
         target->ValueChanged.Add(data.Get(), &UiDataStorageNodeInput::OnChanged);
         target->EditEnded.Add(data.Get(), &UiDataStorageNodeInput::OnComplete);
-        stringValue.Data().onChanged.Add(this, &UiInputPopulator::OnStringValueChanged);
+        stringValue.GetDataValue()->onChanged.Add(this, &UiInputPopulator::OnStringValueChanged);
     }
     void Shutdown() override {
-        stringValue.Data().onChanged.Remove(this, &UiInputPopulator::OnStringValueChanged);
+        stringValue.GetDataValue()->onChanged.Remove(this, &UiInputPopulator::OnStringValueChanged);
         if (!target) return;
         target->ValueChanged.Remove(data.Get(), &UiDataStorageNodeInput::OnChanged);
         target->EditEnded.Remove(data.Get(), &UiDataStorageNodeInput::OnComplete);

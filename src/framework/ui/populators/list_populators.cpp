@@ -104,31 +104,31 @@ void UiListPopulator::UpdateDisableMap(const OrderedSet<Ref<UiDataStorageNode>>&
 
 void UiCellPopulator::Describe(Reflect<UiCellPopulator>& type) {
     DescribeNode(type, "cellData");
-    type.Field("cellElementList", &UiCellPopulator::cellElementList);
+    type.Field("cellElementList", &UiCellPopulator::cellElementList).Expected();
 }
 
 void UiCellPopulator::OnAfterLoad() {
-    if (!cellElementList) {
-        cellElementList = GetComponentsInChildren<UiPopulator>(true);
-        std::erase_if(*cellElementList, [this](const Ref<UiPopulator>& part) { return part == this || !part->Node(); });
-    }
-    for (const Ref<UiPopulator>& part : *cellElementList) {
-        if (!part->Node()) throw InvalidOperationError("the cell's part on '" + part->Name() + "' has no node");
+    for (const Ref<UiPopulator>& part : cellElementList.value_or(std::vector<Ref<UiPopulator>>())) {
+        if (part && !part->Node()) NoteGap("has a part on '" + part->GetGameObject().Name() + "' without a node");
     }
 }
 
 void UiCellPopulator::Register(const Shared<UiDataStorageNode>& node) {
     UiPopulatorOf::Register(node);
-    for (const Ref<UiPopulator>& part : cellElementList.value()) {
+    if (!cellElementList) return;
+    for (const Ref<UiPopulator>& part : *cellElementList) {
+        const Shared<UiDataStorageNode> current = part->Node();
+        if (!current) continue;
         const auto own =
-            std::ranges::find_if(data->components, [&](const auto& each) { return each->Matches(*part->Node()); });
+            std::ranges::find_if(data->components, [&](const auto& each) { return each->Matches(*current); });
         if (own != data->components.end()) part->Register(*own);
     }
 }
 
 void UiCellPopulator::Dereference(const OrderedSet<Ref<UiPopulator>>& populatorSet) {
+    if (!cellElementList) return;
     OrderedSet<Ref<UiPopulator>> remaining;
-    for (const Ref<UiPopulator>& part : cellElementList.value()) {
+    for (const Ref<UiPopulator>& part : *cellElementList) {
         if (!populatorSet.Contains(part)) remaining.Add(part);
     }
     cellElementList = remaining.ToList();

@@ -65,7 +65,9 @@ public:
     bool Active() const override { return IsActiveAndEnabled(); }
 
 private:
-    /// Left out, it is every other populator on or below the object that has a node.
+    bool Setup() override { return cellElementList && UiPopulatorOf::Setup(); }
+
+    /// Left out, the cell binds nothing and is not set up; empty, it binds nothing.
     std::optional<std::vector<Ref<UiPopulator>>> cellElementList;
 };
 

@@ -61,7 +61,7 @@ private:
         parentReference = parent.Value();
         // A node asset cannot point into a scene, so content can only name the child.
         RectTransformChild place = parentReference;
-        if (!place.RootRectTransform) place.RootRectTransform = parent.Default.RootRectTransform;
+        if (!place.RootRectTransform) place.RootRectTransform = parent.Default().RootRectTransform;
         parentTransform = place.GetRectTransform();
     }
 

@@ -70,9 +70,9 @@ protected:
 
     void RefreshTransform(bool allowChanges) {
         const float weight = data->screenPositionWeight;
-        if (allowChanges && !ignoreRotation) SetCurrentRotation(Lerp(rotation.Default, rotation.Value(), weight));
+        if (allowChanges && !ignoreRotation) SetCurrentRotation(Lerp(rotation.Default(), rotation.Value(), weight));
         if (allowChanges && !ignoreMovement) {
-            SetCurrentScreenPosition(Lerp(screenPosition.Default, screenPosition.Value(), weight));
+            SetCurrentScreenPosition(Lerp(screenPosition.Default(), screenPosition.Value(), weight));
             if (data->scaleCamera) ScaleByDistance(*data->scaleCamera);
         }
         Report(true);

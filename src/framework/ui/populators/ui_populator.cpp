@@ -9,6 +9,8 @@ void UiPopulator::OnStart() {
     // Without a word: the content check is where a missing part is named.
     if (lacksOwnPart || !Setup()) return SetEnabled(false);
     setupNode = Node();
+    // A set-up that switched the populator off leaves its registration to the next enable, which would otherwise
+    // register it a second time and throw, after frames of refreshing while off.
     if (UseObservers()) {
         RegisterObservers();
     } else if (IsActiveAndEnabled()) {
@@ -43,9 +45,7 @@ UpdateState UiPopulator::OnUpdate() {
     return UpdateState::Updating;
 }
 
-void UiPopulator::OnDataValueChanged() {
-    if (!isDying) Refresh();
-}
+void UiPopulator::OnDataValueChanged() { Refresh(); }
 
 void UiPopulator::NoteMissing(const std::type_info& component) const {
     lacksOwnPart = true;

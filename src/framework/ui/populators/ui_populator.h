@@ -15,6 +15,32 @@ class UiPopulator : public ExtendedSerialisationBehaviour {
 public:
     template <class T>
     using ElementValue = Ui::ElementValue<T>;
+    // One for each kind of node value, under the node value's own name.
+    using BooleanValue = ElementValue<bool>;
+    using StringValue = ElementValue<std::string>;
+    using StringBoolPairValue = ElementValue<UiDataStorageNode::StringBoolPair>;
+    using StringFloatPairValue = ElementValue<UiDataStorageNode::StringFloatPair>;
+    using StringIntPairValue = ElementValue<UiDataStorageNode::StringIntPair>;
+    using FloatValue = ElementValue<float>;
+    using IntegerValue = ElementValue<int>;
+    using ColourValue = ElementValue<Colour>;
+    using LocalisationValue = ElementValue<LocalisationString>;
+    using Vector3Value = ElementValue<Vector3>;
+    using RectangleValue = ElementValue<Rect>;
+    using SpriteValue = ElementValue<Shared<Engine::Sprite>>;
+    using SpriteArrayValue = ElementValue<SpriteArray>;
+    using TextureValue = ElementValue<Shared<Engine::Texture>>;
+    using MaterialValue = ElementValue<Shared<Engine::Material>>;
+    using PrefabValue = ElementValue<Shared<GameObject>>;
+    using RectTransformValue = ElementValue<Ref<Engine::RectTransform>>;
+    using RectTransformChildValue = ElementValue<RectTransformChild>;
+    using FontValue = ElementValue<Shared<Engine::Font>>;
+    using GlyphraFontValue = FontValue;
+    using VideoClipValue = ElementValue<Shared<Engine::VideoClip>>;
+    using TransformInsetValue = ElementValue<Shared<RectTransformInset>>;
+    using CacheUrlValue = ElementValue<Shared<Cache::CacheUrl>>;
+    template <class Enumeration>
+    using EnumerationValue = ElementValue<Enumeration>;
 
     virtual Shared<UiDataStorageNode> Node() const = 0;
     /// Binds the populator of a new list entry, before it starts. Throws `InvalidCastError` for a node of another kind.

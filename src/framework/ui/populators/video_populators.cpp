@@ -50,14 +50,14 @@ private:
     }
     bool UseObservers() const override { return true; }
     void RegisterObservers() override {
-        url.Data().onChanged.Add(this, &UiVideoPlayerPopulator::OnUrlChanged);
-        cacheUrl.Data().onChanged.Add(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
-        videoClip.Data().onChanged.Add(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
+        url.GetDataValue()->onChanged.Add(this, &UiVideoPlayerPopulator::OnUrlChanged);
+        cacheUrl.GetDataValue()->onChanged.Add(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
+        videoClip.GetDataValue()->onChanged.Add(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
     }
     void UnregisterObservers() override {
-        videoClip.Data().onChanged.Remove(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
-        cacheUrl.Data().onChanged.Remove(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
-        url.Data().onChanged.Remove(this, &UiVideoPlayerPopulator::OnUrlChanged);
+        videoClip.GetDataValue()->onChanged.Remove(this, &UiVideoPlayerPopulator::OnVideoClipChanged);
+        cacheUrl.GetDataValue()->onChanged.Remove(this, &UiVideoPlayerPopulator::OnCacheUrlChanged);
+        url.GetDataValue()->onChanged.Remove(this, &UiVideoPlayerPopulator::OnUrlChanged);
     }
 
     void OnEndReached(VideoPlayer&) { data->OnVideoEndReached(); }

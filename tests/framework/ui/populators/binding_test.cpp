@@ -14,13 +14,15 @@ using ::testing::HasSubstr;
 TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByTheCheck) {
     AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
         {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
-        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"}]})");
+        {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"},
+        {"type": "UiDataStorageNodeCell", "name": "cell"}]})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": "Fader", "UiCanvasGroupPopulator": "nodes#fade"})", "Fader' needs a CanvasGroup"},
         {R"({"name": "Mover", "UiTransformPopulator": "nodes#place"})", "Mover' needs a RectTransform"},
         {R"({"name": "Lost", "CanvasGroup": {}, "UiCanvasGroupPopulator": {}})", "needs 'canvasGroupData'"},
         {R"({"name": "Bare", "UiSelectorPopulatorEnable": "nodes#which"})", "needs 'stateList'"},
         {R"({"name": "Switch", "UiEnablePopulator": "nodes#shown"})", "needs 'enableGameObject'"},
+        {R"({"name": "Cell", "UiCellPopulator": "nodes#cell"})", "needs 'cellElementList'"},
     };
     std::vector<std::string> names;
     for (size_t index = 0; index < std::size(cases); ++index) {
@@ -120,13 +122,31 @@ TEST_F(PopulatorTest, GroupsTellWhetherATapWasInsideThem) {
     EXPECT_THAT(TakeHeard(), ElementsAre("in", "any", "out", "any", "out"));
 }
 
+// The copy of a switch turns itself on as it is bound; an entry added disabled must stay off all the same.
+TEST_F(PopulatorTest, AListOfSwitchesShowsOnlyItsEnabledEntries) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeList", "name": "rows", "element": {"type": "UiDataStorageNodeEnable", "name": "row"}})",
+        R"({"name": "Rows", "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row"}, "children": [
+                   {"name": "Row", "active": false, "UiEnablePopulator": {"enableData": "ui/panel#row", "enableGameObject": "."}}]})");
+    const auto rows = Node<UiDataStorageNodeList>("rows");
+    const auto hidden = ui->CloneListElement<UiDataStorageNodeEnable>(*panel, *rows, "hidden", true);
+    ui->CloneListElement<UiDataStorageNodeEnable>(*panel, *rows, "shown");
+    RunFrames(3);
+    const auto active = [&](int index) { return Ref<GameObject>(View("Rows")->Children().at(index))->ActiveSelf(); };
+    EXPECT_FALSE(active(0));
+    EXPECT_TRUE(active(1));
+    rows->EnableNode(*hidden);
+    RunFrames(2);
+    EXPECT_TRUE(active(0));
+}
+
 TEST_F(PopulatorTest, EachEntryOfAListHasItsOwnTrimmedCopyAndLocator) {
     OpenNodes(
         R"({"type": "UiDataStorageNodeList", "name": "rows", "element": {"name": "row", "components": [
                    {"type": "UiDataStorageNodeEnable", "name": "star"}, {"type": "UiDataStorageNodeEnable", "name": "extra"}]}})",
         R"({"name": "Rows", "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "orderAfterElement": true},
                   "children": [
-                   {"name": "Row", "active": false, "UiCellPopulator": "ui/panel#row",
+                   {"name": "Row", "active": false, "UiCellPopulator": {"cellData": "ui/panel#row", "cellElementList": ["Star:UiEnablePopulator", "Extra:UiEnablePopulator"]},
                     "PrefabTrimmer": {"destroyObjectList": ["Extra"], "cellDereferenceList": ["."]},
                     "children": [{"name": "Star", "UiEnablePopulator": {"enableData": "ui/panel#star", "enableGameObject": "."}},
                                  {"name": "Extra", "UiEnablePopulator": {"enableData": "ui/panel#extra", "enableGameObject": "."}}]},

@@ -1,4 +1,4 @@
-#include "framework/ui/populators/element_value.h"
+#include "framework/ui/populators/ui_populator.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +29,20 @@ TEST(ElementValueTest, ANaNDefaultStaysTheSameExceptInAVector) {
     EXPECT_TRUE(IsAChange(Rect{0, nan, 1, 1}, Rect{0, nan, 1, 2}));
 }
 
+TEST(ElementValueTest, ADefaultSetDirectlyIsNoChangeAndRaisesNothing) {
+    Tracked listener;
+    UiPopulator::FloatValue value({}, 1);
+    std::vector<std::pair<float, float>> heard;
+    value.onDefaultChanged.Add(&listener, [&](float old, float next) { heard.emplace_back(old, next); });
+    EXPECT_TRUE(value.AcquireDataChanged());
+    value.SetDefault(2);
+    EXPECT_EQ(value.Value(), 2);
+    EXPECT_FALSE(value.AcquireDataChanged());
+    value.UpdateDefault(3);
+    EXPECT_TRUE(value.AcquireDataChanged());
+    EXPECT_EQ(heard, (std::vector<std::pair<float, float>>{{2, 3}}));
+}
+
 struct Translator : ILocalisationConverter, Tracked {
     std::string Language() const override { return "en"; }
     std::string LanguageCode() const override { return "en"; }
@@ -41,14 +55,14 @@ TEST_F(ElementValueDefaultTest, AnAuthoredKeyOrRootBecomesTheDefault) {
     Translator translator;
     LocalisationValue text;
     text.Initialise(&translator);
-    const ElementValue<LocalisationString> label(&text, "loc_title");
-    EXPECT_EQ(label.Default.Key(), "loc_title");
+    const UiPopulator::LocalisationValue label(&text, "loc_title");
+    EXPECT_EQ(label.Default().Key(), "loc_title");
     EXPECT_EQ(label.Value().Value(), "<loc_title>");
-    EXPECT_THROW(ElementValue<LocalisationString>(Ref<LocalisationValue>(), "loc_title"), Base::Error);
+    EXPECT_THROW(UiPopulator::LocalisationValue(Ref<LocalisationValue>(), "loc_title"), Base::Error);
 
     DataValue<RectTransformChild> place;
     const Ref<Engine::RectTransform> root = GameObject::Create("Holder")->AddComponent<Engine::RectTransform>();
-    const ElementValue<RectTransformChild> parent(&place, root);
+    const UiPopulator::RectTransformChildValue parent(&place, root);
     EXPECT_EQ(parent.Value(), (RectTransformChild{root, ""}));
 }
 

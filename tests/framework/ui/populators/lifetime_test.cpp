@@ -118,3 +118,37 @@ TEST_F(PopulatorTest, AnObserverLetsGoOfItsValuesBeforeItShutsDown) {
 
 }
 }
+
+namespace Zelvoran::Ui {
+namespace {
+
+/// A polling populator whose set-up switches its own object off.
+class SelfHidingProbe : public UiPopulatorOf<UiDataStorageNodeAnimator> {
+public:
+    void Refresh() override { ++refreshes; }
+
+    int refreshes = 0;
+
+protected:
+    bool Setup() override {
+        GetGameObject().SetActive(false);
+        return UiPopulatorOf::Setup();
+    }
+};
+REGISTER_TYPE(SelfHidingProbe);
+
+TEST_F(PopulatorTest, APopulatorThatHidesItselfAsItIsSetUpRestsUntilShownAgain) {
+    OpenNodes(R"({"type": "UiDataStorageNodeAnimator", "name": "wave"})", R"({"name": "Probe", "rect": {}})");
+    const Ref<SelfHidingProbe> probe = View("Probe")->AddComponent<SelfHidingProbe>();
+    probe->Register(Node<UiDataStorageNodeAnimator>("wave"));
+    RunFrames(3);
+    ASSERT_TRUE(probe->WasSetup());
+    EXPECT_EQ(probe->refreshes, 1) << "only the refresh of its start";
+    View("Probe")->SetActive(true);
+    RunFrames(2);
+    EXPECT_EQ(probe->refreshes, 4);
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
+}
+}

@@ -12,7 +12,7 @@ public:
                       "element": {"type": "UiDataStorageNodeCell", "name": "row"}})",
                   R"({"name": "Rows", "UiListOrderPopulator": "ui/panel#order",
                       "UiListPopulator": {"listData": "ui/panel#rows", "element": "Row", "order": "."},
-                      "children": [{"name": "Row", "UiCellPopulator": "ui/panel#row"}]})");
+                      "children": [{"name": "Row", "UiCellPopulator": {"cellData": "ui/panel#row", "cellElementList": []}}]})");
     }
 };
 

@@ -52,7 +52,7 @@ public:
                      "UiButtonPopulator": "ui/stall#closeButton"},
                     {"name": "Offers", "rect": {"size": [600, 400]}, "VerticalLayoutGroup": {},
                      "UiListPopulator": {"listData": "ui/stall#offers", "element": "Offer:UiCellPopulator"},
-                     "children": [{"name": "Offer", "active": false, "rect": {}, "UiCellPopulator": "ui/stall#offer",
+                     "children": [{"name": "Offer", "active": false, "rect": {}, "UiCellPopulator": {"cellData": "ui/stall#offer", "cellElementList": ["Label:UiRawGlyphraPopulator"]},
                                    "children": [{"name": "Label", "RichLabel": {},
                                                  "UiRawGlyphraPopulator": "ui/stall#label"}]}]})");
         OpenNodes(R"({"type": "UiDataStorageNodeButton", "name": "open"})",
