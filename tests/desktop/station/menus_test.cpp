@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/text.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
@@ -390,6 +391,50 @@ TEST_F(MenuTest, AMenuIsMadeAtItsOwnSizeToFillTheRoot) {
     const Engine::RectTransform& rect = *menu->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), Vector2(0, 0));
     EXPECT_EQ(rect.AnchorMax(), Vector2(1, 1));
+}
+
+/// Counts its refreshes.
+class CountingMenu : public GameMenu {
+public:
+    void UpdateCells() override { ++refreshes; }
+
+    int refreshes = 0;
+};
+
+}
+REGISTER_TYPE(Game::CountingMenu);
+namespace {
+
+/// The station, with a menu that counts its refreshes in its table.
+class RefreshTest : public MenuTest {
+public:
+    RefreshTest() : MenuTest(WithCountingMenu()) {}
+
+    static std::map<std::string, std::string> WithCountingMenu() {
+        const std::string table = "ui/menus/menus.template.json";
+        return {
+            {table, Replace(Shipped(table), R"("menuPrefabs": [)",
+                            R"("menuPrefabs": [{"key": "Counting", "menuPrefab": "@counting"}, )")},
+            {"counting.template.json", R"({"rect": "fill", "CountingMenu": {"cellsParent": ".", "titleText": "Title",
+                                               "closeButton": "Close"},
+                   "children": [{"name": "Title", "rect": {}, "RichLabel": {}},
+                                {"name": "Close", "rect": {"size": 10}, "Image": {}, "Button": {}}]})"}};
+    }
+};
+
+// An area menu is enabled again for each cell that brings in the neighbouring area, without a close between: it keeps
+// one refresh, not one more for each time.
+TEST_F(RefreshTest, AMenuEnabledAgainWhileUpKeepsOneRefresh) {
+    const Ref<CountingMenu> menu = Open("Counting").Cast<CountingMenu>();
+    ASSERT_TRUE(menu);
+    for (int again = 0; again < 3; ++again) menu->OnMenuEnabled();
+    Run(0.1);
+    menu->refreshes = 0;
+    Run(3);
+    EXPECT_EQ(menu->refreshes, 3);
+    menu->Close();
+    Run(1);
+    EXPECT_TRUE(WorldTakesInput());
 }
 
 /// The obstacle course has a camera of its own, which frames it while its menu is up.
