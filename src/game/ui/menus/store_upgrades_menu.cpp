@@ -71,7 +71,7 @@ void IAPUpgradesMenu::UpdateCell(UpgradeCell& cell, int index) {
     const Item& item = *gameManager->HardCurrencyItemList().at(index);
     const int level = gameManager->GetHardCurrencyItemLevel(item);
     const int levels = item.LevelCount();
-    const bool last = level + 1 >= levels;
+    const bool last = level + 1 == levels;
 
     uCell.titleText->SetText(Localise(item.id + "_title", "modifiers"));
     uCell.desciptionText->SetText(Localise(item.id + "_description", "modifiers"));
