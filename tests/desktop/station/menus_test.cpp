@@ -10,6 +10,7 @@
 #include "engine/text/rich_label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "framework/ui/widgets/zelvoran_button.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/activity_item_cell.h"
@@ -307,6 +308,11 @@ TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
     Open("EliteUpgradeMenu");
     EXPECT_FALSE(gain.ActiveInScene());
     EXPECT_TRUE(cell->GetGameObject().FindDescendant("Done")->ActiveInScene());
+
+    // One without levels is at its last level from the start, with its bar full rather than at 0 of 0.
+    cell->UpdateCell(0, 0, 100, true, 0, 0);
+    EXPECT_EQ(cell->GetGameObject().FindDescendant("Bar")->GetComponent<Engine::Slider>()->Value(), 1);
+    EXPECT_FALSE(cell->BuyButton().Interactable());
 }
 
 // Each headquarters cell reads its bonus by the kind of its upgrade: a count, a cut of the costs, or a factor.
