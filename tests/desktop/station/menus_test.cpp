@@ -293,6 +293,26 @@ TEST_F(MenuTest, TheHeadquartersDetailsFitAboveTheirBars) {
     }
 }
 
+// The build and headquarters menus make their cards once, when first opened; a language picked after that reaches them.
+TEST_F(MenuTest, TheStationMenusFollowALanguagePickedAfterTheyWereMade) {
+    for (const auto& [menuId, sheet] : {std::pair("Management", "activities"), {"EliteUpgradeMenu", "objects"}}) {
+        game->SetLanguage("en");
+        const Ref<GameMenu> menu = Open(menuId);
+        const Ref<ActivityItemCell> cell = menu->GetComponentInChildren<ActivityItemCell>();
+        const Engine::RichLabel& name =
+            *cell->GetGameObject().FindDescendant("Title")->GetComponent<Engine::RichLabel>();
+        const std::string english = name.Text();
+        menu->Close();
+        Run(1);
+        game->SetLanguage("de");
+        Open(menuId);
+        EXPECT_NE(name.Text(), english) << menuId;
+        EXPECT_EQ(name.Text(), game->Localise(cell->UpgradeId() + "_title", sheet)) << menuId;
+        menu->Close();
+        Run(1);
+    }
+}
+
 // An upgrade bought to its last level shows its tick and no further gain.
 TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
     const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
