@@ -217,7 +217,6 @@ void AchievementsMenu::ClaimPressed(AchievementsCell& aCell) {
     aCell.Remove();
     GetAchievementManager().HandleAchievementClaimed(row);
     HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light);
-    UpdateCells();
 }
 
 void AchievementsMenu::GoToAchievement(const Achievement& row) {

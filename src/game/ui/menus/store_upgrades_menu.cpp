@@ -55,9 +55,7 @@ void IAPUpgradesMenu::OnMenuDisabled() {
 
 // A refresh may fill cells again, so it walks a copy.
 void IAPUpgradesMenu::OnHardCurrencyChanged(double, double) {
-    for (const Ref<IapUpgradeCell>& cell : std::vector(cellSet)) {
-        if (cell && cell->Index() >= 0) UpdateCell(*cell, cell->Index());
-    }
+    for (const Ref<IapUpgradeCell>& cell : std::vector(cellSet)) UpdateCell(*cell, cell->Index());
 }
 
 const Shared<Engine::Sprite>& IAPUpgradesMenu::SpriteOf(const std::string& itemId) const {
