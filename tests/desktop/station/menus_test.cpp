@@ -3,12 +3,14 @@
 #include <set>
 #include <sstream>
 
+#include "base/text.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "engine/text/rich_label.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
 #include "framework/ui/widgets/zelvoran_button.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/activity_item_cell.h"
@@ -291,6 +293,26 @@ TEST_F(MenuTest, TheHeadquartersDetailsFitAboveTheirBars) {
     }
 }
 
+// The build and headquarters menus make their cards once, when first opened; a language picked after that reaches them.
+TEST_F(MenuTest, TheStationMenusFollowALanguagePickedAfterTheyWereMade) {
+    for (const auto& [menuId, sheet] : {std::pair("Management", "activities"), {"EliteUpgradeMenu", "objects"}}) {
+        game->SetLanguage("en");
+        const Ref<GameMenu> menu = Open(menuId);
+        const Ref<ActivityItemCell> cell = menu->GetComponentInChildren<ActivityItemCell>();
+        const Engine::RichLabel& name =
+            *cell->GetGameObject().FindDescendant("Title")->GetComponent<Engine::RichLabel>();
+        const std::string english = name.Text();
+        menu->Close();
+        Run(1);
+        game->SetLanguage("de");
+        Open(menuId);
+        EXPECT_NE(name.Text(), english) << menuId;
+        EXPECT_EQ(name.Text(), game->Localise(cell->UpgradeId() + "_title", sheet)) << menuId;
+        menu->Close();
+        Run(1);
+    }
+}
+
 // An upgrade bought to its last level shows its tick and no further gain.
 TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
     const Ref<GameMenu> menu = Open("EliteUpgradeMenu");
@@ -306,6 +328,11 @@ TEST_F(MenuTest, AHeadquartersUpgradeAtItsLastLevelShowsNoGain) {
     Open("EliteUpgradeMenu");
     EXPECT_FALSE(gain.ActiveInScene());
     EXPECT_TRUE(cell->GetGameObject().FindDescendant("Done")->ActiveInScene());
+
+    // One without levels is at its last level from the start, with its bar full rather than at 0 of 0.
+    cell->UpdateCell(0, 0, 100, true, 0, 0);
+    EXPECT_EQ(cell->GetGameObject().FindDescendant("Bar")->GetComponent<Engine::Slider>()->Value(), 1);
+    EXPECT_FALSE(cell->BuyButton().Interactable());
 }
 
 // Each headquarters cell reads its bonus by the kind of its upgrade: a count, a cut of the costs, or a factor.
@@ -390,6 +417,50 @@ TEST_F(MenuTest, AMenuIsMadeAtItsOwnSizeToFillTheRoot) {
     const Engine::RectTransform& rect = *menu->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(rect.AnchorMin(), Vector2(0, 0));
     EXPECT_EQ(rect.AnchorMax(), Vector2(1, 1));
+}
+
+/// Counts its refreshes.
+class CountingMenu : public GameMenu {
+public:
+    void UpdateCells() override { ++refreshes; }
+
+    int refreshes = 0;
+};
+
+}
+REGISTER_TYPE(Game::CountingMenu);
+namespace {
+
+/// The station, with a menu that counts its refreshes in its table.
+class RefreshTest : public MenuTest {
+public:
+    RefreshTest() : MenuTest(WithCountingMenu()) {}
+
+    static std::map<std::string, std::string> WithCountingMenu() {
+        const std::string table = "ui/menus/menus.template.json";
+        return {
+            {table, Replace(Shipped(table), R"("menuPrefabs": [)",
+                            R"("menuPrefabs": [{"key": "Counting", "menuPrefab": "@counting"}, )")},
+            {"counting.template.json", R"({"rect": "fill", "CountingMenu": {"cellsParent": ".", "titleText": "Title",
+                                               "closeButton": "Close"},
+                   "children": [{"name": "Title", "rect": {}, "RichLabel": {}},
+                                {"name": "Close", "rect": {"size": 10}, "Image": {}, "Button": {}}]})"}};
+    }
+};
+
+// An area menu is enabled again for each cell that brings in the neighbouring area, without a close between: it keeps
+// one refresh, not one more for each time.
+TEST_F(RefreshTest, AMenuEnabledAgainWhileUpKeepsOneRefresh) {
+    const Ref<CountingMenu> menu = Open("Counting").Cast<CountingMenu>();
+    ASSERT_TRUE(menu);
+    for (int again = 0; again < 3; ++again) menu->OnMenuEnabled();
+    Run(0.1);
+    menu->refreshes = 0;
+    Run(3);
+    EXPECT_EQ(menu->refreshes, 3);
+    menu->Close();
+    Run(1);
+    EXPECT_TRUE(WorldTakesInput());
 }
 
 /// The obstacle course has a camera of its own, which frames it while its menu is up.

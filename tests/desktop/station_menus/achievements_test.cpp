@@ -3,6 +3,7 @@
 #include "engine/text/rich_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/nodes/text_nodes.h"
+#include "framework/ui/widgets/zelvoran_button.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/ui/camera/drag_camera_controller.h"
 #include "game/ui/menus/achievements_cell.h"
@@ -175,6 +176,9 @@ TEST_F(AchievementsTest, ACardShowsProgressAndThePaidRewardAndLeadsToWhereTheGoa
         CardOf(*menu, "cqc")->GetGameObject().FindChild("Reward/Amount")->GetComponent<Engine::RichLabel>()->Text(),
         game->GetWorldCurrencyPrefix(0) + "200");
     EXPECT_THROW(menu->GetAchievementButtonFromId("nothing"), KeyNotFoundError);
+    // A count kept anywhere has nowhere to go to, so its button cannot be pressed until the goal is reached.
+    EXPECT_FALSE(menu->GetAchievementButtonFromId("deploy").Interactable());
+    EXPECT_TRUE(menu->GetAchievementButtonFromId("cqc").Interactable());
 
     // The combat area is still locked, so its goal leads to the build menu.
     CardOf(*menu, "cqc")->ClaimPressed();

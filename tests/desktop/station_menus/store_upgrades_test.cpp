@@ -10,12 +10,14 @@
 namespace Game {
 namespace {
 
-// Two that multiply, one that adds, and one too dear for a new player; the shipped themes are three.
+// Two that multiply, one that adds, one too dear for a new player, and one that has no level to buy; the shipped
+// themes are three.
 constexpr const char* items = R"(id,type1Id,levelList
 walkspeed,walkspeed,"[{""cost"": 10, ""multiplier"": 1}, {""cost"": 20, ""multiplier"": 1.1}, {""multiplier"": 1.2}]"
 grit,grit,"[{""cost"": 5, ""multiplier"": 1}, {""cost"": 5, ""multiplier"": 1.125}, {""multiplier"": 1.25}]"
 badge,badge,"[{""cost"": 1.9}, {""cost"": 1, ""offset"": 2}, {""offset"": 5}]"
 dear,dear,"[{""cost"": 1000, ""multiplier"": 1}, {""multiplier"": 2}]"
+single,single,"[{""offset"": 3}]"
 )";
 
 // Tall enough to show every row at once.
@@ -24,7 +26,8 @@ std::string MenuWithIcons() {
                                         R"("size": [1040, 620])", R"("size": [1040, 1500])");
     return Replace(shipped, R"([{"id": "walkspeed", "sprite": "ui/icons/shoe"}])",
                    R"([{"id": "walkspeed", "sprite": "ui/icons/shoe"}, {"id": "grit", "sprite": "ui/icons/shoe"},
-                       {"id": "badge", "sprite": "ui/icons/shoe"}, {"id": "dear", "sprite": "ui/icons/shoe"}])");
+                       {"id": "badge", "sprite": "ui/icons/shoe"}, {"id": "dear", "sprite": "ui/icons/shoe"},
+                       {"id": "single", "sprite": "ui/icons/shoe"}])");
 }
 
 class StoreUpgradesTest : public StationTest {
@@ -87,6 +90,11 @@ TEST_F(StoreUpgradesTest, ARowShowsItsLevelProgressBonusAndPriceUpToTheLastLevel
 
     Press(2);
     EXPECT_EQ(Label(2, "Frame/Bonus/Amount").Text(), "+2");
+
+    // An item of one level is at its last level from the start, with its bar full rather than at 0 of 0.
+    EXPECT_EQ(Label(4, "Buy/Content/Label").Text(), "Maximum");
+    EXPECT_EQ(Progress(4), 1);
+    EXPECT_FALSE(Buy(4).Interactable());
 }
 
 TEST_F(StoreUpgradesTest, HoldingBuysWhileTheGemsLastAndATooDearPressBuysNothing) {

@@ -40,10 +40,14 @@ REGISTER_TYPE(PricedCell);
 class UpgradeCellTest : public Zelvoran::Ui::WidgetTest {
 public:
     /// A list of three rows whose cells have that extra to their component.
-    void ShowList(const std::string& cellExtra = "", const std::string& menuExtra = "") {
+    void ShowList(const std::string& cellExtra = "") {
+        AddFile("spark.template.json",
+                R"({"rect": {"anchor": "bottom-left", "size": [0, 0]}, "PooledParticleSystem": {},
+                                           "ParticleSystem": {"duration": 0.5}})");
         Show(
-            R"({"name": "Menu", "rect": {}, "ListMenu": {"cellsParent": ".", "titleText": "Title", "closeButton": "Close")" +
-            menuExtra + R"(}, "children": [{"name": "Title", "rect": {"size": 10}, "RichLabel": {}},
+            R"({"name": "Menu", "rect": {}, "ListMenu": {"cellsParent": ".", "titleText": "Title", "closeButton": "Close",
+                                                       "buyVFX": "@spark"}, "children": [)"
+            R"({"name": "Title", "rect": {"size": 10}, "RichLabel": {}},
                                {"name": "Close", "rect": {"size": 10}, "Image": {}, "Button": {}},
                  {"name": "List", "rect": {"size": [400, 900]}, "RecyclingList": {"cell": "Cell"},
                  "children": [{"name": "Cell", "rect": {"size": [400, 200]},
@@ -151,9 +155,7 @@ TEST_F(UpgradeCellTest, ItsStateShowsOnTheButtonAndTheAnimator) {
 
 // The burst is the menu's own, where the button is, and goes back to the pool when it has played.
 TEST_F(UpgradeCellTest, APurchaseBurstsAtItsButton) {
-    AddFile("spark.template.json", R"({"rect": {"anchor": "bottom-left", "size": [0, 0]}, "PooledParticleSystem": {},
-                                       "ParticleSystem": {"duration": 0.5}})");
-    ShowList("", R"(, "buyVFX": "@spark")");
+    ShowList();
     finger.Tap(ButtonOf(0));
     const auto bursts = menu->GetComponentsInChildren<PooledParticleSystem>();
     ASSERT_EQ(bursts.size(), 1u);

@@ -1,5 +1,7 @@
 #include "game/ui/tweens/tweens.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "game/ui/audio/music_controller.h"
 #include "game/ui/audio/sound_manager.h"
@@ -82,6 +84,24 @@ TEST_F(TweenTest, AZeroDurationEndsAtOnceAndAReverseRightAfterARunSkipsItsDelay)
     EXPECT_EQ(late->GetState(), Tweener::State::Reverse);
     Run(0.5s);
     EXPECT_NEAR(late->GetTransform().Position().x, 5, 0.5f);
+}
+
+// A tween started on an object out of the scene colours a copy of its material as well: the material it was given
+// is also the colour of every other object that has it.
+TEST_F(TweenTest, AColourTweenNeverColoursAMaterialItShares) {
+    const auto shared = Engine::CreateAsset<Engine::Material>(Engine::Shader::Lit, Colour::White());
+    const auto other = Build(R"({"MeshRenderer": {}})")->GetComponent<Engine::MeshRenderer>();
+    const auto tinted = Build(R"({"active": false, "MeshRenderer": {}, "TweenColor": {"startColor": "#ff0000"}})");
+    other->SetSharedMaterial(shared);
+    tinted->GetComponent<Engine::MeshRenderer>()->SetSharedMaterial(shared);
+
+    tinted->GetComponent<TweenColor>()->Play();
+    EXPECT_EQ(shared->MainColour(), Colour::White());
+    EXPECT_EQ(tinted->GetComponent<Engine::MeshRenderer>()->GetMaterial()->MainColour(), Colour(1, 0, 0, 1));
+    tinted->SetActive(true);
+    Run(0.5s);
+    EXPECT_EQ(other->SharedMaterial(), shared);
+    EXPECT_EQ(shared->MainColour(), Colour::White());
 }
 
 TEST_F(MusicTest, TheNewerOfTwoFadesHasTheLastWord) {

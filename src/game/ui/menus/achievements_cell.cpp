@@ -70,10 +70,7 @@ void AchievementsCell::UpdateCell(const std::string& titleString, const std::str
     costText->SetText(costString);
 }
 
-void AchievementsCell::ClaimPressed() {
-    if (removing) return;
-    claimPressed(*this);
-}
+void AchievementsCell::ClaimPressed() { claimPressed(*this); }
 
 void AchievementsCell::Remove() {
     if (std::exchange(removing, true)) return;

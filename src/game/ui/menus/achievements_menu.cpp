@@ -54,7 +54,8 @@ void AchievementsMenu::Setup(IdleTemplateGameManager& idleGameManager) {
 }
 
 void AchievementsMenu::AddCell(const Row& row) {
-    const Ref<AchievementsCell> cell = Engine::Instantiate(*prefabAchievementCell, {.parent = cellsParent});
+    const Ref<AchievementsCell> cell =
+        Engine::Instantiate(*prefabAchievementCell, {.parent = cellsParent->GetGameObject()});
     achievementCells.push_back(cell);
     cell->claimPressed.Add(this, &AchievementsMenu::ClaimPressed);
     cell->OnInstantiate(row);
@@ -216,7 +217,6 @@ void AchievementsMenu::ClaimPressed(AchievementsCell& aCell) {
     aCell.Remove();
     GetAchievementManager().HandleAchievementClaimed(row);
     HapticFeedback::ImpactVibrate(HapticFeedback::ImpactStyle::Light);
-    UpdateCells();
 }
 
 void AchievementsMenu::GoToAchievement(const Achievement& row) {

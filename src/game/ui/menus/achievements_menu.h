@@ -31,20 +31,22 @@ public:
     Ui::ZelvoranButton& GetAchievementButtonFromId(const std::string& achievementId) const;
     std::string GetDynamicAchievementLocalisation(const MetaDataStorageIdleAchievement& row) const;
     const std::vector<Ref<AchievementsCell>>& Cells() const { return achievementCells; }
-
-protected:
     void UpdateCells() override;
+    /// The index is not used.
     void UpdateCell(AchievementsCell& aCell, int index);
+    /// A card for the goal, a moment later, while at most two are on show.
+    void AchievementActivated(const Row& row);
+    /// Pays a goal that is reached, once; a goal that is not becomes a go-to.
+    void ClaimPressed(AchievementsCell& aCell);
+    /// Opens the menu where the goal is worked on.
+    void GoToAchievement(const MetaDataStorageIdleAchievement& row);
 
 private:
     void AddCell(const Row& row);
     bool HasCell(const Row& row) const;
     bool IsInPlay(const Row& row) const;
     void FollowGoalsInPlay();
-    void AchievementActivated(const Row& row);
     Routine SpawnLater(Row row);
-    void ClaimPressed(AchievementsCell& aCell);
-    void GoToAchievement(const MetaDataStorageIdleAchievement& row);
     std::string AreaTitle(AreaId areaId) const;
 
     std::vector<Ref<AchievementsCell>> achievementCells;

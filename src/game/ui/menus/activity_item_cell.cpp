@@ -45,8 +45,10 @@ void ActivityItemCell::Setup(IdleTemplateGameManager& idleGameManager, const Sha
 }
 
 void ActivityItemCell::Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite,
-                            const std::string& id, const std::string& newTextId, const std::string& newSheet) {
+                            const std::string& id, const std::string& newTextId, const std::string& newSheet,
+                            bool withMax) {
     gameManager = idleGameManager;
+    showsMax = withMax;
     itemId = id;
     itemImage->SetSprite(itemSprite);
     textId = newTextId;
@@ -73,7 +75,7 @@ Engine::RectTransform& ActivityItemCell::BuyButtonTransform() const { return buy
 void ActivityItemCell::ShowTexts() {
     itemNameText->SetText(gameManager->Localise(textId + "_title", sheet));
     if (itemDescriptionText) itemDescriptionText->SetText(gameManager->Localise(textId + "_description", sheet));
-    if (maxText) maxText->SetText(gameManager->Localise("max", "idle"));
+    if (maxText && showsMax) maxText->SetText(gameManager->Localise("max", "idle"));
 }
 
 void ActivityItemCell::UpdateCell(int level, double cost, State newState, bool isSoftCurrency) {
@@ -105,7 +107,7 @@ void EliteUpgradeCell::Describe(Reflect<EliteUpgradeCell>& type) {
 
 void EliteUpgradeCell::Setup(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, Colour,
                              const std::string& id) {
-    Bind(idleGameManager, itemSprite, id, id, "objects");
+    Bind(idleGameManager, itemSprite, id, id, "objects", false);
     eliteUpgradeType = idleGameManager.GetTypeFromId(id);
 }
 

@@ -45,9 +45,10 @@ public:
     void ShowTexts();
 
 protected:
-    /// The texts are `newTextId` with "_title" and with "_description", from `newSheet`.
+    /// The texts are `newTextId` with "_title" and with "_description", from `newSheet`; the maximum's text is left as
+    /// authored unless `withMax`.
     void Bind(IdleTemplateGameManager& idleGameManager, const Shared<Engine::Sprite>& itemSprite, const std::string& id,
-              const std::string& newTextId, const std::string& newSheet);
+              const std::string& newTextId, const std::string& newSheet, bool withMax = true);
     void ShowPrice(double cost, State newState, bool isSoftCurrency);
     /// What a press buys with.
     virtual void RaiseBuy() { BuyPressed(); }
@@ -64,6 +65,7 @@ private:
     EventToken pressRepeated, pressEnded;
 
     std::string itemId, textId, sheet;
+    bool showsMax = true;
     AreaId currentAreaId = AreaId::Area_Null;
     UpgradeType currentUpgradeType{};
 };

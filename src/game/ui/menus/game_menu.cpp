@@ -55,6 +55,7 @@ void GameMenu::Close() {
     if (Sliding()) return;
     refresh.Stop();
     gameManager->GetGameMenuController()->CloseMenu();
+    gameManager->SetInputEnabled(true);
     const Ref<SoundManager> sounds = SoundManager::Instance();
     if (sounds && closeSoundClip) sounds->PlaySingleSound(closeSoundClip, true, SoundManager::MixerGroup::UiSfx, 1);
 }
@@ -74,7 +75,7 @@ bool GameMenu::BuyPressed(UpgradeCell&, Vector2 position, IdleUpgrade) {
 }
 
 void GameMenu::TriggerBuyEffect(Vector3 position) {
-    if (buyVFX) Pool::GetObject<PooledParticleSystem>(buyVFX->GetGameObject(), GetGameObject(), position);
+    Pool::GetObject<PooledParticleSystem>(buyVFX->GetGameObject(), GetGameObject(), position);
 }
 
 std::string GameMenu::Localise(const std::string& localeID, const std::string& sheet) const {
@@ -92,8 +93,8 @@ void BaseActivityMenu::Describe(Reflect<BaseActivityMenu>& type) {
 }
 
 ActivityItemCell& BaseActivityMenu::AddCell() {
-    ActivityItemCell& cell =
-        *activityItemCells.emplace_back(Engine::Instantiate(*baseActivityCell, {.parent = cellsParent}));
+    ActivityItemCell& cell = *activityItemCells.emplace_back(
+        Engine::Instantiate(*baseActivityCell, {.parent = cellsParent->GetGameObject()}));
     cell.buyPressed.Add(this, &BaseActivityMenu::BuyUpgradePressed);
     return cell;
 }

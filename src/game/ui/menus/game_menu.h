@@ -6,6 +6,7 @@
 namespace Engine {
 class AudioClip;
 class Button;
+class RectTransform;
 class RichLabel;
 class Sprite;
 }
@@ -41,24 +42,25 @@ public:
     virtual void Close();
     /// A cell's purchase, at the screen point of its buy button: the burst there and a light tap.
     virtual bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade);
+    /// Every real second while the menu is up.
+    virtual void UpdateCells() {}
 
     IdleTemplateGameManager& GameManager() const { return *gameManager; }
+    std::string Localise(const std::string& localeID, const std::string& sheet) const;
     /// Whether a touch on the middle of the close button would reach it, with nothing over it.
     bool CloseReachable() const;
     /// The burst of a purchase, at a point of the world.
     void TriggerBuyEffect(Vector3 position);
 
 protected:
-    virtual void UpdateCells() {}
     /// True while a menu slides in or out, when a close would be dropped.
     bool Sliding() const;
     const Ref<Engine::Button>& CloseButton() const { return closeButton; }
-    std::string Localise(const std::string& localeID, const std::string& sheet) const;
     BuildingsController& Buildings() const;
     const BuildingsUiData& UiData() const;
 
     Ref<IdleTemplateGameManager> gameManager;
-    Ref<GameObject> cellsParent;
+    Ref<Engine::RectTransform> cellsParent;
     Ref<Engine::RichLabel> titleText;
 
 private:

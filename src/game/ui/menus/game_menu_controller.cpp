@@ -77,10 +77,10 @@ Ref<GameMenu> GameMenuController::InstanceOf(const std::string& menuId, bool fil
     if (const Ref<GameMenu> cached = menuInstances.GetOr(menuId)) return cached;
     const Shared<GameMenu> prefab = GetMenuPrefab(menuId);
     if (!prefab) return nullptr;
-    const Ref<GameMenu> menu = Engine::Instantiate(*prefab, {.parent = root});
+    const Ref<GameMenu> menu = Engine::Instantiate(*prefab, {.parent = root->GetGameObject()});
     if (fill) {
         menu->GetTransform().SetLocalScale({1, 1, 1});
-        menu->GetComponent<Engine::RectTransform>()->Fill();
+        menu->GetComponent<Engine::RectTransform>()->SetOffsets({0, 0}, {0, 0});
     }
     menu->Setup(*gameManager);
     return menuInstances.Set(menuId, menu);

@@ -7,6 +7,7 @@
 namespace Engine {
 class Canvas;
 class Image;
+class RectTransform;
 }
 
 namespace Game {
@@ -18,6 +19,14 @@ class GameMenu;
 /// A request to open or close during a slide is dropped.
 class GameMenuController : public Engine::Component, public IGameMenuController {
 public:
+    /// One row of the menu table: a menu id and the template of its menu.
+    struct MenuEntry {
+        static void Describe(Reflect<MenuEntry>& type);
+
+        std::string key;
+        Shared<GameMenu> menuPrefab;
+    };
+
     static void Describe(Reflect<GameMenuController>& type);
 
     void Setup(IdleTemplateGameManager& idleGameManager) override;
@@ -57,19 +66,12 @@ public:
     void OnFrame() override;
 
 private:
-    struct MenuEntry {
-        static void Describe(Reflect<MenuEntry>& type);
-
-        std::string key;
-        Shared<GameMenu> menuPrefab;
-    };
-
     /// A menu is made to fill the root; the video-reward pop-up keeps its own layout.
     Ref<GameMenu> InstanceOf(const std::string& menuId, bool fill = true);
     Routine Slide(Ref<GameMenu> slideIn, Ref<GameMenu> slideOut);
     Routine OpenWhenStill(std::string menuId, int id);
 
-    Ref<GameObject> root;
+    Ref<Engine::RectTransform> root;
     float transitionDuration = 0.3f;
     Curve slideInCurve, slideOutCurve;
     std::vector<MenuEntry> menuPrefabs;

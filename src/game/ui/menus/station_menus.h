@@ -29,11 +29,9 @@ class EliteUpgradesMenu : public StationMenu {
 public:
     void Setup(IdleTemplateGameManager& idleGameManager) override;
     void SetupActivityCells() override;
+    void UpdateCells() override;
     /// Pays with the upgrade's currency, or opens the store at that currency.
     void BuyEliteUpgradePressed(const std::string& upgradeId);
-
-private:
-    void UpdateCells() override;
 };
 
 /// Lists every area, and unlocks the next one. Each cell's upgrade id is the name of its area.
@@ -41,13 +39,14 @@ class ManagementMenu : public StationMenu {
 public:
     void Setup(IdleTemplateGameManager& idleGameManager) override;
     void SetupActivityCells() override;
+    void UpdateCells() override;
+    /// Only what can be paid at the press, and not during a slide.
+    void BuyUpgradePressed(const std::string& area, AreaId areaId) override;
 
 private:
     using State = ActivityItemCell::State;
 
     State StateOf(const std::string& area) const;
-    void UpdateCells() override;
-    void BuyUpgradePressed(const std::string& area, AreaId areaId) override;
 };
 
 }

@@ -55,9 +55,7 @@ void IAPUpgradesMenu::OnMenuDisabled() {
 
 // A refresh may fill cells again, so it walks a copy.
 void IAPUpgradesMenu::OnHardCurrencyChanged(double, double) {
-    for (const Ref<IapUpgradeCell>& cell : std::vector(cellSet)) {
-        if (cell && cell->Index() >= 0) UpdateCell(*cell, cell->Index());
-    }
+    for (const Ref<IapUpgradeCell>& cell : std::vector(cellSet)) UpdateCell(*cell, cell->Index());
 }
 
 const Shared<Engine::Sprite>& IAPUpgradesMenu::SpriteOf(const std::string& itemId) const {
@@ -71,7 +69,7 @@ void IAPUpgradesMenu::UpdateCell(UpgradeCell& cell, int index) {
     const Item& item = *gameManager->HardCurrencyItemList().at(index);
     const int level = gameManager->GetHardCurrencyItemLevel(item);
     const int levels = item.LevelCount();
-    const bool last = level + 1 >= levels;
+    const bool last = level + 1 == levels;
 
     uCell.titleText->SetText(Localise(item.id + "_title", "modifiers"));
     uCell.desciptionText->SetText(Localise(item.id + "_description", "modifiers"));

@@ -32,9 +32,10 @@ public:
     void UpdateCell(UpgradeCell& uCell, int index) override;
     /// Buys the next level of the cell's item. Throws `InvalidOperationError` when the gems do not cover it.
     bool BuyPressed(UpgradeCell& cell, Vector2 position, IdleUpgrade idleUpgrade) override;
+    /// Fills again every row filled since the menu came up.
+    void OnHardCurrencyChanged(double from, double to);
 
 private:
-    void OnHardCurrencyChanged(double from, double to);
     const Shared<Engine::Sprite>& SpriteOf(const std::string& itemId) const;
 
     std::vector<SpriteReference> spriteList;

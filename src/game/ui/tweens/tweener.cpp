@@ -21,6 +21,8 @@ void Tweener::Describe(Reflect<Tweener>& type) {
     type.Method("ResetToStart", &Tweener::ResetToStart);
 }
 
+void Tweener::UpdateTween() {}
+
 void Tweener::OnEnable() { m_PlayOnEnable ? Play() : ResetToStart(); }
 
 void Tweener::OnFrame() {

@@ -41,8 +41,7 @@ public:
     void ResetToStart();
     void ChangeDirection();
     void End();
-
-protected:
+    /// Shows `Factor()` on the object; each kind of tween has its own.
     virtual void UpdateTween() = 0;
 
 private:

@@ -15,9 +15,9 @@ public:
     Colour EndColor() const { return m_EndColor; }
     void SetEndColor(Colour value) { m_EndColor = value; }
 
-private:
     void UpdateTween() override;
 
+private:
     Colour m_StartColor = Colour::White();
     Colour m_EndColor = Colour::Black();
 };
@@ -30,8 +30,9 @@ public:
     void SetStartFromCurrent() { m_StartPosition = CurrentPosition(); }
     void SetEndFromCurrent() { m_EndPosition = CurrentPosition(); }
 
-private:
     void UpdateTween() override;
+
+private:
     Vector3 CurrentPosition() const;
 
     Vector3 m_StartPosition;
@@ -46,9 +47,9 @@ class TweenRotate : public Tweener {
 public:
     static void Describe(Reflect<TweenRotate>& type);
 
-private:
     void UpdateTween() override;
 
+private:
     Vector3 m_StartEulers;
     Vector3 m_EndEulers;
 };
@@ -58,9 +59,9 @@ class TweenSizeDelta : public Tweener {
 public:
     static void Describe(Reflect<TweenSizeDelta>& type);
 
-private:
     void UpdateTween() override;
 
+private:
     Vector2 m_StartSize;
     Vector2 m_EndSize;
 };
