@@ -188,14 +188,15 @@ public:
             data->DraggedOverLimit(id, drag->limit, drag->held);
     }
 
-private:
+    /// A drag beyond the scroll's end, waiting for the next refresh.
     struct DragLimit {
         Vector2 limit;
         /// Not passed on to the node.
         Vector3 velocity;
-        bool held;
+        bool held = false;
     };
 
+private:
     void Initialise() override {
         interactable = {data->interactable, target->Interactable()};
         targetPage = {data->targetPage, target->ActivePage()};
@@ -229,6 +230,7 @@ public:
         DescribeParts(type, "scrollViewPagePriorityData", "scrollViewPagePriority");
     }
 
+    // Saturated: a sum beyond the integers would wrap and put the most wanted page last.
     void Refresh() override { target->priority = Saturate(static_cast<double>(priority.Value()) + modifier.Value()); }
 
 private:

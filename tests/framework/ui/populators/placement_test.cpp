@@ -204,6 +204,8 @@ TEST_F(PopulatorTest, APagerOpensOnItsTargetAndReturnsWhenThatIsAssignedAgain) {
     for (const int modifier : {2, 4})
         Node<UiDataStorageNodeScrollViewPagePriority>("offer")->modifier.SetValue(modifier);
     EXPECT_EQ(The<ScrollViewPagePriority>("Offer").priority, 7);
+    Node<UiDataStorageNodeScrollViewPagePriority>("offer")->priority.SetValue(std::numeric_limits<int>::max());
+    EXPECT_EQ(The<ScrollViewPagePriority>("Offer").priority, std::numeric_limits<int>::max());
 }
 
 }
