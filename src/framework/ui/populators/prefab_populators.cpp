@@ -78,8 +78,8 @@ private:
 
     std::string id;
     bool firstSibling = false;
-    ElementValue<Shared<GameObject>> prefab;
-    ElementValue<RectTransformChild> parent;
+    UiPopulator::PrefabValue prefab;
+    UiPopulator::RectTransformChildValue parent;
     Shared<GameObject> prefabReference;
     RectTransformChild parentReference;
     Ref<Engine::RectTransform> parentTransform;
@@ -166,7 +166,7 @@ private:
     }
 
     Ref<Transform> reattachTransform;
-    ElementValue<bool> activeValue;
+    BooleanValue activeValue;
     std::vector<Ref<Engine::ParticleSystem>> particleSystemList;
     bool isActive = false;
 };

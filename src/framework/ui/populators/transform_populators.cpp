@@ -106,8 +106,8 @@ private:
     std::string id;
     Curve scaleCurve;
     bool lateRefresh = true;
-    ElementValue<Vector3> screenPosition;
-    ElementValue<float> rotation;
+    Vector3Value screenPosition;
+    FloatValue rotation;
 };
 
 /// For an object of the world, seen through a camera.
@@ -186,7 +186,7 @@ private:
     bool moveRectangle = false;
     Ref<Engine::Canvas> canvas;
     bool forceUpdateCanvases = false;
-    ElementValue<Rect> screenRectangle;
+    RectangleValue screenRectangle;
 };
 
 /// Stretches the element over its parent, less the node's insets.
@@ -209,7 +209,7 @@ private:
     }
     void Initialise() override { inset = {data->inset, MakeShared<RectTransformInset>(RectOf(*this))}; }
 
-    ElementValue<Shared<RectTransformInset>> inset;
+    TransformInsetValue inset;
 };
 
 class UiRectTransformPopulator : public UiPopulatorOf<UiDataStorageNodeRectTransform> {
@@ -275,7 +275,7 @@ protected:
     void UnregisterObservers() override { this->UnregisterForObservation(screenPosition); }
 
 private:
-    ElementValue<Vector3> screenPosition;
+    UiPopulator::Vector3Value screenPosition;
 };
 
 class UiScreenPositionPopulator : public UiPositionPopulatorOf<UiDataStorageNodeScreenPosition> {
@@ -309,7 +309,7 @@ private:
         UiPositionPopulatorOf::UnregisterObservers();
     }
 
-    ElementValue<float> rotation;
+    FloatValue rotation;
 };
 
 /// Reports the element's rectangle when it starts, and each time it is enabled.
