@@ -15,33 +15,25 @@ namespace Zelvoran::Ui {
 REGISTER_TYPE(UiSoundManager);
 REGISTER_TYPE(ButtonSoundTrigger);
 
-class UiSoundManager::Sound : public ISound {
-public:
-    /// One that never plays.
-    Sound() = default;
-    Sound(UiSoundManager& ownerManager, Engine::AudioSource& audioSource, const Shared<Engine::AudioClip>& clip)
-        : manager(ownerManager), source(audioSource) {
-        source->SetSpatialBlend(0);
-        source->SetPlayOnWake(false);
-        source->SetClip(clip);
-        source->Play();
-    }
+UiSoundManager::Sound::Sound(UiSoundManager& ownerManager, Engine::AudioSource& audioSource,
+                             const Shared<Engine::AudioClip>& clip)
+    : manager(ownerManager), source(audioSource) {
+    source->SetSpatialBlend(0);
+    source->SetPlayOnWake(false);
+    source->SetClip(clip);
+    source->Play();
+}
 
-    void Stop() override {
-        if (const auto stopped = std::exchange(source, nullptr)) stopped->Stop();
-    }
-    bool Playing() const override { return source && source->IsPlaying(); }
-    float Volume() const override { return volume; }
-    void SetVolume(float value) override {
-        volume = value;
-        if (source) source->SetVolume(volume * manager->Volume());
-    }
+void UiSoundManager::Sound::Stop() {
+    if (const auto stopped = std::exchange(source, nullptr)) stopped->Stop();
+}
 
-private:
-    Ref<UiSoundManager> manager;
-    Ref<Engine::AudioSource> source;
-    float volume = 1;
-};
+bool UiSoundManager::Sound::Playing() const { return source && source->IsPlaying(); }
+
+void UiSoundManager::Sound::SetVolume(float value) {
+    volume = value;
+    if (source) source->SetVolume(volume * manager->Volume());
+}
 
 void UiSoundManager::ButtonSoundData::Describe(Reflect<ButtonSoundData>& type) {
     type.Field("sound", &ButtonSoundData::sound);
@@ -129,14 +121,11 @@ void UiSoundManager::SetOutputAudioMixerGroup(const Shared<Engine::AudioMixerGro
 }
 
 void ButtonSoundTrigger::Describe(Reflect<ButtonSoundTrigger>& type) {
-    type.Field("button", &ButtonSoundTrigger::button);
+    type.Field("button", &ButtonSoundTrigger::button).Expected();
     type.Field("buttonSound", &ButtonSoundTrigger::buttonSound);
 }
 
-void ButtonSoundTrigger::OnWake() {
-    if (!button) button = GetComponent<Engine::Button>();
-    button->Clicked.Add(this, &ButtonSoundTrigger::OnClicked);
-}
+void ButtonSoundTrigger::OnWake() { button->Clicked.Add(this, &ButtonSoundTrigger::OnClicked); }
 
 void ButtonSoundTrigger::OnClicked() {
     if (const Ref<UiSoundManager> sounds = SoundManager()) sounds->Play(buttonSound, 1);

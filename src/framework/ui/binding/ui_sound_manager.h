@@ -42,6 +42,26 @@ public:
         virtual void SetVolume(float value) = 0;
     };
 
+    /// A clip started on a source of the pool, until it is stopped or the source is taken for another.
+    class Sound : public ISound {
+    public:
+        /// One that never plays.
+        Sound() = default;
+        /// Starts the clip, flat on the screen.
+        Sound(UiSoundManager& ownerManager, Engine::AudioSource& audioSource, const Shared<Engine::AudioClip>& clip);
+
+        void Stop() override;
+        bool Playing() const override;
+        float Volume() const override { return volume; }
+        void SetVolume(float value) override;
+        Ref<UiSoundManager> GetManager() const { return manager; }
+
+    private:
+        Ref<UiSoundManager> manager;
+        Ref<Engine::AudioSource> source;
+        float volume = 1;
+    };
+
     /// The result is never empty, even when nothing plays.
     Shared<ISound> Play(ButtonSound buttonSound, float soundVolume = 1);
     Shared<ISound> Play(const Shared<Engine::AudioClip>& audioClip, float soundVolume = 1);
@@ -61,8 +81,6 @@ protected:
     void OnShutdown() override;
 
 private:
-    class Sound;
-
     void EnsureListener();
     void OnSceneLoaded(Engine::Scene& scene);
     Ref<Engine::AudioSource> TakeSource();
@@ -92,7 +110,6 @@ public:
 private:
     void OnClicked();
 
-    /// By default the one on this object.
     Ref<Engine::Button> button;
     ButtonSound buttonSound = ButtonSound::Click;
     Ref<UiManagerReference> managerReference;

@@ -33,8 +33,8 @@ private:
         aspectRatio = {data->aspectRatio, target->AspectRatio()};
     }
 
-    ElementValue<Engine::AspectRatioFitter::AspectMode> aspectMode;
-    ElementValue<float> aspectRatio;
+    EnumerationValue<Engine::AspectRatioFitter::AspectMode> aspectMode;
+    FloatValue aspectRatio;
 };
 
 class UiLayoutElementPopulator : public UiComponentPopulator<UiDataStorageNodeLayoutElement, Engine::LayoutElement> {
@@ -75,9 +75,9 @@ private:
                                  flexibleWidth, flexibleHeight, layoutPriority);
     }
 
-    ElementValue<bool> ignoreLayout;
-    ElementValue<float> minimumWidth, minimumHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight;
-    ElementValue<int> layoutPriority;
+    BooleanValue ignoreLayout;
+    FloatValue minimumWidth, minimumHeight, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight;
+    IntegerValue layoutPriority;
 };
 
 class UiLayoutGroupPopulator : public UiComponentPopulator<UiDataStorageNodeLayoutGroup, Engine::LayoutGroup> {
@@ -91,7 +91,7 @@ public:
 private:
     void Initialise() override { childAlignment = {data->childAlignment, target->GetChildAlignment()}; }
 
-    ElementValue<Engine::ChildAlignment> childAlignment;
+    EnumerationValue<Engine::ChildAlignment> childAlignment;
 };
 
 /// Ties the group to a node, but the node's rotation does not turn it.
@@ -133,7 +133,7 @@ private:
     }
     void Apply() { expanded.Value() ? target->Expand() : target->Contract(); }
 
-    ElementValue<bool> expanded;
+    BooleanValue expanded;
 };
 
 class UiScrollViewPopulator : public UiComponentPopulator<UiDataStorageNodeScrollView, ScrollRect> {
@@ -164,8 +164,8 @@ private:
         normalizedVerticalPosition.onDataValueChanged().RemoveAll(this);
     }
 
-    ElementValue<bool> interactable, horizontal, vertical;
-    ElementValue<float> normalizedVerticalPosition;
+    BooleanValue interactable, horizontal, vertical;
+    FloatValue normalizedVerticalPosition;
     bool hasStartedScrolling = false;
 };
 
@@ -188,14 +188,15 @@ public:
             data->DraggedOverLimit(id, drag->limit, drag->held);
     }
 
-private:
+    /// A drag beyond the scroll's end, waiting for the next refresh.
     struct DragLimit {
         Vector2 limit;
         /// Not passed on to the node.
         Vector3 velocity;
-        bool held;
+        bool held = false;
     };
 
+private:
     void Initialise() override {
         interactable = {data->interactable, target->Interactable()};
         targetPage = {data->targetPage, target->ActivePage()};
@@ -216,8 +217,8 @@ private:
 
     std::string id;
     Vector2 scrollLimitVelocity{1, 1};
-    ElementValue<bool> interactable;
-    ElementValue<int> targetPage;
+    BooleanValue interactable;
+    IntegerValue targetPage;
     bool activePageSet = false;
     std::optional<DragLimit> draggedOverLimit;
 };
@@ -229,6 +230,7 @@ public:
         DescribeParts(type, "scrollViewPagePriorityData", "scrollViewPagePriority");
     }
 
+    // Saturated: a sum beyond the integers would wrap and put the most wanted page last.
     void Refresh() override { target->priority = Saturate(static_cast<double>(priority.Value()) + modifier.Value()); }
 
 private:
@@ -240,7 +242,7 @@ private:
     void RegisterObservers() override { RegisterForObservation(priority, modifier); }
     void UnregisterObservers() override { UnregisterForObservation(priority, modifier); }
 
-    ElementValue<int> priority, modifier;
+    IntegerValue priority, modifier;
 };
 
 REGISTER_TYPE(UiAspectRatioFitterPopulator);

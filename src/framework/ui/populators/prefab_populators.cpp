@@ -37,7 +37,6 @@ public:
         }
     }
 
-protected:
     void Initialise() override {
         prefab = {this->data->prefab, nullptr};
         parent = {this->data->parent, this->template GetComponent<Engine::RectTransform>()};
@@ -54,6 +53,7 @@ protected:
         if (firstSibling) prefabInstance->SetSiblingIndex(0);
     }
 
+protected:
     Ref<GameObject> prefabInstance;
 
 private:
@@ -78,8 +78,8 @@ private:
 
     std::string id;
     bool firstSibling = false;
-    ElementValue<Shared<GameObject>> prefab;
-    ElementValue<RectTransformChild> parent;
+    UiPopulator::PrefabValue prefab;
+    UiPopulator::RectTransformChildValue parent;
     Shared<GameObject> prefabReference;
     RectTransformChild parentReference;
     Ref<Engine::RectTransform> parentTransform;
@@ -94,8 +94,6 @@ public:
         UiPrefabPopulatorOf::Refresh();
         controller.Refresh();
     }
-
-private:
     void Initialise() override {
         UiPrefabPopulatorOf::Initialise();
         controller.OnAnimationEvent.Add(data.Get(), &UiDataStorageNodePrefab::OnAnimationEvent);
@@ -110,6 +108,7 @@ private:
         UiPrefabPopulatorOf::Destroy();
     }
 
+private:
     UiPrefabController::Progress progress;
     UiPrefabController controller;
 };
@@ -137,8 +136,6 @@ public:
         Stop();
         UiPopulator::OnDisable();
     }
-
-private:
     void Initialise() override {
         UiPrefabPopulatorOf::Initialise();
         activeValue = {data->active, false};
@@ -155,6 +152,8 @@ private:
         UiPrefabPopulatorOf::Attach();
         if (reattachTransform) prefabInstance->GetTransform().SetParent(reattachTransform);
     }
+
+private:
     // A copy that was moved elsewhere would outlive this object.
     void Shutdown() override {
         if (reattachTransform) Destroy();
@@ -167,7 +166,7 @@ private:
     }
 
     Ref<Transform> reattachTransform;
-    ElementValue<bool> activeValue;
+    BooleanValue activeValue;
     std::vector<Ref<Engine::ParticleSystem>> particleSystemList;
     bool isActive = false;
 };

@@ -30,26 +30,32 @@ public:
         type.Field("lateRefresh", &UiBaseTransformPopulator::lateRefresh);
     }
 
-    void Refresh() override { RefreshTransform(true); }
+    void Refresh() override { RefreshTransform(); }
     UpdateState OnLateUpdate() override {
-        Refresh();
+        RefreshTransform();
         return UpdateState::Updating;
     }
     void OnDisable() override {
-        if (WasSetup() && CanMeasure()) Report(false);
+        if (WasSetup()) Report(false);
         UiPopulator::OnDisable();
     }
 
-protected:
-    virtual Vector3 DefaultScreenPosition() const { return CurrentScreenPosition(); }
-    virtual float DefaultRotation() const { return CurrentRotation(); }
-    virtual Vector3 CurrentScreenPosition() const = 0;
-    virtual void SetCurrentScreenPosition(Vector3 position) = 0;
-    virtual Rect CurrentScreenRectangle() const { return {}; }
-    /// False once what it measures through has gone, as when the scene is being unloaded.
-    virtual bool CanMeasure() const { return true; }
-    bool UsesPosition() const { return !id.empty(); }
+    virtual Vector3 DefaultScreenPosition() const { return GetTransform().Position(); }
+    virtual float DefaultRotation() const { return GetTransform().EulerAngles().z; }
+    virtual bool UsesPosition() const { return !id.empty(); }
+    virtual Vector3 CurrentScreenPosition() const { return GetTransform().Position(); }
+    virtual void SetCurrentScreenPosition(Vector3 position) { GetTransform().SetPosition(position); }
+    virtual Rect CurrentScreenRectangle() const = 0;
+    virtual void SetCurrentScreenRectangle(Rect rectangle) = 0;
+    virtual float CurrentRotation() const { return GetTransform().EulerAngles().z; }
+    virtual void SetCurrentRotation(float degrees) {
+        const Vector3 angles = GetTransform().EulerAngles();
+        GetTransform().SetEulerAngles({angles.x, angles.y, degrees});
+    }
+    virtual float Weight() const { return data->screenPositionWeight; }
+    virtual void RefreshTransform() = 0;
 
+protected:
     void Initialise() override {
         screenPosition = {data->screenPosition, DefaultScreenPosition()};
         rotation = {data->rotation, DefaultRotation()};
@@ -68,8 +74,9 @@ protected:
         if (lateRefresh) UiPopulator::UnregisterForUpdate(UpdateType::LateUpdate);
     }
 
+    /// Reports also when it may change nothing.
     void RefreshTransform(bool allowChanges) {
-        const float weight = data->screenPositionWeight;
+        const float weight = Clamp01(Weight());
         if (allowChanges && !ignoreRotation) SetCurrentRotation(Lerp(rotation.Default(), rotation.Value(), weight));
         if (allowChanges && !ignoreMovement) {
             SetCurrentScreenPosition(Lerp(screenPosition.Default(), screenPosition.Value(), weight));
@@ -78,16 +85,9 @@ protected:
         Report(true);
     }
 
-    float CurrentRotation() const { return GetTransform().EulerAngles().z; }
-
     bool ignoreMovement = false;
 
 private:
-    void SetCurrentRotation(float degrees) {
-        const Vector3 angles = GetTransform().EulerAngles();
-        GetTransform().SetEulerAngles({angles.x, angles.y, degrees});
-    }
-
     void ScaleByDistance(const Engine::Camera& camera) {
         const Vector3 point = screenPosition.Value();
         float nearness =
@@ -106,8 +106,8 @@ private:
     std::string id;
     Curve scaleCurve;
     bool lateRefresh = true;
-    ElementValue<Vector3> screenPosition;
-    ElementValue<float> rotation;
+    Vector3Value screenPosition;
+    FloatValue rotation;
 };
 
 /// For an object of the world, seen through a camera.
@@ -117,13 +117,21 @@ public:
         type.Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera).Expected();
     }
 
-private:
-    bool Setup() override { return CanMeasure() && UiBaseTransformPopulator::Setup(); }
-    bool CanMeasure() const override { return static_cast<bool>(ui3dCamera); }
-    Vector3 CurrentScreenPosition() const override { return ui3dCamera->WorldToScreenPoint(GetTransform().Position()); }
-    void SetCurrentScreenPosition(Vector3 position) override {
-        GetTransform().SetPosition(ui3dCamera->ScreenToWorldPoint(position));
+    using UiBaseTransformPopulator::RefreshTransform;
+
+    Vector3 DefaultScreenPosition() const override { return CurrentScreenPosition(); }
+    Vector3 CurrentScreenPosition() const override {
+        return ui3dCamera->WorldToScreenPoint(UiBaseTransformPopulator::CurrentScreenPosition());
     }
+    void SetCurrentScreenPosition(Vector3 position) override {
+        UiBaseTransformPopulator::SetCurrentScreenPosition(ui3dCamera->ScreenToWorldPoint(position));
+    }
+    Rect CurrentScreenRectangle() const override { return {}; }
+    void SetCurrentScreenRectangle(Rect) override {}
+    void RefreshTransform() override { RefreshTransform(true); }
+
+private:
+    bool Setup() override { return ui3dCamera && UiBaseTransformPopulator::Setup(); }
 
     Ref<Engine::Camera> ui3dCamera;
 };
@@ -136,26 +144,10 @@ public:
         type.Field("forceUpdateCanvases", &UiTransformPopulator::forceUpdateCanvases);
     }
 
-    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
-    void Refresh() override {
-        if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
-        if (!ignoreMovement && moveRectangle)
-            RectTransformExtensions::SetScreenRectangle(RectOf(*this), canvas, screenRectangle.Value());
-        RefreshTransform(!moveRectangle);
-    }
+    using UiBaseTransformPopulator::RefreshTransform;
 
-private:
-    bool Setup() override { return GetComponent<RectTransform>() && UiBaseTransformPopulator::Setup(); }
-    void Initialise() override {
-        UiBaseTransformPopulator::Initialise();
-        screenRectangle = {data->screenRectangle, DefaultScreenRectangle()};
-    }
-    void OnAnimate() override {
-        UiBaseTransformPopulator::OnAnimate();
-        screenRectangle.UpdateDefault(DefaultScreenRectangle());
-    }
-    /// In the element's own space, not the screen's.
-    Rect DefaultScreenRectangle() const { return RectOf(*this).GetRect(); }
+    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
+
     Vector3 DefaultScreenPosition() const override {
         Engine::Canvas::UpdateAll();
         return CurrentScreenPosition();
@@ -169,11 +161,32 @@ private:
     Rect CurrentScreenRectangle() const override {
         return RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas);
     }
+    void SetCurrentScreenRectangle(Rect rectangle) override {
+        RectTransformExtensions::SetScreenRectangle(RectOf(*this), canvas, rectangle);
+    }
+    void RefreshTransform() override {
+        if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
+        if (!ignoreMovement && moveRectangle) SetCurrentScreenRectangle(screenRectangle.Value());
+        RefreshTransform(!moveRectangle);
+    }
+    /// In the element's own space, not the screen's.
+    virtual Rect DefaultScreenRectangle() const { return RectOf(*this).GetRect(); }
+
+private:
+    bool Setup() override { return GetComponent<RectTransform>() && UiBaseTransformPopulator::Setup(); }
+    void Initialise() override {
+        UiBaseTransformPopulator::Initialise();
+        screenRectangle = {data->screenRectangle, DefaultScreenRectangle()};
+    }
+    void OnAnimate() override {
+        UiBaseTransformPopulator::OnAnimate();
+        screenRectangle.UpdateDefault(DefaultScreenRectangle());
+    }
 
     bool moveRectangle = false;
     Ref<Engine::Canvas> canvas;
     bool forceUpdateCanvases = false;
-    ElementValue<Rect> screenRectangle;
+    RectangleValue screenRectangle;
 };
 
 /// Stretches the element over its parent, less the node's insets.
@@ -196,7 +209,7 @@ private:
     }
     void Initialise() override { inset = {data->inset, MakeShared<RectTransformInset>(RectOf(*this))}; }
 
-    ElementValue<Shared<RectTransformInset>> inset;
+    TransformInsetValue inset;
 };
 
 class UiRectTransformPopulator : public UiPopulatorOf<UiDataStorageNodeRectTransform> {
@@ -262,7 +275,7 @@ protected:
     void UnregisterObservers() override { this->UnregisterForObservation(screenPosition); }
 
 private:
-    ElementValue<Vector3> screenPosition;
+    UiPopulator::Vector3Value screenPosition;
 };
 
 class UiScreenPositionPopulator : public UiPositionPopulatorOf<UiDataStorageNodeScreenPosition> {
@@ -296,7 +309,7 @@ private:
         UiPositionPopulatorOf::UnregisterObservers();
     }
 
-    ElementValue<float> rotation;
+    FloatValue rotation;
 };
 
 /// Reports the element's rectangle when it starts, and each time it is enabled.

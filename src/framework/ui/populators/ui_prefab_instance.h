@@ -28,9 +28,12 @@ class UiPrefabEventHandler : public Engine::Component {
 public:
     static void Describe(Reflect<UiPrefabEventHandler>& type);
 
+    // `Event` here names the handler's kind of event, so the event template is spelt in full.
+    using Event = UiPrefabEvent;
+
     /// For a text that names one, in any case.
-    Event<UiPrefabEvent> OnEvent;
-    Event<const Engine::AnimationEvent&> OnAnimationEvent;
+    Base::Event<Event> OnEvent;
+    Base::Event<const Engine::AnimationEvent&> OnAnimationEvent;
 
     /// Raises `OnEvent` when the event's text names one, and then `OnAnimationEvent` with the event as it came.
     void Trigger(const Engine::AnimationEvent& animationEvent);

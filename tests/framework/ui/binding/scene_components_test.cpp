@@ -65,7 +65,9 @@ public:
 
 TEST_F(UiSoundTest, APlainButtonSoundsOnlyThroughAManagerThatOffersSounds) {
     const auto click = [&] {
-        Build(R"({"rect": {}, "Button": {}, "ButtonSoundTrigger": {}})")->GetComponent<Engine::Button>()->Clicked();
+        Build(R"({"rect": {}, "Button": {}, "ButtonSoundTrigger": {"button": "."}})")
+            ->GetComponent<Engine::Button>()
+            ->Clicked();
     };
     click();
     EXPECT_TRUE(Sources().empty());

@@ -15,7 +15,8 @@ TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByThe
     AddFile("nodes.json", R"({"type": "UiDataStorageAsset", "nodes": [
         {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
         {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"},
-        {"type": "UiDataStorageNodeCell", "name": "cell"}]})");
+        {"type": "UiDataStorageNodeCell", "name": "cell"},
+        {"type": "UiDataStorageNodeRectTransformFollower", "name": "trail", "followedTransform": "#place"}]})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": "Fader", "UiCanvasGroupPopulator": "nodes#fade"})", "Fader' needs a CanvasGroup"},
         {R"({"name": "Mover", "UiTransformPopulator": "nodes#place"})", "Mover' needs a RectTransform"},
@@ -23,6 +24,8 @@ TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByThe
         {R"({"name": "Bare", "UiSelectorPopulatorEnable": "nodes#which"})", "needs 'stateList'"},
         {R"({"name": "Switch", "UiEnablePopulator": "nodes#shown"})", "needs 'enableGameObject'"},
         {R"({"name": "Cell", "UiCellPopulator": "nodes#cell"})", "needs 'cellElementList'"},
+        {R"({"name": "Trail", "rect": {}, "UiRectTransformFollowerPopulator": "nodes#trail"})",
+         "needs a RectTransformFollower"},
     };
     std::vector<std::string> names;
     for (size_t index = 0; index < std::size(cases); ++index) {

@@ -35,6 +35,33 @@ TEST_F(PopulatorTest, ATransformBlendsByItsWeightAndReportsUntilItIsDestroyed) {
     EXPECT_EQ(coin->InstanceCount(), 0);
 }
 
+// Placed by its rectangle, an element is neither moved by the position nor turned; held still, it only reports.
+TEST_F(PopulatorTest, ATransformPlacedByRectangleCoversItUnlessItIsHeldStill) {
+    OpenNodes(
+        R"({"type": "UiDataStorageNodeTransform", "name": "free"}, {"type": "UiDataStorageNodeTransform", "name": "held"})",
+        R"({"name": "Free", "rect": {"anchor": "bottom-left", "size": 40, "at": [100, 100]},
+                  "UiTransformPopulator": {"transformData": "ui/panel#free", "id": "frame", "moveRectangle": true}},
+                 {"name": "Held", "rect": {"anchor": "bottom-left", "size": 40, "at": [100, 100]},
+                  "UiTransformPopulator": {"transformData": "ui/panel#held", "id": "frame", "moveRectangle": true,
+                                           "ignoreMovement": true}})");
+    for (const char* name : {"free", "held"}) {
+        const auto node = Node<UiDataStorageNodeTransform>(name);
+        node->screenRectangle.SetValue({300, 200, 60, 20});
+        node->screenPosition.SetValue({500, 500, 0});
+        node->rotation.SetValue(30);
+    }
+    RunFrames();
+    const std::pair<const char*, Rect> cases[] = {{"free", {300, 200, 60, 20}}, {"held", {100, 100, 40, 40}}};
+    for (const auto& [name, expected] : cases) {
+        const Rect reported = Node<UiDataStorageNodeTransform>(name)->FirstInstanceRectangle();
+        EXPECT_NEAR(reported.x, expected.x, 0.1f) << name;
+        EXPECT_NEAR(reported.y, expected.y, 0.1f) << name;
+        EXPECT_NEAR(reported.width, expected.width, 0.1f) << name;
+        EXPECT_NEAR(reported.height, expected.height, 0.1f) << name;
+    }
+    EXPECT_NEAR(View("Free")->GetTransform().EulerAngles().z, 0, 0.1f);
+}
+
 TEST_F(PopulatorTest, ATransformTakesEvenTheSmallestTurnOfItsNode) {
     OpenNodes(R"({"type": "UiDataStorageNodeTransform", "name": "dial"})",
               R"({"name": "Dial", "rect": {"size": 40}, "UiTransformPopulator": {"transformData": "ui/panel#dial"}})");
@@ -61,6 +88,21 @@ TEST_F(PopulatorTest, AWorldObjectTwiceAsFarAwayGetsHalfTheScale) {
     };
     EXPECT_NEAR(scaleAt(10) / scaleAt(20), 2, 0.01f);
     EXPECT_LT(Apart(pin->FirstInstancePosition(), {50, 80}), 0.1f);
+    EXPECT_EQ(pin->FirstInstanceRectangle(), Rect{}) << "a world object has no rectangle on the screen";
+}
+
+// A scene that goes takes the camera and the populator with it at once; that reports no error and leaves no record.
+TEST_F(PopulatorTest, AWorldObjectLeavesWithItsSceneQuietly) {
+    OpenNodes(R"({"type": "UiDataStorageNodeTransform", "name": "pin"})");
+    AddFile("yard.scene.json", R"({"objects": [{"name": "Eye", "Camera": {}},
+        {"name": "Pin", "Ui3dTransformPopulator": {"transformData": "ui/panel#pin", "ui3dCamera": "Eye", "id": "pin"}}]})");
+    const Ref<Engine::Scene> yard = LoadScene("yard");
+    RunFrames(2);
+    const auto pin = Node<UiDataStorageNodeTransform>("pin");
+    ASSERT_EQ(pin->InstanceCount(), 1);
+    Engine::Slot<Engine::Scenes>().Unload(yard);
+    RunFrames(3);
+    EXPECT_EQ(pin->InstanceCount(), 0);
 }
 
 TEST_F(PopulatorTest, ALayoutBeforeTheStartLeavesTheNodesPositionAlone) {
@@ -162,6 +204,8 @@ TEST_F(PopulatorTest, APagerOpensOnItsTargetAndReturnsWhenThatIsAssignedAgain) {
     for (const int modifier : {2, 4})
         Node<UiDataStorageNodeScrollViewPagePriority>("offer")->modifier.SetValue(modifier);
     EXPECT_EQ(The<ScrollViewPagePriority>("Offer").priority, 7);
+    Node<UiDataStorageNodeScrollViewPagePriority>("offer")->priority.SetValue(std::numeric_limits<int>::max());
+    EXPECT_EQ(The<ScrollViewPagePriority>("Offer").priority, std::numeric_limits<int>::max());
 }
 
 }
