@@ -118,6 +118,18 @@ TEST_F(FileManagerTest, DamagedAndMissingFilesEndInTheirOwnWays) {
     EXPECT_EQ(TakeCaughtErrors().size(), 1u);
 }
 
+TEST_F(FileManagerTest, AnErrorGoesOnlyToTheCallersBundle) {
+    files->WriteFile(path, "not packed", {});
+    std::string text;
+    // Unpacking runs on the main thread once the bytes are in, and its error ends there.
+    files->ReadFile(path, outcomes.Of("unpacked", text), true, false, false);
+    files->ReadFile(path, DefaultAsynchronousOperationOf<std::string>(), true, false, false);
+    files->ReadFile(folder, DefaultAsynchronousOperationOf<Bytes>());
+    files->ReadFile(folder, outcomes.Of("folder", text), false, false, false);
+    EXPECT_THAT(Settle(), ElementsAre("unpacked threw", "folder threw"));
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
 TEST_F(FileManagerTest, AnUnwritableFolderLeavesTheEarlierFileWhole) {
     files->WriteFile(path, greeting, {});
     Settle();
