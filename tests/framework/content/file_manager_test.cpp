@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "framework/content/cache/cache_manager.h"
 #include "framework/content/cache/cache_url.h"
@@ -197,6 +198,20 @@ TEST_F(FileManagerTest, OnlyPersistentWorkSurvivesASceneSwitchAndQuittingWaitsFo
     files->WriteFile(path, "last words", {});
     Relaunch();
     EXPECT_EQ(File::ReadAllText(path), "last words");
+}
+
+TEST_F(FileManagerTest, QuittingWaitsForAWriteThatIsOnItsWay) {
+    auto hold = HoldWorker();
+    files->WriteFile(path, "last words", {});
+    std::thread release([&hold] {
+        std::this_thread::sleep_for(100ms);
+        hold.reset();
+    });
+    runtime->Quit();
+    const bool written = File::Exists(path) && File::ReadAllText(path) == "last words";
+    release.join();
+    EXPECT_TRUE(written);
+    CrashAndRelaunch();
 }
 
 class CacheTest : public FileManagerTest {
