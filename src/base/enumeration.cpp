@@ -1,6 +1,7 @@
 #include "base/enumeration.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "base/errors.h"
 #include "base/parse.h"
@@ -9,15 +10,35 @@
 
 namespace Base {
 
-EnumInfo::EnumInfo(std::string_view name, std::string_view commaSeparatedNames, std::initializer_list<Number> numbers)
-    : name(WithoutScope(name)) {
+EnumInfo::EnumInfo(std::string_view name, std::string_view commaSeparatedNames, std::initializer_list<Number> numbers,
+                   bool flags)
+    : name(WithoutScope(name)), flags(flags) {
     const std::vector<std::string> names = Split(commaSeparatedNames, ",");
     for (const Number& number : numbers) members.push_back({Trim(names.at(members.size())), number.value});
 }
 
 std::string EnumInfo::NameOf(int64_t number) const {
     const auto found = std::ranges::find(members, number, &Member::number);
-    return found != members.end() ? found->name : std::to_string(number);
+    if (found != members.end()) return found->name;
+    if (!flags || number == 0) return std::to_string(number);
+    // The widest members first, so that a member that is itself a union of bits names them together.
+    std::vector<const Member*> widest;
+    for (const Member& member : members) widest.push_back(&member);
+    std::ranges::stable_sort(widest, std::greater{}, [](const Member* member) { return uint64_t(member->number); });
+    uint64_t left = uint64_t(number);
+    std::vector<const Member*> taken;
+    for (const Member* member : widest) {
+        const uint64_t bits = uint64_t(member->number);
+        if (bits != 0 && (left & bits) == bits) {
+            taken.push_back(member);
+            left &= ~bits;
+        }
+    }
+    if (left != 0) return std::to_string(number);
+    std::ranges::reverse(taken);
+    std::string joined;
+    for (const Member* member : taken) joined += (joined.empty() ? "" : ", ") + member->name;
+    return joined;
 }
 
 std::optional<int64_t> EnumInfo::TryParse(std::string_view text, bool ignoreCase) const {

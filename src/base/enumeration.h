@@ -23,11 +23,15 @@ public:
         int64_t value;
     };
 
-    EnumInfo(std::string_view name, std::string_view commaSeparatedNames, std::initializer_list<Number> numbers);
+    EnumInfo(std::string_view name, std::string_view commaSeparatedNames, std::initializer_list<Number> numbers,
+             bool flags = false);
 
     const std::string& Name() const { return name; }
     const std::vector<Member>& Members() const { return members; }
-    /// The decimal number when no member has it.
+    /// Whether a value is a set of the members' bits.
+    bool IsFlags() const { return flags; }
+    /// The member's name, or for flags the names of the members whose bits make up the number, joined with ", ";
+    /// the decimal number when no member has it or the names leave bits over.
     std::string NameOf(int64_t number) const;
     /// Takes a name, a decimal number, or several joined by commas, which are combined as flags.
     std::optional<int64_t> TryParse(std::string_view text, bool ignoreCase = false) const;
@@ -37,15 +41,20 @@ public:
 private:
     std::string name;
     std::vector<Member> members;
+    bool flags;
 };
 
 /// Gives an enumeration its names. Write it in the enumeration's namespace, after the class for a nested one
 /// (or inside that class as `friend DESCRIBE_ENUM(...)`): `DESCRIBE_ENUM(Gate::State, Closed, Open)`.
-#define DESCRIBE_ENUM(Type, ...)                                                \
-    inline const ::Base::EnumInfo& EnumInfoOf(Type) {                           \
-        using enum Type;                                                        \
-        static const ::Base::EnumInfo info(#Type, #__VA_ARGS__, {__VA_ARGS__}); \
-        return info;                                                            \
+#define DESCRIBE_ENUM(Type, ...) DESCRIBE_ENUM_AS(false, Type, __VA_ARGS__)
+/// Describes an enumeration of flags, whose values are written as the names of their bits: "Bold, Italic".
+#define DESCRIBE_FLAGS(Type, ...) DESCRIBE_ENUM_AS(true, Type, __VA_ARGS__)
+
+#define DESCRIBE_ENUM_AS(flags, Type, ...)                                             \
+    inline const ::Base::EnumInfo& EnumInfoOf(Type) {                                  \
+        using enum Type;                                                               \
+        static const ::Base::EnumInfo info(#Type, #__VA_ARGS__, {__VA_ARGS__}, flags); \
+        return info;                                                                   \
     }
 
 template <class Enum>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -36,13 +37,17 @@ auto Bind(Owner* owner, Callable callable) {
     }
 }
 
-/// The part of an event that does not depend on its arguments.
+/// The part of an event that does not depend on its arguments. Handlers may be added and removed from any thread.
 class EventBase {
 public:
+    EventBase() = default;
+    EventBase(const EventBase& other);
+    EventBase& operator=(const EventBase& other);
+
     /// Takes out the handler and empties the token. An empty or foreign token is ignored.
     void Remove(EventToken& token);
     void RemoveAll(const Tracked* owner);
-    void Clear() { handlers.reset(); }
+    void Clear();
     /// Whether any handler's owner is still there.
     bool HasHandlers() const;
 
@@ -65,12 +70,26 @@ protected:
 
     EventToken Append(Detail::Watch owner, MethodKey method, std::shared_ptr<const void> function);
     void RemoveLast(const Detail::Watch& owner, MethodKey method);
-
-    /// Never changed while shared, so a raise holds its snapshot by copying the pointer.
-    std::shared_ptr<std::vector<Handler>> handlers;
+    /// The handlers as they stand. The list is never changed while shared, so holding the pointer is holding a copy.
+    std::shared_ptr<const std::vector<Handler>> Snapshot() const;
 
 private:
+    /// Guards only the pointer and the edits of a list that nobody shares; no handler is ever called under it, so a
+    /// raise costs one uncontended exchange and a handler may add and remove.
+    class Guard {
+    public:
+        explicit Guard(const EventBase& event);
+        ~Guard() { busy.clear(std::memory_order_release); }
+        Guard(const Guard&) = delete;
+
+    private:
+        std::atomic_flag& busy;
+    };
+
     std::vector<Handler>& Edit();
+
+    mutable std::atomic_flag busy;
+    std::shared_ptr<std::vector<Handler>> handlers;
 };
 
 /// A list of handlers, each tied to an owner. They run in the order added, from a snapshot; one whose owner is gone is
@@ -97,7 +116,7 @@ public:
     }
 
     void operator()(Arguments... arguments) const {
-        if (const auto snapshot = handlers) {
+        if (const auto snapshot = Snapshot()) {
             for (const Handler& handler : *snapshot) {
                 if (handler.owner.IsAlive()) FunctionOf(handler)(arguments...);
             }
@@ -107,7 +126,7 @@ public:
     /// Hands each handler to `visit`, for raises that treat every call on its own (to catch its errors, say).
     template <class Visitor>
     void ForEachHandler(Visitor&& visit) const {
-        if (const auto snapshot = handlers) {
+        if (const auto snapshot = Snapshot()) {
             for (const Handler& handler : *snapshot) {
                 if (handler.owner.IsAlive()) visit(FunctionOf(handler));
             }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "base/event.h"
 #include "base/ordered_map.h"
 #include "base/random.h"
@@ -83,6 +85,33 @@ TEST(EventTest, SkipsHandlersAndBoundCallbacksWhoseOwnerIsGone) {
     callback(heard);
     EXPECT_EQ(heard, "a");
     EXPECT_FALSE(event.HasHandlers());
+}
+
+TEST(EventTest, HandlersComeAndGoFromAnyThreadWhileItIsRaised) {
+    constexpr int threads = 4;
+    constexpr int rounds = 2000;
+    Event<std::atomic<int>&> event;
+    Listener owner;
+    std::atomic<int> finished = 0;
+    std::vector<std::thread> workers;
+    for (int thread = 0; thread < threads; ++thread) {
+        workers.emplace_back([&] {
+            for (int round = 0; round < rounds; ++round) {
+                EventToken passing = event.Add(&owner, [](std::atomic<int>&) {});
+                event.Add(&owner, [](std::atomic<int>& calls) { ++calls; });
+                event.Remove(passing);
+            }
+            ++finished;
+        });
+    }
+    while (finished < threads) {
+        std::atomic<int> calls = 0;
+        event(calls);
+    }
+    for (std::thread& worker : workers) worker.join();
+    std::atomic<int> calls = 0;
+    event(calls);
+    EXPECT_EQ(calls, threads * rounds);
 }
 
 TEST(OrderedMapTest, KeepsInsertionOrderAndIsStrict) {

@@ -16,7 +16,7 @@ DESCRIBE_ENUM(CameraClear, Colour, Depth, Nothing)
 
 /// The extra pictures that a camera is asked to keep. The built-in shaders need none.
 enum class DepthTextureMode { None = 0, Depth = 1, DepthNormals = 2, MotionVectors = 4 };
-DESCRIBE_ENUM(DepthTextureMode, None, Depth, DepthNormals, MotionVectors)
+DESCRIBE_FLAGS(DepthTextureMode, None, Depth, DepthNormals, MotionVectors)
 
 /// A view of the world along its object's forward axis, drawn every frame while it is enabled.
 /// Screen points are pixels and viewport points 0..1, from the lower left; their z is the distance ahead of the camera.

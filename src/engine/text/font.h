@@ -24,7 +24,7 @@ enum class FontStyles {
     UpperCase = 16,
     Strikethrough = 64
 };
-DESCRIBE_ENUM(FontStyles, Normal, Bold, Italic, Underline, LowerCase, UpperCase, Strikethrough)
+DESCRIBE_FLAGS(FontStyles, Normal, Bold, Italic, Underline, LowerCase, UpperCase, Strikethrough)
 FLAG_OPERATORS(FontStyles)
 
 /// An installed typeface, for labels of every kind. Characters that it lacks come from any installed font that has

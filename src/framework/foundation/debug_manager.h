@@ -46,6 +46,7 @@ public:
     void Quit() {}
 };
 
+DESCRIBE_FLAGS(DebugManager::OptionFlag, None, HideValue, UseSubOption, CloseWhenPressed)
 FLAG_OPERATORS(DebugManager::OptionFlag)
 
 }

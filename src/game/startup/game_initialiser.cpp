@@ -29,6 +29,7 @@ public:
 
 REGISTER_TYPE(GameIdleTemplateInitialiser);
 REGISTER_TYPE(StandaloneGameManager);
+REGISTER_TYPE(GameExperimentManager);
 
 }
 }

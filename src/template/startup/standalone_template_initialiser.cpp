@@ -5,6 +5,8 @@
 
 namespace Template {
 
+REGISTER_TYPE(StandaloneTemplateInitialiser);
+
 void StandaloneTemplateInitialiser::OnInitialise() {
     experimentManager = AcquireManager<StandaloneExperimentManager>();
     BaseTemplateInitialiser::OnInitialise();

@@ -22,8 +22,8 @@ enum class SupportFeature {
     HardCurrency,
     Campaign
 };
-DESCRIBE_ENUM(SupportFeature, Manager, CrossPromotion, Banners, Unlocks, GenericMenu1, GenericMenu2, GenericMenu3,
-              EarnEffect, HardCurrency, Campaign)
+DESCRIBE_FLAGS(SupportFeature, Manager, CrossPromotion, Banners, Unlocks, GenericMenu1, GenericMenu2, GenericMenu3,
+               EarnEffect, HardCurrency, Campaign)
 
 /// Selects by the features that the game supports, such as "Manager,EarnEffect". It asks the game every time, since a
 /// purchase or an experiment may change the answer. The names follow the order in which the features came to be

@@ -55,7 +55,7 @@ enum class MenuLayout {
     Generic3 = 128,
     Zones = 256
 };
-DESCRIBE_ENUM(MenuLayout, UpgradeMenu1, UpgradeMenu2, Ornaments, Worlds, Manager, Generic1, Generic2, Generic3, Zones)
+DESCRIBE_FLAGS(MenuLayout, UpgradeMenu1, UpgradeMenu2, Ornaments, Worlds, Manager, Generic1, Generic2, Generic3, Zones)
 
 /// Flags: the rows of the settings.
 enum class SettingsLayout {
@@ -68,15 +68,15 @@ enum class SettingsLayout {
     Discord = 64,
     Language = 128
 };
-DESCRIBE_ENUM(SettingsLayout, Haptic, Sound, RestorePurchase, Gdpr, Privacy, SocialMedia, Discord, Language)
+DESCRIBE_FLAGS(SettingsLayout, Haptic, Sound, RestorePurchase, Gdpr, Privacy, SocialMedia, Discord, Language)
 
 /// Flags: the networks that the settings link to.
 enum class SocialMediaSettingsLayout { Facebook = 1, Twitter = 2, Instagram = 4 };
-DESCRIBE_ENUM(SocialMediaSettingsLayout, Facebook, Twitter, Instagram)
+DESCRIBE_FLAGS(SocialMediaSettingsLayout, Facebook, Twitter, Instagram)
 
 /// Flags: what the store panel shows.
 enum class IapPanelMode { Store = 1, Dialog = 2 };
-DESCRIBE_ENUM(IapPanelMode, Store, Dialog)
+DESCRIBE_FLAGS(IapPanelMode, Store, Dialog)
 
 enum class IapPanelSection { Top, SoftCurrency, HardCurrency };
 DESCRIBE_ENUM(IapPanelSection, Top, SoftCurrency, HardCurrency)

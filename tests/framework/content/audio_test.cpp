@@ -300,6 +300,11 @@ TEST_F(AudioManagerTest, MixerRequestsAreCheckedBeforeAnythingChanges) {
     EXPECT_THROW(audio->GetMixer("Radio"), KeyNotFoundError);
 }
 
+TEST_F(AudioManagerTest, FadingEveryMixerBeforeAnyHasLoadedFails) {
+    Boot<AssetManager, StationAudio>();
+    EXPECT_THROW(GetManager<StationAudio>()->SetAllMixersParameterFloat("MasterVolume", -80, 10), NullReferenceError);
+}
+
 TEST_F(AudioManagerTest, WhatAFadesCompletionSetsStands) {
     Start();
     // A plain write ends the fade at once, and its completion never runs.

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <numeric>
+#include <thread>
 
 #include "framework/content/cache/cache_manager.h"
 #include "framework/content/cache/cache_url.h"
@@ -118,6 +119,18 @@ TEST_F(FileManagerTest, DamagedAndMissingFilesEndInTheirOwnWays) {
     EXPECT_EQ(TakeCaughtErrors().size(), 1u);
 }
 
+TEST_F(FileManagerTest, AnErrorGoesOnlyToTheCallersBundle) {
+    files->WriteFile(path, "not packed", {});
+    std::string text;
+    // Unpacking runs on the main thread once the bytes are in, and its error ends there.
+    files->ReadFile(path, outcomes.Of("unpacked", text), true, false, false);
+    files->ReadFile(path, DefaultAsynchronousOperationOf<std::string>(), true, false, false);
+    files->ReadFile(folder, DefaultAsynchronousOperationOf<Bytes>());
+    files->ReadFile(folder, outcomes.Of("folder", text), false, false, false);
+    EXPECT_THAT(Settle(), ElementsAre("unpacked threw", "folder threw"));
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
 TEST_F(FileManagerTest, AnUnwritableFolderLeavesTheEarlierFileWhole) {
     files->WriteFile(path, greeting, {});
     Settle();
@@ -185,6 +198,20 @@ TEST_F(FileManagerTest, OnlyPersistentWorkSurvivesASceneSwitchAndQuittingWaitsFo
     files->WriteFile(path, "last words", {});
     Relaunch();
     EXPECT_EQ(File::ReadAllText(path), "last words");
+}
+
+TEST_F(FileManagerTest, QuittingWaitsForAWriteThatIsOnItsWay) {
+    auto hold = HoldWorker();
+    files->WriteFile(path, "last words", {});
+    std::thread release([&hold] {
+        std::this_thread::sleep_for(100ms);
+        hold.reset();
+    });
+    runtime->Quit();
+    const bool written = File::Exists(path) && File::ReadAllText(path) == "last words";
+    release.join();
+    EXPECT_TRUE(written);
+    CrashAndRelaunch();
 }
 
 class CacheTest : public FileManagerTest {

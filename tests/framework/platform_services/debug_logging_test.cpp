@@ -40,6 +40,21 @@ TEST_F(DebugLoggingTest, TheLogIsFilteredByCategoryAndMirroredToARotatedFile) {
     EXPECT_EQ(Io::File::ReadAllText(folder.AppendRelativePath("DebugLogging.log.old")), "earlier");
 }
 
+TEST_F(DebugLoggingTest, EveryClassThatCarriesTheMarkerIsACategory) {
+    // Plain classes that log, through the marker or a base that has it, and components that no scene names.
+    const std::set<std::string> categories = DebugLogging::Categories();
+    for (const char* name :
+         {"Zelvoran.Iap.IapListener", "Zelvoran.Iap.AndroidListener", "Zelvoran.Iap.AppleListener",
+          "Zelvoran.Iap.StandAloneListener", "Zelvoran.AssetManagement.AssetNameGathering",
+          "Zelvoran.AssetBundleManager.DefaultDownloader", "Zelvoran.Utilities.Adverts.AppLovinMaxAdvertPlatform",
+          "Zelvoran.Analytics.FirebaseAnalyticsController", "Zelvoran.Social.FacebookSocialPlatform",
+          "Zelvoran.Social.SocialScorePlatform", "Zelvoran.Social.SocialManager", "Zelvoran.Networking.RestManager",
+          "Zelvoran.Execution.UpdateExecutor", "Zelvoran.Ui.LoadingScreenManager",
+          "Zelvoran.Ui.UiInteractablePopulator"}) {
+        EXPECT_TRUE(categories.contains(name)) << name;
+    }
+}
+
 TEST_F(DebugLoggingTest, TheFileIsRotatedOnceAlsoWithNothingBehindTheFilter) {
     DebugLogging::EmbedHandler({});
     const auto configuration = Engine::CreateAsset<DebugLoggingConfiguration>();

@@ -1,5 +1,9 @@
+#include "engine/text/font.h"
+#include "framework/foundation/debug_manager.h"
 #include "framework/foundation/saving/player_prefs_helper.h"
 #include "framework/foundation/saving/save_game_manager.h"
+#include "framework/ui/binding/nodes/time_nodes.h"
+#include "framework/ui/populators/ui_interactable_populator.h"
 #include "support/framework/framework_test.h"
 
 namespace Testing {
@@ -10,6 +14,10 @@ using Zelvoran::Helper::PlayerPrefsHelper;
 
 enum class Rank { Cadet, Officer, Chief };
 DESCRIBE_ENUM(Rank, Cadet, Officer, Chief)
+
+enum class Shift { Off = 0, Early = 1, Late = 2, Night = 4, Double = 3 };
+DESCRIBE_FLAGS(Shift, Off, Early, Late, Night, Double)
+FLAG_OPERATORS(Shift)
 
 class PlainSaveGame : public Zelvoran::SaveGameManager {};
 
@@ -81,6 +89,33 @@ TEST_F(SaveGameTest, BadStoredDataGivesTheDefaultOrNone) {
     EXPECT_EQ(Game().GetHashSet("absent", fallback), fallback);
     EXPECT_FALSE(Game().GetHashSet("key", fallback));
     TakeCaughtErrors();
+}
+
+TEST_F(SaveGameTest, WritesFlagsAsTheNamesOfTheirBits) {
+    // A member that is a union of bits names them together; bits that no name covers leave the number. Saves
+    // written before flags had names hold the number, and read as ever.
+    const std::pair<Shift, std::string> shifts[] = {{Shift::Off, "Off"},
+                                                    {Shift::Late | Shift::Night, "Late, Night"},
+                                                    {Shift::Double | Shift::Night, "Double, Night"},
+                                                    {Shift::Night | Shift(8), "12"},
+                                                    {Shift(8), "8"}};
+    for (const auto& [shift, text] : shifts) {
+        Game().SetEnumeration("shift", shift);
+        EXPECT_EQ(platform.preferences.values.at("shift"), Platform::Preferences::Value(text)) << text;
+        EXPECT_EQ(Game().GetEnumeration("shift", Shift::Off), shift) << text;
+    }
+    Game().SetString("shift", "6");
+    EXPECT_EQ(Game().GetEnumeration("shift", Shift::Off), Shift::Late | Shift::Night);
+
+    using Zelvoran::DebugManager;
+    using namespace Zelvoran::Ui;
+    const std::pair<std::string, std::string> marked[] = {
+        {EnumName(Engine::FontStyles::Bold | Engine::FontStyles::Italic), "Bold, Italic"},
+        {EnumName(TimeSpanMask::Seconds | TimeSpanMask::Minutes), "Seconds, Minutes"},
+        {EnumName(ImageChangeFlags::Colour | ImageChangeFlags::Material), "Colour, Material"},
+        {EnumName(DebugManager::OptionFlag::HideValue | DebugManager::OptionFlag::CloseWhenPressed),
+         "HideValue, CloseWhenPressed"}};
+    for (const auto& [written, expected] : marked) EXPECT_EQ(written, expected);
 }
 
 TEST_F(SaveGameTest, DisablingDropsWritesButNotDeletions) {

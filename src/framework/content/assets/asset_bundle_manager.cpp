@@ -9,6 +9,7 @@
 namespace Zelvoran {
 
 REGISTER_TYPE(AssetBundleManager);
+REGISTER_TYPE(AssetBundleManager::DefaultDownloader);
 
 namespace {
 

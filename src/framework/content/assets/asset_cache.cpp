@@ -6,6 +6,7 @@
 namespace Zelvoran::AssetManagement {
 
 REGISTER_TYPE(AssetCache);
+REGISTER_TYPE(AssetNameGathering);
 
 void AssetNameGathering::Add(const std::string& assetName) {
     if (!assetName.empty()) assetNames.Add(assetName);

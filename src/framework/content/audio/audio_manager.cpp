@@ -161,6 +161,8 @@ void AudioManager::WipeCache() {
 
 void AudioManager::CacheClip(const AudioClipProperties& properties, int numberOfInstances) {
     std::vector<Shared<AudioSourceHandle>>& pool = cachedAudioHandles.GetOrAdd(properties.clipName);
+    // Pooled sources are made here and only played later, so without the group now they would bypass the
+    // sound-effects mute for good.
     AudioClipProperties filled = properties;
     FillMixerGroup(filled);
     for (int i = 0; i < numberOfInstances; ++i) {
@@ -201,7 +203,7 @@ void AudioManager::SetMixerParameterFloat(const std::string& mixerKey, const std
 
 void AudioManager::SetAllMixersParameterFloat(const std::string& parameter, float floatValue,
                                               float transitionDeltaPerSecond, Action<> onComplete) {
-    if (!mixerParameterControls) return;
+    if (!mixerParameterControls) throw NullReferenceError("The mixers have not been loaded yet");
     for (const auto& [name, control] : *mixerParameterControls) {
         SetMixerParameterFloat(name, parameter, floatValue, transitionDeltaPerSecond, onComplete);
     }

@@ -7,6 +7,9 @@ namespace Zelvoran {
 REGISTER_TYPE(ApplicationDataStorage);
 REGISTER_TYPE(ConfigurationDataStorage);
 REGISTER_TYPE(MetaDataStorage);
+REGISTER_TYPE(ApplicationDataStorageNode);
+REGISTER_TYPE(ConfigurationDataStorageNode);
+REGISTER_TYPE(MetaDataStorageNode);
 
 void DataStorage::Describe(Reflect<DataStorage>& type) { type.Field("asset", &DataStorage::asset).Required(); }
 

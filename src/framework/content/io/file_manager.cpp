@@ -39,7 +39,8 @@ constexpr size_t longestHeader = FileManager::SaltLength + 3;
 
 size_t HeaderLength(const Bytes& block) { return FileManager::SaltLength + ((block[0] ^ block[1]) >> 6); }
 
-/// One thread serves every file, so that of two writes to a path the later one wins.
+/// One thread serves every file, in the order asked: on a pool, of two writes to a path the earlier could land last
+/// and win, and a read could overtake the write before it.
 struct FileWorker : Worker {
     /// Slots end newest first, and the log has to outlast the work that writes to it.
     FileWorker() { Engine::Slot<Engine::Logger>(); }
@@ -97,6 +98,7 @@ void FileManager::CancelExecution(const Shared<IHandle>& operation) {
 
 void FileManager::OnAppQuit() {
     Manager::OnAppQuit();
+    // A save that is still on its way to the disk would be lost with the process.
     WaitForWork();
 }
 
@@ -159,12 +161,19 @@ Shared<IHandle> FileManager::ReadFile(const SystemPath& path, DefaultAsynchronou
 
 Shared<IHandle> FileManager::ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<std::string> operation,
                                       bool compressed, bool obfuscated, bool persistDeactivate) {
-    const auto text = std::make_shared<std::string>();
-    const auto read = [=] {
-        const Bytes bytes = obfuscated ? Deobfuscate(File::ReadAllBytes(path)) : File::ReadAllBytes(path);
-        *text = compressed ? Decompress(bytes) : TextOf(bytes);
+    // The bytes become text on the main thread, where an error of the conversion goes to the caller's exception.
+    auto convert = [operation, compressed](Bytes bytes) {
+        std::string text;
+        try {
+            text = compressed ? Decompress(bytes) : TextOf(bytes);
+        } catch (...) {
+            operation.OnException(std::current_exception());
+            return;
+        }
+        operation.OnComplete(std::move(text));
     };
-    return Read(read, {Action<>([=] { operation.OnComplete(std::move(*text)); }), operation}, persistDeactivate);
+    DefaultAsynchronousOperationOf<Bytes> read(Action<Bytes>(std::move(convert)), operation);
+    return ReadFile(path, std::move(read), obfuscated, persistDeactivate);
 }
 
 std::string FileManager::ReadText(const SystemPath& path, bool compressed) {

@@ -53,10 +53,7 @@ void FileManager::Operation::Execute() {
     switch (state) {
         case OperationState::Complete: caller.OnComplete(); break;
         case OperationState::Failed: caller.OnFailed(MakeShared<ExceptionError>(exception)); break;
-        case OperationState::Exception:
-            if (!caller.exceptionAction.HasHandlers()) ReportCaught("FileManager", exception);
-            caller.OnException(exception);
-            break;
+        case OperationState::Exception: caller.OnException(exception); break;
         default: throw InvalidOperationError("Operation is in an unexpected state: " + EnumName(state));
     }
     if (const Ref<FileManager> manager = GetManager()) manager->ReleaseManagedObject(this);

@@ -1,5 +1,7 @@
 #include "framework/core/collections/deferred_collection.h"
 
+#include <exception>
+
 namespace Zelvoran::Collections::Generic {
 
 void DeferredCollection::Acquire() {
@@ -28,8 +30,12 @@ DeferredCollectionHold::DeferredCollectionHold(DeferredCollection& collection) :
     collection.Acquire();
 }
 
-DeferredCollectionHold::~DeferredCollectionHold() {
-    Base::CatchAndReport("The end of a walk", [this] { Dispose(); });
+DeferredCollectionHold::~DeferredCollectionHold() noexcept(false) {
+    if (std::uncaught_exceptions() == 0) {
+        Dispose();
+    } else {
+        Base::CatchAndReport("The end of a walk", [this] { Dispose(); });
+    }
 }
 
 void DeferredCollectionHold::Dispose() {

@@ -52,8 +52,9 @@ class DeferredCollectionHold {
 public:
     explicit DeferredCollectionHold(DeferredCollection& collection);
     DeferredCollectionHold(DeferredCollectionHold&&) = default;
-    /// Releases too, but can only report what committing throws.
-    ~DeferredCollectionHold();
+    /// Releases too, so what committing throws reaches the code whose walk ended by `break` or `return`. Only while
+    /// an error already unwinds is it reported instead, since it cannot be thrown over the first.
+    ~DeferredCollectionHold() noexcept(false);
 
     /// Releases the collection, once.
     void Dispose();

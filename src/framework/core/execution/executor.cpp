@@ -5,6 +5,10 @@
 
 namespace Zelvoran::Execution {
 
+REGISTER_TYPE(Executor);
+REGISTER_TYPE(UpdateExecutor);
+REGISTER_TYPE(CoroutineExecutor);
+
 void Executor::Dispose() {
     if (IsExecuting()) Cancel();
     VantorScriptableObject::Dispose();

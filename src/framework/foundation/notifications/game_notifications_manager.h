@@ -76,7 +76,7 @@ private:
     bool inForeground = true;
 };
 
-DESCRIBE_ENUM(GameNotificationsManager::OperatingMode, NoQueue, Queue, ClearOnForegrounding, RescheduleAfterClearing,
-              QueueAndClear, QueueClearAndReschedule)
+DESCRIBE_FLAGS(GameNotificationsManager::OperatingMode, NoQueue, Queue, ClearOnForegrounding, RescheduleAfterClearing,
+               QueueAndClear, QueueClearAndReschedule)
 
 }

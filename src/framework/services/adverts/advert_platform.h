@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/core/debug_log_type.h"
 #include "framework/services/analytics/analytics_types.h"
 
 namespace Zelvoran::Utilities::Adverts {
@@ -24,7 +25,7 @@ using FailureAction = Action<const std::string& /*error*/>;
 using RewardAction = Action<const std::string& /*label*/, double /*amount*/>;
 
 /// What the advert manager needs of a source of adverts. Its events and callbacks may come on any thread.
-class IAdvertPlatform : public Tracked {
+class IAdvertPlatform : public Tracked, public IDebugLogType {
 public:
     /// A display that is shown ends in `hidden` and then `adFullyWatched` or `userCancelled`.
     struct DisplayActions {

@@ -4,6 +4,9 @@
 #include "framework/services/adverts/advert_manager.h"
 
 namespace Zelvoran::Utilities::Adverts {
+
+REGISTER_TYPE(AppLovinMaxAdvertPlatform);
+
 namespace {
 
 using SdkPosition = Platform::AdvertNetwork::BannerPosition;

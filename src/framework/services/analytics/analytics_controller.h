@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/debug_log_type.h"
 #include "framework/services/analytics/analytics_types.h"
 
 namespace Zelvoran::Analytics {
@@ -7,7 +8,7 @@ namespace Zelvoran::Analytics {
 class AnalyticsManager;
 
 /// Passes the game's analytics on to one outside service.
-class IAnalyticsController : public Tracked {
+class IAnalyticsController : public Tracked, public IDebugLogType {
 public:
     /// The first call. The timeout is in seconds.
     virtual void SetupController(AnalyticsManager& ownerManager, int sessionTimeout) = 0;

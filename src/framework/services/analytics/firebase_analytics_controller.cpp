@@ -6,6 +6,8 @@
 
 namespace Zelvoran::Analytics {
 
+REGISTER_TYPE(FirebaseAnalyticsController);
+
 using ::Platform::AnalyticsParameter;
 
 std::string FirebaseAnalyticsController::ConvertName(std::string_view name) {

@@ -4,6 +4,12 @@
 #include "framework/services/iap/iap_manager.h"
 
 namespace Zelvoran::Iap {
+
+REGISTER_TYPE(IapListener);
+REGISTER_TYPE(AndroidListener);
+REGISTER_TYPE(AppleListener);
+REGISTER_TYPE(StandAloneListener);
+
 namespace {
 
 // Of the store's records, only the members that decide something are read.

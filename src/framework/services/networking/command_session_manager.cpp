@@ -2,6 +2,8 @@
 
 namespace Zelvoran::Networking {
 
+REGISTER_TYPE(CommandSessionManager);
+
 void CommandSessionManager::UnregisterSession(const Shared<ISessionAccessor>& session) {
     Unregister(session ? &typeid(*session) : nullptr);
 }

@@ -7,6 +7,8 @@
 
 namespace Zelvoran::Networking {
 
+REGISTER_TYPE(RestManager);
+
 namespace {
 
 std::string UpperCase(std::string text) {

@@ -6,6 +6,10 @@
 #include "framework/foundation/saving/player_prefs_helper.h"
 
 namespace Zelvoran::Social {
+
+REGISTER_TYPE(FacebookSocialPlatform);
+REGISTER_TYPE(FacebookVantorDerivedSocialPlatform);
+
 namespace {
 
 using Result = ::Platform::SocialLogin::Result;

@@ -74,7 +74,8 @@ private:
 };
 
 /// The SDK seen as a system's own score service, which it is not: every member throws.
-class FacebookVantorDerivedSocialPlatform : public WithoutScores<IScoreService, NotImplementedError> {
+class FacebookVantorDerivedSocialPlatform : public WithoutScores<IScoreService, NotImplementedError>,
+                                            public IDebugLogType {
 public:
     Shared<ILocalUser> LocalUser() const override { throw NotImplementedError(); }
     void Authenticate(ILocalUser&, Action<bool>) override { throw NotImplementedError(); }

@@ -4,6 +4,8 @@
 
 namespace Zelvoran::Social {
 
+REGISTER_TYPE(SocialManager);
+
 std::vector<Shared<SocialPlatform>> SocialManager::CreatePlatforms() { return {MakeShared<FacebookSocialPlatform>()}; }
 
 void SocialManager::Initialise(bool forceEnableTracking) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/debug_log_type.h"
 #include "framework/services/social/score_service.h"
 
 namespace Zelvoran::Social {
@@ -38,7 +39,7 @@ private:
 };
 
 /// One social network, as the social manager drives it.
-class SocialPlatform : public IScores {
+class SocialPlatform : public IScores, public IDebugLogType {
 public:
     /// Empty before `Initialise`.
     const Shared<IZelvoranLocalUser>& LocalUser() const { return localUser; }

@@ -1,6 +1,10 @@
 #include "framework/services/social/social_score_platform.h"
 
+#include "base/type_info.h"
+
 namespace Zelvoran::Social {
+
+REGISTER_TYPE(SocialScorePlatform);
 
 void ZelvoranScorePlatformLocalUser::LoadFriends(Action<bool> callback) {
     user->LoadFriends(Bind(this, [this, callback](bool success) {

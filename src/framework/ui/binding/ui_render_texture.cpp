@@ -4,6 +4,8 @@
 
 namespace Zelvoran::Ui {
 
+REGISTER_TYPE(UiRenderTexture);
+
 void UiRenderTexture::Setup(int width, int height, const Shared<GameObject>& targetPrefab, Vector3 targetOffset,
                             Quaternion targetRotation, float cameraNearClip, float cameraFarClip, float cameraFov) {
     if (ui) throw InvalidOperationError("Cannot call Setup() on a UI render texture");

@@ -6,6 +6,7 @@
 namespace Zelvoran::Ui {
 
 REGISTER_TYPE(LoadingScreen);
+REGISTER_TYPE(LoadingScreenManager);
 
 void LoadingScreen::Setup(IInitialiser& ownerInitialiser, UiManager& manager, const std::string& screenName,
                           DefaultAsynchronousOperationOf<Ref<LoadingScreen>> callbacks,

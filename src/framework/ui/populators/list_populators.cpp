@@ -9,6 +9,7 @@ namespace Zelvoran::Ui {
 REGISTER_TYPE(UiListOrderPopulator);
 REGISTER_TYPE(UiListPopulator);
 REGISTER_TYPE(UiCellPopulator);
+REGISTER_TYPE(UiLocatorContainerPopulator);
 
 void UiListOrderPopulator::Describe(Reflect<UiListOrderPopulator>& type) { DescribeNode(type, "orderData"); }
 

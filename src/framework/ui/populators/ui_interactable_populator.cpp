@@ -9,6 +9,9 @@
 
 namespace Zelvoran::Ui {
 
+REGISTER_TYPE(UiFeedbackPopulator);
+REGISTER_TYPE(UiInteractablePopulator);
+
 void UiFeedbackPopulator::OnEnable() {
     UiPopulator::OnEnable();
     if (WasSetup()) Feedback();

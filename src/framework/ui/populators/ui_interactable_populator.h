@@ -29,7 +29,7 @@ protected:
 };
 
 enum class ImageChangeFlags { None = 0, Colour = 1, Material = 2 };
-DESCRIBE_ENUM(ImageChangeFlags, None, Colour, Material)
+DESCRIBE_FLAGS(ImageChangeFlags, None, Colour, Material)
 FLAG_OPERATORS(ImageChangeFlags)
 
 /// The base of everything pressable. It enables the button by its node, and can give it and other graphics the node's

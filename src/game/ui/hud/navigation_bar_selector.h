@@ -22,8 +22,8 @@ enum class NavigationBarButtonId {
     StoreSpecial = 4096,
     All = 8191
 };
-DESCRIBE_ENUM(NavigationBarButtonId, None, NoAds, Leaderboards, Like, Upload, Rate, StoreBasic, StorePremium,
-              StoreEnvironment, Reward, Settings, StoreCombined, StoreSpecial, All)
+DESCRIBE_FLAGS(NavigationBarButtonId, None, NoAds, Leaderboards, Like, Upload, Rate, StoreBasic, StorePremium,
+               StoreEnvironment, Reward, Settings, StoreCombined, StoreSpecial, All)
 
 class UiDataStorageNodeSelectorNavigationBarBitmask
     : public Ui::UiDataStorageNodeSelectorBitmaskEnumeration<NavigationBarButtonId> {

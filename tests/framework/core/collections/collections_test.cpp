@@ -132,6 +132,28 @@ TEST(DeferredListTest, AFailedInsertionLosesOnlyItsOwnItem) {
     EXPECT_FALSE(list.Contains('b'));
 }
 
+TEST(DeferredListTest, ACommitThatFailsReachesTheCallerWhoseWalkEndedIt) {
+    DeferredList<char> list;
+    Fill(list, "ab");
+    const auto nowhere = [](auto&, char) { return -1; };
+    const auto walk = [&](bool fails) {
+        for ([[maybe_unused]] const char item : list) {
+            list.Insert('x', nowhere);
+            if (fails) throw Error("callback");
+            break;
+        }
+    };
+    EXPECT_THROW(walk(false), ArgumentOutOfRangeError);
+    // Over an error that already unwinds, the commit's own can only be reported.
+    std::vector<std::string> reported;
+    const CaughtErrorListener listener(
+        [&](std::string_view, std::exception_ptr error) { reported.push_back(TypeNameOf(error)); });
+    EXPECT_THROW(walk(true), Error);
+    EXPECT_EQ(reported, std::vector<std::string>{"ArgumentOutOfRangeError"});
+    EXPECT_EQ(Walk(list), "ab");
+    EXPECT_EQ(list.GetReferenceCount(), 0);
+}
+
 TEST(DeferredDictionaryTest, AWalkOfTheKeysDefersAllButReplacedValues) {
     DeferredDictionary<char, int> map;
     for (const char key : {'a', 'b', 'c'}) map.Add(key, 1);

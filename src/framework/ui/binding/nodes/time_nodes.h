@@ -63,7 +63,7 @@ private:
 DESCRIBE_ENUM(UiDataStorageNodeTimer::Mode, None, Epoch, Duration, Relative)
 
 enum class TimeSpanMask : uint32_t { None = 0, Milliseconds = 1, Seconds = 2, Minutes = 4, All = 7 };
-DESCRIBE_ENUM(TimeSpanMask, None, Milliseconds, Seconds, Minutes, All)
+DESCRIBE_FLAGS(TimeSpanMask, None, Milliseconds, Seconds, Minutes, All)
 FLAG_OPERATORS(TimeSpanMask)
 
 /// A label such as "01:15:500", of a span's minutes, seconds and milliseconds.
