@@ -27,6 +27,8 @@ class UiButtonPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeButt
                           public Engine::IPointerDownHandler,
                           public Engine::IPointerUpHandler {
 public:
+    using ClickState = Ui::ClickState;
+
     static void Describe(Reflect<UiButtonPopulator>& type) {
         DescribeNode(type, "buttonData");
         type.Field("multiTouchCancelsButtonInteraction", &UiButtonPopulator::multiTouchCancelsButtonInteraction);
@@ -50,6 +52,60 @@ public:
         if (!preventAccidentalSwipeTouch || !isSwipe) Queue(ClickState::Clicked, event);
     }
 
+    // The queue is taken first, so that a handler that throws, or that enables the button again and so comes back
+    // here, finds nothing of this frame to replay twice. For that the working copy is a local: a nested call would
+    // replace a member under the walk.
+    void Feedback() override {
+        const std::vector<ClickState> checkClickStates = std::exchange(clickStates, {});
+        const std::optional<PointerEvent> pointer = std::exchange(pointerData, std::nullopt);
+        if (!button->IsInteractable()) {
+            pressedTime.reset();
+        } else if (!AnswerBackKey() && data->backButtonMode != UiDataStorageNodeButton::BackButtonMode::BackOnly) {
+            for (const ClickState state : checkClickStates) Replay(state, pointer ? &*pointer : nullptr);
+            TestHold();
+        }
+        FollowFingers();
+    }
+
+    bool HasButtonData() const { return data != nullptr; }
+
+    /// Whether a touch on the button's centre would reach it. Nothing is sent to what it finds: a control over the
+    /// button would take a press that no release ever follows.
+    bool Accessible() {
+        const Rect area = RectTransformExtensions::GetScreenRectangle(*GetComponent<Engine::RectTransform>(),
+                                                                      GetComponentInParent<Engine::Canvas>());
+        backButtonPointerData.Reset();
+        backButtonPointerData.position = area.Centre();
+        const std::vector<Engine::UiHit> hits = Engine::EventSystem::Current()->RaycastAll(backButtonPointerData);
+        return !hits.empty() &&
+               Engine::FindHandler<Engine::IPointerDownHandler>(hits.front().object) == &GetGameObject();
+    }
+
+    void PrepareAnimation() {
+        if (!data->animation.Assigned()) {
+            currentAnimation.reset();
+            return StopAnimation();
+        }
+        currentAnimation = data->animation.Value();
+        StartAnimation(animationMap.GetOr(*currentAnimation));
+    }
+
+    void StartAnimation(const Shared<Engine::AnimationClip>& clip) {
+        StopAnimation();
+        if (!clip || !animationBehaviour) return;
+        animationBehaviour->AddClip(clip, clip->Name());
+        animationBehaviour->SetClip(clip);
+        animationBehaviour->Play();
+    }
+
+    /// A press in mid-animation starts from the first pose again.
+    void StopAnimation() {
+        if (!animationBehaviour || !animationBehaviour->IsPlaying()) return;
+        animationBehaviour->Rewind();
+        animationBehaviour->Sample();
+        animationBehaviour->Stop();
+    }
+
 protected:
     bool Setup() override {
         const bool setUp = UiInteractablePopulatorOf::Setup();
@@ -57,22 +113,6 @@ protected:
         return setUp;
     }
     void Initialise() override { holdDuration = {data->holdDuration, holdDownDuration}; }
-
-    // The queue is taken first, so that a handler that throws or comes back here has nothing replayed twice.
-    void Feedback() override {
-        const std::vector<ClickState> states = std::exchange(clickStates, {});
-        const std::optional<PointerEvent> pointer = std::exchange(pointerData, std::nullopt);
-        if (!button->IsInteractable()) {
-            pressedTime.reset();
-        } else if (!AnswerBackKey() && data->backButtonMode != UiDataStorageNodeButton::BackButtonMode::BackOnly) {
-            for (const ClickState state : states) Replay(state, pointer ? &*pointer : nullptr);
-            TestHold();
-        }
-        FollowFingers();
-    }
-
-public:
-    bool HasButtonData() const { return data != nullptr; }
 
 private:
     using Animation = UiDataStorageNodeButton::Animation;
@@ -94,15 +134,6 @@ private:
             data->OnPressed();
         }
         return true;
-    }
-
-    /// Whether a touch on the button's centre would reach it.
-    bool Accessible() const {
-        const Rect area = RectTransformExtensions::GetScreenRectangle(*GetComponent<Engine::RectTransform>(),
-                                                                      GetComponentInParent<Engine::Canvas>());
-        const std::vector<Engine::UiHit> hits = Engine::EventSystem::Current()->RaycastAll(area.Centre());
-        return !hits.empty() &&
-               Engine::FindHandler<Engine::IPointerDownHandler>(hits.front().object) == &GetGameObject();
     }
 
     void Replay(ClickState state, const PointerEvent* pointer) {
@@ -155,31 +186,6 @@ private:
         }
     }
 
-    void PrepareAnimation() {
-        if (!data->animation.Assigned()) {
-            currentAnimation.reset();
-            return StopAnimation();
-        }
-        currentAnimation = data->animation.Value();
-        StartAnimation(animationMap.GetOr(*currentAnimation));
-    }
-
-    void StartAnimation(const Shared<Engine::AnimationClip>& clip) {
-        StopAnimation();
-        if (!clip || !animationBehaviour) return;
-        animationBehaviour->AddClip(clip, clip->Name());
-        animationBehaviour->SetClip(clip);
-        animationBehaviour->Play();
-    }
-
-    /// A press in mid-animation starts from the first pose again.
-    void StopAnimation() {
-        if (!animationBehaviour || !animationBehaviour->IsPlaying()) return;
-        animationBehaviour->Rewind();
-        animationBehaviour->Sample();
-        animationBehaviour->Stop();
-    }
-
     bool multiTouchCancelsButtonInteraction = false;
     bool preventAccidentalSwipeTouch = false;
     float accidentalSwipeMaxTime = 0.25f;
@@ -190,6 +196,8 @@ private:
     std::optional<Animation> currentAnimation;
     OrderedMap<Animation, Shared<Engine::AnimationClip>> animationMap;
     ElementValue<float> holdDuration;
+    /// Reused by every back-key test.
+    PointerEvent backButtonPointerData;
     /// They survive a disable, and are replayed on enabling.
     std::vector<ClickState> clickStates;
     /// Set while a press is being timed for a hold.
@@ -210,21 +218,28 @@ public:
     void Register(const Shared<UiDataStorageNode>& node) override {
         data = node.Cast<UiDataStorageNodeDraggableButton>();
     }
-    void OnDrag(const PointerEvent& event) override { dragData = event; }
+    void OnDrag(const PointerEvent& event) override {
+        wasDragged = true;
+        dragData = event;
+    }
     void Refresh() override {
         UiButtonPopulator::Refresh();
-        const std::optional<PointerEvent> drag = std::exchange(dragData, std::nullopt);
-        if (drag && button->IsInteractable()) data.Cast<UiDataStorageNodeDraggableButton>()->OnDrag(*drag);
+        if (button->IsInteractable() && wasDragged) {
+            data.Cast<UiDataStorageNodeDraggableButton>()->OnDrag(*dragData);
+        }
+        wasDragged = false;
+        dragData.reset();
     }
 
 private:
     bool Setup() override {
         if (!UiButtonPopulator::Setup()) return false;
-        dragData.reset();
+        wasDragged = false;
         return true;
     }
 
     std::optional<PointerEvent> dragData;
+    bool wasDragged = false;
 };
 
 class UiAntiButtonPopulator : public UiComponentPopulator<UiDataStorageNodeAntiButton, AntiButton> {

@@ -58,6 +58,8 @@ public:
         Ref<ZelvoranGlyphra> text;
     };
 
+    /// The node, as the kind of node that every pressable one is.
+    virtual Shared<UiDataStorageNodeInteractable> InteractableData() const = 0;
     const Ref<Engine::Button>& ButtonComponent() const { return button; }
     void SetButtonComponent(const Ref<Engine::Button>& value) { button = value; }
 
@@ -67,7 +69,8 @@ public:
     void OnDisable() override;
 
 protected:
-    /// False without a button or node. Otherwise records the authored looks, which stand in for what the node lacks.
+    /// False without a button or node. Otherwise records the authored looks, which stand in for what the node lacks;
+    /// the kind's own `Initialise` runs after it.
     bool SetupInteractable();
     /// The frame's click, if there was one and the button takes it.
     std::optional<Engine::PointerEvent> TakeClick();
@@ -77,7 +80,7 @@ protected:
     std::optional<Engine::PointerEvent> pointerData;
 
 private:
-    void Prepare(Looks& looks, Engine::Graphic& graphic, bool isLabel) const;
+    void Prepare(Looks& looks, UiDataStorageNodeInteractable& node, Engine::Graphic& graphic, bool isLabel) const;
     void Show(const Looks& looks, Engine::Graphic& graphic, bool on) const;
     void ShowLabel(const Looks& looks, ZelvoranGlyphra& label, bool on) const;
 
@@ -87,7 +90,6 @@ private:
     bool allowImageChanges = false;
     ImageChangeFlags imageChangeFlags = ImageChangeFlags::None;
 
-    Shared<UiDataStorageNodeInteractable> interactableData;
     ElementValue<bool> interactableValue;
     /// Of the button's own image.
     Looks looks;
@@ -96,6 +98,9 @@ private:
 /// An interactable populator of one kind of node.
 template <class TNode>
 class UiInteractablePopulatorOf : public UiPopulatorOf<TNode, UiInteractablePopulator> {
+public:
+    Shared<UiDataStorageNodeInteractable> InteractableData() const override { return this->data; }
+
 protected:
     bool Setup() override {
         return this->SetupInteractable() && UiPopulatorOf<TNode, UiInteractablePopulator>::Setup();

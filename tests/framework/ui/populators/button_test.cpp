@@ -59,6 +59,18 @@ TEST_F(ButtonPopulatorTest, TheBackKeyPressesItUnlessItIsCoveredAndNeverPressesT
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+// A press that closes and reopens its own button brings the button's late update round again, within the first.
+TEST_F(ButtonPopulatorTest, ATapThatReopensItsButtonIsReplayedOnce) {
+    bool reopened = false;
+    close->pressedDownAction.Add(ui.Get(), [&] {
+        if (std::exchange(reopened, true)) return;
+        View("Close")->SetActive(false);
+        View("Close")->SetActive(true);
+    });
+    finger.Tap(*View("Close"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "up", "pressed"));
+}
+
 // The clip is ready before the first press, and a press in mid-animation starts it over.
 TEST_F(PopulatorTest, AButtonLoadsItsPressClipAtItsSetUpAndPlaysItAtEachPress) {
     AddFile("animation/animation_button_lightclick.json",
