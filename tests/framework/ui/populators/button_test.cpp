@@ -119,6 +119,22 @@ TEST_F(PopulatorTest, AButtonsGraphicsFollowItsStateOnlyWithTheFlags) {
     }
 }
 
+// A listed graphic that has gone is passed over, and the others still follow the state.
+TEST_F(PopulatorTest, AButtonsLooksSkipAListedGraphicThatHasGone) {
+    OpenNodes(R"({"type": "UiDataStorageNodeButton", "name": "buy", "colour": "#00ff00", "disabledColour": "#ff0000"})",
+              R"({"name": "Buy", "rect": {"size": 100}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": {
+                  "buttonData": "ui/panel#buy", "imageChangeFlags": 1, "imageChangeList": ["Badge"],
+                  "textChangeList": ["Label"]},
+                  "children": [{"name": "Badge", "rect": {}, "Image": "#ffffff"},
+                               {"name": "Label", "rect": {}, "ZelvoranGlyphra": {"colour": "#ffffff"}}]})");
+    Engine::Destroy(View("Badge"));
+    RunFrames(1);
+    Node<UiDataStorageNodeButton>("buy")->pressEnabled.SetValue(false);
+    RunFrames(2);
+    EXPECT_EQ(The<Engine::Graphic>("Label").GetColour(), (Colour{1, 0, 0, 1}));
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
 TEST_F(PopulatorTest, AnInvalidAddressIsFlaggedButStillReported) {
     OpenNodes(R"({"type": "UiDataStorageNodeTextEntryButton", "name": "mail", "displayText": {}})",
               R"({"name": "Mail", "rect": {"size": 400}, "Image": "#ffffff", "Button": {},
