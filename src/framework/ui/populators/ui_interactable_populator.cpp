@@ -57,7 +57,7 @@ void UiInteractablePopulator::Refresh() {
     const bool on = interactableValue.Value();
     button->SetInteractable(on);
     if (imageChangeFlags == ImageChangeFlags::None) return;
-    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Show(looks, *own, on);
+    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Show(*this, *own, on);
     for (const ImageReference& reference : imageChangeList) {
         if (reference.image) Show(reference, *reference.image, on);
     }
@@ -87,7 +87,7 @@ bool UiInteractablePopulator::SetupInteractable() {
     interactableValue = {node->pressEnabled, button->Interactable()};
     if (imageChangeFlags == ImageChangeFlags::None) return true;
 
-    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Prepare(looks, *node, *own, false);
+    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Prepare(*this, *node, *own, false);
     for (ImageReference& reference : imageChangeList) {
         if (reference.image) Prepare(reference, *node, *reference.image, false);
     }

@@ -32,19 +32,24 @@ enum class ImageChangeFlags { None = 0, Colour = 1, Material = 2 };
 DESCRIBE_ENUM(ImageChangeFlags, None, Colour, Material)
 FLAG_OPERATORS(ImageChangeFlags)
 
+/// The node's looks for one graphic, with what it showed at the set-up as their fallback. A pressable populator holds
+/// those of its button's own image.
+struct InteractableLooks {
+    ElementValue<Colour> colourValue;
+    ElementValue<Shared<Engine::Material>> materialValue;
+    ElementValue<Colour> disabledColourValue;
+    ElementValue<Shared<Engine::Material>> disabledMaterialValue;
+};
+
 /// The base of everything pressable. It enables the button by its node, and can give it and other graphics the node's
 /// enabled or disabled look.
-class UiInteractablePopulator : public UiFeedbackPopulator, public Engine::IPointerClickHandler {
+class UiInteractablePopulator : public UiFeedbackPopulator,
+                                public Engine::IPointerClickHandler,
+                                protected InteractableLooks {
 public:
     static void Describe(Reflect<UiInteractablePopulator>& type);
 
-    /// The node's looks for one graphic, with what it showed at the set-up as their fallback.
-    struct Looks {
-        ElementValue<Colour> colourValue;
-        ElementValue<Shared<Engine::Material>> materialValue;
-        ElementValue<Colour> disabledColourValue;
-        ElementValue<Shared<Engine::Material>> disabledMaterialValue;
-    };
+    using Looks = InteractableLooks;
     struct ImageReference : Looks {
         static void Describe(Reflect<ImageReference>& type);
         Ref<Engine::Image> image;
@@ -91,8 +96,6 @@ private:
     ImageChangeFlags imageChangeFlags = ImageChangeFlags::None;
 
     ElementValue<bool> interactableValue;
-    /// Of the button's own image.
-    Looks looks;
 };
 
 /// An interactable populator of one kind of node.
