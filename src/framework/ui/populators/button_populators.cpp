@@ -59,7 +59,7 @@ public:
         const std::vector<ClickState> checkClickStates = std::exchange(clickStates, {});
         const std::optional<PointerEvent> pointer = std::exchange(pointerData, std::nullopt);
         if (!button->IsInteractable()) {
-            pressedTime.reset();
+            pressedTime = 0;
         } else if (!AnswerBackKey() && data->backButtonMode != UiDataStorageNodeButton::BackButtonMode::BackOnly) {
             for (const ClickState state : checkClickStates) Replay(state, pointer ? &*pointer : nullptr);
             TestHold();
@@ -137,7 +137,7 @@ private:
     }
 
     void Replay(ClickState state, const PointerEvent* pointer) {
-        pressedTime.reset();
+        pressedTime = 0;
         switch (state) {
             case ClickState::PressedDown:
                 pressedTime = Engine::Time::Now();
@@ -156,8 +156,8 @@ private:
 
     void TestHold() {
         const float duration = holdDuration.Value();
-        if (!pressedTime || duration <= 0 || Engine::Time::Now() - *pressedTime < duration) return;
-        pressedTime.reset();
+        if (pressedTime <= 0 || duration <= 0 || Engine::Time::Now() - pressedTime < duration) return;
+        pressedTime = 0;
         wasHeld = true;
         data->OnHeld();
     }
@@ -167,7 +167,7 @@ private:
         const int fingers = Engine::Slot<Engine::Input>().TouchCount();
         if (multiTouchCancelsButtonInteraction && fingers >= 2) {
             cancelButtonInteractionsAfterTouchedDown = true;
-            pressedTime.reset();
+            pressedTime = 0;
         }
         if (fingers == 0) hasBeenTouchedDown = cancelButtonInteractionsAfterTouchedDown = false;
     }
@@ -200,8 +200,8 @@ private:
     PointerEvent backButtonPointerData;
     /// They survive a disable, and are replayed on enabling.
     std::vector<ClickState> clickStates;
-    /// Set while a press is being timed for a hold.
-    std::optional<double> pressedTime;
+    /// The game time of the press that is being timed for a hold; 0 while none is.
+    double pressedTime = 0;
     double timeOnTouchDown = 0;
     bool hasBeenTouchedDown = false;
     bool cancelButtonInteractionsAfterTouchedDown = false;
