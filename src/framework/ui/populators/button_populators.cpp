@@ -27,6 +27,8 @@ class UiButtonPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeButt
                           public Engine::IPointerDownHandler,
                           public Engine::IPointerUpHandler {
 public:
+    using ClickState = Ui::ClickState;
+
     static void Describe(Reflect<UiButtonPopulator>& type) {
         DescribeNode(type, "buttonData");
         type.Field("multiTouchCancelsButtonInteraction", &UiButtonPopulator::multiTouchCancelsButtonInteraction);
@@ -50,109 +52,33 @@ public:
         if (!preventAccidentalSwipeTouch || !isSwipe) Queue(ClickState::Clicked, event);
     }
 
-protected:
-    bool Setup() override {
-        const bool setUp = UiInteractablePopulatorOf::Setup();
-        if (data && data->UseClickAnimation()) LoadAnimations();
-        return setUp;
-    }
-    void Initialise() override { holdDuration = {data->holdDuration, holdDownDuration}; }
-
-    // The queue is taken first, so that a handler that throws or comes back here has nothing replayed twice.
+    // The queue is taken first, so that a handler that throws, or that enables the button again and so comes back
+    // here, finds nothing of this frame to replay twice. For that the working copy is a local: a nested call would
+    // replace a member under the walk.
     void Feedback() override {
-        const std::vector<ClickState> states = std::exchange(clickStates, {});
+        const std::vector<ClickState> checkClickStates = std::exchange(clickStates, {});
         const std::optional<PointerEvent> pointer = std::exchange(pointerData, std::nullopt);
         if (!button->IsInteractable()) {
-            pressedTime.reset();
+            pressedTime = 0;
         } else if (!AnswerBackKey() && data->backButtonMode != UiDataStorageNodeButton::BackButtonMode::BackOnly) {
-            for (const ClickState state : states) Replay(state, pointer ? &*pointer : nullptr);
+            for (const ClickState state : checkClickStates) Replay(state, pointer ? &*pointer : nullptr);
             TestHold();
         }
         FollowFingers();
     }
 
-public:
     bool HasButtonData() const { return data != nullptr; }
 
-private:
-    using Animation = UiDataStorageNodeButton::Animation;
-
-    void Queue(ClickState state, const PointerEvent& event) {
-        if (cancelButtonInteractionsAfterTouchedDown) return;
-        clickStates.push_back(state);
-        pointerData = event;
-    }
-
-    bool AnswerBackKey() {
-        if (data->backButtonMode == UiDataStorageNodeButton::BackButtonMode::None) return false;
-        const bool wentDown = Engine::Slot<Engine::Input>().KeyWentDown(Engine::Key::Escape);
-        const bool wentUp = Engine::Slot<Engine::Input>().KeyWentUp(Engine::Key::Escape);
-        if ((!wentDown && !wentUp) || !Accessible()) return false;
-        if (wentDown) data->OnPressedDown();
-        if (wentUp) {
-            data->OnPressedUp();
-            data->OnPressed();
-        }
-        return true;
-    }
-
-    /// Whether a touch on the button's centre would reach it.
-    bool Accessible() const {
+    /// Whether a touch on the button's centre would reach it. Nothing is sent to what it finds: a control over the
+    /// button would take a press that no release ever follows.
+    bool Accessible() {
         const Rect area = RectTransformExtensions::GetScreenRectangle(*GetComponent<Engine::RectTransform>(),
                                                                       GetComponentInParent<Engine::Canvas>());
-        const std::vector<Engine::UiHit> hits = Engine::EventSystem::Current()->RaycastAll(area.Centre());
+        backButtonPointerData.Reset();
+        backButtonPointerData.position = area.Centre();
+        const std::vector<Engine::UiHit> hits = Engine::EventSystem::Current()->RaycastAll(backButtonPointerData);
         return !hits.empty() &&
                Engine::FindHandler<Engine::IPointerDownHandler>(hits.front().object) == &GetGameObject();
-    }
-
-    void Replay(ClickState state, const PointerEvent* pointer) {
-        pressedTime.reset();
-        switch (state) {
-            case ClickState::PressedDown:
-                pressedTime = Engine::Time::Now();
-                wasHeld = false;
-                data->OnPressedDown(pointer);
-                if (data->UseClickAnimation() && !IsDestroyed()) PrepareAnimation();
-                break;
-            case ClickState::PressedUp: data->OnPressedUp(pointer); break;
-            case ClickState::Clicked:
-                if (!wasHeld) data->OnPressed(pointer);
-                break;
-            default:
-                throw ArgumentOutOfRangeError("We do not know how to handle the passed element: " + EnumName(state));
-        }
-    }
-
-    void TestHold() {
-        const float duration = holdDuration.Value();
-        if (!pressedTime || duration <= 0 || Engine::Time::Now() - *pressedTime < duration) return;
-        pressedTime.reset();
-        wasHeld = true;
-        data->OnHeld();
-    }
-
-    void FollowFingers() {
-        if (!hasBeenTouchedDown) return;
-        const int fingers = Engine::Slot<Engine::Input>().TouchCount();
-        if (multiTouchCancelsButtonInteraction && fingers >= 2) {
-            cancelButtonInteractionsAfterTouchedDown = true;
-            pressedTime.reset();
-        }
-        if (fingers == 0) hasBeenTouchedDown = cancelButtonInteractionsAfterTouchedDown = false;
-    }
-
-    /// The press clips are loaded once, when the node uses one at the set-up.
-    void LoadAnimations() {
-        if (!animationBehaviour) {
-            animationBehaviour = GetGameObject().AddComponent<Engine::ClipPlayer>();
-            animationBehaviour->SetAutoPlay(false);
-        }
-        for (const Animation animation : EnumValues<Animation>()) {
-            const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>(
-                "Animation/animation_button_" + ToLowerAscii(EnumName(animation)));
-            if (clip) animationBehaviour->SetClip(clip);
-            animationMap.Set(animation, clip);
-        }
     }
 
     void PrepareAnimation() {
@@ -180,6 +106,86 @@ private:
         animationBehaviour->Stop();
     }
 
+protected:
+    bool Setup() override {
+        const bool setUp = UiInteractablePopulatorOf::Setup();
+        if (data && data->UseClickAnimation()) LoadAnimations();
+        return setUp;
+    }
+    void Initialise() override { holdDuration = {data->holdDuration, holdDownDuration}; }
+
+private:
+    using Animation = UiDataStorageNodeButton::Animation;
+
+    void Queue(ClickState state, const PointerEvent& event) {
+        if (cancelButtonInteractionsAfterTouchedDown) return;
+        clickStates.push_back(state);
+        pointerData = event;
+    }
+
+    bool AnswerBackKey() {
+        if (data->backButtonMode == UiDataStorageNodeButton::BackButtonMode::None) return false;
+        const bool wentDown = Engine::Slot<Engine::Input>().KeyWentDown(Engine::Key::Escape);
+        const bool wentUp = Engine::Slot<Engine::Input>().KeyWentUp(Engine::Key::Escape);
+        if ((!wentDown && !wentUp) || !Accessible()) return false;
+        if (wentDown) data->OnPressedDown();
+        if (wentUp) {
+            data->OnPressedUp();
+            data->OnPressed();
+        }
+        return true;
+    }
+
+    void Replay(ClickState state, const PointerEvent* pointer) {
+        pressedTime = 0;
+        switch (state) {
+            case ClickState::PressedDown:
+                pressedTime = Engine::Time::Now();
+                wasHeld = false;
+                data->OnPressedDown(pointer);
+                if (data->UseClickAnimation() && !IsDestroyed()) PrepareAnimation();
+                break;
+            case ClickState::PressedUp: data->OnPressedUp(pointer); break;
+            case ClickState::Clicked:
+                if (!wasHeld) data->OnPressed(pointer);
+                break;
+            default:
+                throw ArgumentOutOfRangeError("We do not know how to handle the passed element: " + EnumName(state));
+        }
+    }
+
+    void TestHold() {
+        const float duration = holdDuration.Value();
+        if (pressedTime <= 0 || duration <= 0 || Engine::Time::Now() - pressedTime < duration) return;
+        pressedTime = 0;
+        wasHeld = true;
+        data->OnHeld();
+    }
+
+    void FollowFingers() {
+        if (!hasBeenTouchedDown) return;
+        const int fingers = Engine::Slot<Engine::Input>().TouchCount();
+        if (multiTouchCancelsButtonInteraction && fingers >= 2) {
+            cancelButtonInteractionsAfterTouchedDown = true;
+            pressedTime = 0;
+        }
+        if (fingers == 0) hasBeenTouchedDown = cancelButtonInteractionsAfterTouchedDown = false;
+    }
+
+    /// The press clips are loaded once, when the node uses one at the set-up.
+    void LoadAnimations() {
+        if (!animationBehaviour) {
+            animationBehaviour = GetGameObject().AddComponent<Engine::ClipPlayer>();
+            animationBehaviour->SetAutoPlay(false);
+        }
+        for (const Animation animation : EnumValues<Animation>()) {
+            const auto clip = Engine::Slot<Engine::Content>().Load<Engine::AnimationClip>(
+                "Animation/animation_button_" + ToLowerAscii(EnumName(animation)));
+            if (clip) animationBehaviour->SetClip(clip);
+            animationMap.Set(animation, clip);
+        }
+    }
+
     bool multiTouchCancelsButtonInteraction = false;
     bool preventAccidentalSwipeTouch = false;
     float accidentalSwipeMaxTime = 0.25f;
@@ -190,10 +196,12 @@ private:
     std::optional<Animation> currentAnimation;
     OrderedMap<Animation, Shared<Engine::AnimationClip>> animationMap;
     ElementValue<float> holdDuration;
+    /// Reused by every back-key test.
+    PointerEvent backButtonPointerData;
     /// They survive a disable, and are replayed on enabling.
     std::vector<ClickState> clickStates;
-    /// Set while a press is being timed for a hold.
-    std::optional<double> pressedTime;
+    /// The game time of the press that is being timed for a hold; 0 while none is.
+    double pressedTime = 0;
     double timeOnTouchDown = 0;
     bool hasBeenTouchedDown = false;
     bool cancelButtonInteractionsAfterTouchedDown = false;
@@ -210,21 +218,28 @@ public:
     void Register(const Shared<UiDataStorageNode>& node) override {
         data = node.Cast<UiDataStorageNodeDraggableButton>();
     }
-    void OnDrag(const PointerEvent& event) override { dragData = event; }
+    void OnDrag(const PointerEvent& event) override {
+        wasDragged = true;
+        dragData = event;
+    }
     void Refresh() override {
         UiButtonPopulator::Refresh();
-        const std::optional<PointerEvent> drag = std::exchange(dragData, std::nullopt);
-        if (drag && button->IsInteractable()) data.Cast<UiDataStorageNodeDraggableButton>()->OnDrag(*drag);
+        if (button->IsInteractable() && wasDragged) {
+            data.Cast<UiDataStorageNodeDraggableButton>()->OnDrag(*dragData);
+        }
+        wasDragged = false;
+        dragData.reset();
     }
 
 private:
     bool Setup() override {
         if (!UiButtonPopulator::Setup()) return false;
-        dragData.reset();
+        wasDragged = false;
         return true;
     }
 
     std::optional<PointerEvent> dragData;
+    bool wasDragged = false;
 };
 
 class UiAntiButtonPopulator : public UiComponentPopulator<UiDataStorageNodeAntiButton, AntiButton> {

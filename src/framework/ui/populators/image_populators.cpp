@@ -273,12 +273,15 @@ private:
         currentProgress = progressBar   ? progressBar->progress
                           : filledImage ? filledImage->FillAmount()
                                         : filledZelvoranImage->FillAmount();
+        progress = {data->progressValue, currentProgress};
     }
 
     Ref<ProgressBarScaler> progressBar;
     Ref<Engine::Image> filledImage;
     Ref<ZelvoranImage> filledZelvoranImage;
     float currentProgress = 0;
+    /// The refresh asks the node itself instead, whose progress falls back on the node's default, not on the bar's.
+    ElementValue<float> progress;
 };
 
 REGISTER_TYPE(UiImagePopulator);

@@ -20,7 +20,7 @@ public:
     static void Describe(Reflect<ImageTarget>& type);
 
 protected:
-    /// For `OnAfterLoad`: with neither authored, takes the one on `object`. Throws when there is none.
+    /// For `OnAfterLoad`: with neither authored, takes the one on `object`. Without one, the content check names it.
     void DefaultToImageOn(const GameObject& object);
     bool HasImage() const { return zelvoranImage || image; }
 

@@ -112,8 +112,8 @@ void UiAnimatePopulatorSingleClip::RefreshAnimate() {
 }
 
 void UiAnimatePopulatorSingleClip::StateHasChangedListener(bool inconsequential) {
-    skipAnimationUpdate = false;
     UiAnimatePopulator::StateHasChangedListener(inconsequential);
+    skipAnimationUpdate = false;
 }
 
 namespace {
@@ -125,10 +125,11 @@ public:
         type.Field("curve", &UiAnimatePopulatorCurve::curve).Expected();
     }
 
-protected:
-    bool CanAnimate() const override { return !curve.IsEmpty(); }
     float TotalAnimationTime() const override { return curve.EndTime(); }
     float CurrentCurveValue() const { return curve.Evaluate(NormalizedPlaybackTime() * TotalAnimationTime()); }
+
+protected:
+    bool CanAnimate() const override { return !curve.IsEmpty(); }
 
 private:
     Curve curve;
@@ -255,19 +256,19 @@ private:
 
     // Each is heard on every assignment, also of the value the node already held, so a trigger fires every time.
     void TriggerValue_OnDataValueAssigned(const std::string&, const std::string&) {
-        if (target) target->SetTrigger(triggerValue.Value());
+        target->SetTrigger(triggerValue.Value());
     }
     void StringBoolValue_OnDataValueAssigned(const Pair<bool>&, const Pair<bool>&) {
-        if (target) target->SetBool(stringBoolValue.Value().Key, stringBoolValue.Value().Value);
+        target->SetBool(stringBoolValue.Value().Key, stringBoolValue.Value().Value);
     }
     void StringFloatValue_onDataValueAssigned(const Pair<float>&, const Pair<float>&) {
-        if (target) target->SetFloat(stringFloatValue.Value().Key, stringFloatValue.Value().Value);
+        target->SetFloat(stringFloatValue.Value().Key, stringFloatValue.Value().Value);
     }
     void StringIntValue_onDataValueAssigned(const Pair<int>&, const Pair<int>&) {
-        if (target) target->SetInteger(stringIntValue.Value().Key, stringIntValue.Value().Value);
+        target->SetInteger(stringIntValue.Value().Key, stringIntValue.Value().Value);
     }
     void AnimatorSpeedValue_OnDataValueAssigned(const float&, const float&) {
-        if (target) target->SetSpeed(animatorSpeedValue.Value());
+        target->SetSpeed(animatorSpeedValue.Value());
     }
 
     ElementValue<std::string> triggerValue;

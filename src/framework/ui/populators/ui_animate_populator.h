@@ -17,6 +17,11 @@ public:
     static void Describe(Reflect<UiAnimatePopulator>& type);
 
     const Shared<UiDataStorageNodeAnimate>& AnimationDataStorageNode() const { return data; }
+    /// In seconds.
+    virtual float TotalAnimationTime() const = 0;
+    float NormalizedPlaybackTime() const { return data->NormalizedPlaybackTime(); }
+    /// Tells the node the length, which sets its speed.
+    void DataUpdate();
 
     void Refresh() override;
     void OnEnable() override;
@@ -25,16 +30,12 @@ public:
 protected:
     /// Whether the kind has all that it animates with.
     virtual bool CanAnimate() const = 0;
-    virtual float TotalAnimationTime() const = 0;
     virtual void RefreshAnimate() = 0;
     virtual void StateHasChangedListener(bool inconsequential);
 
     bool Setup() override;
     void Initialise() override;
     void Shutdown() override;
-    /// Tells the node the length, which sets its speed.
-    void DataUpdate();
-    float NormalizedPlaybackTime() const { return data->NormalizedPlaybackTime(); }
     void UpdateGameObjectActiveStateFromData();
 
 private:
@@ -51,13 +52,14 @@ public:
     void AddClip(const Shared<Engine::AnimationClip>& clip, const std::string& name);
     void SetClip(const Shared<Engine::AnimationClip>& clip);
     const std::string& ClipName() const;
+    /// The default clip's.
+    float TotalAnimationTime() const override;
 
     void OnAfterLoad() override;
     void OnEnable() override;
 
 private:
     bool CanAnimate() const override;
-    float TotalAnimationTime() const override;
     void RefreshAnimate() override;
     void StateHasChangedListener(bool inconsequential) override;
 

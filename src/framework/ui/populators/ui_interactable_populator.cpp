@@ -60,7 +60,7 @@ void UiInteractablePopulator::Refresh() {
     const bool on = interactableValue.Value();
     button->SetInteractable(on);
     if (imageChangeFlags == ImageChangeFlags::None) return;
-    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Show(looks, *own, on);
+    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Show(*this, *own, on);
     for (const ImageReference& reference : imageChangeList) {
         if (reference.image) Show(reference, *reference.image, on);
     }
@@ -85,26 +85,26 @@ void UiInteractablePopulator::OnDisable() {
 }
 
 bool UiInteractablePopulator::SetupInteractable() {
-    interactableData = Node().Cast<UiDataStorageNodeInteractable>();
-    if (!button || !interactableData) return false;
-    interactableValue = {interactableData->pressEnabled, button->Interactable()};
+    const Shared<UiDataStorageNodeInteractable> node = InteractableData();
+    if (!button || !node) return false;
+    interactableValue = {node->pressEnabled, button->Interactable()};
     if (imageChangeFlags == ImageChangeFlags::None) return true;
 
-    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Prepare(looks, *own, false);
+    if (const Ref<Engine::Graphic> own = button->TargetGraphic()) Prepare(*this, *node, *own, false);
     for (ImageReference& reference : imageChangeList) {
-        if (reference.image) Prepare(reference, *reference.image, false);
+        if (reference.image) Prepare(reference, *node, *reference.image, false);
     }
     for (ZelvoranImageReference& reference : zelvoranImageChangeList) {
-        if (reference.image) Prepare(reference, *reference.image, false);
+        if (reference.image) Prepare(reference, *node, *reference.image, false);
     }
     for (TextReference& reference : textChangeList) {
-        if (reference.text) Prepare(reference, *reference.text, true);
+        if (reference.text) Prepare(reference, *node, *reference.text, true);
     }
     return true;
 }
 
-void UiInteractablePopulator::Prepare(Looks& target, Engine::Graphic& graphic, bool isLabel) const {
-    UiDataStorageNodeInteractable& node = *interactableData;
+void UiInteractablePopulator::Prepare(Looks& target, UiDataStorageNodeInteractable& node, Engine::Graphic& graphic,
+                                      bool isLabel) const {
     if (HasFlag(imageChangeFlags, ImageChangeFlags::Colour)) {
         const Colour authored = graphic.Graphic::GetColour();
         target.colourValue = {node.colour, authored};

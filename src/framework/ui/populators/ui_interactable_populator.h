@@ -32,19 +32,24 @@ enum class ImageChangeFlags { None = 0, Colour = 1, Material = 2 };
 DESCRIBE_FLAGS(ImageChangeFlags, None, Colour, Material)
 FLAG_OPERATORS(ImageChangeFlags)
 
+/// The node's looks for one graphic, with what it showed at the set-up as their fallback. A pressable populator holds
+/// those of its button's own image.
+struct InteractableLooks {
+    ElementValue<Colour> colourValue;
+    ElementValue<Shared<Engine::Material>> materialValue;
+    ElementValue<Colour> disabledColourValue;
+    ElementValue<Shared<Engine::Material>> disabledMaterialValue;
+};
+
 /// The base of everything pressable. It enables the button by its node, and can give it and other graphics the node's
 /// enabled or disabled look.
-class UiInteractablePopulator : public UiFeedbackPopulator, public Engine::IPointerClickHandler {
+class UiInteractablePopulator : public UiFeedbackPopulator,
+                                public Engine::IPointerClickHandler,
+                                protected InteractableLooks {
 public:
     static void Describe(Reflect<UiInteractablePopulator>& type);
 
-    /// The node's looks for one graphic, with what it showed at the set-up as their fallback.
-    struct Looks {
-        ElementValue<Colour> colourValue;
-        ElementValue<Shared<Engine::Material>> materialValue;
-        ElementValue<Colour> disabledColourValue;
-        ElementValue<Shared<Engine::Material>> disabledMaterialValue;
-    };
+    using Looks = InteractableLooks;
     struct ImageReference : Looks {
         static void Describe(Reflect<ImageReference>& type);
         Ref<Engine::Image> image;
@@ -58,6 +63,8 @@ public:
         Ref<ZelvoranGlyphra> text;
     };
 
+    /// The node, as the kind of node that every pressable one is.
+    virtual Shared<UiDataStorageNodeInteractable> InteractableData() const = 0;
     const Ref<Engine::Button>& ButtonComponent() const { return button; }
     void SetButtonComponent(const Ref<Engine::Button>& value) { button = value; }
 
@@ -67,7 +74,8 @@ public:
     void OnDisable() override;
 
 protected:
-    /// False without a button or node. Otherwise records the authored looks, which stand in for what the node lacks.
+    /// False without a button or node. Otherwise records the authored looks, which stand in for what the node lacks;
+    /// the kind's own `Initialise` runs after it.
     bool SetupInteractable();
     /// The frame's click, if there was one and the button takes it.
     std::optional<Engine::PointerEvent> TakeClick();
@@ -77,7 +85,7 @@ protected:
     std::optional<Engine::PointerEvent> pointerData;
 
 private:
-    void Prepare(Looks& looks, Engine::Graphic& graphic, bool isLabel) const;
+    void Prepare(Looks& looks, UiDataStorageNodeInteractable& node, Engine::Graphic& graphic, bool isLabel) const;
     void Show(const Looks& looks, Engine::Graphic& graphic, bool on) const;
     void ShowLabel(const Looks& looks, ZelvoranGlyphra& label, bool on) const;
 
@@ -87,15 +95,15 @@ private:
     bool allowImageChanges = false;
     ImageChangeFlags imageChangeFlags = ImageChangeFlags::None;
 
-    Shared<UiDataStorageNodeInteractable> interactableData;
     ElementValue<bool> interactableValue;
-    /// Of the button's own image.
-    Looks looks;
 };
 
 /// An interactable populator of one kind of node.
 template <class TNode>
 class UiInteractablePopulatorOf : public UiPopulatorOf<TNode, UiInteractablePopulator> {
+public:
+    Shared<UiDataStorageNodeInteractable> InteractableData() const override { return this->data; }
+
 protected:
     bool Setup() override {
         return this->SetupInteractable() && UiPopulatorOf<TNode, UiInteractablePopulator>::Setup();

@@ -44,6 +44,7 @@ private:
         videoPlayer->PrepareCompleted.Add(this, &UiVideoPlayerPopulator::OnPrepareCompleted);
     }
     void Shutdown() override {
+        // A player that went first took its events, and these handlers, with it.
         if (!videoPlayer) return;
         videoPlayer->PrepareCompleted.Remove(this, &UiVideoPlayerPopulator::OnPrepareCompleted);
         videoPlayer->LoopPointReached.Remove(this, &UiVideoPlayerPopulator::OnEndReached);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/texture.h"
 #include "framework/ui/binding/ui_render_texture.h"
 #include "support/engine/offscreen.h"
@@ -70,8 +72,15 @@ TEST_F(RenderTextureTest, ASetUpKeepsTheCameraSettingsThatItDoesNotName) {
 TEST_F(RenderTextureTest, RefusesTheWrongSetUpAndKeepsItsSceneUntilTheLastRelease) {
     const Ref<UiRenderTexture> world = manager->CreateRenderTexture(false);
     const Ref<UiRenderTexture> flat = manager->CreateRenderTexture(true);
-    EXPECT_THROW(world->SetupUi(8, 8, Build("{}")), InvalidOperationError);
-    EXPECT_THROW(flat->Setup(8, 8, Build("{}"), {}, {}, 1, 2, 60), InvalidOperationError);
+    const std::pair<std::function<void()>, const char*> misuses[] = {
+        {[&] { world->SetupUi(8, 8, Build("{}")); }, "Cannot call SetupUi() on a non-UI render texture"},
+        {[&] { flat->Setup(8, 8, Build("{}"), {}, {}, 1, 2, 60); }, "Cannot call Setup() on a UI render texture"},
+        {[&] { flat->SetupOrthographic(8, 8, Build("{}"), {}, {}, 1, 2, 4); },
+         "Cannot call SetupOrthographic() on a UI render texture"}};
+    for (const auto& [misuse, text] : misuses) {
+        EXPECT_THAT(misuse, testing::ThrowsMessage<InvalidOperationError>(testing::StrEq(text)));
+    }
+    EXPECT_FALSE(world->Texture() || flat->Texture()) << "a refused set-up changes nothing";
 
     const Ref<GameObject> camera = world->GetGameObject().Parent();
     manager->Release(*world);

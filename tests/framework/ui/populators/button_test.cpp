@@ -59,6 +59,18 @@ TEST_F(ButtonPopulatorTest, TheBackKeyPressesItUnlessItIsCoveredAndNeverPressesT
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
+// A press that closes and reopens its own button brings the button's late update round again, within the first.
+TEST_F(ButtonPopulatorTest, ATapThatReopensItsButtonIsReplayedOnce) {
+    bool reopened = false;
+    close->pressedDownAction.Add(ui.Get(), [&] {
+        if (std::exchange(reopened, true)) return;
+        View("Close")->SetActive(false);
+        View("Close")->SetActive(true);
+    });
+    finger.Tap(*View("Close"));
+    EXPECT_THAT(TakeHeard(), ElementsAre("down", "up", "pressed"));
+}
+
 // The clip is ready before the first press, and a press in mid-animation starts it over.
 TEST_F(PopulatorTest, AButtonLoadsItsPressClipAtItsSetUpAndPlaysItAtEachPress) {
     AddFile("animation/animation_button_lightclick.json",
@@ -105,6 +117,22 @@ TEST_F(PopulatorTest, AButtonsGraphicsFollowItsStateOnlyWithTheFlags) {
             EXPECT_EQ(colourOf("Plain"), Colour::White()) << part;
         }
     }
+}
+
+// A listed graphic that has gone is passed over, and the others still follow the state.
+TEST_F(PopulatorTest, AButtonsLooksSkipAListedGraphicThatHasGone) {
+    OpenNodes(R"({"type": "UiDataStorageNodeButton", "name": "buy", "colour": "#00ff00", "disabledColour": "#ff0000"})",
+              R"({"name": "Buy", "rect": {"size": 100}, "Image": "#ffffff", "Button": {}, "UiButtonPopulator": {
+                  "buttonData": "ui/panel#buy", "imageChangeFlags": 1, "imageChangeList": ["Badge"],
+                  "textChangeList": ["Label"]},
+                  "children": [{"name": "Badge", "rect": {}, "Image": "#ffffff"},
+                               {"name": "Label", "rect": {}, "ZelvoranGlyphra": {"colour": "#ffffff"}}]})");
+    Engine::Destroy(View("Badge"));
+    RunFrames(1);
+    Node<UiDataStorageNodeButton>("buy")->pressEnabled.SetValue(false);
+    RunFrames(2);
+    EXPECT_EQ(The<Engine::Graphic>("Label").GetColour(), (Colour{1, 0, 0, 1}));
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
 }
 
 TEST_F(PopulatorTest, AnInvalidAddressIsFlaggedButStillReported) {

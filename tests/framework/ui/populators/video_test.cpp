@@ -67,6 +67,15 @@ TEST_F(VideoPopulatorTest, ALoopingFilmReportsEveryEnd) {
     EXPECT_THAT(TakeHeard(), ElementsAre("ready", "end", "end", "end"));
 }
 
+// A player removed before its populator leaves nothing to let go of.
+TEST_F(VideoPopulatorTest, APopulatorOutlivingItsPlayerGoesQuietly) {
+    Engine::Destroy(Ref<VideoPlayer>(&Player()));
+    RunFrames(1);
+    Engine::Destroy(View("Screen"));
+    RunFrames(1);
+    EXPECT_THAT(TakeCaughtErrors(), IsEmpty());
+}
+
 TEST_F(VideoPopulatorTest, ACachedFilmIsFetchedOnceThenPlayedFromDisk) {
     const std::string address = "http://films.test/cached.ogv";
     platform.http.responses[address] = {.body = Served()};
