@@ -54,7 +54,7 @@ void Play(Settings settings) {
         const auto [width, height] = window.DrawableSize();
         Engine::Screen::SetSize(width, height);
         renderer.SetPresentSize({width, height});
-        runtime.RunFrame();
+        launch.RunFrame();
         window.Present();
         pacer.WaitForNextFrame();
     }
