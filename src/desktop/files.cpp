@@ -49,6 +49,13 @@ void RemoveStaleDrafts(const std::filesystem::path& destination) {
     }
 }
 
+/// False when another holds it, after closing the descriptor. A file system that has no locks is no reason not to play.
+bool TakeLock(int descriptor) {
+    if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    close(descriptor);
+    return false;
+}
+
 }
 
 void CreateFolder(const std::filesystem::path& folder) {
@@ -112,13 +119,22 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     CreateFolder(folder);
     descriptor = OpenFolder(folder);
     if (descriptor < 0) Fail("open", folder);
-    // A file system that has no locks is no reason not to play.
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
+    if (!TakeLock(descriptor)) {
         throw Base::IoError("Another game is already running on the data folder " + folder.string());
     }
 }
 
 FolderLock::~FolderLock() { close(descriptor); }
+
+FileLock::FileLock(const std::filesystem::path& file) {
+    // Not blocking, in case the name has become a pipe since it was looked at.
+    descriptor = open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (descriptor < 0) Fail("open", file);
+    if (!TakeLock(descriptor)) {
+        throw Base::IoError("Another game is already running on the saved game " + file.string());
+    }
+}
+
+FileLock::~FileLock() { close(descriptor); }
 
 }

@@ -46,4 +46,19 @@ private:
     int descriptor = -1;
 };
 
+/// Keeps other games out of a file, by whatever links or names they reach it, for as long as it, or its process, lives.
+/// The lock is not one that SQLite takes, so it can be held on a database that SQLite has open; but closing any
+/// descriptor of a file drops every POSIX lock of the process on it, SQLite's included, so the database goes first.
+class FileLock {
+public:
+    /// Creates the file when there is none. Throws `IoError` when it cannot be opened or another game has it.
+    explicit FileLock(const std::filesystem::path& file);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int descriptor = -1;
+};
+
 }

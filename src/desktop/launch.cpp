@@ -14,6 +14,7 @@
 #include "engine/content/content.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/time.h"
 
 namespace Desktop {
 
@@ -60,8 +61,10 @@ void MountContent(const std::filesystem::path& folder) {
 
 }
 
-Launch::Launch(const Settings& settings, std::shared_ptr<Clock> clock, std::shared_ptr<Launcher> launcher)
-    : services(AssembleServices(settings, std::move(clock), std::move(launcher))), runtime(services, settings.seed) {
+Launch::Launch(const Settings& settings, std::shared_ptr<Clock> source, std::shared_ptr<Launcher> launcher)
+    : clock(std::make_shared<RewindableClock>(std::move(source))),
+      services(AssembleServices(settings, clock, std::move(launcher))),
+      runtime(services, settings.seed) {
     MountContent(settings.contentFolder);
     Engine::Screen::SetSize(settings.size.width, settings.size.height);
 }
@@ -70,6 +73,18 @@ void Launch::Start() {
     if (!Engine::Slot<Engine::Scenes>().LoadNow(FirstScene)) {
         throw Engine::ContentError("The first scene cannot be loaded; --check-content says why");
     }
+}
+
+void Launch::RunFrame() {
+    // From the start of a frame, since a process is most often stopped inside one; a resume since then has told the
+    // game of the time already.
+    if (lastFrame && !runtime.IsPaused() && Engine::Time::RealSinceLastFrame() > SuspensionSeconds &&
+        clock->Now().steady - lastFrame->steady > SuspensionSeconds) {
+        clock->AsAt(*lastFrame, [this] { runtime.SetPaused(true); });
+        runtime.SetPaused(false);
+    }
+    lastFrame = clock->Now();
+    runtime.RunFrame();
 }
 
 void Launch::Quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/rewindable_clock.h"
 #include "desktop/settings.h"
 #include "engine/scene/runtime.h"
 #include "platform/clock.h"
@@ -19,12 +20,21 @@ public:
 
     /// Loads the first scene. A renderer or sound device is best set up before this.
     void Start();
+    /// The runtime's frame. When the clock has moved on by more than a few seconds since the last one began, the
+    /// process was stopped or the machine slept: the game is paused as at the last frame and resumed, as a phone's
+    /// backgrounding would, so that the time away is paid.
+    void RunFrame();
     /// Throws `IoError` when the game could not be saved.
     void Quit();
 
+    /// Longer than any frame should take, even in a sanitizer's build on a busy machine.
+    static constexpr double SuspensionSeconds = 5;
+
 private:
+    std::shared_ptr<RewindableClock> clock;
     Platform::Services services;
     Engine::Runtime runtime;
+    std::optional<RewindableClock::Reading> lastFrame;
 };
 
 /// One line for each fault in the content. It touches no saved game.

@@ -21,8 +21,9 @@ std::atomic<bool> wasSignalled = false;
 
 void HandleSignals() {
     for (const int ending : {SIGINT, SIGTERM, SIGHUP}) signal(ending, [](int) { wasSignalled = true; });
-    // A closed connection or terminal must not end the game unsaved. Ignoring it instead would be inherited.
-    signal(SIGPIPE, [](int) {});
+    // A closed connection or terminal, or a file beyond the process's limit of size, must not end the game unsaved: the
+    // write fails and says why. Ignoring them instead would be inherited.
+    for (const int failedWrite : {SIGPIPE, SIGXFSZ}) signal(failedWrite, [](int) {});
 }
 
 void PrintError(std::string_view line) { std::fputs(fmt::format("{}\n", line).c_str(), stderr); }
@@ -54,7 +55,7 @@ void Play(Settings settings) {
         const auto [width, height] = window.DrawableSize();
         Engine::Screen::SetSize(width, height);
         renderer.SetPresentSize({width, height});
-        runtime.RunFrame();
+        launch.RunFrame();
         window.Present();
         pacer.WaitForNextFrame();
     }

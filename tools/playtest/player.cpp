@@ -43,6 +43,7 @@ void Player::Perform(Arguments line) {
     static const std::map<std::string, void (Player::*)(Arguments&)> commands = {
         {"wait", &Player::Wait},
         {"away", &Player::Away},
+        {"suspend", &Player::Suspend},
         {"relaunch", &Player::Relaunch},
         {"clock", &Player::Clock},
         {"resize", &Player::Resize},
@@ -85,6 +86,8 @@ void Player::Next(Arguments& arguments) {
 }
 
 void Player::Away(Arguments& arguments) { game.Away(arguments.Seconds()); }
+
+void Player::Suspend(Arguments& arguments) { game.Suspend(arguments.Seconds()); }
 
 void Player::Relaunch(Arguments& arguments) { game.Relaunch(arguments.Seconds()); }
 

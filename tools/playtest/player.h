@@ -18,6 +18,7 @@ public:
 private:
     void Wait(Arguments& arguments);
     void Away(Arguments& arguments);
+    void Suspend(Arguments& arguments);
     void Relaunch(Arguments& arguments);
     void Clock(Arguments& arguments);
     void Resize(Arguments& arguments);

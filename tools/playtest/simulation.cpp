@@ -9,7 +9,7 @@ void Simulation::RunFrame() {
     if (runtime.IsQuitRequested()) throw GameHasQuit();
     clock->Advance(FrameSeconds);
     ++frames;
-    runtime.RunFrame();
+    launch->RunFrame();
     if (watcher) watcher();
 }
 
@@ -21,6 +21,11 @@ void Simulation::Away(double seconds) {
     launch->GetRuntime().SetPaused(true);
     clock->Advance(seconds);
     launch->GetRuntime().SetPaused(false);
+    RunFrame();
+}
+
+void Simulation::Suspend(double seconds) {
+    clock->Advance(seconds);
     RunFrame();
 }
 

@@ -22,6 +22,8 @@ public:
     void Wait(double seconds);
     /// Pauses the game for that long.
     void Away(double seconds);
+    /// Moves the clocks on between two frames, as a stopped process or a sleeping machine finds them.
+    void Suspend(double seconds);
     void Relaunch(double seconds);
     /// Sets the wall clock on or back, as a player may set the device's; the steady clock is left alone.
     void SetClockBy(double seconds);

@@ -33,6 +33,7 @@ float UnscaledDelta() { return State().unscaledDelta; }
 double Now() { return State().now; }
 double UnscaledNow() { return State().unscaledNow; }
 double RealSinceStart() { return Steady() - State().launchedAt; }
+double RealSinceLastFrame() { return Steady() - State().lastFrameAt; }
 int64_t FrameCount() { return State().frameCount; }
 float Scale() { return State().scale; }
 float FixedDelta() { return fixedDelta; }

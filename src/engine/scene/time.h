@@ -13,6 +13,8 @@ double Now();
 double UnscaledNow();
 /// Read from the steady clock at the call; it runs on through a pause.
 double RealSinceStart();
+/// Likewise, since the last frame began or the game was last resumed.
+double RealSinceLastFrame();
 /// 1 in the first frame.
 int64_t FrameCount();
 

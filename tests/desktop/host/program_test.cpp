@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sqlite3.h>
+
+#include <thread>
 
 #include "base/build_facts.h"
 #include "base/text.h"
@@ -25,7 +28,41 @@ public:
         return arguments;
     }
 
+    /// The game on no display at all, with its data in the test's folder.
+    Arguments Offscreen(const Arguments& options = {}) const {
+        Arguments arguments = Game({"--size", "270x480", "--data-dir", data.string()});
+        arguments.insert(arguments.begin(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+        arguments.insert(arguments.end(), options.begin(), options.end());
+        return arguments;
+    }
+
     TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    const std::filesystem::path database = data / "preferences.db";
+};
+
+/// Another program that has the saved game open, as a backup or a database browser has it.
+class Reader {
+public:
+    explicit Reader(const std::filesystem::path& file) {
+        sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~Reader() { sqlite3_close(database); }
+
+    bool Run(const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    /// What the game has saved, in one text.
+    std::string Saved() {
+        std::string all;
+        const auto add = [](void* into, int, char** values, char**) {
+            *static_cast<std::string*>(into) += std::string(values[0] ? values[0] : "") + "\n";
+            return 0;
+        };
+        sqlite3_exec(database, "SELECT key || '=' || value FROM preferences ORDER BY key", add, &all, nullptr);
+        return all;
+    }
+
+private:
+    sqlite3* database = nullptr;
 };
 
 TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
@@ -41,6 +78,30 @@ TEST_F(ProgramTest, SaysInOneLineWhyItCannotStart) {
         EXPECT_THAT(game.Output(), HasSubstr(reason));
         EXPECT_EQ(std::ranges::count(game.Output(), '\n'), 1) << game.Output();
     }
+}
+
+TEST_F(ProgramTest, SavesTheSittingAtQuitWhileAnotherProgramReadsTheFile) {
+    Process game(Offscreen());
+    ASSERT_TRUE(Eventually([&] {
+        return exists(database) && Reader(database).Saved().find("_Contents=") != std::string::npos;
+    })) << game.Output();
+    Reader reader(database);
+    const std::string before = reader.Saved();
+    ASSERT_TRUE(reader.Run("BEGIN; SELECT count(*) FROM preferences"));
+    game.Signal(SIGTERM);
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    ASSERT_TRUE(reader.Run("COMMIT"));
+    EXPECT_EQ(game.ExitCode(), 0) << game.Output();
+    EXPECT_THAT(game.Output(), testing::Not(HasSubstr("Cannot save")));
+    EXPECT_NE(reader.Saved(), before);
+}
+
+TEST_F(ProgramTest, SaysSoWhenItMayNotWriteAFileSoLarge) {
+    Arguments limited{"sh", "-c", "ulimit -f 8 && exec env \"$@\"", "sh"};
+    for (std::string& argument : Offscreen()) limited.push_back(argument);
+    Process game(limited);
+    EXPECT_EQ(game.ExitCode(), 1) << game.Output();
+    EXPECT_THAT(game.Output(), HasSubstr(database.string() + ": File too large"));
 }
 
 TEST_F(ProgramTest, TheShippedContentHasNoFaults) {
