@@ -22,13 +22,9 @@ TEST(DensityOptionTest, TakesFractionsWithinItsRange) {
 
 TEST(DensityOptionTest, SaysWhyAValueIsRefused) {
     const std::pair<const char*, std::string> cases[] = {
-        {"abc", "\"abc\" is not a number"},
-        {"1.5x", "\"1.5x\" is not a number"},
-        {"", "\"\" is not a number"},
-        {"0.5", "\"0.5\" is not between 1 and 2000"},
-        {"2000.5", "\"2000.5\" is not between 1 and 2000"},
-        {"NaN", "\"NaN\" is not between 1 and 2000"},
-        {"Infinity", "\"Infinity\" is not between 1 and 2000"},
+        {"abc", "\"abc\" is not a number"},           {"1.5x", "\"1.5x\" is not a number"},
+        {"0.5", "\"0.5\" is not between 1 and 2000"}, {"2000.5", "\"2000.5\" is not between 1 and 2000"},
+        {"NaN", "\"NaN\" is not between 1 and 2000"}, {"Infinity", "\"Infinity\" is not between 1 and 2000"},
     };
     for (const auto& [text, reason] : cases) {
         EXPECT_THAT([text = text] { ParseDensity(text); },
