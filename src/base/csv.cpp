@@ -28,8 +28,11 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view fault) const {
-        throw FormatError(fmt::format("line {}: {}", 1 + std::ranges::count(text.substr(0, rowStart), '\n'), fault));
+        throw FormatError(fmt::format("line {}: {}", Line(), fault));
     }
+
+    /// That of the row last taken.
+    int Line() const { return static_cast<int>(1 + std::ranges::count(text.substr(0, rowStart), '\n')); }
 
 private:
     static bool IsSkipped(std::string_view line) { return line.starts_with("//") || Trim(line).empty(); }
@@ -89,6 +92,11 @@ void Store(Json& record, std::string_view column, Json value) {
 Json ParseCsv(std::string_view text) {
     Lines lines(text);
     const std::vector<std::string> header = lines.NextRow();
+    for (auto column = header.begin(); column != header.end(); ++column) {
+        if (!column->empty() && std::find(header.begin(), column, *column) != column) {
+            lines.Fail("the column '" + *column + "' appears twice");
+        }
+    }
     Json rows = Json::List();
     for (std::vector<std::string> cells; !(cells = lines.NextRow()).empty();) {
         if (cells.size() > header.size()) lines.Fail("more cells than the header has columns");
@@ -98,6 +106,14 @@ Json ParseCsv(std::string_view text) {
         }
     }
     return rows;
+}
+
+int CsvLineOfRow(std::string_view text, size_t index) {
+    Lines lines(text);
+    for (size_t row = 0; row <= index + 1; ++row) {
+        if (lines.NextRow().empty()) return 0;
+    }
+    return lines.Line();
 }
 
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "base/errors.h"
 #include "base/text.h"
@@ -28,7 +29,9 @@ public:
     bool binary(Library::binary_t&) { return false; }
     bool start_object(size_t) { return Open(Json::Object()); }
     bool start_array(size_t) { return Open(Json::List()); }
+    // Look-ups take the first of two equal keys, so a second one would be ignored without a word.
     bool key(std::string& name) {
+        if (!keys.back().insert(name).second) throw FormatError("the key '" + name + "' appears twice in one object");
         open.back().Members().emplace_back(std::move(name), Json());
         return true;
     }
@@ -54,16 +57,20 @@ private:
     }
     bool Open(Json container) {
         if (open.size() == Json::maximumDepth) throw FormatError("the JSON is nested too deeply");
+        keys.emplace_back();
         open.push_back(std::move(container));
         return true;
     }
     bool Close() {
         Json finished = std::move(open.back());
         open.pop_back();
+        keys.pop_back();
         return Put(std::move(finished));
     }
 
     std::vector<Json> open;
+    /// Those of each open object, and an empty set for each open list.
+    std::vector<std::unordered_set<std::string>> keys;
 };
 
 template <class Number>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <concepts>
 #include <optional>
 #include <span>
 #include <utility>
@@ -67,6 +69,28 @@ concept OneOf = (std::same_as<T, Types> || ...);
 template <class T>
 concept Plain = OneOf<T, bool, float, double, std::string, Json, Vector2, Vector3, Vector4, Vector2Int, Quaternion,
                       Colour, Rect, Bounds>;
+
+/// Whether every number in a plain value is finite.
+template <class T>
+bool IsFinite(const T& value) {
+    const auto all = [](auto... numbers) { return (std::isfinite(numbers) && ...); };
+    if constexpr (std::floating_point<T>) {
+        return std::isfinite(value);
+    } else if constexpr (OneOf<T, Vector2, Vector3, Vector4, Quaternion>) {
+        for (int i = 0; i < T::length(); ++i) {
+            if (!std::isfinite(value[i])) return false;
+        }
+        return true;
+    } else if constexpr (std::same_as<T, Colour>) {
+        return all(value.r, value.g, value.b, value.a);
+    } else if constexpr (std::same_as<T, Rect>) {
+        return all(value.x, value.y, value.width, value.height);
+    } else if constexpr (std::same_as<T, Bounds>) {
+        return IsFinite(value.centre) && IsFinite(value.size);
+    } else {
+        return true;
+    }
+}
 
 /// For `Ref` and for a `Shared` of a referable class.
 template <template <class> class Handle, class T>
@@ -149,7 +173,12 @@ Value ArgumentFrom(const Json& json) {
 
 template <Detail::Plain T>
 struct Codec<T> : PlainCodec<T> {
-    static void Read(T& value, const Json& json, Reader&) { Detail::ReadPlain(value, json); }
+    static void Read(T& value, const Json& json, Reader& reader) {
+        Detail::ReadPlain(value, json);
+        if (!reader.TakesNonFinite() && !Detail::IsFinite(value)) {
+            throw FormatError("expected a finite number, not " + json.ToString());
+        }
+    }
     static Json Write(const T& value, Writer&) {
         if constexpr (std::is_convertible_v<T, Json>) {
             return value;

@@ -69,6 +69,9 @@ public:
     /// Whether a member of a written dictionary tells how to read it rather than being an entry; a plain reader
     /// knows no such members.
     virtual bool IsMetadata(std::string_view) const { return false; }
+    /// Whether a number may be an infinity or not-a-number, as a saved one may. Content refuses them: no price, rate
+    /// or size of a design is meant to be one, and one of them spreads through every sum it enters.
+    virtual bool TakesNonFinite() const { return true; }
 
     /// Throws `ReadError`, unless a subclass collects faults and carries on.
     virtual void Fault(const std::string& message);

@@ -7,6 +7,7 @@
 
 #include "base/build_facts.h"
 #include "base/errors.h"
+#include "base/parse.h"
 
 namespace Desktop {
 namespace {
@@ -104,6 +105,21 @@ void AddParsed(CLI::App& app, const std::string& name, Value& target, const std:
     app.add_option_function<std::string>(name, read, help)->type_name(form);
 }
 
+/// A density in dots per inch, fractions included; one that is not finite never passes the range.
+void AddDensity(CLI::App& app, std::optional<float>& target, const char* help) {
+    constexpr float Least = 1;
+    constexpr float Most = 2000;
+    const auto read = [&target](const std::string& text) {
+        const std::optional<float> value = Base::TryParseFloat(text, Base::NumberStyle::Strict);
+        if (!value) throw CLI::ValidationError("--dpi", "\"" + text + "\" is not a number");
+        if (!(*value >= Least && *value <= Most)) {
+            throw CLI::ValidationError("--dpi", "\"" + text + "\" is not between 1 and 2000");
+        }
+        target = *value;
+    };
+    app.add_option_function<std::string>("--dpi", read, help)->type_name("FLOAT");
+}
+
 }
 
 CommandLine CommandLine::Parse(int count, const char* const* arguments) {
@@ -119,8 +135,7 @@ CommandLine CommandLine::Parse(int count, const char* const* arguments) {
     app.add_option("--cloud-dir", settings.cloudFolder, "A folder that stands in for cloud saves")->type_name("DIR");
     AddParsed(app, "--size", settings.size, "WxH", "The window's size in pixels");
     AddParsed(app, "--locale", settings.locale, "ll-RR", "Language and region, instead of the system's");
-    app.add_option("--dpi", settings.dpi, "The screen's density, instead of a six-inch phone's")
-        ->check(CLI::Range(1, 2000));
+    AddDensity(app, settings.dpi, "The screen's density, instead of a six-inch phone's");
     app.add_flag("--verbose", line.verbose, "Print every error that the game catches");
     app.add_flag("--check-content", line.checkContent, "Print the faults in the content instead of playing");
     app.add_option("LINK", settings.launchLink, "A link to open the game with");

@@ -1,7 +1,10 @@
 """Hostile files: damaged saves, cloud copies, receipts, reminders, links and content, and a data folder that is
 read-only or full. Each launch must play on, or stop with an error that says what is wrong, within its time; none may
 crash, and none may overwrite a good save."""
+import csv
+import io
 import json
+import os
 import random
 import re
 import shutil
@@ -140,6 +143,11 @@ def wrong_types(data, rng):
 BYTE_DAMAGE = [truncate, flip_bytes, empty, blanks, garbage]
 JSON_DAMAGE = BYTE_DAMAGE + [wrong_types, wrong_types]
 
+# Every spelling of a number that is not finite which a number reader might take, and one too large for any.
+NON_FINITE = ["inf", "-inf", "INF", "+inf", "Infinity", "-Infinity", "infinity", "NaN", "nan", "-NaN", "NAN",
+              "nan(7)", "1e400", "-1e999"]
+NUMBER_CELL = re.compile(r"^-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?$")
+
 # A configuration that the first scene needs, so that every one of these stops the launch.
 CONFIGURATION = "Configuration/AppConfig.json"
 WRONG_SHAPES = [b"[]", b'"AppConfig"', b"null", b"17", b'{"CurrentPlatform": {"a": 1}}', b'{"branch": [1, 2]}']
@@ -226,6 +234,34 @@ class Run:
         path = self.rng.choice(sorted(path for path in content.rglob("*") if path.suffix in (".json", ".csv")))
         path.write_bytes(way(path.read_bytes(), self.rng))
         self.launch(kind, f"{way.__name__} of {path.relative_to(content)}", content=content)
+
+    def damage_table_cell(self, kind, spelling):
+        """A number cell of a content table that is not finite: the launch must stop or play on with its save whole,
+        and the content check must name the table, the line and the column."""
+        content = self.place.with_name(self.place.name + "-content")
+        shutil.copytree(self.stage.game.content, content)
+        path, line, header, column = self.rng.choice(real_cells(content))
+        lines = path.read_text(encoding="utf-8").splitlines(keepends=True)
+        cells = next(csv.reader([lines[line - 1]]))
+        cells[column] = spelling
+        written = io.StringIO()
+        csv.writer(written, lineterminator="\n").writerow(cells)
+        lines[line - 1] = written.getvalue()
+        path.write_text("".join(lines), encoding="utf-8")
+        name = path.relative_to(content).as_posix()
+        place = f"{name}: line {line}, column {header}"
+        self.launch(kind, f"{spelling} at {place}", content=content)
+        self.stage.check_names(kind, content, place)
+
+    def damage_sound(self, kind, way):
+        """A damaged sound: the launch must not crash or leak, and the content check must name the file."""
+        content = self.place.with_name(self.place.name + "-content")
+        shutil.copytree(self.stage.game.content, content)
+        path = self.rng.choice(sorted((content / "sounds").glob("*.ogg")))
+        path.write_bytes(way(path.read_bytes(), self.rng))
+        name = path.relative_to(content).as_posix()
+        self.launch(kind, f"{way.__name__} of {name}", content=content)
+        self.stage.check_names(kind, content, f"{name} is no sound")
 
     def stop(self, case, signalled):
         """A launch that stops at start-up and is then closed by the player, which must leave the save as it was and
@@ -356,6 +392,11 @@ class Stage:
             for number in range(rounds):
                 way = ways[(offset + number) % len(ways)]
                 jobs.append(lambda run, damage=damage, kind=kind, way=way: damage(run, kind, way))
+        for spelling in NON_FINITE[::5] if self.soak.short else NON_FINITE * 2:
+            jobs.append(lambda run, spelling=spelling: run.damage_table_cell("table cell", spelling))
+        for number in range(2 if self.soak.short else 30):
+            way = BYTE_DAMAGE[number % len(BYTE_DAMAGE)]
+            jobs.append(lambda run, way=way: run.damage_sound("sound", way))
         for link in LINKS[::6] if self.soak.short else LINKS:
             jobs.append(lambda run, link=link: run.launch("link", f"{len(link)} characters", link=link))
         # Every case both through scripted play and through the real program, in the long form.
@@ -392,6 +433,16 @@ class Stage:
             raise Fault("the good game has no cloud copy")
         self.good_progress = progress(read_save(data / "preferences.db"))
 
+    def check_names(self, kind, content, place):
+        """`--check-content` of the real program must print the fault with its place."""
+        command = [str(self.soak.program("stationhouse")), "--check-content", "--content", str(content)]
+        done = subprocess.run(command, capture_output=True, text=True, errors="replace", timeout=240,
+                              env=dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"))
+        if done.returncode < 0 or any(sign in done.stderr for sign in CRASH_SIGNS):
+            raise Fault(f"{kind}: the content check crashed: {done.stderr[-2000:]}")
+        if place not in done.stdout + done.stderr:
+            raise Fault(f"{kind}: the content check does not name {place!r}: {(done.stdout + done.stderr)[:600]}")
+
     def note(self, kind, what, outcome):
         result = "halted with the report page" if outcome.halted else "played on" if outcome.played else \
             "stopped at the start" if outcome.refused_at_start else "stopped with a caught error"
@@ -401,6 +452,22 @@ class Stage:
                 self.outcomes[(kind, "shown")] += 1
                 told = "the game could not start, and asks for a report" if outcome.halted else outcome.message()
                 self.soak.log(f"{kind} ({what}): {told[:300]}")
+
+
+def real_cells(content):
+    """Each cell of a data table in a column that holds numbers and nothing else, as (path, line, column name,
+    column); only rows on one line of their own. Tables of texts hold texts, whatever they look like."""
+    cells = []
+    for path in sorted((content / "tables").glob("*.csv")):
+        lines = path.read_text(encoding="utf-8").splitlines()
+        rows = [(number, next(csv.reader([text]), [])) for number, text in enumerate(lines, 1)
+                if text.strip() and not text.startswith("//") and text.count('"') == 0]
+        filled = Counter((column, bool(NUMBER_CELL.match(cell.strip())))
+                         for _, row in rows[1:] for column, cell in enumerate(row) if cell.strip())
+        real = {column for (column, number), count in filled.items() if number and not filled[(column, False)]}
+        cells += [(path, number, rows[0][1][column].strip(), column) for number, row in rows[1:] for column in sorted(real)
+                  if column < len(row) and row[column].strip()]
+    return cells
 
 
 def lost(now, before):

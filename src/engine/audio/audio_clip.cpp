@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/audio/ogg_pages.h"
 #include "engine/content/content.h"
 
 REGISTER_TYPE(Engine::AudioClip);
@@ -42,6 +43,13 @@ struct Decoded {
 
 /// Without `keeping`, reads the whole file to check it and count its samples, but keeps none of them.
 Decoded Decode(std::string bytes, const std::string& fileName, bool keeping = true) {
+    if (bytes.starts_with("OggS")) {
+        try {
+            CheckOggPages(bytes);
+        } catch (const FormatError& error) {
+            throw FormatError(fileName + " is no sound: " + error.what());
+        }
+    }
     MemoryFile memory{std::move(bytes)};
     SF_VIRTUAL_IO access{MemoryFile::Size, MemoryFile::Seek, MemoryFile::Read, nullptr, MemoryFile::Tell};
     SF_INFO info{};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/csv.h"
+#include "base/parse.h"
 #include "base/reflection.h"
 #include "base/text.h"
 #include "engine/scene/layers.h"
@@ -188,7 +190,13 @@ const std::vector<Json>& ContentReader::ItemsOf(const Json& json) {
     if (!json.IsText()) return json.Items();
     const ContentFile* table = content.Files().Find(json.AsText(), ".csv");
     if (!table) throw FormatError("expected a list or the path of a table, not '" + json.AsText() + "'");
-    return content.Document(*table).Items();
+    const std::vector<Json>& rows = content.Document(*table).Items();
+    // What was read at this place before, or beside it, is done with.
+    std::erase_if(tablesRead, [&](const TableRead& read) {
+        return read.steps.size() >= steps.size() || !std::equal(read.steps.begin(), read.steps.end(), steps.begin());
+    });
+    tablesRead.push_back({steps, table});
+    return rows;
 }
 
 void ContentReader::ReadReference(const ReferenceSlot& slot, const Json& json) {
@@ -291,7 +299,24 @@ void ContentReader::Lack(const std::string& message) {
 }
 
 void ContentReader::Fault(const std::string& message) {
-    faults.push_back(file.name + ": " + (steps.empty() ? "" : Place() + ": ") + message);
+    const std::string table = TablePlace();
+    faults.push_back(file.name + ": " + (steps.empty() ? "" : Place() + ": ") + (table.empty() ? "" : table + ": ") +
+                     message);
+}
+
+std::string ContentReader::TablePlace() const {
+    for (auto read = tablesRead.rbegin(); read != tablesRead.rend(); ++read) {
+        size_t depth = read->steps.size();
+        if (steps.size() < depth + 2 || !std::equal(read->steps.begin(), read->steps.end(), steps.begin())) continue;
+        // A reader may take the rows first and read them at a step of their own, as the data sheets do.
+        std::optional<int> row = TryParseInt(steps[depth], NumberStyle::Strict);
+        if (!row && steps.size() >= depth + 3) row = TryParseInt(steps[++depth], NumberStyle::Strict);
+        if (!row || *row < 0) return "";
+        const std::vector<std::string> column(steps.begin() + static_cast<ptrdiff_t>(depth) + 1, steps.end());
+        const int line = CsvLineOfRow(read->table->Read(), static_cast<size_t>(*row));
+        return read->table->name + ": line " + std::to_string(line) + ", column " + Join(column, ".");
+    }
+    return "";
 }
 
 }

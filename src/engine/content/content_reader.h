@@ -25,6 +25,7 @@ public:
     void ReadReference(const ReferenceSlot& slot, const Json& json) override;
     void Fault(const std::string& message) override;
     void Lack(const std::string& message) override;
+    bool TakesNonFinite() const override { return false; }
 
 private:
     struct Unfilled {
@@ -36,6 +37,11 @@ private:
         ReferenceSlot slot;
         std::string address;
         std::vector<std::string> steps;
+    };
+    /// A list read from a table, so that a fault in one of its rows names the table's line and column.
+    struct TableRead {
+        std::vector<std::string> steps;
+        const ContentFile* table;
     };
     /// The addresses of sub-assets continue from the innermost named one.
     struct AddressRoot {
@@ -52,6 +58,8 @@ private:
     void ReadObjectReference(const ReferenceSlot& slot, const std::string& reference);
     GameObject& FindObject(const std::string& path) const;
     void Attempt(const Action<>& action);
+    /// "file: line N, column C" for a place in a row of a table, or else empty.
+    std::string TablePlace() const;
 
     Content& content;
     const ContentFile& file;
@@ -61,6 +69,7 @@ private:
     std::vector<Unfilled> unfilled;
     std::map<std::pair<int64_t, std::string>, Ref<Component>> componentsByKey;
     std::vector<LocalReference> localReferences;
+    std::vector<TableRead> tablesRead;
     Ref<GameObject> referrer;
     AddressRoot addressRoot;
     std::vector<std::string> faults;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "base/errors.h"
+#include "engine/render/picture_size.h"
 
 namespace Engine {
 namespace {
@@ -31,6 +32,13 @@ struct Loaded {
 Loaded Load(std::string_view bytes, int svgScale, bool drawing = true) {
     Loaded loaded;
     Surface& surface = loaded.surface;
+    // Before the decoder, which takes the memory for any size that it is told and complains of a bad header on stderr.
+    try {
+        StatedPictureSize(bytes, svgScale);
+    } catch (const FormatError& error) {
+        SDL_SetError("%s", error.what());
+        return loaded;
+    }
     const Stream stream = Open(bytes);
     if (!stream) return loaded;
 

@@ -1,5 +1,7 @@
 #include "template/saving/save_game.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/utf8.h"
@@ -39,11 +41,34 @@ SavedValue ReadValue(Json json) {
     return SavedCollection::FromJson(std::move(json));
 }
 
+/// The length of the longest text in a value, its keys included.
+size_t LongestTextIn(const Json& json) {
+    size_t longest = json.IsText() ? json.AsText().size() : 0;
+    if (json.IsList()) {
+        for (const Json& item : json.Items()) longest = std::max(longest, LongestTextIn(item));
+    } else if (json.IsObject()) {
+        for (const auto& [key, value] : json.Members()) longest = std::max({longest, key.size(), LongestTextIn(value)});
+    }
+    return longest;
+}
+
 SaveDatabase ReadDatabase(std::string_view contents) {
     SaveDatabase database;
     Json json = IsBlank(contents) ? Json() : Json::Parse(contents);
     if (json.IsNull()) return database;
-    for (auto& [key, value] : json.Members()) database.Set(key, ReadValue(std::move(value)));
+    for (auto& [key, value] : json.Members()) {
+        const size_t longest = std::max(key.size(), LongestTextIn(value));
+        if (longest > SaveGame::LongestText) {
+            const std::string shownKey =
+                CountCodePoints(key) > 64 ? std::string(FirstCodePoints(key, 64)) + "..." : key;
+            ReportCaught("Loading a saved game",
+                         std::make_exception_ptr(FormatError(fmt::format(
+                             "The saved value of '{}' holds a text of {} bytes, where the most is {}: it is left out",
+                             shownKey, longest, SaveGame::LongestText))));
+            continue;
+        }
+        database.Set(key, ReadValue(std::move(value)));
+    }
     return database;
 }
 

@@ -17,9 +17,15 @@ using SaveDatabase = OrderedMap<std::string, SavedValue>;
 /// One saved game: everything the player has, by key.
 class SaveGame {
 public:
+    /// The longest text, in bytes, that a saved value may hold, also in a list or dictionary and in its keys. An id
+    /// or a list of names needs far less; one that is longer is damage, and is read as none, which is reported.
+    static constexpr size_t LongestText = 65536;
+
     /// Empty, and named after the present moment.
     SaveGame();
-    /// A text that cannot be read leaves the game empty and sets `DeserialiseException`.
+    /// A text that cannot be read leaves the game empty and sets `DeserialiseException`. A value that holds a text
+    /// beyond `LongestText` is left out and reported, so that every copy of it (an id goes into every analytics
+    /// line) is not as long.
     static Shared<SaveGame> FromText(std::string_view contents, std::string name = DateName());
     static Shared<SaveGame> FromText(std::string_view contents, const DateTime& time);
     static Shared<SaveGame> FromText(std::string_view contents, double epochSeconds);

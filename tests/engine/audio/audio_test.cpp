@@ -1,3 +1,7 @@
+#include <fstream>
+#include <sstream>
+
+#include "base/build_facts.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
@@ -130,6 +134,39 @@ TEST_F(AudioTest, AMixerAnswersOnlyForWhatItExposes) {
     EXPECT_FALSE(mixer->GetFloat(""));
     EXPECT_EQ(mixer->FindGroup("Effects"), source->OutputGroup());
     EXPECT_FALSE(mixer->FindGroup("Music"));
+}
+
+TEST_F(AudioTest, AnOggThatIsCutShortOrDamagedAnywhereIsRefusedBeforeItIsDecoded) {
+    std::ifstream file(std::string(BuildFacts::SourceFolder()) + "/content/sounds/click.ogg", std::ios::binary);
+    const std::string whole = (std::stringstream() << file.rdbuf()).str();
+    ASSERT_GT(whole.size(), 4000u);
+    const auto flipped = [&](size_t at) {
+        std::string bytes = whole;
+        bytes[at] ^= 0x10;
+        return bytes;
+    };
+    const std::string cutShort = "it is cut short";
+    const std::string damaged = "a page of it is damaged";
+    const std::pair<std::string, std::string> cases[] = {
+        {whole.substr(0, 20), cutShort},
+        {whole.substr(0, 58), cutShort},
+        {whole.substr(0, 500), cutShort},
+        {whole.substr(0, 3000), cutShort},
+        {whole.substr(0, whole.size() - 1), cutShort},
+        {flipped(100), damaged},
+        {flipped(whole.size() - 100), damaged},
+        {whole + "OggS", "it goes on after its last page"},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [bytes, reason] = cases[index];
+        const std::string name = "click" + std::to_string(index);
+        AddFile(name + ".ogg", bytes);
+        EXPECT_THAT([&] { Slot<Content>().Load<AudioClip>(name); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(name + ".ogg is no sound: " + reason)))
+            << reason << " at " << bytes.size();
+    }
+    AddFile("click.ogg", whole);
+    EXPECT_GT(Slot<Content>().Load<AudioClip>("click")->Length(), 0);
 }
 
 TEST_F(AudioTest, DamagedFilesAreContentFaults) {

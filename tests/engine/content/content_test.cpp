@@ -11,9 +11,13 @@ public:
         type.Field("coats", &Paint::coats);
         type.Field("primer", &Paint::primer);
         type.Field("shades", &Paint::shades);
+        type.Field("thickness", &Paint::thickness);
+        type.Field("tint", &Paint::tint);
     }
 
     int coats = 1;
+    double thickness = 1;
+    Vector3 tint;
     Shared<Paint> primer;
     std::vector<Shared<Paint>> shades;
 };
@@ -103,6 +107,41 @@ TEST_F(ContentTest, TablesAndSetsFillAssets) {
     ASSERT_EQ(shades.size(), 2u);
     EXPECT_EQ(shades[0]->primer->coats, 7);
     EXPECT_EQ(shades[1]->coats, 1);
+}
+
+TEST_F(ContentTest, ANumberThatIsNotFiniteIsAFaultAtItsPlaceInATableToo) {
+    // Every spelling that the number reader takes, and a number too large for any.
+    const std::vector<std::string> spellings = {"inf", "-inf", "INF",    "Infinity", "-Infinity", "NaN",
+                                                "nan", "-NAN", "nan(7)", "infinity", "1e400"};
+    std::string table = "coats,thickness\n// a comment and a blank line, which take up lines\n\n";
+    for (const std::string& spelling : spellings) table += "2," + spelling + "\n";
+    AddFile("shades.csv", table + "3,1.5\n");
+    AddFile("table.json", R"({"type": "Paint", "shades": "shades"})");
+    // A JSON number is finite, as its reader refuses 1e400; a text may spell any.
+    AddFile("tinted.json", R"({"type": "Paint", "tint": [1, "nan", 0]})");
+    AddFile("written.json", R"({"type": "Paint", "thickness": "-Infinity", "shades": [{"thickness": "NaN"}]})");
+
+    std::vector<std::string> expected;
+    for (size_t row = 0; row < spellings.size(); ++row) {
+        const char* wanted = spellings[row] == "1e400" ? "a number" : "a finite number";
+        expected.push_back(
+            fmt::format("table.json: shades/{}/thickness: shades.csv: line {}, column thickness: "
+                        "expected {}, not \"{}\"",
+                        row, row + 4, wanted, spellings[row]));
+    }
+    expected.insert(expected.end(), {"tinted.json: tint: expected a finite number, not [1,\"nan\",0]",
+                                     "written.json: thickness: expected a finite number, not \"-Infinity\"",
+                                     "written.json: shades/0/thickness: expected a finite number, not \"NaN\""});
+    EXPECT_THAT(content.Check(), ::testing::IsSupersetOf(expected));
+    EXPECT_THROW(content.Load<Paint>("table"), ContentError);
+}
+
+TEST_F(ContentTest, AKeyGivenTwiceIsAFaultThatNamesItsFileAndKey) {
+    AddFile("twice.json", R"({"type": "Paint", "coats": 2, "shades": [{"coats": 1, "coats": -5}]})");
+    AddFile("columns.csv", "coats,coats\n1,2\n");
+    AddFile("table.json", R"({"type": "Paint", "shades": "columns"})");
+    EXPECT_THAT(content.Check(), ::testing::IsSupersetOf({"twice.json: the key 'coats' appears twice in one object",
+                                                          "columns.csv: line 1: the column 'coats' appears twice"}));
 }
 
 TEST_F(ContentTest, InstancesOverrideTheirTemplateAndKeepTheirReferencesInside) {

@@ -1,8 +1,10 @@
+#include "base/codecs.h"
 #include "engine/input/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/picture_size.h"
 #include "engine/render/sprite.h"
 #include "support/engine/runtime_test.h"
 
@@ -14,6 +16,33 @@ using ::testing::HasSubstr;
 using ::testing::ThrowsMessage;
 
 using RenderAssetsTest = RuntimeTest;
+
+std::string Flipped(std::string bytes, size_t at) {
+    bytes.at(at) ^= 0x10;
+    return bytes;
+}
+
+void AppendBigEndian(std::string& bytes, uint32_t value) {
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>(value >> shift & 0xFF);
+}
+
+void AppendChunk(std::string& png, const std::string& chunk) {
+    AppendBigEndian(png, static_cast<uint32_t>(chunk.size() - 4));
+    png += chunk;
+    AppendBigEndian(png, Crc32({reinterpret_cast<const uint8_t*>(chunk.data()), chunk.size()}));
+}
+
+/// A PNG that states a size and holds no pixels; `depth` 0 gives an invalid header.
+std::string PngHeader(uint32_t width, uint32_t height, uint8_t depth = 8) {
+    std::string header = "IHDR";
+    AppendBigEndian(header, width);
+    AppendBigEndian(header, height);
+    header += std::string{static_cast<char>(depth), 6, 0, 0, 0};
+    std::string png = "\x89PNG\r\n\x1A\n";
+    AppendChunk(png, header);
+    AppendChunk(png, "IEND");
+    return png;
+}
 
 TEST_F(RenderAssetsTest, AnSvgGivesASpriteOfItsOwnSizeThatADescriptionCanSlice) {
     const std::string svg = R"(<svg width="40" height="20"><rect width="40" height="10" fill="#ff0000"/></svg>)";
@@ -42,6 +71,50 @@ TEST_F(RenderAssetsTest, APictureSurvivesEncodingAndADamagedOneNamesItsFile) {
         const std::string path = name.substr(0, name.find('.'));
         EXPECT_THAT([&] { Slot<Content>().Load<Texture>(path); }, ThrowsMessage<ContentError>(HasSubstr(name)));
     }
+}
+
+TEST_F(RenderAssetsTest, APictureBeyondTheBoundOrWithABadHeaderIsRefusedBeforeItIsDecoded) {
+    const std::string real = TextOf(Picture(64, 64, {9, 99, 199, 255}).EncodePng());
+    // A JPEG's start and a frame header of 60000x60000.
+    const std::string hugeJpeg("\xFF\xD8\xFF\xC0\x00\x11\x08\xEA\x60\xEA\x60\x03\x01\x22\x00", 15);
+    const std::string tooLarge = "it is too large";
+    const std::string damaged = "its header is damaged";
+    const struct {
+        std::string name, bytes, reason;
+    } cases[] = {
+        {"huge.png", PngHeader(20000, 20000) + std::string(50000, '\0'), tooLarge},
+        {"long.png", PngHeader(PictureBound::LongestSide + 1, 1), tooLarge},
+        {"many.png", PngHeader(4097, 4096), tooLarge},
+        {"vast.jpg", hugeJpeg, tooLarge},
+        {"giant.svg", R"(<svg width="20000" height="20000"><rect width="1" height="1"/></svg>)", tooLarge},
+        {"inches.svg", R"(<svg width="100in" height="1in"></svg>)", tooLarge},
+        {"boxed.svg", R"(<?xml version="1.0"?><svg viewBox="0 0 9000 10"></svg>)", tooLarge},
+        {"empty.png", PngHeader(0, 0), "it is empty"},
+        {"invalid.png", PngHeader(16, 16, 0), damaged},
+        {"crc.png", Flipped(PngHeader(16, 16), 30), damaged},
+        {"cut.png", real.substr(0, real.size() - 20), "it is cut short"},
+        {"flipped.png", Flipped(real, real.size() / 2), "a part of it is damaged"},
+        {"header.png", PngHeader(16, 16).substr(0, 20), "it is cut short"},
+        {"gif.png", "GIF89a", "not a PNG, JPEG or SVG"},
+    };
+    for (const auto& [name, bytes, reason] : cases) {
+        AddFile(name, bytes);
+        const std::string path = name.substr(0, name.find('.'));
+        testing::internal::CaptureStderr();
+        EXPECT_THAT([&] { Slot<Content>().Load<Texture>(path); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(name), HasSubstr(reason))));
+        // The decoder's own complaints never reach the player's terminal.
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+    }
+}
+
+TEST(PictureSizeTest, TheStatedSizeIsTheDecodedOneWithinTheBound) {
+    const Picture picture(PictureBound::LongestSide, 2);
+    EXPECT_EQ(StatedPictureSize(TextOf(picture.EncodePng())), Vector2Int(PictureBound::LongestSide, 2));
+    EXPECT_EQ(StatedPictureSize(TextOf(Picture(5, 3).EncodeJpeg())), Vector2Int(5, 3));
+    EXPECT_EQ(StatedPictureSize(R"(<svg width="40" height="20"/>)", 2), Vector2Int(80, 40));
+    EXPECT_EQ(StatedPictureSize(R"(<svg width="2in" height="50%" viewBox="0 0 10 30"/>)"), Vector2Int(192, 30));
+    EXPECT_EQ(StatedPictureSize(PngHeader(4096, 4096)), Vector2Int(4096, 4096));
 }
 
 TEST_F(RenderAssetsTest, ASpriteGetsItsTextureWhenItsAtlasLoads) {

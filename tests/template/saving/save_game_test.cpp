@@ -47,6 +47,27 @@ TEST_F(SaveGameTest, DamageAnywhereSpoilsTheWholeText) {
     EXPECT_EQ(SaveGame::FromText("", DateTime(2024, 6, 7, 9, 5))->Name, "Friday, 07 June 2024 09:05");
 }
 
+TEST_F(SaveGameTest, AValueWithATextBeyondTheLongestIsLeftOutAndReported) {
+    const std::string longest(SaveGame::LongestText, 'x');
+    const std::string beyond = longest + "x";
+    const std::string text = Json::Object({{"PlayerID", beyond},
+                                           {"names", Json::List({"a", beyond})},
+                                           {"byName", Json::Object({{beyond, 1}})},
+                                           {beyond, "key"},
+                                           {"kept", longest},
+                                           {"keptList", Json::List({longest})}})
+                                 .ToString();
+    const Shared<SaveGame> game = SaveGame::FromText(text);
+    EXPECT_FALSE(game->DeserialiseException);
+    EXPECT_EQ(game->Database.Keys(), (std::vector<std::string>{"kept", "keptList"}));
+    EXPECT_EQ(game->GetString("PlayerID", "new"), "new");
+    const std::vector<std::string> caught = TakeCaughtErrors();
+    ASSERT_EQ(caught.size(), 4);
+    EXPECT_THAT(caught[0], testing::AllOf(testing::HasSubstr("'PlayerID'"), testing::HasSubstr("65537 bytes"),
+                                          testing::HasSubstr("the most is 65536")));
+    EXPECT_THAT(caught[3], testing::HasSubstr(std::string(64, 'x') + "...'"));
+}
+
 TEST_F(SaveGameTest, ADebugFlagNamesTheGameAndMarksItAsIsGiven) {
     const Shared<SaveGame> empty = SaveGame::FromDebugFlag(false, "Bench");
     EXPECT_EQ(empty->Name, "Bench");
