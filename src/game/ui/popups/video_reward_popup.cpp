@@ -64,15 +64,15 @@ AdsController& VideoRewardPopup::Ads() const { return *gameManager->GetAdsContro
 void VideoRewardPopup::OnDisplayAd() { Ads().OnDisplayAd(); }
 
 void VideoRewardPopup::OnAdvertAvailabilityChange(bool available) {
-    button->SetInteractable(available && powerUp && Ads().PowerUpAdvertAvailable(*powerUp));
+    button->SetInteractable(available && Ads().PowerUpAdvertAvailable(*powerUp));
 }
 
 void VideoRewardPopup::Show(AdPowerUpButton& shown) {
     powerUp = shown;
     type = shown.PowerupData().type;
-    const MetaDataStorageIdleRewardedVideo& row = *gameManager->GetRewardedVideoData(type);
     button->SetInteractable(Ads().PowerUpAdvertAvailable(shown));
     Ads().RegisterPowerUpAdvertButton(shown);
+    const MetaDataStorageIdleRewardedVideo& row = *gameManager->GetRewardedVideoData(type);
 
     const float elite = static_cast<float>(gameManager->GetEliteModifierOfType(EliteUpgradeType::Elite_RVDurations));
     const Duration duration = FormatSeconds((1 + elite) * static_cast<float>(row.duration1));
@@ -113,7 +113,7 @@ void VideoRewardPopup::Show(AdPowerUpButton& shown) {
 
 VideoRewardPopup::Duration VideoRewardPopup::FormatSeconds(float seconds) const {
     const bool minutes = seconds >= 60;
-    const double count = std::nearbyint(minutes ? seconds / 60.0 : static_cast<double>(seconds));
+    const float count = std::nearbyint(minutes ? seconds / 60 : seconds);
     const std::string time = FormatNumber(count);
     const std::string unit = time == "1" ? (minutes ? "minute" : "second") : (minutes ? "minutes" : "seconds");
     return {time, Localise(unit, "videorewards")};
