@@ -43,7 +43,6 @@ void VideoRewardPopup::Setup(IdleTemplateGameManager& idleGameManager) {
         label->SetText(Localise(std::string(label->Text()), "videorewards"));
     }
     gameManager->VideoRewardAvailabilityHasChanged.Add(this, &VideoRewardPopup::OnAdvertAvailabilityChange);
-    button->Clicked.Add(this, &VideoRewardPopup::OnDisplayAd);
     isSetup = true;
 }
 
