@@ -94,19 +94,17 @@ void VideoRewardPopup::Show(AdPowerUpButton& shown) {
     }
 
     const std::string name = EnumName(row.type);
-    if (descriptionText) {
-        descriptionText->SetText(
-            Substitute(Localise(name + "_info", "videorewards"), multiplier, duration.time, duration.suffix));
-    }
+    descriptionText->SetText(
+        Substitute(Localise(name + "_info", "videorewards"), multiplier, duration.time, duration.suffix));
     const std::string bonusText = Localise(name + "_bonus", "videorewards");
     bonus->SetText(type == PowerUpType::ReceptionSpeedup
                        ? Substitute(bonusText, duration.time, duration.suffix)
                        : Substitute(bonusText, amount, duration.time, duration.suffix));
     for (const Content& entry : content) {
         if (entry.type != row.type) continue;
-        if (foreGroundImage) foreGroundImage->SetSprite(entry.foreGroundSprite);
-        if (backGroundImage) backGroundImage->SetSprite(entry.backGroundSprite);
-        if (gradient) gradient->SetColours(entry.gradientStartColor, entry.gradientEndColor);
+        foreGroundImage->SetSprite(entry.foreGroundSprite);
+        backGroundImage->SetSprite(entry.backGroundSprite);
+        gradient->SetColours(entry.gradientStartColor, entry.gradientEndColor);
     }
 }
 
