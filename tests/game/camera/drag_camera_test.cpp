@@ -127,13 +127,15 @@ TEST_F(DragCameraTest, APanKeepsAnInputChangeMadeWhileItRan) {
     }
 }
 
-// A completion that throws is reported, and the pan still ends: the view would otherwise be frozen for good.
-TEST_F(DragCameraTest, APanEndsEvenWhenItsCompletionFails) {
+// A completion that throws is reported, and a follow of nothing throws before it begins: either way the view is
+// left free, where it would otherwise be frozen for good.
+TEST_F(DragCameraTest, APanThatFailsLeavesTheViewFree) {
     Start();
     camera->PanToTarget(Target(), 0.2f, -1, [] { throw InvalidOperationError("broken completion"); });
     Run(0.5s);
     EXPECT_EQ(TakeCaughtErrors().size(), 1u);
     EXPECT_TRUE(camera->InputEnabled());
+    EXPECT_THROW(camera->FollowTransform({}, 1, true), NullReferenceError);
     int arrivals = 0;
     camera->PanToTarget(Target(), 0, -1, [&] { ++arrivals; });
     EXPECT_EQ(arrivals, 1);
