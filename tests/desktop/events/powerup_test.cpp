@@ -1,6 +1,7 @@
 #include "desktop/station/station_fixture.h"
 #include "desktop/test_adverts.h"
 #include "engine/scene/time.h"
+#include "engine/text/rich_label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/video_reward_popup.h"
@@ -222,6 +223,29 @@ TEST_F(PowerUpTest, TheRecruitBusBringsFiveFlightsOfRecruits) {
     Run(6);
     EXPECT_EQ(bus->GetComponent<CharacterSpawner>()->CharactersToSpawn(), expected);
     EXPECT_TRUE(RunUntil(40, [&] { return !bus->Busy(); }));
+}
+
+// The bus lets off whole recruits only, and the offer promises no more than it brings.
+TEST_F(PowerUpTest, TheRecruitOfferCountsTheWholeRecruitsThatTheBusBrings) {
+    game->GetRewardedVideoData(PowerUpType::RecruitBonus)->multiplier2 = 2.9f;
+    ads.ShowOffer(PowerUpType::RecruitBonus, 30);
+    ads.OnButtonPressed(Button(PowerUpType::RecruitBonus));
+    Run(1);
+    const auto popup = game->GetGameMenuController().Cast<GameMenuController>()->CurrentMenu().As<VideoRewardPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PowerUp().Get(), &Button(PowerUpType::RecruitBonus));
+    std::vector<std::string> texts;
+    for (const Ref<Engine::RichLabel>& label : popup->GetComponentsInChildren<Engine::RichLabel>()) {
+        texts.emplace_back(label->Text());
+    }
+    EXPECT_THAT(texts, testing::Contains("Recruits: +2"));
+
+    NextAdvert(Outcome::Watched);
+    ads.OnDisplayAd();
+    Run(Desktop::TestAdverts::advertSeconds + 6);
+    const Ref<RvRecruitBus> bus = Engine::FindComponent<RvRecruitBus>();
+    ASSERT_TRUE(bus);
+    EXPECT_EQ(bus->GetComponent<CharacterSpawner>()->CharactersToSpawn(), 2);
 }
 
 // The bus waits out of view between trips, and each trip unloads what it was sent with and nothing of the last one.

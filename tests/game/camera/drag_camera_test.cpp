@@ -113,6 +113,47 @@ TEST_F(DragCameraTest, PansInUnscaledTimeAndRestoresTheInput) {
     EXPECT_EQ(camera->ZoomLevel(), 30);
 }
 
+// A menu that opens or closes while the view pans says what the input is to be once the pan is over: the flag from
+// before the pan would leave the view frozen after the menu has gone, or draggable under an open one.
+TEST_F(DragCameraTest, APanKeepsAnInputChangeMadeWhileItRan) {
+    Start();
+    for (const bool before : {true, false}) {
+        camera->SetInputEnabled(before);
+        camera->PanToTarget(Target(), 0.5f, -1, {});
+        Run(0.2s);
+        camera->SetInputEnabled(!before);
+        Run(0.5s);
+        EXPECT_EQ(camera->InputEnabled(), !before) << before;
+    }
+}
+
+// A completion that throws is reported, and a follow of nothing throws before it begins: either way the view is
+// left free, where it would otherwise be frozen for good.
+TEST_F(DragCameraTest, APanThatFailsLeavesTheViewFree) {
+    Start();
+    camera->PanToTarget(Target(), 0.2f, -1, [] { throw InvalidOperationError("broken completion"); });
+    Run(0.5s);
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+    EXPECT_TRUE(camera->InputEnabled());
+    EXPECT_THROW(camera->FollowTransform({}, 1, true), NullReferenceError);
+    int arrivals = 0;
+    camera->PanToTarget(Target(), 0, -1, [&] { ++arrivals; });
+    EXPECT_EQ(arrivals, 1);
+}
+
+// The game manager sets the camera up in the frame in which its scene arrives, before the scene has started.
+TEST_F(DragCameraTest, CanBeSetUpBeforeItHasStarted) {
+    root = Build(R"({"children": [
+        {"name": "Main", "tag": "MainCamera", "Camera": {}, "CameraSelector": {"blendSeconds": 0}},
+        {"name": "Focus"},
+        {"name": "View", "FollowZoom": {}, "VirtualCamera": {"follow": "Focus"}, "DragCameraController": {}}]})");
+    camera = root->GetComponentInChildren<DragCameraController>();
+    ASSERT_NO_THROW(camera->SetExperimentValues(50, 2, 200, {0, 30, -20}, {1, 2, 3}));
+    RunFrames(2);
+    EXPECT_EQ(camera->GetComponent<Engine::FollowZoom>()->maximumFieldOfView, 50);
+    EXPECT_EQ(camera->GetComponent<Engine::VirtualCamera>()->followOffset, Vector3(0, 30, -20));
+}
+
 TEST_F(DragCameraTest, FollowsAfterAPanUntilItsTargetIsGone) {
     Start();
     camera->FollowTransform(Target(), 0.2f, false);

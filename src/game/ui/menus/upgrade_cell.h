@@ -51,8 +51,6 @@ public:
     void OnPointerUp();
 
     virtual bool Affordable() const { return true; }
-
-protected:
     virtual void OnInstantiate();
     virtual void OnCleared();
     virtual void OnPressStarted(bool startedValid);
@@ -61,6 +59,7 @@ protected:
     /// Handles `BuySucceeded`.
     virtual void TriggerBuy();
 
+protected:
     Ref<GameMenu> gameMenu;
     std::string id;
     IdleUpgrade idleUpgrade{};

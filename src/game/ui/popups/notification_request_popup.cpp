@@ -27,7 +27,7 @@ void NotificationRequestPopUp::SetText(const std::string& titleKey, const std::s
                                        const std::string& buyKey, const std::string& sheet) {
     id = titleKey;
     const auto show = [&](const Ref<Engine::RichLabel>& label, const std::string& key) {
-        if (label && !key.empty()) label->SetText(Localise(key, sheet));
+        if (!key.empty()) label->SetText(Localise(key, sheet));
     };
     show(titleText, titleKey);
     show(descriptionText, bodyKey);

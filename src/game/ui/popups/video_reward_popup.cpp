@@ -43,7 +43,6 @@ void VideoRewardPopup::Setup(IdleTemplateGameManager& idleGameManager) {
         label->SetText(Localise(std::string(label->Text()), "videorewards"));
     }
     gameManager->VideoRewardAvailabilityHasChanged.Add(this, &VideoRewardPopup::OnAdvertAvailabilityChange);
-    button->Clicked.Add(this, &VideoRewardPopup::OnDisplayAd);
     isSetup = true;
 }
 
@@ -64,15 +63,15 @@ AdsController& VideoRewardPopup::Ads() const { return *gameManager->GetAdsContro
 void VideoRewardPopup::OnDisplayAd() { Ads().OnDisplayAd(); }
 
 void VideoRewardPopup::OnAdvertAvailabilityChange(bool available) {
-    button->SetInteractable(available && powerUp && Ads().PowerUpAdvertAvailable(*powerUp));
+    button->SetInteractable(available && Ads().PowerUpAdvertAvailable(*powerUp));
 }
 
 void VideoRewardPopup::Show(AdPowerUpButton& shown) {
     powerUp = shown;
     type = shown.PowerupData().type;
-    const MetaDataStorageIdleRewardedVideo& row = *gameManager->GetRewardedVideoData(type);
     button->SetInteractable(Ads().PowerUpAdvertAvailable(shown));
     Ads().RegisterPowerUpAdvertButton(shown);
+    const MetaDataStorageIdleRewardedVideo& row = *gameManager->GetRewardedVideoData(type);
 
     const float elite = static_cast<float>(gameManager->GetEliteModifierOfType(EliteUpgradeType::Elite_RVDurations));
     const Duration duration = FormatSeconds((1 + elite) * static_cast<float>(row.duration1));
@@ -95,25 +94,23 @@ void VideoRewardPopup::Show(AdPowerUpButton& shown) {
     }
 
     const std::string name = EnumName(row.type);
-    if (descriptionText) {
-        descriptionText->SetText(
-            Substitute(Localise(name + "_info", "videorewards"), multiplier, duration.time, duration.suffix));
-    }
+    descriptionText->SetText(
+        Substitute(Localise(name + "_info", "videorewards"), multiplier, duration.time, duration.suffix));
     const std::string bonusText = Localise(name + "_bonus", "videorewards");
     bonus->SetText(type == PowerUpType::ReceptionSpeedup
                        ? Substitute(bonusText, duration.time, duration.suffix)
                        : Substitute(bonusText, amount, duration.time, duration.suffix));
     for (const Content& entry : content) {
         if (entry.type != row.type) continue;
-        if (foreGroundImage) foreGroundImage->SetSprite(entry.foreGroundSprite);
-        if (backGroundImage) backGroundImage->SetSprite(entry.backGroundSprite);
-        if (gradient) gradient->SetColours(entry.gradientStartColor, entry.gradientEndColor);
+        foreGroundImage->SetSprite(entry.foreGroundSprite);
+        backGroundImage->SetSprite(entry.backGroundSprite);
+        gradient->SetColours(entry.gradientStartColor, entry.gradientEndColor);
     }
 }
 
 VideoRewardPopup::Duration VideoRewardPopup::FormatSeconds(float seconds) const {
     const bool minutes = seconds >= 60;
-    const double count = std::nearbyint(minutes ? seconds / 60.0 : static_cast<double>(seconds));
+    const float count = std::nearbyint(minutes ? seconds / 60 : seconds);
     const std::string time = FormatNumber(count);
     const std::string unit = time == "1" ? (minutes ? "minute" : "second") : (minutes ? "minutes" : "seconds");
     return {time, Localise(unit, "videorewards")};

@@ -46,6 +46,8 @@ public:
     void Hide() { Close(); }
     Duration FormatSeconds(float seconds) const;
     void OnAdvertAvailabilityChange(bool available);
+    /// The power-up on offer, and its type.
+    const Ref<AdPowerUpButton>& PowerUp() const { return powerUp; }
     PowerUpType GetType() const { return type; }
 
 private:

@@ -86,7 +86,6 @@ Rect TutorialActionFocusOnAreaButton::Adjust(const Rect& rect) const {
     // Scrolled out of view: point at the first place of the list instead.
     const Ref<Engine::VerticalLayoutGroup> group = focusOn->GetComponentInParent<Engine::VerticalLayoutGroup>();
     const Ref<Engine::LayoutElement> element = focusOn->GetComponentInParent<Engine::LayoutElement>();
-    if (!group || !element) return rect;
     Rect adjusted = rect;
     adjusted.x += static_cast<float>(group->GetPadding().left);
     adjusted.y += group->GetRectTransform().GetRect().height - static_cast<float>(group->GetPadding().top) -

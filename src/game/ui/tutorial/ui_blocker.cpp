@@ -78,7 +78,7 @@ Rect UIBlocker::GetScreenRectangle(const Engine::RectTransform& rect, const Ref<
     // Top left, top right and bottom right: three corners bound a rectangle that is not turned.
     for (const size_t corner : {1, 2, 3}) {
         const Vector2 screen = Engine::WorldToScreenPoint(corners.at(corner), {});
-        const Vector2 local = own.ScreenToLocalPoint(screen).value_or(screen) - own.GetRect().Min();
+        const Vector2 local = own.ScreenToLocalPoint(screen).value_or(screen);
         min = glm::min(min, local);
         max = glm::max(max, local);
     }
