@@ -128,6 +128,18 @@ TEST_F(ImageTest, ANewSpriteOfTheSameSizeBringsItsOwnBordersAndAlpha) {
     EXPECT_FALSE(split.GetCanvasRenderer().alphaTexture);
 }
 
+// A flat rectangle has no range to skew over, and a mode that is none of the two leaves the image as it is.
+TEST_F(ImageTest, ASkewStaysFiniteOnAFlatRectangleAndNeedsAMode) {
+    Show(R"({"name": "Skew", "rect": {"size": [100, 0]}, "SkewImage": {"uniformSide": "SideOne", "skewAngle": 45}},
+            {"name": "Other", "rect": {"size": [100, 50]}, "SkewImage": {"skewingMode": 5, "skewAngle": 45}})");
+    Engine::MeshBuilder& skew = MeshOf("Skew");
+    ASSERT_GT(skew.VertexCount(), 0);
+    for (int vertex = 0; vertex < skew.VertexCount(); ++vertex)
+        EXPECT_TRUE(std::isfinite(skew.Vertex(vertex).position.x));
+    EXPECT_TRUE(IsNear(MeshOf("Other").Vertex(0).position, {-50, -25, 0}));
+    EXPECT_TRUE(IsNear(MeshOf("Other").Vertex(2).position, {50, 25, 0}));
+}
+
 TEST_F(ImageTest, TheShippedMaterialsAndClipLoad) {
     Show(R"({"name": "Red", "GradientImage": {"primaryTint": "#ff0000"}}, {"name": "White", "GradientImage": {}},
             {"name": "Grey", "GreyscaleImage": "disc"})");
