@@ -3,6 +3,7 @@
 #include "framework/ui/widgets/encapsulating_layout_element.h"
 #include "framework/ui/widgets/layout_elements.h"
 #include "framework/ui/widgets/layout_groups.h"
+#include "framework/ui/widgets/progress_bar_scaler.h"
 #include "framework/ui/widgets/scaled_labels.h"
 #include "framework/ui/widgets/screen_fitting.h"
 #include "framework/ui/widgets/text_element.h"
@@ -76,6 +77,32 @@ TEST_F(WidgetTest, TextIsFittedWithTheFirstFontThatIsTooLarge) {
     RectOf("Title").SetSizeDelta({5, 5});
     EXPECT_EQ(title.FontSize(), 9);
     EXPECT_EQ(title.PreferredWidth(), preferred);
+}
+
+// A label that was off while its rectangle changed heard nothing of it, and fits again when it comes back.
+TEST_F(WidgetTest, TextIsFittedAgainWhenItsLabelComesBack) {
+    Show(R"({"name": "Title", "rect": {"size": [900, 70]}, "TextElement": {"text": "Front desk", "fontSize": 20,
+             "bestFitMaximum": 70, "bestFitFontGroup": {"fontsBySize": [{"nativeSize": 20}, {"nativeSize": 80}]}}})");
+    TextElement& title = The<TextElement>("Title");
+    ASSERT_GT(title.FontSize(), 40);
+    title.SetEnabled(false);
+    RectOf("Title").SetSizeDelta({5, 5});
+    RunFrames();
+    title.SetEnabled(true);
+    EXPECT_EQ(title.FontSize(), 9);
+}
+
+// Values that would make a font or a bar of no finite size fall back on what content gave.
+TEST_F(WidgetTest, ScaledWidgetsWithoutATargetSizeOrProgressKeepTheirAuthoredSize) {
+    Show(R"({"name": "Ruler", "rect": {"size": 150}},
+            {"VerticalLayoutGroup": {}, "children": [
+              {"name": "Plain", "ScaledText": {"referenceTransform": "Ruler", "mode": "Width", "targetFontSize": 30}}]},
+            {"rect": {"size": 400}, "children": [{"name": "Bar", "ProgressBarScaler": {"minimumScale": 0.2}}]})");
+    The<ProgressBarScaler>("Bar").progress = std::nanf("");
+    RunFrames();
+    EXPECT_EQ(The<ScaledText>("Plain").Scale(), 1);
+    EXPECT_EQ(The<ScaledText>("Plain").FontSize(), 30);
+    EXPECT_FLOAT_EQ(RectOf("Bar").GetRect().width, 80);
 }
 
 TEST_F(WidgetTest, ALabelMirrorsAnother) {

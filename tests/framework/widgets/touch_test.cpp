@@ -88,6 +88,17 @@ TEST_F(ButtonTest, ABlockerLetsTouchesThroughItsHoles) {
     EXPECT_EQ(log, "SE");
 }
 
+// A hole that has gone lets nothing through, and the blocker goes on blocking.
+TEST_F(ButtonTest, ABlockerWhoseHoleWasDestroyedBlocksEverywhere) {
+    Build(R"({"rect": {}, "NonDrawingGraphic": {"holeList": ["Hole"]},
+              "children": [{"name": "Hole", "rect": {"size": 50}}]})",
+          canvas);
+    Engine::DestroyNow(canvas->FindDescendant("Hole"));
+    finger.Tap(Testing::ScreenCentreOf(Object("Buy")));
+    EXPECT_EQ(log, "");
+    EXPECT_THAT(TakeCaughtErrors(), ::testing::IsEmpty());
+}
+
 class PagerTest : public WidgetTest {
 public:
     void ShowPages(bool vertical) {

@@ -17,11 +17,15 @@ namespace {
 struct AlphaState : SelectorState {
     static void Describe(Reflect<AlphaState>& type) { type.Field("alphaData", &AlphaState::alphaData); }
     DataValue<float> alphaData;
+    /// Built at set-up: the node value while assigned, else the group's authored alpha.
+    UiPopulator::FloatValue alphaValue;
 };
 
 /// Every fade takes `duration` on the UI clock, however far it goes.
 class UiSelectorPopulatorAlpha : public UiSelectorPopulatorOf<AlphaState> {
 public:
+    using State = AlphaState;
+
     static void Describe(Reflect<UiSelectorPopulatorAlpha>& type) {
         DescribeStates(type, "alphaData");
         type.Field("canvasGroup", &UiSelectorPopulatorAlpha::canvasGroup);
@@ -33,19 +37,17 @@ public:
 
     void Refresh() override {
         const std::string state = data->CurrentStateString();
-        const AlphaState* entry = CurrentEntry();
+        const State* entry = CurrentEntry();
         // The group clamps its alpha, and would never reach a target outside that range.
-        const float wanted = Clamp01(entry ? entry->alphaData.ValueOr(defaultAlpha) : defaultAlpha);
+        const float wanted = Clamp01(entry ? entry->alphaValue.Value() : defaultAlpha);
         const bool hasChanged = std::exchange(targetAlpha, wanted) != wanted;
         if (hasChanged) {
             data->OnStateChangeStarted(state);
-            distance = std::abs(targetAlpha - canvasGroup->Alpha());
+            rate = (targetAlpha - canvasGroup->Alpha()) / duration;
         }
-        if (canvasGroup->Alpha() != targetAlpha) {
-            const float step =
-                duration > epsilon && distance > 0 ? distance / duration * data->GetManager()->DeltaTime() : 1;
-            canvasGroup->SetAlpha(MoveTowards(canvasGroup->Alpha(), targetAlpha, step));
-            if (disableRaycastAtZero) canvasGroup->SetBlocksRaycasts(canvasGroup->Alpha() > 0);
+        if (const float before = canvasGroup->Alpha(); before != targetAlpha) {
+            const float after = duration > epsilon ? before + rate * data->GetManager()->DeltaTime() : targetAlpha;
+            SetAlpha(Clamp(after, std::min(before, targetAlpha), std::max(before, targetAlpha)));
         } else if (!hasChanged) {
             return;
         }
@@ -54,14 +56,22 @@ public:
 
 private:
     bool Setup() override { return canvasGroup && UiSelectorPopulator::Setup(); }
-    void Initialise() override { defaultAlpha = targetAlpha = canvasGroup->Alpha(); }
+    void Initialise() override {
+        defaultAlpha = targetAlpha = canvasGroup->Alpha();
+        for (State& entry : stateList) entry.alphaValue = {&entry.alphaData, defaultAlpha};
+    }
+    void SetAlpha(float value) {
+        canvasGroup->SetAlpha(value);
+        if (disableRaycastAtZero) canvasGroup->SetBlocksRaycasts(canvasGroup->Alpha() > 0);
+    }
 
     Ref<Engine::CanvasGroup> canvasGroup;
     float duration = 0;
     bool disableRaycastAtZero = false;
     float defaultAlpha = 1;
     float targetAlpha = 1;
-    float distance = 0;
+    /// Alpha per UI second of the fade under way.
+    float rate = 0;
 };
 
 struct ClipState : SelectorState {
@@ -72,6 +82,8 @@ struct ClipState : SelectorState {
 /// Plays each state's clip, or hands it to a single-clip populator, whose node then does the timing.
 class UiSelectorPopulatorAnimation : public UiSelectorPopulatorOf<ClipState> {
 public:
+    using State = ClipState;
+
     static void Describe(Reflect<UiSelectorPopulatorAnimation>& type) {
         DescribeStates(type, "animation");
         type.Field("animationObject", &UiSelectorPopulatorAnimation::animationObject);
@@ -151,10 +163,9 @@ public:
     }
     void Initialise(const Ref<UiSelectorPopulatorAnimator>& ownerSelector) { owner = ownerSelector; }
     const Ref<Engine::Animator>& GetAnimator() const { return animator; }
+    void Trigger(const Engine::AnimationEvent& animationEvent);
 
 private:
-    void Trigger(const std::string& stateName);
-
     Ref<Engine::Animator> animator;
     Ref<UiSelectorPopulatorAnimator> owner;
 };
@@ -164,11 +175,15 @@ struct AnimatorState : SelectorState {
         type.Field("selectorAnimator", &AnimatorState::selectorAnimator);
     }
     Ref<SelectorAnimator> selectorAnimator;
+    /// Run time: the populator that maps this state.
+    Ref<UiSelectorPopulatorAnimator> owner;
 };
 
 /// Sets a bool named like each current state. A change ends when every switched state's clip has sent its name.
 class UiSelectorPopulatorAnimator : public UiSelectorPopulatorOf<AnimatorState> {
 public:
+    using State = AnimatorState;
+
     static void Describe(Reflect<UiSelectorPopulatorAnimator>& type) {
         DescribeStates(type, "selectorAnimator");
         type.Field("defaultAnimator", &UiSelectorPopulatorAnimator::defaultAnimator);
@@ -203,36 +218,40 @@ public:
         previousWaitingStateSet = waitingStateSet;
     }
 
-    void Trigger(const std::string& stateName) {
-        if (!stateMap.Contains(stateName) || !waitingStateSet.Remove(stateName) || !waitingStateSet.empty()) return;
+    /// Takes the event's text as the name of a state whose animation has arrived.
+    void Trigger(const Engine::AnimationEvent& animationEvent) {
+        const std::string& name = animationEvent.text;
+        if (!stateMap.Contains(name) || !waitingStateSet.Remove(name) || !waitingStateSet.empty()) return;
         data->OnStateChangeEnded(Join(previousWaitingStateSet.ToList(), ","));
     }
 
 private:
     void Initialise() override {
-        for (const AnimatorState& entry : stateList) {
-            if (!entry.state.empty()) stateMap.Set(entry.state, entry.selectorAnimator);
+        for (State& entry : stateList) {
+            if (!entry.state.empty()) stateMap.Set(entry.state, &entry);
         }
-        for (const auto& [name, own] : stateMap) {
-            if (own) own->Initialise(this);
+        for (const auto& [name, entry] : stateMap) {
+            entry->owner = this;
+            if (entry->selectorAnimator) entry->selectorAnimator->Initialise(this);
         }
     }
     /// Looked up at each use, so that a state whose own animator has gone falls back on the default one.
     Ref<Engine::Animator> AnimatorOf(const std::string& name) const {
-        const Ref<SelectorAnimator>& own = stateMap.At(name);
+        const Ref<SelectorAnimator>& own = stateMap.At(name)->selectorAnimator;
         return own && own->GetAnimator() ? own->GetAnimator() : defaultAnimator;
     }
 
     Ref<Engine::Animator> defaultAnimator;
-    OrderedMap<std::string, Ref<SelectorAnimator>> stateMap;
+    /// Into `stateList`, which never changes after loading.
+    OrderedMap<std::string, State*> stateMap;
     OrderedSet<std::string> previousStateSet;
     OrderedSet<std::string> waitingStateSet;
     /// What the change that is awaited switched, for its end.
     OrderedSet<std::string> previousWaitingStateSet;
 };
 
-void SelectorAnimator::Trigger(const std::string& stateName) {
-    if (owner) owner->Trigger(stateName);
+void SelectorAnimator::Trigger(const Engine::AnimationEvent& animationEvent) {
+    if (owner) owner->Trigger(animationEvent);
 }
 
 struct AnimationTrigger {
@@ -252,6 +271,9 @@ struct BoolState : SelectorState {
 /// Sets the bools that each state lists. It reports only the start.
 class UiSelectorPopulatorBoolAnimator : public UiSelectorPopulatorOf<BoolState> {
 public:
+    using State = BoolState;
+    using AnimationTrigger = Ui::AnimationTrigger;
+
     static void Describe(Reflect<UiSelectorPopulatorBoolAnimator>& type) {
         DescribeStates(type, "animatorTriggers");
         type.Field("animator", &UiSelectorPopulatorBoolAnimator::animator);
@@ -259,25 +281,49 @@ public:
 
     void OnAfterLoad() override { DefaultToOwn(animator); }
     void Refresh() override {
-        const BoolState* entry = TakeChange() ? CurrentEntry() : nullptr;
-        if (!entry) return;
-        data->OnStateStarted(entry->state);
-        for (const AnimationTrigger& trigger : entry->animatorTriggers)
+        if (currentState && currentState->state == data->CurrentStateString()) return;
+        currentState = CurrentEntry();
+        if (!currentState) return;
+        data->OnStateStarted(currentState->state);
+        for (const AnimationTrigger& trigger : currentState->animatorTriggers)
             animator->SetBool(trigger.parameter, trigger.parameterState);
     }
 
 private:
     Ref<Engine::Animator> animator;
+    /// Into `stateList`, which never changes after loading.
+    const State* currentState = nullptr;
 };
 
 struct SlideState : SelectorState {
     static void Describe(Reflect<SlideState>& type) { type.Field("transform", &SlideState::transform).Required(); }
+
+    /// Placed `shift` away from its rest, in the plane of the canvas.
+    void Place(Vector3 shift) const { transform->SetAnchoredPosition(Vector2(origin + shift)); }
+    /// Coming on, it takes its rest where it is; going off, it is put back there first.
+    void SetActive(bool active) {
+        GameObject& page = transform->GetGameObject();
+        if (page.ActiveSelf() == active) return;
+        if (active) {
+            TakeOrigin();
+        } else {
+            Place({});
+        }
+        page.SetActive(active);
+    }
+    // By anchored position, so that a page comes to rest in its place when the window was resized meanwhile.
+    void TakeOrigin() { origin = Vector3(transform->AnchoredPosition(), 0); }
+
     Ref<Engine::RectTransform> transform;
+    /// Run time: where the page rests.
+    Vector3 origin;
 };
 
 /// Slides the new state's page in from `offset` while the old one leaves. Changes during a slide wait for its end.
 class UiSelectorPopulatorSlide : public UiSelectorPopulatorOf<SlideState> {
 public:
+    using State = SlideState;
+
     static void Describe(Reflect<UiSelectorPopulatorSlide>& type) {
         DescribeStates(type, "transform");
         type.Field("offset", &UiSelectorPopulatorSlide::offset);
@@ -286,56 +332,57 @@ public:
     }
 
     void Refresh() override {
-        if (current == previous && !BeginSlide()) return;
+        if (Same(currentState, previousState)) {
+            const std::string state = data->CurrentStateString();
+            currentState = stateMap.GetOr(state);
+            timer = 0;
+            if (!Same(currentState, previousState)) {
+                data->OnStateStarted(state);
+                data->OnStateChangeStarted(state);
+            }
+        }
+        if (Same(previousState, currentState)) return;
+        if (currentState) currentState->SetActive(true);
         timer += data->GetManager()->DeltaTime();
-        if (timer < duration) {
-            Place(previous, (reverse ? offset : -offset) * (timer / duration));
-            Place(current, offset * (1 - timer / duration));
+        if (timer >= duration) {
+            if (currentState) currentState->Place({});
+            if (previousState) previousState->SetActive(false);
+            previousState = currentState;
+            const std::string state = data->CurrentStateString();
+            data->OnStateComplete(state);
+            data->OnStateChangeEnded(state);
             return;
         }
-        Place(current, {});
-        Place(previous, {});
-        if (previous) previous->GetGameObject().SetActive(false);
-        previous = current;
-        const std::string state = data->CurrentStateString();
-        data->OnStateComplete(state);
-        data->OnStateChangeEnded(state);
+        const float t = Clamp01(timer / duration);
+        if (previousState) previousState->Place((reverse ? offset : -offset) * t);
+        if (currentState) currentState->Place(offset * (1 - t));
     }
 
 private:
     void Initialise() override {
-        for (const SlideState& entry : stateList) {
-            if (entry.state.empty() || !entry.transform) continue;
-            stateMap.Set(entry.state, entry.transform);
-            entry.transform->GetGameObject().SetActive(false);
-            origins.Set(entry.transform, entry.transform->AnchoredPosition());
+        for (State& entry : stateList) {
+            if (!entry.state.empty() && entry.transform) stateMap.Set(entry.state, &entry);
+        }
+        for (const auto& [name, entry] : stateMap) {
+            // Its rest is known before it is first shown, so that switching it off does not move it.
+            entry->TakeOrigin();
+            entry->SetActive(false);
         }
     }
-
-    bool BeginSlide() {
-        const std::string state = data->CurrentStateString();
-        current = stateMap.GetOr(state);
-        timer = 0;
-        if (current == previous) return false;
-        data->OnStateStarted(state);
-        data->OnStateChangeStarted(state);
-        if (current) current->GetGameObject().SetActive(true);
-        return true;
-    }
-
-    // By anchored position, so that a page still comes to rest in its place when the window was resized meanwhile.
-    void Place(const Ref<Engine::RectTransform>& page, Vector3 shift) const {
-        if (page) page->SetAnchoredPosition(origins.At(page) + Vector2(shift));
+    static bool Same(const State* one, const State* other) {
+        if (!one || !other) return one == other;
+        return one->state == other->state || one->transform == other->transform;
     }
 
     Vector3 offset;
     float duration = 1;
     bool reverse = false;
 
-    OrderedMap<std::string, Ref<Engine::RectTransform>> stateMap;
-    OrderedMap<Ref<Engine::RectTransform>, Vector2> origins;
-    /// Empty for a state without a page.
-    Ref<Engine::RectTransform> previous, current;
+    /// Into `stateList`, which never changes after loading.
+    OrderedMap<std::string, State*> stateMap;
+    /// Null for a state without a page. They hide the base's remembered state string, which this kind does not use.
+    State* previousState = nullptr;
+    State* currentState = nullptr;
     float timer = 0;
 };
 

@@ -35,6 +35,7 @@ void SkewImage::Describe(Reflect<SkewImage>& type) {
 void SkewImage::FillMesh(Engine::MeshBuilder& mesh) {
     Image::FillMesh(mesh);
     if (mesh.IndexCount() == 0) return;
+    if (skewingMode != SkewMode::Horizontal && skewingMode != SkewMode::Vertical) return;
     const int moving = skewingMode == SkewMode::Horizontal ? 0 : 1;
     const int across = 1 - moving;
     const Rect extent = mesh.Extent();
@@ -105,9 +106,9 @@ void AutoAdjustImage::Describe(Reflect<AutoAdjustImage>& type) {
 }
 
 void AutoAdjustImage::UpdatePixelsPerUnit() {
-    const Rect rect = PixelAdjustedRect();
-    if (!autoPixelsPerUnit || !ActiveSprite() || rect.width <= 0 || rect.height <= 0) return;
-    const Vector2 ratio = ActiveSprite()->GetRect().Size() / rect.Size();
+    // Without a sprite there is nothing to fit.
+    if (!autoPixelsPerUnit || !ActiveSprite()) return;
+    const Vector2 ratio = ActiveSprite()->GetRect().Size() / PixelAdjustedRect().Size();
     SetPixelsPerUnitMultiplier(std::max({ratio.x, ratio.y, 1.0f}));
 }
 

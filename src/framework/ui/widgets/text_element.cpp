@@ -23,15 +23,16 @@ void TextElement::Describe(Reflect<TextElement>& type) {
 }
 
 void TextElement::SetText(const std::string& value) {
+    const bool wasInitialised = CheckInitialised();
     if (value == Text()) return;
     Label::SetText(value);
-    FitText();
+    if (wasInitialised && bestFitFontGroup) FitText();
 }
 
 void TextElement::OnEnable() {
     Label::OnEnable();
-    // The rectangle may have changed meanwhile, unannounced.
-    FitText();
+    // The rectangle may have changed while the label was off, when its changes are not heard.
+    if (CheckInitialised() && bestFitFontGroup) FitText();
 }
 
 void TextElement::OnDisable() {
@@ -41,28 +42,32 @@ void TextElement::OnDisable() {
 
 void TextElement::OnRectSizeChanged() {
     Label::OnRectSizeChanged();
-    if (IsActiveAndEnabled()) FitText();
+    FitIfShown();
 }
 
 void TextElement::OnParentChanged() {
     Label::OnParentChanged();
-    if (IsActiveAndEnabled()) FitText();
+    FitIfShown();
 }
 
 void TextElement::OnCanvasHierarchyChanged() {
     Label::OnCanvasHierarchyChanged();
-    if (IsActiveAndEnabled()) FitText();
+    FitIfShown();
 }
 
-void TextElement::RememberAuthoredFont() {
-    if (initialFont) return;
+bool TextElement::CheckInitialised() {
+    if (initialFont) return true;
     initialFont = GetFont();
     initialFontSize = FontSize();
+    if (bestFitFontGroup) FitText();
+    return false;
+}
+
+void TextElement::FitIfShown() {
+    if (CheckInitialised() && IsActiveAndEnabled() && bestFitFontGroup) FitText();
 }
 
 void TextElement::FitText() {
-    RememberAuthoredFont();
-    if (!bestFitFontGroup) return;
     const Rect area = PixelAdjustedRect();
     if (area.width > 0 && area.height > 0) {
         // The first that is too large, so that the chosen font is shrunk and never enlarged.
@@ -90,20 +95,22 @@ bool TextElement::Fits(const Shared<Font>& font, int size) {
 int TextElement::LargestFittingSize(const Shared<Font>& font) {
     int min = BestFitMinimum();
     int max = BestFitMaximum();
-    while (min <= max) {
-        const int size = min + (max - min) / 2;
+    if (max < min) return min - 1;
+    while (true) {
+        const int size = (min + max) / 2;
         if (Fits(font, size)) {
+            if (size >= max) return size;
             min = size + 1;
         } else {
+            if (min >= size) return min - 1;
             max = size - 1;
         }
     }
-    return min - 1;
 }
 
 Vector2 TextElement::MeasureAsAuthored(float width) {
     if (Text().empty()) return {};
-    RememberAuthoredFont();
+    CheckInitialised();
     Engine::TextSettings settings = SettingsFor({width, infinity});
     settings.shaping.font = initialFont;
     settings.size = static_cast<float>(initialFontSize);

@@ -37,7 +37,9 @@ public:
     void OnCanvasHierarchyChanged() override;
 
 private:
-    void RememberAuthoredFont();
+    /// Remembers the authored font and size the first time, and fits the text then. Whether that was done before.
+    bool CheckInitialised();
+    void FitIfShown();
     void FitText();
     bool Fits(const Shared<Engine::Font>& font, int size);
     int LargestFittingSize(const Shared<Engine::Font>& font);

@@ -286,6 +286,8 @@ void ZelvoranImageSheet::Describe(Reflect<ZelvoranImageSheet>& type) {
     type.Field("gridHeight", &ZelvoranImageSheet::gridHeight);
     type.Field("frameRate", &ZelvoranImageSheet::frameRate);
     type.Field("unscaledTime", &ZelvoranImageSheet::unscaledTime);
+    type.Field("timer", &ZelvoranImageSheet::timer);
+    type.Field("currentFrame", &ZelvoranImageSheet::currentFrame);
 }
 
 Vector4 ZelvoranImageSheet::GetUv() const {
