@@ -31,15 +31,6 @@ protected:
     DisplayMode mode = DisplayMode::AsIs;
 };
 
-/// A localised default is translated afresh each time, so that it follows a change of language.
-inline std::string TextOf(const UiPopulator::LocalisationValue& value) {
-    if (value.DataAssigned()) return value.Value().Value();
-    LocalisationString authored = value.Default();
-    authored.Refresh();
-    return authored.Value();
-}
-inline std::string TextOf(const UiPopulator::StringValue& value) { return value.Value(); }
-
 /// A label populator of one kind of text node. The node's text value, and the element value on it, follow from the
 /// node's kind.
 template <class TNodeText>
