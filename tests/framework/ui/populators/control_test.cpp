@@ -54,3 +54,28 @@ TEST_F(PopulatorTest, ATextEntryButtonThatIsOffTakesNoText) {
 
 }
 }
+
+namespace Zelvoran::Ui {
+namespace {
+
+// A toggle follows its node's value set from code as it follows a tap: the ticked object shows, and the node hears the
+// value once each time.
+TEST_F(PopulatorTest, AToggleFollowsItsNodeAsItFollowsATap) {
+    OpenNodes(R"({"type": "UiDataStorageNodeToggle", "name": "sirens"})",
+              R"({"name": "Sirens", "rect": {"size": 100}, "Image": "#ffffff", "Toggle": {},
+                  "UiTogglePopulator": {"toggleData": "ui/panel#sirens", "toggleOnGameObject": "Lit"},
+                  "children": [{"name": "Lit", "rect": {}}]})");
+    const auto sirens = Node<UiDataStorageNodeToggle>("sirens");
+    EXPECT_FALSE(View("Lit")->ActiveSelf());
+    sirens->tickedAction.Add(ui.Get(), [&](bool value) { heard.push_back(value ? "on" : "off"); });
+    sirens->ticked.SetValue(true);
+    RunFrames(2);
+    EXPECT_TRUE(View("Lit")->ActiveSelf());
+    finger.Tap(*View("Sirens"));
+    EXPECT_FALSE(View("Lit")->ActiveSelf());
+    EXPECT_FALSE(sirens->ticked.Value());
+    EXPECT_THAT(TakeHeard(), ElementsAre("on", "off"));
+}
+
+}
+}

@@ -102,3 +102,28 @@ TEST_F(PopulatorTest, APerStateLabelShowsItsStatesNodeOrWhatItWasAuthoredWith) {
 
 }
 }
+
+namespace Zelvoran::Ui {
+namespace {
+
+// A state shows its image node's colour, or the image's authored one where the node has none; a state without a node,
+// and a state without an entry, show the image as it was authored.
+TEST_F(PopulatorTest, AnImageSelectorFallsBackOnTheAuthoredImage) {
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "which"},
+                 {"type": "UiDataStorageNodeImage", "name": "alarm", "colour": "#ff0000"},
+                 {"type": "UiDataStorageNodeImage", "name": "plain"})",
+              R"({"name": "Lamp", "rect": {}, "Image": "#00ff00",
+                  "UiSelectorPopulatorImage": {"selectorData": "ui/panel#which",
+                    "stateList": [{"state": "0", "imageData": "ui/panel#alarm"}, {"state": "1", "imageData": "ui/panel#plain"},
+                                  {"state": "2"}]}})");
+    const Colour red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const std::pair<int, Colour> cases[] = {{0, red}, {1, green}, {2, green}, {0, red}, {7, green}};
+    for (const auto& [index, colour] : cases) {
+        Node<UiDataStorageNodeSelectorIndex>("which")->index.SetValue(index);
+        RunFrames(1);
+        EXPECT_EQ(The<Engine::Graphic>("Lamp").GetColour(), colour) << index;
+    }
+}
+
+}
+}
