@@ -14,6 +14,7 @@
 #include "framework/ui/binding/ui_manager.h"
 #include "framework/ui/populators/onboarding_object_locator.h"
 #include "framework/ui/populators/ui_interactable_populator.h"
+#include "framework/ui/widgets/zelvoran_glyphra.h"
 #include "framework/ui/widgets/zelvoran_image.h"
 
 namespace Zelvoran::Ui {
@@ -53,7 +54,7 @@ private:
     float fillRatio = 1;
     float slideDuration = 0.25f;
 
-    ElementValue<bool> stateValue;
+    BooleanValue stateValue;
     Vector2 sliderPosition;
     float fillAspectRatio = 0;
     float sliderAlpha = 0;
@@ -68,13 +69,24 @@ public:
         type.Field("alert", &UiTextEntryButtonPopulatorBase::alert);
     }
 
+    virtual bool Autocorrection() const = 0;
+    virtual bool Multiline() const = 0;
+    virtual int CharacterLimit() const = 0;
+    virtual Engine::KeyboardLayout KeyboardType() const = 0;
+    virtual const std::string& CurrentText() const = 0;
+    virtual void SetCurrentText(std::string text) = 0;
+
+    // A control that is switched off takes no text: its node would hear of a change that the player could not make.
     void OnPointerClick(const Engine::PointerEvent& event) override {
         UiInteractablePopulator::OnPointerClick(event);
         if (keyboard || Engine::OnScreenKeyboard::AnyVisible() || !button->IsInteractable()) return;
-        Engine::KeyboardOptions options = Options();
-        options.text = currentText;
-        options.secure = secure;
-        options.alert = alert;
+        Engine::KeyboardOptions options{.text = CurrentText(),
+                                        .layout = KeyboardType(),
+                                        .autocorrect = Autocorrection(),
+                                        .multiline = Multiline(),
+                                        .secure = secure,
+                                        .alert = alert,
+                                        .characterLimit = CharacterLimit()};
         if (data->unsetText && data->unsetText->Assigned())
             options.placeholder = data->unsetText->AssignedValue().Value();
         keyboard = Engine::OnScreenKeyboard::Open(std::move(options));
@@ -87,18 +99,12 @@ public:
         const auto closed = std::exchange(keyboard, nullptr);
         if (closed->GetStatus() != Status::Done) return;
         SetCurrentText(closed->Text());
-        data->OnChanged(currentText);
+        data->OnChanged(CurrentText());
     }
-
-protected:
-    /// The layout, autocorrection, line breaks and limit.
-    virtual Engine::KeyboardOptions Options() const = 0;
-    virtual void SetCurrentText(std::string text) { currentText = std::move(text); }
 
 private:
     bool secure = false;
     bool alert = false;
-    std::string currentText;
     Shared<Engine::OnScreenKeyboard> keyboard;
 };
 
@@ -111,18 +117,19 @@ public:
         type.Field("keyboardType", &UiTextEntryButtonPopulator::keyboardType);
     }
 
-private:
-    Engine::KeyboardOptions Options() const override {
-        return {.layout = keyboardType,
-                .autocorrect = autocorrection,
-                .multiline = multiline,
-                .characterLimit = characterLimit};
-    }
+    bool Autocorrection() const override { return autocorrection; }
+    bool Multiline() const override { return multiline; }
+    int CharacterLimit() const override { return characterLimit; }
+    Engine::KeyboardLayout KeyboardType() const override { return keyboardType; }
+    const std::string& CurrentText() const override { return currentText; }
+    void SetCurrentText(std::string text) override { currentText = std::move(text); }
 
+private:
     bool autocorrection = false;
     bool multiline = false;
     int characterLimit = 0;
     Engine::KeyboardLayout keyboardType = Engine::KeyboardLayout::Default;
+    std::string currentText;
 };
 
 /// An address that is not valid is reported all the same; only the alert image tells.
@@ -132,21 +139,26 @@ public:
         type.Field("alertImage", &UiEmailEntryButtonPopulator::alertImage);
     }
 
+    bool Autocorrection() const override { return false; }
+    bool Multiline() const override { return false; }
+    int CharacterLimit() const override { return 254; }
+    Engine::KeyboardLayout KeyboardType() const override { return Engine::KeyboardLayout::EmailAddress; }
+    const std::string& CurrentText() const override { return currentText; }
+    /// Keeps the address without the spaces around it.
+    void SetCurrentText(std::string text) override {
+        currentText = std::move(text);
+        const bool isValid = Helper::EmailHelper::ValidateAddress(currentText);
+        if (alertImage) alertImage->SetEnabled(!isValid);
+    }
+
 private:
     bool Setup() override {
         if (alertImage) alertImage->SetEnabled(false);
         return UiTextEntryButtonPopulatorBase::Setup();
     }
-    Engine::KeyboardOptions Options() const override {
-        return {.layout = Engine::KeyboardLayout::EmailAddress, .autocorrect = false, .characterLimit = 254};
-    }
-    void SetCurrentText(std::string text) override {
-        const bool isValid = Helper::EmailHelper::ValidateAddress(text);
-        UiTextEntryButtonPopulatorBase::SetCurrentText(std::move(text));
-        if (alertImage) alertImage->SetEnabled(!isValid);
-    }
 
     Ref<ZelvoranImage> alertImage;
+    std::string currentText;
 };
 
 class UiUrlButtonPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeUrlButton> {
@@ -166,7 +178,7 @@ public:
     }
 
 private:
-    Ref<Engine::RichLabel> text;
+    Ref<ZelvoranGlyphra> text;
 };
 
 class UiTogglePopulator : public UiComponentPopulator<UiDataStorageNodeToggle, Engine::Toggle> {
@@ -182,19 +194,19 @@ public:
 
 private:
     void Initialise() override {
-        ticked = {data->ticked, target->IsOn()};
-        Show(ticked.Value());
         target->ValueChanged.Add(this, [this](bool value) {
             Show(value);
             data->OnTickedChanged(value);
         });
+        ticked = {data->ticked, target->IsOn()};
+        Show(ticked.Value());
     }
     void Show(bool value) const {
         if (toggleOnGameObject) toggleOnGameObject->SetActive(value);
     }
 
     Ref<GameObject> toggleOnGameObject;
-    ElementValue<bool> ticked;
+    BooleanValue ticked;
 };
 
 class UiToggleGroupPopulator : public UiComponentPopulator<UiDataStorageNodeToggleGroup, Engine::ToggleGroup> {
@@ -210,7 +222,7 @@ public:
 private:
     void Initialise() override { allowSwitchOff = {data->allowSwitchOff, target->AllowSwitchOff()}; }
 
-    ElementValue<bool> allowSwitchOff;
+    BooleanValue allowSwitchOff;
 };
 
 /// The node's limits are applied once, at the start.
@@ -225,13 +237,15 @@ public:
 private:
     void Initialise() override {
         sliderValue = {data->value, target->Value()};
-        target->SetMinValue(data->minimumValue.ValueOr(target->MinValue()));
-        target->SetMaxValue(data->maximumValue.ValueOr(target->MaxValue()));
+        maximumValue = {data->maximumValue, target->MaxValue()};
+        minimumValue = {data->minimumValue, target->MinValue()};
+        target->SetMinValue(minimumValue.Value());
+        target->SetMaxValue(maximumValue.Value());
         // Only now, as a limit that moves the slider would otherwise overwrite the node's value.
         target->ValueChanged.Add(this, [this](float value) { data->OnSliderChanged(value); });
     }
 
-    ElementValue<float> sliderValue;
+    FloatValue maximumValue, minimumValue, sliderValue;
 };
 
 /// The node sets the text when its value changes; what is typed reaches it through its events only.
@@ -250,13 +264,12 @@ public:
 
 private:
     void Initialise() override {
+        stringValue = {data->stringValue, target->Text()};
         contentType = {data->contentType, target->GetContentType()};
         characterLimitValue = {data->characterLimitValue, target->CharacterLimit()};
         lineLimitValue = {data->lineLimitValue, target->LineLimit()};
         hideInputValue = {data->hideInputValue, target->HideDeviceInput()};
         canEdit = {data->canEdit, target->Interactable()};
-
-        stringValue = {data->stringValue, target->Text()};
         target->SetText(stringValue.Value());
         target->ValueChanged.Add(data.Get(), &UiDataStorageNodeInput::OnChanged);
         target->EditEnded.Add(data.Get(), &UiDataStorageNodeInput::OnComplete);
@@ -278,10 +291,10 @@ private:
 
     void OnStringValueChanged(const std::string&, const std::string& text) { target->SetText(text); }
 
-    ElementValue<std::string> stringValue;
-    ElementValue<InputContentType> contentType;
-    ElementValue<int> characterLimitValue, lineLimitValue;
-    ElementValue<bool> hideInputValue, canEdit;
+    StringValue stringValue;
+    EnumerationValue<UiDataStorageNodeInput::ContentType> contentType;
+    IntegerValue characterLimitValue, lineLimitValue;
+    BooleanValue hideInputValue, canEdit;
 };
 
 class UiOnboardingPopulator : public UiPopulatorOf<UiDataStorageNodeOnboarding>,
@@ -293,7 +306,9 @@ public:
         type.Field("_id", &UiOnboardingPopulator::id).Required();
     }
 
-    std::string Id() const override { return idValue.DataAssigned() ? idValue.Value() : id; }
+    // Until it is bound, the value is just the authored identifier.
+    void OnAfterLoad() override { idValue.SetDefault(id); }
+    std::string Id() const override { return idValue.Value(); }
     /// Builds the identifier's value at once, so a list entry answers before its start.
     void Register(const Shared<UiDataStorageNode>& node) override {
         UiPopulatorOf::Register(node);
@@ -308,7 +323,7 @@ private:
 
     Ref<Engine::Component> selectedComponent;
     std::string id;
-    ElementValue<std::string> idValue;
+    StringValue idValue;
 };
 
 REGISTER_TYPE(UiSwitchPopulator);

@@ -14,14 +14,13 @@ std::string ModeFormat(TextCase mode, const std::string& text) {
     throw InvalidOperationError("Unsupported display mode: " + EnumName(mode));
 }
 
-// The authored key is translated afresh each time, so that it follows a change of language.
-std::string LabelText(UiDataStorageNodeText& node, const std::string& authored) {
-    return node.Format(node.text.Assigned() ? node.text.Value().Value()
-                                            : LocalisationString(node.text.Converter, authored).Value());
+std::string TextOf(const ElementValue<LocalisationString>& value) {
+    if (value.DataAssigned()) return value.Value().Value();
+    LocalisationString authored = value.Default();
+    authored.Refresh();
+    return authored.Value();
 }
 
-std::string LabelText(UiDataStorageNodeRawText& node, const std::string& authored) {
-    return node.Format(node.text.Assigned() ? node.text.Value() : authored);
-}
+std::string TextOf(const ElementValue<std::string>& value) { return value.Value(); }
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/binding/nodes/text_nodes.h"
+#include "framework/ui/populators/element_value.h"
 
 namespace Zelvoran::Ui {
 
@@ -10,9 +11,9 @@ DESCRIBE_ENUM(TextCase, AsIs, UpperCase, LowerCase)
 /// By the rules of the player's language.
 std::string ModeFormat(TextCase mode, const std::string& text);
 
-/// What a label shows for a node: the node's text or else the authored one, formatted by the node. A localised node
-/// takes the authored text as a key.
-std::string LabelText(UiDataStorageNodeText& node, const std::string& authored);
-std::string LabelText(UiDataStorageNodeRawText& node, const std::string& authored);
+/// What a text's element value holds. A localised default, the label's authored key, is translated afresh each time,
+/// so that it follows a change of language.
+std::string TextOf(const ElementValue<LocalisationString>& value);
+std::string TextOf(const ElementValue<std::string>& value);
 
 }

@@ -62,6 +62,8 @@ namespace {
 template <class TState>
 class UiImageSelectorPopulatorOf : public UiSelectorPopulatorOf<TState>, public ImageTarget {
 public:
+    using State = TState;
+
     void OnAfterLoad() override { DefaultToImageOn(this->GetGameObject()); }
 
 protected:
@@ -70,6 +72,11 @@ protected:
         defaultSprite = ImageSprite();
         defaultColour = ImageColor();
     }
+    /// The first entry named like the whole state, when it has its node.
+    const TState* ValidEntry() {
+        const TState* entry = this->CurrentEntry();
+        return entry && entry->Valid() ? entry : nullptr;
+    }
 
     Shared<Engine::Sprite> defaultSprite;
     Colour defaultColour;
@@ -77,7 +84,11 @@ protected:
 
 struct ImageState : SelectorState {
     static void Describe(Reflect<ImageState>& type) { type.Field("imageData", &ImageState::imageData); }
+    bool Valid() const { return static_cast<bool>(imageData); }
+
     Shared<UiDataStorageNodeImage> imageData;
+    UiPopulator::SpriteValue spriteValue;
+    UiPopulator::ColourValue colourValue;
 };
 
 class UiSelectorPopulatorImage : public UiImageSelectorPopulatorOf<ImageState> {
@@ -85,16 +96,29 @@ public:
     static void Describe(Reflect<UiSelectorPopulatorImage>& type) { DescribeStates(type, "imageData"); }
 
     void Refresh() override {
-        const ImageState* entry = CurrentEntry();
-        const UiDataStorageNodeImage* node = entry ? entry->imageData.Get() : nullptr;
-        SetImageSprite(node ? node->sprite.ValueOr(defaultSprite) : defaultSprite);
-        ImageGraphic().SetColour(node ? node->colour.ValueOr(defaultColour) : defaultColour);
+        const State* entry = ValidEntry();
+        SetImageSprite(entry ? entry->spriteValue.Value() : defaultSprite);
+        ImageGraphic().SetColour(entry ? entry->colourValue.Value() : defaultColour);
+    }
+
+private:
+    void Initialise() override {
+        UiImageSelectorPopulatorOf::Initialise();
+        for (State& state : stateList) {
+            if (!state.Valid()) continue;
+            state.spriteValue = {state.imageData->sprite, defaultSprite};
+            state.colourValue = {state.imageData->colour, defaultColour};
+        }
     }
 };
 
 struct ColourState : SelectorState {
     static void Describe(Reflect<ColourState>& type) { type.Field("colourData", &ColourState::colourData); }
-    DataValue<Colour> colourData;
+    /// The colour is a value of the entry itself, so it is always there.
+    bool Valid() const { return true; }
+
+    UiDataStorageNode::ColourValue colourData;
+    UiPopulator::ColourValue colourValue;
 };
 
 class UiSelectorPopulatorImageColour : public UiImageSelectorPopulatorOf<ColourState> {
@@ -107,8 +131,14 @@ public:
         if (image) zelvoranImage = nullptr;
     }
     void Refresh() override {
-        const ColourState* entry = CurrentEntry();
-        ImageGraphic().SetColour(entry ? entry->colourData.ValueOr(defaultColour) : defaultColour);
+        const State* entry = ValidEntry();
+        ImageGraphic().SetColour(entry ? entry->colourValue.Value() : defaultColour);
+    }
+
+private:
+    void Initialise() override {
+        UiImageSelectorPopulatorOf::Initialise();
+        for (State& state : stateList) state.colourValue = {state.colourData, defaultColour};
     }
 };
 
@@ -117,6 +147,10 @@ struct PrefabState : SelectorState {
         type.Field("prefabData", &PrefabState::prefabData);
         type.Field("progress", &PrefabState::progress);
     }
+    bool Valid() const { return static_cast<bool>(prefabData); }
+
+    UiPopulator::PrefabValue prefab;
+    UiPopulator::RectTransformChildValue parent;
     Shared<UiDataStorageNodePrefab> prefabData;
     UiPrefabController::Progress progress;
 };
@@ -124,12 +158,13 @@ struct PrefabState : SelectorState {
 /// States that name the same template share one copy of it.
 class UiSelectorPopulatorPrefab : public UiSelectorPopulatorOf<PrefabState> {
 public:
+    using State = PrefabState;
+
     static void Describe(Reflect<UiSelectorPopulatorPrefab>& type) { DescribeStates(type, "prefabData"); }
 
     void Refresh() override {
-        const PrefabState* entry = CurrentEntry();
-        const Shared<GameObject> wanted =
-            entry && entry->prefabData ? entry->prefabData->prefab.ValueOr(nullptr) : nullptr;
+        const State* entry = CurrentEntry();
+        const Shared<GameObject> wanted = entry && entry->Valid() ? entry->prefab.Value() : nullptr;
         if (wanted.Get() != prefabReference.Get()) {
             prefabReference = wanted;
             if (prefabInstance) prefabController.ShutdownInstance(*shownData);
@@ -140,13 +175,20 @@ public:
     }
 
 private:
-    void Spawn(const PrefabState& entry) {
-        shownData = entry.prefabData;
+    void Initialise() override {
         const Ref<Engine::RectTransform> own = GetComponent<Engine::RectTransform>();
-        RectTransformChild parent = shownData->parent.ValueOr({own});
+        for (State& state : stateList) {
+            if (!state.Valid()) continue;
+            state.prefab = {state.prefabData->prefab, nullptr};
+            state.parent = {state.prefabData->parent, own};
+        }
+    }
+    void Spawn(const State& entry) {
+        shownData = entry.prefabData;
+        RectTransformChild place = entry.parent.Value();
         // A child name with no root is looked for under this object, as the prefab populator does.
-        if (!parent.RootRectTransform) parent.RootRectTransform = own;
-        prefabInstance = Engine::Instantiate(*prefabReference, {.parent = parent.GetRectTransform()->GetGameObject()});
+        if (!place.RootRectTransform) place.RootRectTransform = entry.parent.Default().RootRectTransform;
+        prefabInstance = Engine::Instantiate(*prefabReference, {.parent = place.GetRectTransform()->GetGameObject()});
         prefabController.SetupInstance(shownData, *prefabInstance, entry.progress);
     }
 
@@ -191,6 +233,8 @@ struct ParticleState : SelectorState {
 
 class UiParticleSelectorActivatePopulator : public UiSelectorPopulatorOf<ParticleState> {
 public:
+    using State = ParticleState;
+
     static void Describe(Reflect<UiParticleSelectorActivatePopulator>& type) {
         DescribeStates(type, "activateParticleSystemList");
     }
@@ -208,67 +252,163 @@ public:
     }
 };
 
-template <class TNode>
+/// An entry of a per-state text: the state's own text node, and its colour with the label's as the default.
+template <class TNodeText>
 struct TextState : SelectorState {
     static void Describe(Reflect<TextState>& type) { type.Field("textData", &TextState::textData).Required(); }
-    Shared<TNode> textData;
-};
-
-/// Shows each state's own text node on one label; a state without an entry shows the label as it was authored.
-template <class TNode, class TLabel>
-class UiSelectorPopulatorTextCommon : public UiSelectorPopulatorOf<TextState<TNode>> {
-public:
-    static void Describe(Reflect<UiSelectorPopulatorTextCommon>& type) {
-        UiSelectorPopulatorTextCommon::DescribeStates(type, "textData");
-        type.Field("text", &UiSelectorPopulatorTextCommon::text);
-        if (isRich) type.Field("mode", &UiSelectorPopulatorTextCommon::mode);
+    template <class TSelector>
+    void Initialise(const TSelector& selectorText) {
+        colourValue = {textData->colour, selectorText.defaultColour};
     }
 
-    void OnAfterLoad() override { this->DefaultToOwn(text); }
+    Shared<TNodeText> textData;
+    UiPopulator::ColourValue colourValue;
+};
+
+/// What a rich-text label adds: the state's font.
+template <class TNodeText>
+struct GlyphraTextState : TextState<TNodeText> {
+    Shared<Engine::Font> FontValue() const { return fontValue.Value(); }
+    template <class TSelector>
+    void Initialise(const TSelector& selectorText) {
+        TextState<TNodeText>::Initialise(selectorText);
+        fontValue = {this->textData->proFont, selectorText.DefaultFont()};
+    }
+
+    UiPopulator::GlyphraFontValue fontValue;
+};
+
+/// The entry of one kind, with the element value on its node's text.
+template <class TBase, class TElementValue>
+struct ConcreteTextState : TBase {
+    std::string TextValue() const { return TextOf(text); }
+    template <class TSelector>
+    void Initialise(const TSelector& selectorText) {
+        TBase::Initialise(selectorText);
+        text = {this->textData->text, selectorText.DefaultText()};
+    }
+
+    TElementValue text;
+};
+
+/// Shows each state's own text node on one label; a state without an entry shows the label as it was authored. The
+/// kind's entries are a parameter, as a list of them is no list of their common record.
+template <class TNodeText, class TFont, class TState>
+class UiSelectorPopulatorTextCommon : public UiSelectorPopulatorOf<TState> {
+public:
+    using State = TextState<TNodeText>;
+
+    const std::string& DefaultText() const { return defaultText; }
+    const TFont& DefaultFont() const { return defaultFont; }
 
     /// A cloned selector lists the clones of the states' nodes, which take their places.
     void Register(const Shared<UiDataStorageNode>& node) override {
         UiSelectorPopulator::Register(node);
         if (!this->data) return;
-        for (TextState<TNode>& entry : this->stateList) {
+        for (TState& entry : this->stateList) {
+            if (!entry.textData) continue;
             for (const Ref<UiDataStorageNode>& reference : this->data->referenceList) {
-                const Ref<TNode> clone = reference.template As<TNode>();
-                if (clone && entry.textData && clone->Matches(*entry.textData)) entry.textData = clone;
+                const Ref<TNodeText> clone = reference.template As<TNodeText>();
+                if (clone && clone->Matches(*entry.textData)) entry.textData = clone;
             }
         }
     }
 
-    void Refresh() override {
-        const TextState<TNode>* entry = this->CurrentEntry();
-        text->SetColour(entry ? entry->textData->colour.ValueOr(defaultColour) : defaultColour);
-        const std::string shown = ModeFormat(mode, entry ? LabelText(*entry->textData, defaultText) : defaultText);
-        if (shown != text->Text()) text->SetText(shown);
-        if (isRich) text->SetFont(entry ? entry->textData->proFont.ValueOr(defaultFont) : defaultFont);
-    }
+    void Refresh() override { Refresh(this->CurrentEntry()); }
 
-private:
-    /// Only a rich-text label takes a case and a font.
-    static constexpr bool isRich = std::is_same_v<TLabel, Engine::RichLabel>;
+protected:
+    virtual void Refresh(const TState* textState) = 0;
+    /// Takes the defaults from the label as authored.
+    virtual void TakeDefaults() = 0;
 
-    bool Setup() override { return text && UiSelectorPopulator::Setup(); }
     void Initialise() override {
-        defaultText = text->Text();
-        defaultColour = text->GetColour();
-        defaultFont = text->GetFont();
+        TakeDefaults();
+        for (TState& state : this->stateList) state.Initialise(*this);
     }
 
-    Ref<TLabel> text;
-    TextCase mode = TextCase::AsIs;
     std::string defaultText;
     Colour defaultColour;
-    Shared<Engine::Font> defaultFont;
+    TFont defaultFont{};
+
+    friend State;
 };
 
-class UiSelectorPopulatorText : public UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::Label> {};
-class UiSelectorPopulatorRawText : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::Label> {};
-class UiSelectorPopulatorGlyphra : public UiSelectorPopulatorTextCommon<UiDataStorageNodeText, Engine::RichLabel> {};
+/// On a plain label, which takes no case and no font.
+template <class TNodeText, class TElementValue>
+class UiVantorSelectorPopulatorTextCommon
+    : public UiSelectorPopulatorTextCommon<TNodeText, Shared<Engine::Font>,
+                                           ConcreteTextState<TextState<TNodeText>, TElementValue>> {
+public:
+    using ConcreteState = ConcreteTextState<TextState<TNodeText>, TElementValue>;
+
+    static void Describe(Reflect<UiVantorSelectorPopulatorTextCommon>& type) {
+        UiVantorSelectorPopulatorTextCommon::DescribeStates(type, "textData");
+        type.Field("text", &UiVantorSelectorPopulatorTextCommon::text);
+    }
+
+    void OnAfterLoad() override { this->DefaultToOwn(text); }
+
+protected:
+    bool Setup() override { return text && UiSelectorPopulatorOf<ConcreteState>::Setup(); }
+    void TakeDefaults() override {
+        this->defaultText = text->Text();
+        this->defaultColour = text->GetColour();
+    }
+    void Refresh(const ConcreteState* textState) override {
+        text->SetColour(textState ? textState->colourValue.Value() : this->defaultColour);
+        // The setter of a label that fits its text is costly even for an equal one.
+        const std::string shown = textState ? textState->textData->Format(textState->TextValue()) : this->defaultText;
+        if (shown != text->Text()) text->SetText(shown);
+    }
+
+    Ref<Engine::Label> text;
+};
+
+/// On a rich-text label, in a case of its own and with each state's font.
+template <class TNodeText, class TElementValue>
+class UiSelectorPopulatorGlyphraCommon
+    : public UiSelectorPopulatorTextCommon<TNodeText, Shared<Engine::Font>,
+                                           ConcreteTextState<GlyphraTextState<TNodeText>, TElementValue>> {
+public:
+    using DisplayMode = TextCase;
+    using CommonState = GlyphraTextState<TNodeText>;
+    using ConcreteState = ConcreteTextState<CommonState, TElementValue>;
+
+    static void Describe(Reflect<UiSelectorPopulatorGlyphraCommon>& type) {
+        UiSelectorPopulatorGlyphraCommon::DescribeStates(type, "textData");
+        type.Field("mode", &UiSelectorPopulatorGlyphraCommon::mode);
+        type.Field("text", &UiSelectorPopulatorGlyphraCommon::text);
+    }
+
+    void OnAfterLoad() override { this->DefaultToOwn(text); }
+
+protected:
+    std::string ModeFormat(const std::string& shown) const { return Ui::ModeFormat(mode, shown); }
+
+    bool Setup() override { return text && UiSelectorPopulatorOf<ConcreteState>::Setup(); }
+    void TakeDefaults() override {
+        this->defaultText = text->Text();
+        this->defaultColour = text->GetColour();
+        this->defaultFont = text->GetFont();
+    }
+    void Refresh(const ConcreteState* textState) override {
+        text->SetColour(textState ? textState->colourValue.Value() : this->defaultColour);
+        text->SetText(ModeFormat(textState ? textState->textData->Format(textState->TextValue()) : this->defaultText));
+        text->SetFont(textState ? textState->FontValue() : this->defaultFont);
+    }
+
+    DisplayMode mode = DisplayMode::AsIs;
+    Ref<Engine::RichLabel> text;
+};
+
+class UiSelectorPopulatorText
+    : public UiVantorSelectorPopulatorTextCommon<UiDataStorageNodeText, UiPopulator::LocalisationValue> {};
+class UiSelectorPopulatorRawText
+    : public UiVantorSelectorPopulatorTextCommon<UiDataStorageNodeRawText, UiPopulator::StringValue> {};
+class UiSelectorPopulatorGlyphra
+    : public UiSelectorPopulatorGlyphraCommon<UiDataStorageNodeText, UiPopulator::LocalisationValue> {};
 class UiSelectorPopulatorRawGlyphra
-    : public UiSelectorPopulatorTextCommon<UiDataStorageNodeRawText, Engine::RichLabel> {};
+    : public UiSelectorPopulatorGlyphraCommon<UiDataStorageNodeRawText, UiPopulator::StringValue> {};
 
 REGISTER_TYPE(UiSelectorPopulatorImage);
 REGISTER_TYPE(UiSelectorPopulatorImageColour);

@@ -13,86 +13,105 @@
 namespace Zelvoran::Ui {
 namespace {
 
-/// `TScaled` is the kind of `TLabel` that works its font size out from a target size.
-template <class TNode, class TLabel, class TScaled>
-class UiTextPopulatorCommonOf : public UiComponentPopulator<TNode, TLabel> {
+/// The case and the look of a label, whatever its kind and its node's.
+class UiTextPopulatorCommon : public UiPopulator {
 public:
-    static void Describe(Reflect<UiTextPopulatorCommonOf>& type) {
-        UiTextPopulatorCommonOf::DescribeParts(type, "textData", "text");
-        type.Field("mode", &UiTextPopulatorCommonOf::mode);
-    }
+    using DisplayMode = TextCase;
 
-    void Refresh() override {
-        RefreshLook();
-        SetText(ModeFormat(mode, LabelText(*this->data, authoredText)));
+    static void Describe(Reflect<UiTextPopulatorCommon>& type) { type.Field("mode", &UiTextPopulatorCommon::mode); }
+
+protected:
+    std::string ModeFormat(const std::string& text) const { return Ui::ModeFormat(mode, text); }
+    /// The size to give the label: size times scale, cut to a whole number.
+    int ScaledFontSize() const { return Saturate(fontSize.Value() * fontScale.Value()); }
+
+    ColourValue colourValue;
+    FloatValue fontSize;
+    FloatValue fontScale;
+    DisplayMode mode = DisplayMode::AsIs;
+};
+
+/// A label populator of one kind of text node. The node's text value, and the element value on it, follow from the
+/// node's kind.
+template <class TNodeText>
+class UiTextPopulatorCommonOf : public UiPopulatorOf<TNodeText, UiTextPopulatorCommon> {
+public:
+    using TDataValue = decltype(TNodeText::text);
+    using TElementValue = ElementValue<std::remove_cvref_t<decltype(std::declval<TDataValue&>().Value())>>;
+
+    static void Describe(Reflect<UiTextPopulatorCommonOf>& type) {
+        UiTextPopulatorCommonOf::DescribeNode(type, "textData");
     }
 
 protected:
-    /// Everything but the text.
-    virtual void RefreshLook() = 0;
-    virtual void SetText(const std::string& newText) = 0;
+    /// What the node makes of the text value.
+    std::string FormattedText() const { return this->data->Format(TextOf(textValue)); }
 
-    /// The size to give the label. A scaled label also keeps it as its target, from which its own scaling works.
-    int PushFontSize() const {
-        const int size = Saturate(fontSize.Value() * fontScale.Value());
-        if (scaled) scaled->SetTargetFontSize(size);
-        return size;
-    }
-    Colour GetColour() const { return colourValue.Value(); }
-
-    void Initialise() override {
-        TLabel& label = *this->target;
-        scaled = this->target.template As<TScaled>();
-        authoredText = label.Text();
-        colourValue = {this->data->colour, label.GetColour()};
-        fontScale = {this->data->fontScale, 1};
-        fontSize = {this->data->fontSize, static_cast<float>(scaled ? scaled->TargetFontSize() : label.FontSize())};
-    }
-
-    ElementValue<Shared<Engine::Font>> fontValue;
-    Ref<TScaled> scaled;
-
-private:
-    TextCase mode = TextCase::AsIs;
-    std::string authoredText;
-    ElementValue<Colour> colourValue;
-    ElementValue<float> fontSize, fontScale;
+    TElementValue textValue;
 };
 
-enum class Reveal { None, Characters, Words, Ellipses };
-DESCRIBE_ENUM(Reveal, None, Characters, Words, Ellipses)
+enum class GlyphraDisplayMode { None, Characters, Words, Ellipses };
+DESCRIBE_ENUM(GlyphraDisplayMode, None, Characters, Words, Ellipses)
 
 /// For a rich-text label, which can reveal each new text bit by bit on the UI clock.
-template <class TNode>
-class UiGlyphraPopulatorCommon : public UiTextPopulatorCommonOf<TNode, Engine::RichLabel, ScaledGlyphra> {
+template <class TNodeText>
+class UiGlyphraPopulatorCommon : public UiTextPopulatorCommonOf<TNodeText> {
 public:
+    using DisplayMode = GlyphraDisplayMode;
+
     static void Describe(Reflect<UiGlyphraPopulatorCommon>& type) {
+        type.Field("text", &UiGlyphraPopulatorCommon::text);
         type.Field("displayMode", &UiGlyphraPopulatorCommon::displayMode);
         type.Field("displayRate", &UiGlyphraPopulatorCommon::displayRate);
         type.Field("displayDelay", &UiGlyphraPopulatorCommon::displayDelay);
     }
 
+    void OnAfterLoad() override { this->DefaultToOwn(text); }
+
+    void Refresh() override {
+        Engine::RichLabel& label = *text;
+        label.SetColour(this->colourValue.Value());
+        label.SetFont(fontValue.Value());
+        label.SetFontStyle(fontStyle.Value());
+        RefreshDisplay();
+        const int size = this->ScaledFontSize();
+        if (const Ref<ScaledGlyphra> scaled = text.template As<ScaledGlyphra>()) scaled->SetTargetFontSize(size);
+        if (!label.AutoSize()) label.SetFontSize(static_cast<float>(size));
+        SetText(this->FormattedText());
+    }
+
+protected:
+    bool Setup() override { return text && UiTextPopulatorCommonOf<TNodeText>::Setup(); }
+    void Initialise() override {
+        const Ref<ScaledGlyphra> scaled = text.template As<ScaledGlyphra>();
+        this->fontScale = {this->data->fontScale, 1};
+        this->textValue = {this->data->text, text->Text()};
+        this->colourValue = {this->data->colour, text->GetColour()};
+        fontValue = {this->data->proFont, text->GetFont()};
+        fontStyle = {this->data->proFontStyle, text->GetFontStyle()};
+        this->fontSize = {this->data->fontSize,
+                          static_cast<float>(scaled ? scaled->TargetFontSize() : text->FontSize())};
+    }
+
+    void SetText(const std::string& newText) {
+        std::string shown = this->ModeFormat(newText);
+        if (displayMode == DisplayMode::None) return text->SetText(shown);
+        if (displayMode == DisplayMode::Ellipses) shown += "...";
+        if (shown == text->Text()) return;
+        displayCount = 0;
+        displayTimer = displayDelay;
+        // Before the new text goes in: the dots are counted from the text they replace until the next refresh.
+        RefreshDisplayCount();
+        text->SetText(shown);
+    }
+
+    Ref<Engine::RichLabel> text;
+
 private:
     static constexpr float lastCount = 99999;
 
-    void Initialise() override {
-        UiTextPopulatorCommonOf<TNode, Engine::RichLabel, ScaledGlyphra>::Initialise();
-        this->fontValue = {this->data->proFont, this->target->GetFont()};
-        fontStyle = {this->data->proFontStyle, this->target->GetFontStyle()};
-    }
-
-    void RefreshLook() override {
-        Engine::RichLabel& label = *this->target;
-        label.SetColour(this->GetColour());
-        label.SetFont(this->fontValue.Value());
-        label.SetFontStyle(fontStyle.Value());
-        RefreshDisplay();
-        const int size = this->PushFontSize();
-        if (!label.AutoSize()) label.SetFontSize(static_cast<float>(size));
-    }
-
     void RefreshDisplay() {
-        if (displayMode == Reveal::None) return;
+        if (displayMode == DisplayMode::None) return;
         const float seconds = this->data->GetManager()->DeltaTime();
         if (displayTimer > epsilon) {
             displayTimer -= seconds;
@@ -102,59 +121,70 @@ private:
         if (displayCount < lastCount) RefreshDisplayCount();
     }
 
-    void SetText(const std::string& newText) override {
-        if (displayMode == Reveal::None) return this->target->SetText(newText);
-        const std::string shown = displayMode == Reveal::Ellipses ? newText + "..." : newText;
-        if (shown == this->target->Text()) return;
-        displayCount = 0;
-        displayTimer = displayDelay;
-        // Before the new text goes in: the dots are counted from the text they replace until the next refresh.
-        RefreshDisplayCount();
-        this->target->SetText(shown);
-    }
-
     void RefreshDisplayCount() {
-        Engine::RichLabel& label = *this->target;
+        Engine::RichLabel& label = *text;
         const int count = CeilToInt(displayCount);
-        if (displayMode == Reveal::Characters) label.SetMaxVisibleCharacters(count);
-        if (displayMode == Reveal::Words) label.SetMaxVisibleWords(count);
-        if (displayMode == Reveal::Ellipses)
+        if (displayMode == DisplayMode::Characters) label.SetMaxVisibleCharacters(count);
+        if (displayMode == DisplayMode::Words) label.SetMaxVisibleWords(count);
+        if (displayMode == DisplayMode::Ellipses)
             label.SetMaxVisibleCharacters(CountCodePoints(label.Text()) + count % 3 - 2);
     }
 
-    Reveal displayMode = Reveal::None;
+    DisplayMode displayMode = DisplayMode::None;
     float displayRate = 20;
     float displayDelay = 0;
     float displayTimer = 0;
     float displayCount = 0;
+    UiPopulator::GlyphraFontValue fontValue;
     ElementValue<Engine::FontStyles> fontStyle;
 };
 
 /// For a plain label.
-template <class TNode>
-class UiVantorTextPopulatorCommon : public UiTextPopulatorCommonOf<TNode, Engine::Label, ScaledText> {
-protected:
-    // The setter of a label that fits its text is costly even for an equal one.
-    void SetText(const std::string& newText) override {
-        if (newText != this->target->Text()) this->target->SetText(newText);
+template <class TNodeText>
+class UiVantorTextPopulatorCommon : public UiTextPopulatorCommonOf<TNodeText> {
+public:
+    static void Describe(Reflect<UiVantorTextPopulatorCommon>& type) {
+        type.Field("text", &UiVantorTextPopulatorCommon::text);
     }
 
-private:
-    void Initialise() override {
-        UiTextPopulatorCommonOf<TNode, Engine::Label, ScaledText>::Initialise();
-        this->fontValue = {this->data->font, this->target->GetFont()};
-        fontStyle = {this->data->fontStyle, this->target->GetFontStyle()};
-    }
+    void OnAfterLoad() override { this->DefaultToOwn(text); }
+
     // A scaled label under a layout controller has its size scaled again whenever it is laid out; elsewhere it shows
     // the size written here.
-    void RefreshLook() override {
-        Engine::Label& label = *this->target;
-        label.SetFont(this->fontValue.Value());
+    void Refresh() override {
+        Engine::Label& label = *text;
+        label.SetFont(fontValue.Value());
         label.SetFontStyle(fontStyle.Value());
-        label.SetColour(this->GetColour());
-        label.SetFontSize(this->PushFontSize());
+        label.SetColour(this->colourValue.Value());
+        const int size = this->ScaledFontSize();
+        if (const Ref<ScaledText> scaled = text.template As<ScaledText>()) scaled->SetTargetFontSize(size);
+        label.SetFontSize(size);
+        SetText(this->FormattedText());
     }
 
+protected:
+    bool Setup() override { return text && UiTextPopulatorCommonOf<TNodeText>::Setup(); }
+    void Initialise() override {
+        const Ref<ScaledText> scaled = text.template As<ScaledText>();
+        this->fontScale = {this->data->fontScale, 1};
+        this->textValue = {this->data->text, text->Text()};
+        this->colourValue = {this->data->colour, text->GetColour()};
+        fontValue = {this->data->font, text->GetFont()};
+        fontStyle = {this->data->fontStyle, text->GetFontStyle()};
+        this->fontSize = {this->data->fontSize,
+                          static_cast<float>(scaled ? scaled->TargetFontSize() : text->FontSize())};
+    }
+
+    virtual void SetText(const std::string& newText) { Show(this->ModeFormat(newText)); }
+    // The setter of a label that fits its text is costly even for an equal one.
+    void Show(const std::string& shown) {
+        if (shown != text->Text()) text->SetText(shown);
+    }
+
+    Ref<Engine::Label> text;
+
+private:
+    UiPopulator::FontValue fontValue;
     ElementValue<Engine::FontStyle> fontStyle;
 };
 
@@ -172,17 +202,18 @@ public:
 
 private:
     void SetText(const std::string& newText) override {
+        const std::string shown = ModeFormat(newText);
         // A reveal that its object's deactivation cut short goes on from where it was.
-        if (typewrite && typewrite->FullText() == newText) {
+        if (typewrite && typewrite->FullText() == shown) {
             if (!typewrite->Complete() && !animation.IsRunning()) animation = StartRoutine(UpdateAnimation());
             return;
         }
-        UiTextPopulator::SetText(newText);
+        Show(shown);
         animation.Stop();
         typewrite.reset();
-        if (target->Text().empty()) return;
-        typewrite.emplace(target->Text(), letterPause);
-        UiTextPopulator::SetText({});
+        if (text->Text().empty()) return;
+        typewrite.emplace(text->Text(), letterPause);
+        Show({});
         animation = StartRoutine(UpdateAnimation());
     }
 
@@ -190,7 +221,7 @@ private:
         typewrite->Play();
         while (!typewrite->Complete()) {
             typewrite->Update(Engine::Time::Delta());
-            UiTextPopulator::SetText(typewrite->Text());
+            Show(typewrite->Text());
             co_await NextFrame();
         }
     }
@@ -204,12 +235,12 @@ class Ui3dTextPopulator : public UiComponentPopulator<UiDataStorageNodeText, Eng
 public:
     static void Describe(Reflect<Ui3dTextPopulator>& type) { DescribeParts(type, "textData", "textMesh"); }
 
-    void Refresh() override { target->SetText(LabelText(*data, authoredText)); }
+    void Refresh() override { target->SetText(data->Format(TextOf(textValue))); }
 
 private:
-    void Initialise() override { authoredText = target->Text(); }
+    void Initialise() override { textValue = {data->text, target->Text()}; }
 
-    std::string authoredText;
+    LocalisationValue textValue;
 };
 
 REGISTER_TYPE(UiGlyphraPopulator);

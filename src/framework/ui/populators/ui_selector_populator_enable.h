@@ -13,6 +13,8 @@ struct EnableEntry : SelectorState {
 /// Shows the objects of the current states, which may be several joined by ",", and hides all the others.
 class UiSelectorPopulatorEnable : public UiSelectorPopulatorOf<EnableEntry> {
 public:
+    using State = EnableEntry;
+
     static void Describe(Reflect<UiSelectorPopulatorEnable>& type);
 
     void Refresh() override;

@@ -16,7 +16,8 @@ TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByThe
         {"type": "UiDataStorageNodeCanvasGroup", "name": "fade"}, {"type": "UiDataStorageNodeTransform", "name": "place"},
         {"type": "UiDataStorageNodeSelectorIndex", "name": "which"}, {"type": "UiDataStorageNodeEnable", "name": "shown"},
         {"type": "UiDataStorageNodeCell", "name": "cell"},
-        {"type": "UiDataStorageNodeRectTransformFollower", "name": "trail", "followedTransform": "#place"}]})");
+        {"type": "UiDataStorageNodeRectTransformFollower", "name": "trail", "followedTransform": "#place"},
+        {"type": "UiDataStorageNodeUrlButton", "name": "link"}]})");
     const std::pair<std::string, std::string> cases[] = {
         {R"({"name": "Fader", "UiCanvasGroupPopulator": "nodes#fade"})", "Fader' needs a CanvasGroup"},
         {R"({"name": "Mover", "UiTransformPopulator": "nodes#place"})", "Mover' needs a RectTransform"},
@@ -26,6 +27,8 @@ TEST_F(PopulatorTest, APopulatorThatLacksWhatItNeedsLoadsStaysOffAndIsNamedByThe
         {R"({"name": "Cell", "UiCellPopulator": "nodes#cell"})", "needs 'cellElementList'"},
         {R"({"name": "Trail", "rect": {}, "UiRectTransformFollowerPopulator": "nodes#trail"})",
          "needs a RectTransformFollower"},
+        {R"({"name": "Link", "rect": {}, "Button": {}, "UiUrlButtonPopulator": "nodes#link"})",
+         "Link' needs a ZelvoranGlyphra"},
     };
     std::vector<std::string> names;
     for (size_t index = 0; index < std::size(cases); ++index) {

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
+#include "engine/text/rich_label.h"
 #include "framework/ui/populators/ui_prefab_instance.h"
 #include "framework/ui/populators/ui_selector_populator_enable.h"
 #include "populator_test.h"
@@ -69,6 +70,59 @@ TEST_F(PopulatorTest, AnAnimatorSelectorFallsBackOnItsDefaultWhenAStatesAnimator
     Node<UiDataStorageNodeSelectorIndex>("tab")->index.SetValue(1);
     RunFrames(2);
     EXPECT_TRUE(The<Engine::Animator>("Spinner").GetBool("1"));
+}
+
+}
+}
+
+namespace Zelvoran::Ui {
+namespace {
+
+// Each state shows its own node's text through that node's formatting, the label's authored text standing in for one
+// that is unassigned; a state without an entry shows the label as it was authored, in the populator's case.
+TEST_F(PopulatorTest, APerStateLabelShowsItsStatesNodeOrWhatItWasAuthoredWith) {
+    ui->translations["loc_off"] = "Off duty";
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "which"},
+                 {"type": "UiDataStorageNodeText", "name": "on", "prefix": "> ", "colour": "#ff0000"},
+                 {"type": "UiDataStorageNodeText", "name": "off", "text": "loc_off"})",
+              R"({"name": "Duty", "RichLabel": {"text": "Idle", "colour": "#ffffff"},
+                  "UiSelectorPopulatorGlyphra": {"selectorData": "ui/panel#which", "mode": "UpperCase",
+                                                 "stateList": {"0": "ui/panel#on", "1": "ui/panel#off"}}})");
+    const auto& label = The<Engine::RichLabel>("Duty");
+    const Colour red{1, 0, 0, 1};
+    const std::tuple<int, std::string, Colour> cases[] = {
+        {0, "> IDLE", red}, {1, "OFF DUTY", Colour::White()}, {5, "IDLE", Colour::White()}};
+    for (const auto& [index, text, colour] : cases) {
+        Node<UiDataStorageNodeSelectorIndex>("which")->index.SetValue(index);
+        RunFrames(1);
+        EXPECT_EQ(label.Text(), text) << index;
+        EXPECT_EQ(label.GetColour(), colour) << index;
+    }
+}
+
+}
+}
+
+namespace Zelvoran::Ui {
+namespace {
+
+// A state shows its image node's colour, or the image's authored one where the node has none; a state without a node,
+// and a state without an entry, show the image as it was authored.
+TEST_F(PopulatorTest, AnImageSelectorFallsBackOnTheAuthoredImage) {
+    OpenNodes(R"({"type": "UiDataStorageNodeSelectorIndex", "name": "which"},
+                 {"type": "UiDataStorageNodeImage", "name": "alarm", "colour": "#ff0000"},
+                 {"type": "UiDataStorageNodeImage", "name": "plain"})",
+              R"({"name": "Lamp", "rect": {}, "Image": "#00ff00",
+                  "UiSelectorPopulatorImage": {"selectorData": "ui/panel#which",
+                    "stateList": [{"state": "0", "imageData": "ui/panel#alarm"}, {"state": "1", "imageData": "ui/panel#plain"},
+                                  {"state": "2"}]}})");
+    const Colour red{1, 0, 0, 1}, green{0, 1, 0, 1};
+    const std::pair<int, Colour> cases[] = {{0, red}, {1, green}, {2, green}, {0, red}, {7, green}};
+    for (const auto& [index, colour] : cases) {
+        Node<UiDataStorageNodeSelectorIndex>("which")->index.SetValue(index);
+        RunFrames(1);
+        EXPECT_EQ(The<Engine::Graphic>("Lamp").GetColour(), colour) << index;
+    }
 }
 
 }

@@ -1,4 +1,6 @@
+#include "engine/text/label.h"
 #include "engine/text/rich_label.h"
+#include "engine/text/world_label.h"
 #include "framework/ui/widgets/scaled_labels.h"
 #include "populator_test.h"
 
@@ -56,6 +58,34 @@ TEST_F(PopulatorTest, EveryLabelShowsTheNodesFontSizeAndAScaledOneScalesItWhereI
     for (const char* name : {"Free", "Laid"}) EXPECT_EQ(The<ScaledText>(name).TargetFontSize(), 26) << name;
     EXPECT_EQ(The<Engine::RichLabel>("Rich").FontSize(), 26);
     EXPECT_EQ(The<Engine::RichLabel>("Fitted").FontSize(), 12);
+}
+
+}
+}
+
+namespace Zelvoran::Ui {
+namespace {
+
+// A node without a text shows the label's authored one through its own formatting: a localised node as a key, which
+// follows a change of language, in the case of the populator; a plain node as it is.
+TEST_F(PopulatorTest, ALabelWithoutItsNodesTextShowsItsAuthoredOneFormattedByTheNode) {
+    ui->translations["loc_shift"] = "Night shift";
+    OpenNodes(R"({"type": "UiDataStorageNodeText", "name": "shift", "prefix": "> "},
+                 {"type": "UiDataStorageNodeRawText", "name": "plain", "prefix": "> "})",
+              R"({"name": "Localised", "RichLabel": {"text": "loc_shift"},
+                  "UiGlyphraPopulator": {"textData": "ui/panel#shift", "mode": "UpperCase"}},
+                 {"name": "World", "WorldLabel": {"text": "loc_shift"}, "Ui3dTextPopulator": "ui/panel#shift"},
+                 {"name": "Plain", "Label": {"text": "loc_shift"}, "UiRawTextPopulator": "ui/panel#plain"})");
+    RunFrames(1);
+    EXPECT_EQ(The<Engine::RichLabel>("Localised").Text(), "> NIGHT SHIFT");
+    EXPECT_EQ(The<Engine::WorldLabel>("World").Text(), "> Night shift");
+    EXPECT_EQ(The<Engine::Label>("Plain").Text(), "> loc_shift");
+
+    ui->translations["loc_shift"] = "Nachtschicht";
+    ui->LanguageChanged();
+    RunFrames(1);
+    EXPECT_EQ(The<Engine::RichLabel>("Localised").Text(), "> NACHTSCHICHT");
+    EXPECT_EQ(The<Engine::WorldLabel>("World").Text(), "> Nachtschicht");
 }
 
 }
