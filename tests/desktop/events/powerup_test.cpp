@@ -8,6 +8,7 @@
 #include "game/world/powerups/ads_controller.h"
 #include "game/world/vehicles/rv_vehicle.h"
 #include "platform/advert_network.h"
+#include "support/engine/finger.h"
 #include "template/data/reward_rows.h"
 
 namespace Game {
@@ -70,6 +71,25 @@ TEST_F(PowerUpTest, ANewOfferGrowsInOnlyOnceTheOneAtTheTopHasMadeRoom) {
         ASSERT_LT(overlap, 0.1f * (high.y - low.y)) << "at " << time << " s";
     }
     EXPECT_TRUE(gold.Visible());
+}
+
+// A player reaches for an offer while the next one falls due and its own time runs out: the bar keeps still and keeps
+// the offer until the finger lifts, so the press ends where it began and opens that offer's pop-up.
+TEST_F(PowerUpTest, AnOfferStaysPutUnderAFingerUntilItLifts) {
+    AdPowerUpButton& gold = Button(PowerUpType::GoldReward);
+    ASSERT_TRUE(RunUntil(50, [&] { return gold.Visible(); }));
+    Run(1);
+    const Vector3 place = gold.GetTransform().Position();
+    Testing::Finger finger([this] { Run(0.05); });
+    finger.Press(gold).Wait(std::chrono::seconds(60));
+    EXPECT_EQ(gold.GetTransform().Position(), place);
+    EXPECT_TRUE(std::ranges::none_of(ads.PowerupButtons(),
+                                     [&](const auto& other) { return other.Get() != &gold && other->Visible(); }));
+    finger.Release();
+    Run(1);
+    const auto& menus = *game->GetGameMenuController().Cast<GameMenuController>();
+    ASSERT_TRUE(menus.CurrentMenu().As<VideoRewardPopup>());
+    EXPECT_EQ(ads.LastPowerUpShown().Get(), &gold);
 }
 
 TEST_F(PowerUpTest, AnEffectIsCutOnlyByTheTimeThatAnEffectHasLeft) {

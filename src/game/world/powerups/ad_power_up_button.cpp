@@ -118,12 +118,12 @@ void AdPowerUpButton::OnRVGameObjectAppeared(RVGameObject& object) {
     if (object.OfferAfterArrived()) adsController->ShowOffer(object.GetType(), infinity);
 }
 
-// An offer or effect never runs out under its own pop-up.
+// An offer or effect never runs out under its own pop-up, nor under a finger.
 void AdPowerUpButton::OnFrame() {
     activationTime += Engine::Time::Delta();
     uiTimerBorder->GetGameObject().SetActive(!effectActive);
     if (updateTimeLabel && !displayingValue) timeLabel->SetText(RemainingTime());
-    if (activationTime < duration) return;
+    if (activationTime < duration || AdsController::PressHeld()) return;
     const auto menus = gameManager->GetGameMenuController().Cast<GameMenuController>();
     if (menus->CurrentMenu().As<VideoRewardPopup>()) return;
     adsController->Hide(*this);
