@@ -1,6 +1,7 @@
 #include "desktop/station/station_fixture.h"
 #include "desktop/test_adverts.h"
 #include "engine/scene/time.h"
+#include "engine/text/rich_label.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/video_reward_popup.h"
@@ -90,6 +91,21 @@ TEST_F(PowerUpTest, AnOfferStaysPutUnderAFingerUntilItLifts) {
     const auto& menus = *game->GetGameMenuController().Cast<GameMenuController>();
     ASSERT_TRUE(menus.CurrentMenu().As<VideoRewardPopup>());
     EXPECT_EQ(ads.LastPowerUpShown().Get(), &gold);
+}
+
+// An effect may start or grow after the bar's update in a frame, as it does when a pop-up's button is pressed: its
+// countdown must read the new time in that very frame, not the text that it had before.
+TEST_F(PowerUpTest, ACountdownShowsItsTimeFromTheFrameInWhichItStartsOrGrows) {
+    AdPowerUpButton& boost = Button(PowerUpType::EarningsBoost);
+    const auto shown = [&] {
+        return boost.GetGameObject().FindChild("Time/Label")->GetComponent<Engine::RichLabel>()->Text();
+    };
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+    EXPECT_EQ(shown(), "01:40");
+    Run(4.5);
+    ASSERT_EQ(shown(), "01:35");
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 20);
+    EXPECT_EQ(shown(), "01:55");
 }
 
 TEST_F(PowerUpTest, AnEffectIsCutOnlyByTheTimeThatAnEffectHasLeft) {
