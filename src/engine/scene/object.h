@@ -51,8 +51,9 @@ private:
     mutable const TypeInfo* type = nullptr;
 };
 
-/// Destroys an object with its children, one component, or an asset, at the end of the frame in which `delaySeconds` of
-/// scaled time have passed. An empty handle and a second call are harmless.
+/// Destroys an object with its children, one component, or an asset, at the end of the updates of the frame in which
+/// `delaySeconds` of scaled time have passed, so that it is not drawn in it, or else at the end of the frame for one
+/// destroyed while the frame is laid out or drawn. An empty handle and a second call are harmless.
 void Destroy(const Ref<Object>& object, float delaySeconds = 0);
 /// Destroys at once. The memory stays until the end of the frame.
 void DestroyNow(const Ref<Object>& object);

@@ -165,12 +165,17 @@ void AchievementManager::BadgeAchievementButton() {
         game->UpdateAchievementUi(static_cast<int>(complete));
 }
 
+double AchievementManager::CashReward(const MetaDataStorageIdleAchievement& row) const {
+    const int seconds = Saturate(std::trunc(row.scRewardDuration));
+    return row.scReward + (seconds > 0 ? idleGameManager->GetOfflineReward(seconds, false) : 0);
+}
+
 void AchievementManager::HandleAchievementClaimed(const Row& row) {
     if (row->hcReward > 0) {
         idleGameManager->ChangeHardCurrency(row->hcReward, ResourceItemType::Achievement, "",
                                             CurrencyAwardEffect::Burst);
     } else {
-        idleGameManager->ChangeSoftCurrency(row->scReward, ResourceItemType::Achievement, "",
+        idleGameManager->ChangeSoftCurrency(CashReward(*row), ResourceItemType::Achievement, "",
                                             CurrencyAwardEffect::Burst);
     }
     AddToRewardedAchievements(row->id);

@@ -40,6 +40,8 @@ public:
     bool CheckAchievementComplete(const MetaDataStorageIdleAchievement& row) const;
     int GetDeltaCurrentValue(const MetaDataStorageIdleAchievement& row) const;
     void BadgeAchievementButton();
+    /// What a goal without gems pays, were it claimed now.
+    double CashReward(const MetaDataStorageIdleAchievement& row) const;
     /// Pays without testing completion: the caller decides.
     void HandleAchievementClaimed(const Row& row);
     void AddToRewardedAchievements(const std::string& id);

@@ -122,6 +122,7 @@ void MetaDataStorageIdleAchievement::Describe(Reflect<MetaDataStorageIdleAchieve
     type.Field("itemName", &MetaDataStorageIdleAchievement::itemName);
     type.Field("value", &MetaDataStorageIdleAchievement::value);
     type.Field("scReward", &MetaDataStorageIdleAchievement::scReward);
+    type.Field("scRewardDuration", &MetaDataStorageIdleAchievement::scRewardDuration);
     type.Field("hcReward", &MetaDataStorageIdleAchievement::hcReward);
 }
 

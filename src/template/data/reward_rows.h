@@ -148,6 +148,9 @@ public:
     std::string itemName;
     int value = 0;
     double scReward = 0;
+    /// Seconds of the station's earnings at the claim, paid on top of `scReward`: a goal comes when the player gets
+    /// to it, so only a share of the earnings is worth the same whenever that is.
+    double scRewardDuration = 0;
     double hcReward = 0;
 };
 

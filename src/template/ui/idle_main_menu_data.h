@@ -37,10 +37,10 @@ class UiDataStorageNodeNamedSpriteValue;
           softCurrencyStoreButton, hardCurrencyStoreButton, modifierMenuButton, achievementsMenuButton,               \
           worldMapMenuButton, prestigeMenuButton, customizationMenuButton, specialOfferButton, specialOfferBuyButton, \
           nonConsumableCellButton, nonConsumableBuyButton, campaignButton, changelogButton, languageCellButton,       \
-          loadGameYesButton, loadGameNoButton, saveGameLoadButton, saveGameOverwriteButton, recruitSpecOpsButton,     \
-          beginDefensiveRaidButton, managementMenuButton, golfHoleManagementMenuButton, tournamentButton,             \
-          preTournamentButton, proGolferButton, proGolfTrophyButton, proGolfTournamentButton, infoButton,             \
-          openCollectPopupButton)                                                                                     \
+          languageCloseButton, loadGameYesButton, loadGameNoButton, saveGameLoadButton, saveGameOverwriteButton,      \
+          recruitSpecOpsButton, beginDefensiveRaidButton, managementMenuButton, golfHoleManagementMenuButton,         \
+          tournamentButton, preTournamentButton, proGolferButton, proGolfTrophyButton, proGolfTournamentButton,       \
+          infoButton, openCollectPopupButton)                                                                         \
     NODES(Ui::UiDataStorageNodeText, menuButtonTitle, menuButtonSubtitle, menuButtonLevelName, reviewGdprText,        \
           surveyTitleText, surveyBodyText, surveyButtonText, achievementsUnclaimedText, managerBodyText,              \
           timeOfflineText, realTimeOfflineText, nextWorldName, nonConsumableTitleText, popupTitle,                    \

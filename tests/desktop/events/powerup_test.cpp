@@ -9,6 +9,7 @@
 #include "game/world/powerups/ads_controller.h"
 #include "game/world/vehicles/rv_vehicle.h"
 #include "platform/advert_network.h"
+#include "support/engine/finger.h"
 #include "template/data/reward_rows.h"
 
 namespace Game {
@@ -71,6 +72,40 @@ TEST_F(PowerUpTest, ANewOfferGrowsInOnlyOnceTheOneAtTheTopHasMadeRoom) {
         ASSERT_LT(overlap, 0.1f * (high.y - low.y)) << "at " << time << " s";
     }
     EXPECT_TRUE(gold.Visible());
+}
+
+// A player reaches for an offer while the next one falls due and its own time runs out: the bar keeps still and keeps
+// the offer until the finger lifts, so the press ends where it began and opens that offer's pop-up.
+TEST_F(PowerUpTest, AnOfferStaysPutUnderAFingerUntilItLifts) {
+    AdPowerUpButton& gold = Button(PowerUpType::GoldReward);
+    ASSERT_TRUE(RunUntil(50, [&] { return gold.Visible(); }));
+    Run(1);
+    const Vector3 place = gold.GetTransform().Position();
+    Testing::Finger finger([this] { Run(0.05); });
+    finger.Press(gold).Wait(std::chrono::seconds(60));
+    EXPECT_EQ(gold.GetTransform().Position(), place);
+    EXPECT_TRUE(std::ranges::none_of(ads.PowerupButtons(),
+                                     [&](const auto& other) { return other.Get() != &gold && other->Visible(); }));
+    finger.Release();
+    Run(1);
+    const auto& menus = *game->GetGameMenuController().Cast<GameMenuController>();
+    ASSERT_TRUE(menus.CurrentMenu().As<VideoRewardPopup>());
+    EXPECT_EQ(ads.LastPowerUpShown().Get(), &gold);
+}
+
+// An effect may start or grow after the bar's update in a frame, as it does when a pop-up's button is pressed: its
+// countdown must read the new time in that very frame, not the text that it had before.
+TEST_F(PowerUpTest, ACountdownShowsItsTimeFromTheFrameInWhichItStartsOrGrows) {
+    AdPowerUpButton& boost = Button(PowerUpType::EarningsBoost);
+    const auto shown = [&] {
+        return boost.GetGameObject().FindChild("Time/Label")->GetComponent<Engine::RichLabel>()->Text();
+    };
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 100);
+    EXPECT_EQ(shown(), "01:40");
+    Run(4.5);
+    ASSERT_EQ(shown(), "01:35");
+    ads.ForcePowerUp(PowerUpType::EarningsBoost, 20);
+    EXPECT_EQ(shown(), "01:55");
 }
 
 TEST_F(PowerUpTest, AnEffectIsCutOnlyByTheTimeThatAnEffectHasLeft) {

@@ -1,4 +1,6 @@
 #include "template/idle/hud/spin_dialog.h"
+#include "engine/scene/scene.h"
+#include "engine/text/rich_label.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
 #include "hud_fixture.h"
 #include "template/data/reward_rows.h"
@@ -86,6 +88,32 @@ TEST_F(SpinTest, AVideoDoublesAPrizeAndAPrizeLeftOpenIsPaidAllTheSame) {
     EXPECT_EQ(State(), MenuState::None);
     EXPECT_EQ(game->HardCurrency(), hard + 30);
     EXPECT_EQ(game->DeferredHardCurrency(), 0);
+}
+
+// Each kind of prize has its own picture. A gem prize won after coins must not be drawn, even once, with the coins'
+// picture still beside it: that showed the gems' count with a dollar sign over the real one.
+TEST_F(SpinTest, APrizeIsDrawnOnlyWithItsOwnAmount) {
+    Force(0);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    Press(*Spin().collectButton);
+    ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+    Force(7);
+    const Ref<GameObject> prize = Engine::FindObject("Prize");
+    ASSERT_TRUE(prize);
+    std::vector<std::string> drawn;
+    launch->GetRuntime().Phase(Engine::FramePhase::Draw).Add(prize.Get(), [&] {
+        std::string amounts;
+        for (const Ref<Engine::RichLabel>& label : prize->GetComponentsInChildren<Engine::RichLabel>()) {
+            const GameObject& object = label->GetGameObject();
+            if (object.Name() == "Amount" && object.ActiveInScene()) amounts += "[" + label->Text() + "]";
+        }
+        if (!amounts.empty()) drawn.push_back(amounts);
+    });
+    SpinToPrize();
+    Run(1);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_THAT(drawn, ::testing::Each(std::string("[10]")));
 }
 
 TEST_F(SpinTest, ADialogThatTakesTheScreenWhileTheWheelTurnsKeepsItAndThePrizeIsPaid) {

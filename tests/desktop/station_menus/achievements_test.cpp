@@ -281,5 +281,33 @@ TEST_F(AchievementsTest, AGoalThatCameIntoPlayWhileTheMenuWasClosedHasACardOnOpe
     EXPECT_EQ(menu->Cells().size(), 3u) << "and the delayed ones add no second card";
 }
 
+// A goal comes when the player gets to it, and a counted one only after those before it: whichever it is, and whether
+// the station is new or has every area, its cash is a few minutes of what the station earns then, and it pays what
+// its card shows.
+TEST_F(StationTest, EveryCashGoalPaysAFewMinutesOfTheStationsEarningsWheneverItIsClaimed) {
+    const Ref<AchievementManager> goals = game->GetAchievementManager().Cast<AchievementManager>();
+    int cashGoals = 0;
+    for (const bool grown : {false, true}) {
+        if (grown) game->UnlockAllAreas();
+        Run(1);
+        const double minute = game->GetOfflineReward(60, false);
+        for (const Shared<MetaDataStorageIdleAchievement>& row : game->AchievementList()) {
+            if (row->hcReward > 0) continue;
+            SCOPED_TRACE(row->id);
+            cashGoals += !grown;
+            EXPECT_GE(goals->CashReward(*row), 1 * minute);
+            EXPECT_LE(goals->CashReward(*row), 5 * minute);
+        }
+    }
+    EXPECT_GE(cashGoals, 5);
+
+    const auto cash = std::ranges::find_if(game->AchievementList(), [](const auto& row) { return row->hcReward <= 0; });
+    const double before = game->Currency();
+    const double reward = goals->CashReward(**cash);
+    goals->ActivateAchievement(*cash, true);
+    goals->HandleAchievementClaimed(*cash);
+    EXPECT_NEAR(game->Currency() - before, reward, 1e-6 * reward);
+}
+
 }
 }

@@ -74,6 +74,26 @@ TEST_F(GameObjectTest, HooksMayDestroyWhatIsRunning) {
     EXPECT_TRUE(Slot<Scenes>().AllRoots().empty());
 }
 
+// A copy replaced in an update must not be drawn once more beside its successor; what the drawing itself destroys goes
+// at the end of the frame.
+TEST_F(GameObjectTest, WhatTheUpdatesDestroyIsGoneBeforeTheFrameIsDrawn) {
+    const Ref<Probe> old = Spawn<Probe>("old");
+    const Ref<Probe> drawer = Spawn<Probe>("drawer");
+    RunFrames();
+    old->actions.Add("frame", [&] { Destroy(old->GetGameObject()); });
+    std::vector<bool> oldDrawn;
+    Runtime::Current().Phase(FramePhase::Draw).Add(drawer.Get(), [&] {
+        oldDrawn.push_back(static_cast<bool>(old));
+        Destroy(drawer->GetGameObject());
+    });
+    Heard();
+    RunFrames();
+    EXPECT_THAT(oldDrawn, ElementsAre(false));
+    EXPECT_FALSE(drawer);
+    EXPECT_EQ(Heard(),
+              "old.frame drawer.frame old.late drawer.late old.disable old.destroy drawer.disable drawer.destroy");
+}
+
 TEST_F(GameObjectTest, DelayedDestructionRunsOnScaledTime) {
     const Ref<GameObject> object = GameObject::Create();
     Destroy(object, 1);

@@ -239,6 +239,28 @@ TEST_F(WidgetTest, AScrollViewTellsOfNewChildrenAFrameAfterANewSize) {
     EXPECT_EQ(told, 2);
 }
 
+// Rows of 200, 300, 500 and 1400 in a view of 600: the view moves down from the top only as far as a row needs.
+TEST_F(WidgetTest, ARevealingSelectorMovesOnlyAsFarAsBringsTheWholeLocatorIntoView) {
+    Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {},
+             "ScrollViewSelector": {"scrollRect": ".", "locatorList": ["Content/A", "Content/B", "Content/C", "Content/D"],
+                                    "reveals": true},
+             "children": [{"name": "Content", "rect": {"anchor": "top", "size": [600, 2400], "pivot": "top"},
+               "VerticalLayoutGroup": {"expand": "width"}, "children": [
+                 {"name": "A", "LayoutElement": {"height": 200}, "ScrollViewLocator": "A"},
+                 {"name": "B", "LayoutElement": {"height": 300}, "ScrollViewLocator": "B"},
+                 {"name": "C", "LayoutElement": {"height": 500}, "ScrollViewLocator": "C"},
+                 {"name": "D", "LayoutElement": {"height": 1400}, "ScrollViewLocator": "D"}]}]})");
+    ScrollViewSelector& selector = The<ScrollViewSelector>("View");
+    RunFrames(2);
+    for (const auto& [row, fromTop] : {std::pair("D", 1000.0f), {"B", 0.0f}, {"C", 400.0f}, {"A", 0.0f}}) {
+        SCOPED_TRACE(row);
+        EXPECT_TRUE(selector.Select(row));
+        Run(1s);
+        EXPECT_TRUE(selector.Finished());
+        EXPECT_NEAR((1 - The<ScrollRect>("View").NormalisedPosition().y) * 1800, fromTop, 1);
+    }
+}
+
 TEST_F(WidgetTest, AnAdaptiveScrollViewCentresWhatFits) {
     Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {"horizontal": true, "adaptiveMode": "TopLeft"},
              "children": [{"name": "Content", "rect": {"size": [300, 900]}}]})");

@@ -22,6 +22,12 @@ Vector2 ScrollViewLocator::Position() const {
     return overridePivot ? position + rect.Min() + rect.Size() * pivot : position;
 }
 
+Rect ScrollViewLocator::Area() const {
+    const Rect& rect = Engine::RectTransform::Of(GetGameObject())->GetRect();
+    const Vector2 corner = Vector2(GetTransform().LocalPosition()) + rect.Min();
+    return {corner.x, corner.y, rect.width, rect.height};
+}
+
 const TypeInfo* ScrollViewLocator::RequiredTransform() const { return &TypeOf<Engine::RectTransform>(); }
 
 void ScrollViewSelector::Describe(Reflect<ScrollViewSelector>& type) {
@@ -30,6 +36,7 @@ void ScrollViewSelector::Describe(Reflect<ScrollViewSelector>& type) {
     type.Field("locatorList", &ScrollViewSelector::locatorList);
     type.Field("locatorContainerList", &ScrollViewSelector::locatorContainerList);
     type.Field("smoothing", &ScrollViewSelector::smoothing);
+    type.Field("reveals", &ScrollViewSelector::reveals);
 }
 
 bool ScrollViewSelector::Select(const std::string& id) {
@@ -58,11 +65,22 @@ UpdateState ScrollViewSelector::OnUpdate() {
     if (!currentLocator) return UpdateState::Finished;
     if (!currentLocator->Active()) return UpdateState::Updating;
 
-    const Vector2 corner = currentLocator->Position() - scrollRect->Viewport().GetRect().Size();
-    const ScrollGlide glide(*scrollRect, content->GetRect(), corner, smoothing, PositionDifferenceEpsilon);
+    const ScrollGlide glide(*scrollRect, content->GetRect(), Destination(*currentLocator), smoothing,
+                            PositionDifferenceEpsilon);
     scrollRect->SetNormalisedPosition(glide.next);
     finished = glide.arrives;
     return finished ? UpdateState::Finished : UpdateState::Updating;
+}
+
+Vector2 ScrollViewSelector::Destination(const IUiLocator& locator) const {
+    const Vector2 view = scrollRect->Viewport().GetRect().Size();
+    if (!reveals) return locator.Position() - view;
+    // From the top left, the viewport moves on only until the far edge of the area is in view, and never past its
+    // near edge: an area larger than the viewport shows its beginning.
+    const Rect area = locator.Area();
+    const Rect whole = content->GetRect();
+    return {std::min(std::max(whole.x, area.XMax() - view.x), area.x),
+            std::max(std::min(whole.YMax() - view.y, area.y), area.YMax() - view.y)};
 }
 
 Ref<IUiLocator> ScrollViewSelector::FindLocator(const std::string& id) const {

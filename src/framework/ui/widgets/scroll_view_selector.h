@@ -13,6 +13,7 @@ public:
 
     std::string Id() const override { return locatorId; }
     Vector2 Position() const override;
+    Rect Area() const override;
     bool Active() const override { return IsActiveAndEnabled(); }
 
     const TypeInfo* RequiredTransform() const override;
@@ -24,7 +25,8 @@ private:
     Vector2 pivot{0.5f, 0.5f};
 };
 
-/// Glides a scroll view until a named locator lies on the viewport's right or top edge.
+/// Glides a scroll view until a named locator lies on the viewport's right or top edge, or, when it reveals, as little
+/// way from the top left as brings the locator's whole rectangle into view.
 class ScrollViewSelector : public VantorBehaviour {
 public:
     static void Describe(Reflect<ScrollViewSelector>& type);
@@ -43,6 +45,8 @@ private:
     static constexpr float PositionDifferenceEpsilon = 5e-5f;
 
     Ref<IUiLocator> FindLocator(const std::string& id) const;
+    /// Where the viewport's lower left corner goes, in the content's space.
+    Vector2 Destination(const IUiLocator& locator) const;
 
     Ref<ScrollRect> scrollRect;
     /// Without one, the scroll view's.
@@ -51,6 +55,8 @@ private:
     std::vector<Ref<IUiLocatorContainer>> locatorContainerList;
     /// The share of the distance that is left after a second.
     float smoothing = 0;
+    /// Whether what lies before the locator stays in view as far as the locator leaves room for it.
+    bool reveals = false;
 
     UiLocatorMap locatorMap;
     Ref<IUiLocator> currentLocator;

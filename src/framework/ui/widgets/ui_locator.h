@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/rect.h"
 #include "framework/prelude.h"
 
 namespace Zelvoran::Ui {
@@ -12,6 +13,8 @@ public:
     virtual std::string Id() const = 0;
     /// In the content's own space.
     virtual Vector2 Position() const = 0;
+    /// What a scroll view should show of it, in the content's own space: by default just the point.
+    virtual Rect Area() const { return {Position().x, Position().y, 0, 0}; }
     virtual bool Active() const = 0;
 };
 

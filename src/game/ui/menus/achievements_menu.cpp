@@ -133,7 +133,8 @@ void AchievementsMenu::UpdateCell(AchievementsCell& aCell, int) {
     // The reward shown is the one that is paid: gems first, and coins as they are, whatever boost is owned.
     const std::string reward =
         row.hcReward > 0 ? gameManager->GetWorldHardCurrencyPrefix(0) + UiManager::ShortValue(row.hcReward, "0.##")
-                         : gameManager->GetWorldCurrencyPrefix(0) + UiManager::ShortValue(row.scReward, "0.##");
+                         : gameManager->GetWorldCurrencyPrefix(0) +
+                               UiManager::ShortValue(GetAchievementManager().CashReward(row), "0.##");
 
     bool goToActive = true;
     if (title.empty()) {

@@ -96,6 +96,23 @@ void AdPowerUpButton::ShowEffect(float effectDuration, double valueAmount, const
         animator->SetBool("timer", effectDuration > 0 && std::isfinite(effectDuration));
     }
     if (timeLabel) timeLabel->SetText(valueAmount >= 1 ? prefix + Ui::UiManager::ShortValue(valueAmount, "0") : "");
+    ShowTime();
+}
+
+// A countdown may start, grow or wake after this frame's update, and would be drawn until the next with what it read
+// before, so each of those writes it at once.
+void AdPowerUpButton::ShowTime() {
+    if (updateTimeLabel && !displayingValue) timeLabel->SetText(RemainingTime());
+}
+
+void AdPowerUpButton::ExtendTime(float extra) {
+    duration += extra;
+    ShowTime();
+}
+
+void AdPowerUpButton::SetTimeLeft(float seconds) {
+    activationTime = duration - seconds;
+    ShowTime();
 }
 
 std::string AdPowerUpButton::RemainingTime() const {
@@ -110,6 +127,7 @@ void AdPowerUpButton::Pause() {
 
 void AdPowerUpButton::Resume() {
     if (!animating && effectActive) SetEnabled(true);
+    ShowTime();
 }
 
 void AdPowerUpButton::Pressed() { adsController->OnButtonPressed(*this); }
@@ -118,12 +136,12 @@ void AdPowerUpButton::OnRVGameObjectAppeared(RVGameObject& object) {
     if (object.OfferAfterArrived()) adsController->ShowOffer(object.GetType(), infinity);
 }
 
-// An offer or effect never runs out under its own pop-up.
+// An offer or effect never runs out under its own pop-up, nor under a finger.
 void AdPowerUpButton::OnFrame() {
     activationTime += Engine::Time::Delta();
     uiTimerBorder->GetGameObject().SetActive(!effectActive);
-    if (updateTimeLabel && !displayingValue) timeLabel->SetText(RemainingTime());
-    if (activationTime < duration) return;
+    ShowTime();
+    if (activationTime < duration || AdsController::PressHeld()) return;
     const auto menus = gameManager->GetGameMenuController().Cast<GameMenuController>();
     if (menus->CurrentMenu().As<VideoRewardPopup>()) return;
     adsController->Hide(*this);

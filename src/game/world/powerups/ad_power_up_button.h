@@ -63,8 +63,8 @@ public:
     /// mm:ss, where the minutes may pass 59; "00:00" while no effect runs.
     std::string RemainingTime() const;
     float Duration() const { return duration; }
-    void ExtendTime(float extra) { duration += extra; }
-    void SetTimeLeft(float seconds) { activationTime = duration - seconds; }
+    void ExtendTime(float extra);
+    void SetTimeLeft(float seconds);
     void Pause();
     void Resume();
     /// The button's own press.
@@ -72,6 +72,7 @@ public:
 
 private:
     void OnRVGameObjectAppeared(RVGameObject& object);
+    void ShowTime();
 
     Ref<UiTimerBorder> uiTimerBorder;
     Mode mode = Mode::OfferAndTimer;

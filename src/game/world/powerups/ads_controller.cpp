@@ -2,6 +2,7 @@
 
 #include "base/interpolation.h"
 #include "base/reflection.h"
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
@@ -105,11 +106,17 @@ void AdsController::Setup(IdleTemplateGameManager& idleGameManager) {
     SetEnabled(true);
 }
 
+// The bar keeps still while a finger is down, so that a press ends on the offer where it began; the offers that fell
+// due meanwhile come when it lifts.
 void AdsController::OnFrame() {
-    if (refreshPositions) refreshPositions = RefreshListPositions(powerupButtons);
-    UpdateOffers();
+    if (!PressHeld()) {
+        if (refreshPositions) refreshPositions = RefreshListPositions(powerupButtons);
+        UpdateOffers();
+    }
     totalTime += Engine::Time::Delta();
 }
+
+bool AdsController::PressHeld() { return Engine::Slot<Engine::Input>().PrimaryIsDown(); }
 
 AdsControllerOffer& AdsController::Offer(PowerUpType type) const { return *offers.At(type); }
 

@@ -93,6 +93,8 @@ public:
     void RegisterPowerUpAdvertButton(const AdPowerUpButton& button) const;
     void OnOfflineCampaign();
     void ToggleVisible(bool visible);
+    /// Whether the player is touching the screen: the bar then neither moves nor changes.
+    static bool PressHeld();
 
 private:
     void UpdateOffers();

@@ -62,6 +62,10 @@ void SettingsDialog::SetupPrivacy() {
 
 void SettingsDialog::SetupLanguages() {
     nodes->languageButton->pressedAction.Add(this, [this] { panel->SetCurrentMenuState(MenuState::Language); });
+    // The back key, which presses without a touch, goes back to the settings that the list was opened from.
+    nodes->languageCloseButton->pressedActionWithData.Add(this, [this](const Engine::PointerEvent* touch) {
+        panel->SetCurrentMenuState(touch ? MenuState::None : MenuState::Settings);
+    });
     const Ref<TemplateDataManager> data = gameManager->GetDataManager();
     for (const std::string& code : data->SupportedLanguages()) {
         const auto cell = gameManager->GetUiManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
