@@ -187,7 +187,7 @@ TEST_F(RecruitTest, ALooseCrowdDrawsABearingAndThenADistanceForEachPlace) {
     const Transform& helipad = Area(AreaId::Area_Helipad_01).GetTransform();
     const Ref<QueueWithRandomPositions> queue =
         Engine::Instantiate(*crowd, {.position = helipad.Position()})->GetComponent<QueueWithRandomPositions>();
-    queue->SetUp(Area(AreaId::Area_Helipad_01));
+    queue->SetUp(Area(AreaId::Area_Helipad_01), *station);
     const Ref<Character> recruit = Recruit();
     Do(*recruit, R"([{"do": "Wait", "seconds": 1000}])");
     Run(0.1);
