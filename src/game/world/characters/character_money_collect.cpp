@@ -31,6 +31,8 @@ GameObject& CollectRoot() {
 REGISTER_TYPE(Game::CharacterMoneyCollect);
 
 void CharacterMoneyCollect::Describe(Reflect<CharacterMoneyCollect>& type) {
+    // The first clip player below replaces it at set-up.
+    type.Field("coinAnimation", &CharacterMoneyCollect::coinAnimation);
     type.Field("parentRenderer", &CharacterMoneyCollect::parentRenderer).Required();
     type.Field("coins", &CharacterMoneyCollect::coins).Required();
     type.Field("coinsShadow", &CharacterMoneyCollect::coinsShadow);
