@@ -40,7 +40,7 @@ public:
         return recruit.GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh().Get();
     }
     static const Engine::Mesh* BodyOf(const Outfit& outfit) {
-        return outfit.skin->model->GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh().Get();
+        return outfit.Skin()->model->GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh().Get();
     }
     static size_t Worn(const Character& recruit, AccessoryLocation at) {
         return recruit.GetMountPoint(at)->GetGameObject().Children().size();
@@ -63,7 +63,7 @@ TEST_F(RecruitTest, RecruitsComeInSeveralLooksAndChangeOnlyIntoOutfitsTheyHave) 
     const Shared<CharacterOutfits> outfits = recruit->GetWardrobe().outfits;
     const Outfit& tactical = *outfits->GetOutfit(OutfitType::Secondary);
     EXPECT_EQ(Body(*recruit), BodyOf(*outfits->defaultOutfit));
-    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Head), outfits->defaultOutfit->accesories.size());
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Head), outfits->defaultOutfit->Accesories().size());
 
     Do(*recruit, R"([{"do": "ChangeOutfit", "outfitType": "Secondary"}, "EndGraph"])");
     Run(0.2);
@@ -105,6 +105,22 @@ TEST_F(RecruitTest, AppearanceQueriesFallBackToTheErrorCharacter) {
     const CharacterOutfits& several = *looks->GetCharacter(CharacterType::Female_01);
     EXPECT_EQ(several.GetOutfit(OutfitType::Secondary), several.otherOutfits.back());
     EXPECT_EQ(several.GetOutfit(OutfitType::Fourth), nullptr);
+}
+
+// One prop at most in each hand, also after a sleep has taken everything off and left the wardrobe its old list.
+TEST_F(RecruitTest, APropReplacesTheOneInTheSameHandAlsoAfterASleepClearedIt) {
+    const Ref<Character> recruit = Recruit();
+    recruit->EquipProp("pistol");
+    recruit->EquipProp("rifle");
+    Run(0.1);
+    ASSERT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 1u);
+    EXPECT_EQ(recruit->GetMountPoint(AccessoryLocation::Right_Hand)->GetGameObject().Children().at(0)->Name(), "rifle");
+    recruit->GetWardrobe().ClearEquipment();
+    Run(0.1);
+    ASSERT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 0u);
+    EXPECT_NO_THROW(recruit->EquipProp("ram"));
+    Run(0.1);
+    EXPECT_EQ(Worn(*recruit, AccessoryLocation::Right_Hand), 1u);
 }
 
 // Two spawn points and three spawns: waits of 1 s and 2 s, 2 s, then 2 s before the pass and 2 s before the spawn.
@@ -157,12 +173,14 @@ TEST_F(RecruitTest, ASpawnerWaitsBeforeEachPassAndEachPointAndCountsAttemptsInAF
 TEST_F(RecruitTest, ARecruitTakenFromThePoolAgainWalksAmongTheOthers) {
     const auto walker = AddContent<Character>("walker.template.json", R"({"template": "world/recruits/recruit"})");
     const Transform& drop = Area(AreaId::Area_Helipad_01).GetTransform();
-    Ref<Character> recruit = CharacterSpawner::Spawn({walker, drop.Position(), drop.Rotation(), station});
+    Ref<Character> recruit = CharacterSpawner::Spawn(walker, drop.Position(), drop.Rotation(), *station, nullptr,
+                                                     nullptr, nullptr, nullptr, Json());
     Run(0.1);
     ASSERT_EQ(recruit->GetTransform().Parent(), Character::CharactersRoot());
     Pool::Recycle(*recruit);
     Run(0.1);
-    const Ref<Character> again = CharacterSpawner::Spawn({walker, drop.Position(), drop.Rotation(), station});
+    const Ref<Character> again = CharacterSpawner::Spawn(walker, drop.Position(), drop.Rotation(), *station, nullptr,
+                                                         nullptr, nullptr, nullptr, Json());
     ASSERT_EQ(again, recruit) << "the parked copy";
     EXPECT_EQ(again->Target()->name, "Custom") << "a place, not the recruit";
     EXPECT_EQ(again->GetTransform().Parent(), Character::CharactersRoot());
@@ -187,7 +205,7 @@ TEST_F(RecruitTest, ALooseCrowdDrawsABearingAndThenADistanceForEachPlace) {
     const Transform& helipad = Area(AreaId::Area_Helipad_01).GetTransform();
     const Ref<QueueWithRandomPositions> queue =
         Engine::Instantiate(*crowd, {.position = helipad.Position()})->GetComponent<QueueWithRandomPositions>();
-    queue->SetUp(Area(AreaId::Area_Helipad_01));
+    queue->SetUp(Area(AreaId::Area_Helipad_01), *station);
     const Ref<Character> recruit = Recruit();
     Do(*recruit, R"([{"do": "Wait", "seconds": 1000}])");
     Run(0.1);
@@ -370,7 +388,8 @@ TEST_F(RecruitTest, TheCameraFollowsAVisitorAndClosesInWhileItTrains) {
         Engine::FindComponent<DragCameraController>()->GetComponent<Engine::FollowZoom>();
     const float damping = zoom->damping;
     const Transform& drop = Area(AreaId::Area_Helipad_01).GetTransform();
-    const Ref<Character> visitor = CharacterSpawner::Spawn({vip, drop.Position(), drop.Rotation(), station});
+    const Ref<Character> visitor = CharacterSpawner::Spawn(vip, drop.Position(), drop.Rotation(), *station, nullptr,
+                                                           nullptr, nullptr, nullptr, Json());
     Run(0.1);
     EXPECT_EQ(zoom->width, 12);
     EXPECT_EQ(zoom->damping, 3);

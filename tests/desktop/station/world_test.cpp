@@ -9,6 +9,8 @@
 #include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/entrance.h"
+#include "game/world/buildings/progress_meter.h"
+#include "game/world/buildings/queue.h"
 #include "game/world/buildings/signs.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
@@ -65,6 +67,24 @@ public:
     Ref<Character> FirstRecruit() {
         while (Character::AllCharacters().empty() && !HasFailure()) Run(0.05);
         return Character::AllCharacters().front();
+    }
+
+    /// A recruit kept standing by a graph that waits, so that only the test moves it.
+    Ref<Character> StillRecruit(size_t index) {
+        while (Character::AllCharacters().size() <= index && !HasFailure()) Run(0.05);
+        const Ref<Character> recruit = Character::AllCharacters().at(index);
+        recruit->InterruptActions(Graph("still", R"({"steps": [{"do": "Wait", "seconds": 1000}]})"), nullptr, nullptr);
+        return recruit;
+    }
+
+    /// The ring shown over the recruit, if any.
+    static Ref<ProgressMeter> RingOver(const Character& recruit) {
+        for (const Ref<ProgressMeter>& ring : Engine::FindComponents<ProgressMeter>()) {
+            const Vector3 offset = ring->GetTransform().Position() - recruit.GetTransform().Position();
+            if (ring->GetGameObject().ActiveInScene() && glm::length(Vector3(offset.x, 0, offset.z)) < 0.05f)
+                return ring;
+        }
+        return nullptr;
     }
 };
 
@@ -329,6 +349,101 @@ TEST_F(WorldTest, TheReceptionSpeedUpLetsEveryDeskServeAtOnceUntilItEnds) {
     EXPECT_EQ(waits(), std::vector<float>(usual.size(), 0));
     desk.ToggleQueueTimeOverride(false);
     EXPECT_EQ(waits(), usual);
+}
+
+// A bench for three that holds one already: a lone head waits (1 + 1 < 3), one more behind lets it go (2 + 1), and
+// the one left keeps its place and gets a ring of its own, though it stood in place before the head left.
+TEST_F(WorldTest, ALineBeforeABenchForThreeLetsItsHeadGoOnlyWithEnoughAndTheNextKeepsItsPlace) {
+    const auto line = AddContent<GameObject>("bench_line.template.json", R"({"name": "Bench Line",
+        "position": [-1.6, 0, -1.4], "Queue": {"numSpaces": 3, "showProgressRing": true, "linkedActivity": "Bench"},
+        "children": [{"name": "Bench", "position": [0, 0, 4], "Activity": {"startPoint": ".",
+            "actionGraphs": ["world/graphs#failToJoin", "world/graphs#failToJoin", "world/graphs#failToJoin"]}}]})");
+    UnlockCombat();
+    const Ref<GameObject> unlocked = Area(combat).GetGameObject().FindChild("Unlocked");
+    const Ref<Queue> queue = Engine::Instantiate(*line, {.parent = unlocked})->GetComponent<Queue>();
+    const Ref<Activity> bench = queue->LinkedActivity();
+    bench->Setup(Area(combat));
+    queue->SetUp(Area(combat), *station);
+    queue->SetSize(3);
+    int released = 0;
+    queue->FinishedWaiting.Add(station.Get(), [&](Building&, Queue&, Character&) { ++released; });
+
+    const Ref<Character> seated = StillRecruit(0);
+    const Ref<Character> head = StillRecruit(1);
+    const Ref<Character> next = StillRecruit(2);
+    bench->CharacterEngaged(*seated);
+    queue->Enqueue(*head);
+    ASSERT_TRUE(RunUntil(60, [&] { return !queue->IsEmpty() && head->InPosition(); }));
+    Run(3);
+    EXPECT_EQ(released, 0);
+    EXPECT_TRUE(RingOver(*head));
+
+    queue->Pause(true);
+    queue->Enqueue(*next);
+    ASSERT_TRUE(RunUntil(60, [&] { return queue->Spaces() == 1 && next->InPosition(); }));
+    queue->Pause(false);
+    ASSERT_TRUE(RunUntil(5, [&] { return released == 1; }));
+    Run(0.5);
+    EXPECT_EQ(queue->Peek(), next);
+    EXPECT_LT(glm::distance(next->Target()->position, queue->GetPosition(1)), 0.01f) << "no step forward";
+    EXPECT_FALSE(RingOver(*head));
+    EXPECT_TRUE(RingOver(*next));
+}
+
+// A reset takes the rings away with the characters it forgets, or they float on over nobody's turn.
+TEST_F(WorldTest, AResetTakesAwayTheRingsOfALineAndOfAStation) {
+    Queue& desk = *Area(AreaId::Area_FrontDesk_01).Queues().at(0);
+    desk.Pause(true);
+    ASSERT_TRUE(RunUntil(60, [&] { return !desk.IsEmpty() && RingOver(*desk.Peek()); }));
+    const Ref<ProgressMeter> waiting = RingOver(*desk.Peek());
+    desk.Reset();
+    EXPECT_FALSE(waiting->GetGameObject().ActiveSelf());
+
+    const Ref<Activity> drill =
+        AddDrill(R"(["world/graphs#failToJoin", "world/graphs#failToJoin", "world/graphs#failToJoin"])");
+    UnlockCombat();
+    drill->Setup(Area(combat));
+    const Ref<Character> recruit = StillRecruit(0);
+    drill->CharacterEngaged(*recruit);
+    Run(0.1);
+    const Ref<ProgressMeter> training = RingOver(*recruit);
+    ASSERT_TRUE(training);
+    drill->Reset();
+    EXPECT_FALSE(training->GetGameObject().ActiveSelf());
+}
+
+// A session whose recruits have all gone is over without an end: nothing is paid, and its time runs out unheard.
+TEST_F(WorldTest, ASessionThatAllItsRecruitsLeaveIsFreeAgainAndNeverEnds) {
+    const Ref<Activity> drill = AddDrill(R"([{"steps": ["StartActivityTimer", {"do": "Wait", "seconds": 1000}]}])");
+    UnlockCombat();
+    drill->Setup(Area(combat));
+    drill->SetDuration(1);
+    int ended = 0;
+    drill->ActivityEnded.Add(station.Get(), [&](Activity&) { ++ended; });
+    const Ref<Character> recruit = StillRecruit(0);
+    recruit->SetDestination(drill->CharacterEngaged(*recruit));
+    ASSERT_TRUE(RunUntil(60, [&] { return drill->TimerStarted(); }));
+
+    recruit->GetGameObject().SetActive(false);
+    recruit->GetGameObject().SetParent(nullptr);
+    Run(3 * drill->ActivityDuration());
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(drill->Busy());
+    EXPECT_FALSE(drill->Enabled());
+}
+
+// A figure of the scenery wakes before its station is told its building, and must still play in that building.
+TEST_F(WorldTest, AFigureBelowAStationPlaysItsGraphInTheBuildingAroundIt) {
+    const auto scenery = AddContent<GameObject>("scenery.template.json", R"({"name": "Scenery",
+        "Activity": {"startPoint": "."}, "children": [{"name": "Figure",
+            "Animator": {"controller": "world/recruits/controller"}, "ActionGraphPlayer": {"controller": ".",
+            "actions": {"type": "ActionDataGraph", "steps": [
+              {"do": "ChangeCounter", "id": "figure", "counterType": "Building", "operation": "Increment", "value": 1},
+              {"do": "Wait", "seconds": 0.5}]}}}]})");
+    UnlockCombat();
+    Engine::Instantiate(*scenery, {.parent = Area(combat).GetGameObject().FindChild("Unlocked")});
+    Run(1.2);
+    EXPECT_GE(Area(combat).LocalCounters().GetOr("figure"), 2);
 }
 
 }

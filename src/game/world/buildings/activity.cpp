@@ -139,7 +139,6 @@ void Activity::UpdateActivity() {
 }
 
 void Activity::EndActivity(const std::optional<std::string>& upgradeId, bool processProduct) {
-    std::erase(currentCharacters, nullptr);
     if (building->Initialised() && processProduct) {
         for (const Ref<Character>& character : currentCharacters) building->PayFor(*character, upgradeId);
     }
@@ -176,6 +175,8 @@ Ref<GameObject> Activity::GetGameObjectById(const std::string& id) const {
                              "' game object");
 }
 
+Ref<ProgressMeter> Activity::GetProgressMeter() { return meters.GetProgressMeter(*building->GetBuildingsController()); }
+
 std::string Activity::GetIconName() const {
     const std::string word = Name().substr(0, Name().find(' '));
     return word.substr(0, word.find('_'));
@@ -189,9 +190,9 @@ Json Activity::GetSaveData() const {
 
 void Activity::AddSaveData(Json& outputData) const {
     if (std::ssize(currentCharacters) == NumberOfCharactersRequired()) {
-        outputData.Set(Queue::charactersKey, Queue::RecordsOf(currentCharacters));
+        outputData.Set(charactersKey, Queue::RecordsOf(currentCharacters));
     } else {
-        outputData.Take(Queue::charactersKey);
+        outputData.Take(charactersKey);
     }
 }
 

@@ -18,6 +18,8 @@ public:
         Ref<GameObject> gameObject;
     };
 
+    static constexpr const char* charactersKey = "Characters";
+
     static void Describe(Reflect<Activity>& type);
 
     Event<Activity&> ActivityStarted;
@@ -36,12 +38,17 @@ public:
     bool HasEngaged(const Character& character) const;
     /// The graph of the character's slot.
     virtual Ref<ActionDataGraph> GetActions(const Character& character) const;
+    /// Once every engaged character is in place; the timer waits for a graph.
+    virtual void StartActivity();
     /// Time counts only once a graph has called one of these two.
     virtual void StartActivityTimer() { timerStarted = true; }
     virtual void EnableActivityExternal();
     virtual void CancelTimer() { timerStarted = false; }
     virtual void EndActivity(const std::optional<std::string>& upgradeId, bool processProduct);
     virtual void RefreshSpeedMultiplier();
+    virtual void OnBecomeAvailable() {}
+    /// Each frame of a session that has started and is not paused.
+    virtual void UpdateActivity();
 
     /// Whether it takes no further character.
     virtual bool Busy() const { return busy; }
@@ -68,6 +75,8 @@ public:
     const Ref<Transform>& MountPoint() const { return mountPoint; }
     Counters& LocalCounters() { return localCounters; }
     Ref<GameObject> GetGameObjectById(const std::string& id) const;
+    /// A pooled meter shown again, or a new one.
+    Ref<ProgressMeter> GetProgressMeter();
     virtual CustomTarget GetCustomNavigationTarget(const std::string& customLocation, const ActionContext&) const {
         return customLocations.Find(customLocation);
     }
@@ -83,10 +92,6 @@ public:
     virtual void Load(const Json&) {}
 
 protected:
-    virtual void StartActivity();
-    virtual void UpdateActivity();
-    virtual void OnBecomeAvailable() {}
-
     NavigationTarget activityNavigationTarget;
 
 private:

@@ -66,7 +66,7 @@ void Building::Setup(BuildingsController& controller) {
 
     for (const Ref<Activity>& activity : activities) activity->Setup(*this);
     for (const Ref<Queue>& queue : queues) {
-        queue->SetUp(*this);
+        queue->SetUp(*this, controller);
         queue->AddWaitDoneDelegate(Bind(this, &Building::Queue_OnWaitDone));
     }
 

@@ -33,14 +33,15 @@ public:
     bool Visible() const { return visible; }
     void SetVisible(bool value);
     void ToggleWaitingObject(bool toggle);
-
-    float extraOffset = 0;
+    float ExtraOffset() const { return extraOffset; }
+    void SetExtraOffset(float value) { extraOffset = value; }
 
 private:
     Ref<GameObject> background;
     Ref<Engine::Image> progressImage;
     Ref<GameObject> waitingObject;
 
+    float extraOffset = 0;
     Ref<Transform> parentTransform;
     float height = 0;
     bool active = true;
@@ -68,10 +69,10 @@ public:
     void Show(float progress) const;
     void ToggleWaitingObjects(bool toggle) const;
     void ReleaseAll();
-
-private:
+    /// The first pooled meter, shown again, or a new one from the controller's template. It is not yet in use.
     Ref<ProgressMeter> GetProgressMeter(const BuildingsController& controller);
 
+private:
     std::vector<Ref<ProgressMeter>> progressMeters;
     std::vector<Ref<ProgressMeter>> progressMetersPool;
 };

@@ -6,9 +6,15 @@
 #include "engine/scene/time.h"
 #include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"
+#include "game/world/buildings/buildings_controller.h"
 #include "game/world/characters/character.h"
 
 namespace Game {
+namespace {
+
+float DistanceSquared(Vector3 from, Vector3 to) { return glm::dot(to - from, to - from); }
+
+}
 
 REGISTER_TYPE(Game::Queue);
 REGISTER_TYPE(Game::QueueWithRandomPositions);
@@ -33,8 +39,9 @@ Json Queue::RecordsOf(const std::vector<Ref<Character>>& characters) {
     return records;
 }
 
-void Queue::SetUp(Building& myBuilding) {
+void Queue::SetUp(Building& myBuilding, BuildingsController& controller) {
     if (!building) building = myBuilding;
+    buildingsController = controller;
     navigationTarget = NavigationTarget(GetTransform());
     if (navigationTarget.isOnNavmesh) GetTransform().SetPosition(navigationTarget.position);
     waitTime = std::max(waitTime, 1.0f);
@@ -134,21 +141,26 @@ void Queue::PrecachePositions() {
     for (int place = 0; place < numSpaces; ++place) {
         const float distance = spacing * place;
         if (!path) {
-            slots.emplace_back(head.Position() + head.Forward() * distance, entryRotation);
+            slots.push_back({NavigationTarget(head.Position() + head.Forward() * distance, entryRotation)});
             continue;
         }
         const float onPath = std::min(distance, path->Length());
         const Quaternion along = path->OrientationAtDistance(onPath);
-        slots.emplace_back(path->PositionAtDistance(onPath) + along * Direction::forward * (distance - onPath),
-                           along * FromEuler({0, 180, 0}));
+        slots.push_back(
+            {NavigationTarget(path->PositionAtDistance(onPath) + along * Direction::forward * (distance - onPath),
+                              along * FromEuler({0, 180, 0}))});
     }
 }
 
 void Queue::UpdatePositions() {
-    for (size_t place = 0; place < characters.size(); ++place) characters[place]->StepToDestination(slots.at(place));
+    for (size_t place = 0; place < characters.size(); ++place) {
+        characters[place]->StepToDestination(slots.at(place).target);
+    }
 }
 
-void Queue::BringCharacterHere(size_t place) const { characters.at(place)->SetDestination(slots.at(place)); }
+void Queue::BringCharacterHere(size_t idx) const { characters.at(idx)->SetDestination(slots.at(idx).target); }
+
+Ref<ProgressMeter> Queue::GetProgressMeter() { return meters.GetProgressMeter(*buildingsController); }
 
 // At random intervals, so that the queues' slower checks fall in different frames.
 void Queue::RestartSecondaryUpdate() {
@@ -160,7 +172,7 @@ void Queue::OnLateFrame() {
     DropDestroyed();
     if (IsDeserted()) return SetEnabled(false);
 
-    const bool executeSecondaryUpdate = updateTime >= targetUpdateTime;
+    executeSecondaryUpdate = updateTime >= targetUpdateTime;
     if (executeSecondaryUpdate) {
         RestartSecondaryUpdate();
     } else {
@@ -196,7 +208,7 @@ void Queue::UpdateHead() {
     if (!showProgressRing || !isInPlace) {
         progressRingCreated = false;
     } else if (!std::exchange(progressRingCreated, true)) {
-        meters.Attach(*Peek(), *building->GetBuildingsController());
+        meters.Attach(*Peek(), *buildingsController);
     }
 
     if (paused || !isInPlace) return;
@@ -208,7 +220,7 @@ void Queue::UpdateHead() {
 void Queue::ReleaseHead() {
     Ref<Character> head = Peek();
     bool allAgree = true;
-    for (const WaitDoneDelegate& test : onWaitDone) allAgree &= test(*this, head);
+    for (const WaitDoneDelegate& test : invocationList) allAgree &= test(*this, head);
     if (!allAgree) return;
 
     const Activity* fed = linkedActivity.Get();
@@ -227,10 +239,12 @@ void Queue::ReleaseHead() {
 void Queue::AdmitWalkers() {
     for (size_t i = tmpCharacters.size(); i-- > 0;) {
         const Ref<Character> walker = tmpCharacters.at(i);
-        const NavigationTarget& nextFree = slots.at(std::min(characters.size(), slots.size() - 1));
-        const float distance =
-            std::min(walker->DistanceTo(GetEntryPosition().position), walker->DistanceTo(nextFree.position));
-        if (distance > 2 * spacing) {
+        const NavigationTarget& nextFree = slots.at(std::min(characters.size(), slots.size() - 1)).target;
+        const Vector3 at = walker->GetTransform().Position();
+        const float nearSquared = 4 * spacing * spacing;
+        const bool isNear = DistanceSquared(at, GetEntryPosition().position) <= nearSquared ||
+                            DistanceSquared(at, nextFree.position) <= nearSquared;
+        if (!isNear) {
             if (walker->GetAgentHasStopped()) walker->SetDestination(GetEntryPosition(), entryRotation);
         } else if (HasSpace()) {
             EnqueueInternal(*walker);
@@ -280,7 +294,8 @@ void QueueWithRandomPositions::PrecachePositions() {
         // The bearing first, from the right, and then the distance.
         const Vector3 direction = FromEuler({0, random.Range(0.0f, 360.0f), 0}) * Direction::right;
         const Vector3 around = centre + direction * random.Range(0.0f, randomRadius);
-        slots.emplace_back(Engine::Navigation::NearestPoint(around, 15).value_or(centre), GetTransform().Rotation());
+        slots.push_back({NavigationTarget(Engine::Navigation::NearestPoint(around, 15).value_or(centre),
+                                          GetTransform().Rotation())});
     }
 }
 

@@ -48,18 +48,29 @@ public:
     void OnWake() override { SetEnabled(false); }
     void OnLateFrame() override;
 
-    virtual void SetUp(Building& myBuilding);
-    void AddWaitDoneDelegate(WaitDoneDelegate test) { onWaitDone.push_back(std::move(test)); }
+    virtual void SetUp(Building& myBuilding, BuildingsController& buildingsController);
+    /// Every test is asked, in order, and all must agree.
+    const std::vector<WaitDoneDelegate>& OnWaitDone() const { return invocationList; }
+    void SetOnWaitDone(std::vector<WaitDoneDelegate> value) { invocationList = std::move(value); }
+    void AddWaitDoneDelegate(WaitDoneDelegate test) { invocationList.push_back(std::move(test)); }
     void Reset();
     void Pause(bool pause) { paused = pause; }
 
     /// Sends the character to the tail; it joins when it comes near.
     virtual void Enqueue(Character& character);
+    /// The join, once the character has come near.
+    void EnqueueInternal(Character& character);
     virtual void Dequeue();
     virtual void RemoveCharacterFromQueue(const Character& character);
     /// Those still walking first, then the queue from its head.
     std::vector<Ref<Character>> ForceRemove();
     const Ref<Character>& Peek() const { return characters.at(0); }
+    /// Sends the character at `idx` to its place again, without a step.
+    void BringCharacterHere(size_t idx) const;
+    virtual void PrecachePositions();
+    virtual void UpdatePositions();
+    /// A pooled meter shown again, or a new one.
+    Ref<ProgressMeter> GetProgressMeter();
 
     virtual int Size() const { return numSpaces; }
     virtual void SetSize(int value);
@@ -73,9 +84,12 @@ public:
     void SetWaitTime(float value) { waitTime = value; }
     float OfflineInterval() const { return waitTime + ingressTime; }
 
-    virtual Vector3 GetPosition(int queueIndex) const { return slots.at(queueIndex).position; }
-    virtual Quaternion GetRotation(int queueIndex) const { return slots.at(queueIndex).rotation; }
-    const NavigationTarget& GetEntryPosition() const { return slots.at(slots.size() - 1); }
+    virtual Vector3 GetPosition(int queueIndex) const { return slots.at(queueIndex).target.position; }
+    virtual Quaternion GetRotation(int queueIndex) const { return slots.at(queueIndex).target.rotation; }
+    /// The tail, wherever the character comes from.
+    const NavigationTarget& GetEntryPosition(const Vector3& /*from*/ = {}) const {
+        return slots.at(slots.size() - 1).target;
+    }
     const NavigationTarget& GetNavigationTarget() const { return navigationTarget; }
     const Ref<Building>& GetBuilding() const { return building; }
     void SetBuilding(const Ref<Building>& value) { building = value; }
@@ -91,16 +105,17 @@ public:
     virtual void Load(const Json&) {}
 
 protected:
-    virtual void PrecachePositions();
-    virtual void UpdatePositions();
+    /// One place of the line.
+    struct CharacterSlot {
+        NavigationTarget target;
+    };
+
     bool IsDeserted() const { return characters.empty() && tmpCharacters.empty(); }
 
     /// The places, head first.
-    std::vector<NavigationTarget> slots;
+    std::vector<CharacterSlot> slots;
 
 private:
-    void EnqueueInternal(Character& character);
-    void BringCharacterHere(size_t place) const;
     void RestartSecondaryUpdate();
     void UpdateHead();
     void ReleaseHead();
@@ -120,6 +135,7 @@ private:
     Ref<Activity> linkedActivity;
 
     Ref<Building> building;
+    Ref<BuildingsController> buildingsController;
     NavigationTarget navigationTarget;
     std::vector<Ref<Character>> characters;
     /// Those on their way, who have not joined yet.
@@ -127,7 +143,7 @@ private:
     /// The same, by the lives that their handles keep, so that a crowd setting off for the queue together is not
     /// searched once for each of its members.
     std::unordered_set<const void*> walkerLives;
-    std::vector<WaitDoneDelegate> onWaitDone;
+    std::vector<WaitDoneDelegate> invocationList;
     /// Entries are emptied, not erased, so that a character coming back costs nothing; now and then the empty ones go.
     std::unordered_map<const Character*, Ref<Waiter>> waiters;
     size_t waitersKept = 0;
@@ -136,6 +152,7 @@ private:
     float time = 0;
     float updateTime = 0;
     float targetUpdateTime = 0;
+    bool executeSecondaryUpdate = false;
     bool progressRingCreated = false;
     bool paused = false;
 };
@@ -146,9 +163,8 @@ public:
     static void Describe(Reflect<QueueWithRandomPositions>& type);
 
     void Enqueue(Character& character) override;
-
-protected:
     void PrecachePositions() override;
+    /// The others keep their places when the head leaves.
     void UpdatePositions() override {}
 
 private:

@@ -15,9 +15,9 @@ public:
         type.Method("OnSetTrigger", &AnimatorActivityEventListener::OnSetTrigger);
     }
 
-private:
     void OnSetTrigger(const std::string& trigger) { characterController->SetTrigger(trigger); }
 
+private:
     Ref<Engine::Animator> characterController;
 };
 
@@ -26,18 +26,30 @@ class CharacterAnimatorEvents : public Engine::Component {
 public:
     static void Describe(Reflect<CharacterAnimatorEvents>& type) {
         using Self = CharacterAnimatorEvents;
-        type.Method("IncrementCharacterCounter", &Self::ChangeOwn<RuntimeActionGraph::IncrementCounter, 1>);
-        type.Method("DecrementCharacterCounter", &Self::ChangeOwn<RuntimeActionGraph::DecrementCounter, 1>);
-        type.Method("ResetCharacterCounter", &Self::ChangeOwn<RuntimeActionGraph::SetCounter, 0>);
-        type.Method("IncrementActivityCounter", &Self::ChangeActivitys<RuntimeActionGraph::IncrementCounter, 1>);
-        type.Method("DecrementActivityCounter", &Self::ChangeActivitys<RuntimeActionGraph::DecrementCounter, 1>);
-        type.Method("ResetActivityCounter", &Self::ChangeActivitys<RuntimeActionGraph::SetCounter, 0>);
+        type.Method("IncrementCharacterCounter", &Self::IncrementCharacterCounter);
+        type.Method("DecrementCharacterCounter", &Self::DecrementCharacterCounter);
+        type.Method("ResetCharacterCounter", &Self::ResetCharacterCounter);
+        type.Method("IncrementActivityCounter", &Self::IncrementActivityCounter);
+        type.Method("DecrementActivityCounter", &Self::DecrementActivityCounter);
+        type.Method("ResetActivityCounter", &Self::ResetActivityCounter);
     }
 
     void OnWake() override {
         character = GetComponentInChildren<Character>();
         if (!character) character = GetComponentInParent<Character>();
     }
+
+    void IncrementCharacterCounter(const std::string& id) { ChangeOwn<RuntimeActionGraph::IncrementCounter, 1>(id); }
+    void DecrementCharacterCounter(const std::string& id) { ChangeOwn<RuntimeActionGraph::DecrementCounter, 1>(id); }
+    void ResetCharacterCounter(const std::string& id) { ChangeOwn<RuntimeActionGraph::SetCounter, 0>(id); }
+    /// These three do nothing while the character is in no activity.
+    void IncrementActivityCounter(const std::string& id) {
+        ChangeActivitys<RuntimeActionGraph::IncrementCounter, 1>(id);
+    }
+    void DecrementActivityCounter(const std::string& id) {
+        ChangeActivitys<RuntimeActionGraph::DecrementCounter, 1>(id);
+    }
+    void ResetActivityCounter(const std::string& id) { ChangeActivitys<RuntimeActionGraph::SetCounter, 0>(id); }
 
 private:
     template <auto change, int value>

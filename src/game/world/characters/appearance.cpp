@@ -26,7 +26,7 @@ void CharacterSkin::Describe(Reflect<CharacterSkin>& type) {
 }
 
 void Outfit::Describe(Reflect<Outfit>& type) {
-    type.Field("type", &Outfit::outfitType);
+    type.Field("type", &Outfit::type);
     type.Field("skin", &Outfit::skin).Required();
     type.Field("accesories", &Outfit::accesories);
 }
@@ -40,13 +40,13 @@ void CharacterOutfits::Describe(Reflect<CharacterOutfits>& type) {
 Shared<Outfit> CharacterOutfits::GetOutfit(OutfitType type) const {
     if (type == OutfitType::Default) return defaultOutfit;
     for (const Shared<Outfit>& outfit : otherOutfits | std::views::reverse) {
-        if (outfit->outfitType == type) return outfit;
+        if (outfit->GetOutfitType() == type) return outfit;
     }
     return nullptr;
 }
 
 void CharacterData::Describe(Reflect<CharacterData>& type) {
-    type.Field("type", &CharacterData::characterType);
+    type.Field("type", &CharacterData::type);
     type.Field("outfits", &CharacterData::outfits).Required();
 }
 
@@ -65,12 +65,12 @@ CharacterData CharacterAppearanceData::GetCharacter(int index, bool clampIndex) 
 }
 
 Shared<CharacterOutfits> CharacterAppearanceData::GetCharacter(CharacterType type) const {
-    const auto found = std::ranges::find(characters, type, &CharacterData::characterType);
+    const auto found = std::ranges::find(characters, type, &CharacterData::type);
     return found == characters.end() ? errorCharacter : found->outfits;
 }
 
 void Accessories::Describe(Reflect<Accessories>& type) {
-    type.Field("accessories", &Accessories::accessoriesList);
+    type.Field("accessories", &Accessories::accessories);
     type.Shorthand([](const Json& json) { return json.IsList() ? Json::Object({{"accessories", json}}) : json; });
 }
 

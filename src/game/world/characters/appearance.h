@@ -42,7 +42,12 @@ class Outfit : public Engine::Asset {
 public:
     static void Describe(Reflect<Outfit>& type);
 
-    OutfitType outfitType{};
+    OutfitType GetOutfitType() const { return type; }
+    const Shared<CharacterSkin>& Skin() const { return skin; }
+    const std::vector<Accessory>& Accesories() const { return accesories; }
+
+private:
+    OutfitType type{};
     Shared<CharacterSkin> skin;
     std::vector<Accessory> accesories;
 };
@@ -54,16 +59,19 @@ public:
 
     /// Of several with that type the last; empty when there is none.
     Shared<Outfit> GetOutfit(OutfitType type) const;
+    bool IsMale() const { return isMale; }
 
-    bool isMale = false;
     Shared<Outfit> defaultOutfit;
     std::vector<Shared<Outfit>> otherOutfits;
+
+private:
+    bool isMale = false;
 };
 
 struct CharacterData {
     static void Describe(Reflect<CharacterData>& type);
 
-    CharacterType characterType{};
+    CharacterType type{};
     Shared<CharacterOutfits> outfits;
 };
 
@@ -87,12 +95,18 @@ class Accessories : public Engine::Asset {
 public:
     static void Describe(Reflect<Accessories>& type);
 
-    std::vector<Accessory> accessoriesList;
+    const std::vector<Accessory>& AccessoriesList() const { return accessories; }
+
+private:
+    std::vector<Accessory> accessories;
 };
 
 /// A named set of accessories that a graph can hand to a character.
 struct Prop {
     static void Describe(Reflect<Prop>& type);
+
+    /// The list inside `accessories`.
+    const std::vector<Accessory>& GetAccessories() const { return accessories->AccessoriesList(); }
 
     std::string propType;
     Shared<Accessories> accessories;

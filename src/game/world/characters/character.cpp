@@ -369,7 +369,7 @@ Ref<Transform> Character::GetMountPoint(AccessoryLocation location) const {
 
 void Character::EquipProp(const std::string& type) {
     if (const Prop* prop = buildingsController->PropData()->GetProp(type)) {
-        for (const Accessory& accessory : prop->accessories->accessoriesList) wardrobe.EquipAccessory(accessory);
+        for (const Accessory& accessory : prop->GetAccessories()) wardrobe.EquipAccessory(accessory);
     }
 }
 

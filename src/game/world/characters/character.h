@@ -131,6 +131,9 @@ public:
     void SetErrorOutfit(const Shared<Outfit>& errorOutfit) { wardrobe.errorOutfit = errorOutfit; }
     virtual void SetOutfit(OutfitType outfitType) { wardrobe.SetOutfit(outfitType); }
     virtual void SetDefaultOutfit() { wardrobe.SetOutfit(OutfitType::Default); }
+    void SetSkin(const CharacterSkin& skin) { wardrobe.SetSkin(skin); }
+    void EquipOutFitAccesory(const Accessory& accessory) { wardrobe.EquipOutFitAccesory(accessory); }
+    void EquipAccessory(const Accessory& accessory) { wardrobe.EquipAccessory(accessory); }
     void EquipProp(const std::string& type);
     void ClearAccessories() { wardrobe.ClearAccessories(); }
     Wardrobe& GetWardrobe() { return wardrobe; }

@@ -31,9 +31,11 @@ GameObject& CollectRoot() {
 REGISTER_TYPE(Game::CharacterMoneyCollect);
 
 void CharacterMoneyCollect::Describe(Reflect<CharacterMoneyCollect>& type) {
+    // The first clip player below replaces it at set-up.
+    type.Field("coinAnimation", &CharacterMoneyCollect::coinAnimation);
     type.Field("parentRenderer", &CharacterMoneyCollect::parentRenderer).Required();
     type.Field("coins", &CharacterMoneyCollect::coins).Required();
-    type.Field("coinsShadow", &CharacterMoneyCollect::coinsShadow);
+    type.Field("coinsShadow", &CharacterMoneyCollect::coinsShadow).Required();
     type.Field("coinsEffect", &CharacterMoneyCollect::coinsEffect);
 }
 
@@ -52,7 +54,7 @@ void CharacterMoneyCollect::CollectMoney(const std::string& amount) {
     coinAnimation->GetGameObject().SetActive(true);
     coinAnimation->Play();
     coins->SetText(amount);
-    if (coinsShadow) coinsShadow->SetText(amount);
+    coinsShadow->SetText(amount);
     if (coinsEffect) Engine::Instantiate(*coinsEffect, {.position = position + Direction::up * 0.01f});
 }
 

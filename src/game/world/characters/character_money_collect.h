@@ -19,12 +19,11 @@ public:
     void CollectMoney(const std::string& amount);
 
 private:
+    Ref<Engine::ClipPlayer> coinAnimation;
     Ref<Engine::Renderer> parentRenderer;
     Ref<Engine::WorldLabel> coins;
     Ref<Engine::WorldLabel> coinsShadow;
     Shared<Transform> coinsEffect;
-
-    Ref<Engine::ClipPlayer> coinAnimation;
 };
 
 }

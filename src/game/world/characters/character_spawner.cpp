@@ -21,17 +21,20 @@ void CharacterSpawner::Describe(Reflect<CharacterSpawner>& type) {
     type.Field("characterSkins", &CharacterSpawner::characterSkins);
 }
 
-Ref<Character> CharacterSpawner::Spawn(const Order& order) {
+Ref<Character> CharacterSpawner::Spawn(const Shared<Character>& characterPrefab, Vector3 position, Quaternion rotation,
+                                       BuildingsController& buildingsController,
+                                       const Shared<CharacterOutfits>& outfits, const Shared<Outfit>& errorOutfit,
+                                       const Ref<Queue>& queue, const Ref<Activity>& startingActivity,
+                                       const Json& loadData) {
     // Until the first character is made there is no root; that one makes it and moves in by itself.
     const Ref<Transform> root = Character::CharactersRoot();
-    const Ref<Character> character =
-        Pool::GetObject<Character>(order.characterPrefab->GetGameObject(), root ? &root->GetGameObject() : nullptr,
-                                   order.position, order.rotation);
-    character->Setup(*order.buildingsController, order.queue, order.startingActivity, order.loadData);
-    if (order.outfits) {
-        character->SetOutfits(order.outfits);
+    const Ref<Character> character = Pool::GetObject<Character>(
+        characterPrefab->GetGameObject(), root ? &root->GetGameObject() : nullptr, position, rotation);
+    character->Setup(buildingsController, queue, startingActivity, loadData);
+    if (outfits) {
+        character->SetOutfits(outfits);
         character->SetDefaultOutfit();
-        character->SetErrorOutfit(order.errorOutfit);
+        character->SetErrorOutfit(errorOutfit);
     }
     return character;
 }
@@ -58,12 +61,18 @@ void CharacterSpawner::Spawn() {
 }
 
 Routine CharacterSpawner::SpawnBatch() {
-    const int count = numberToSpawn;
-    for (int made = 0; made < count && !abort;) {
-        co_await Seconds(made == 0 ? initialSpawnDelay : spawnDelay);
-        for (size_t point = 0; point < spawnTransforms.size() && made < count && !abort; ++point, ++made) {
-            co_await Seconds(spawnDelay);
-            if (buildingsController->GameManager()->IsSpaceInBase()) SpawnAt(*spawnTransforms[point], made);
+    int left = numberToSpawn;
+    int kind = 0;
+    float delay = initialSpawnDelay;
+    while (left > 0) {
+        co_await Seconds(delay);
+        delay = spawnDelay;
+        for (size_t point = 0; point < spawnTransforms.size() && !abort; ++point) {
+            co_await Seconds(delay);
+            if (buildingsController->GameManager()->IsSpaceInBase()) SpawnAt(*spawnTransforms[point], kind);
+            --left;
+            ++kind;
+            if (left < 1) break;
         }
     }
     spawning = false;
@@ -71,13 +80,12 @@ Routine CharacterSpawner::SpawnBatch() {
 }
 
 void CharacterSpawner::SpawnAt(const Transform& point, int kind) {
-    Order order{characterPrefab, point.Position(), point.Rotation(), buildingsController};
+    Shared<CharacterOutfits> outfits;
     if (characterSkins) {
-        order.outfits =
-            random ? characterSkins->GetRandomCharacter() : characterSkins->GetCharacter(kind, true).outfits;
-        order.errorOutfit = characterSkins->ErrorOutfit();
+        outfits = random ? characterSkins->GetRandomCharacter() : characterSkins->GetCharacter(kind, true).outfits;
     }
-    OnCharacterSpawned(*Spawn(order));
+    OnCharacterSpawned(*Spawn(characterPrefab, point.Position(), point.Rotation(), *buildingsController, outfits,
+                              characterSkins ? characterSkins->ErrorOutfit() : nullptr, nullptr, nullptr, Json()));
 }
 
 }

@@ -8,21 +8,12 @@ namespace Game {
 /// Makes a number of characters, one after another, each time it is asked or enabled again.
 class CharacterSpawner : public Engine::Component {
 public:
-    /// All that one character is made from. Only the first four are needed.
-    struct Order {
-        Shared<Character> characterPrefab;
-        Vector3 position;
-        Quaternion rotation;
-        Ref<BuildingsController> buildingsController;
-        Shared<CharacterOutfits> outfits;
-        Shared<Outfit> errorOutfit;
-        Ref<Queue> queue;
-        Ref<Activity> startingActivity;
-        Json loadData;
-    };
-
     static void Describe(Reflect<CharacterSpawner>& type);
-    static Ref<Character> Spawn(const Order& order);
+    /// A character from the template's pool, set up, and dressed when `outfits` is given.
+    static Ref<Character> Spawn(const Shared<Character>& characterPrefab, Vector3 position, Quaternion rotation,
+                                BuildingsController& buildingsController, const Shared<CharacterOutfits>& outfits,
+                                const Shared<Outfit>& errorOutfit, const Ref<Queue>& queue,
+                                const Ref<Activity>& startingActivity, const Json& loadData);
 
     Event<> OnSpawnDone;
     Event<Character&> OnCharacterSpawned;
@@ -51,7 +42,7 @@ private:
 
     Ref<BuildingsController> buildingsController;
     bool spawning = false;
-    /// Ends a running batch early, as if its count were used up. Nothing sets it yet.
+    /// Stops a batch's passes over the points. Nothing sets it.
     bool abort = false;
     bool hasCalledStart = false;
 };

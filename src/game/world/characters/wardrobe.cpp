@@ -16,13 +16,13 @@ void DestroyAll(std::vector<Ref<GameObject>>& objects) {
 void Wardrobe::SetOutfit(OutfitType type) {
     const Shared<Outfit> outfit = outfits ? outfits->GetOutfit(type) : nullptr;
     if (!outfit) return;
-    SetSkin(*outfit->skin);
+    SetSkin(*outfit->Skin());
     DestroyAll(currentOutfitAccessories);
-    for (const Accessory& accessory : outfit->accesories) EquipOutFitAccesory(accessory);
+    for (const Accessory& accessory : outfit->Accesories()) EquipOutFitAccesory(accessory);
 }
 
 void Wardrobe::SetSkin(const CharacterSkin& skin) {
-    const CharacterSkin* chosen = skin.model ? &skin : errorOutfit ? errorOutfit->skin.Get() : nullptr;
+    const CharacterSkin* chosen = skin.model ? &skin : errorOutfit ? errorOutfit->Skin().Get() : nullptr;
     if (!chosen) return;
     const auto body = wearer->GetComponentInChildren<Engine::SkinnedMeshRenderer>();
     body->SetSharedMesh(chosen->model->GetComponentInChildren<Engine::SkinnedMeshRenderer>()->SharedMesh());
