@@ -110,12 +110,8 @@ public:
         }
         while (Character::NumberOfActiveCharacters() < recruits) {
             const Transform& point = drop->GetTransform();
-            CharacterSpawner::Spawn({.characterPrefab = prefab,
-                                     .position = point.Position(),
-                                     .rotation = point.Rotation(),
-                                     .buildingsController = station,
-                                     .outfits = looks->GetRandomCharacter(),
-                                     .errorOutfit = looks->ErrorOutfit()});
+            CharacterSpawner::Spawn(prefab, point.Position(), point.Rotation(), *station, looks->GetRandomCharacter(),
+                                    looks->ErrorOutfit(), nullptr, nullptr, Json());
         }
     }
     void RunFrame(double seconds) {
