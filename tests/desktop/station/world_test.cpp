@@ -181,6 +181,44 @@ TEST_F(WorldTest, FinishingABuildingMarksItBuiltEvenWhereItsRefreshReadsNothing)
     Engine::DestroyNow(stop->GetGameObject());
 }
 
+/// A building of close combat's area beside the station's own, with the fields that `more` adds.
+Ref<Building> AddSite(BuildingsController& station, const std::string& more = "") {
+    Engine::Slot<Engine::Content>().Files().Add("extra.template.json", R"({"Building": {"areaId": "Area_CQC_01",
+        "entrance": ".", "unlockedParent": "Inside")" + more + R"(},
+        "children": [{"name": "Inside", "children": [{"name": "Lane", "active": false}]}]})");
+    const Ref<Building> site =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("extra"), {})->GetComponent<Building>();
+    site->Setup(station);
+    return site;
+}
+
+// A saved construction time that is not a number reads as none, rather than keep the station from being set up.
+TEST_F(WorldTest, AConstructionTimeIsReadFromTheSaveAtSetUpAndAnUnreadableOneIsNone) {
+    SaveGameManager& save = *station->GetSaveGameManager();
+    const std::string key = "Area_CQC_01_world" + std::to_string(station->GameManager()->World()) + "_time";
+    for (const auto& [saved, expected] : {std::pair<const char*, int64_t>{"1767000000", 1767000000}, {"soon", 0}}) {
+        save.SetString(key, saved);
+        const Ref<Building> site = AddSite(*station);
+        EXPECT_EQ(site->StartBuildTime(), expected) << saved;
+        site->SetStartBuildTime(0);
+        EXPECT_FALSE(save.HasKey(key));
+        Engine::DestroyNow(site->GetGameObject());
+    }
+}
+
+// An upgrade's entry without levels is passed over, as the set-up passes over it, and the next entry of the same
+// upgrade shows its level; the names of upgrades are compared ignoring case.
+TEST_F(WorldTest, AnUpgradeShowsItsLevelThroughTheEntryThatHasLevels) {
+    UnlockCombat();
+    const Ref<Building> site = AddSite(*station, R"(, "upgradeLevels": [{"objectId": "lanes", "levels": []},
+        {"objectId": "LANES", "levels": ["Inside/Lane"]}])");
+    const Ref<GameObject> lane = site->GetGameObject().FindDescendant("Lane");
+    ASSERT_FALSE(lane->ActiveSelf());
+    game->Upgrade("lanes", combat, false);
+    EXPECT_TRUE(lane->ActiveSelf());
+    Engine::DestroyNow(site->GetGameObject());
+}
+
 /// The station without the row of its last area, as a version of the game that has not opened it yet.
 class StationWithoutSniperTest : public StationTest {
 public:
