@@ -350,6 +350,26 @@ TEST_F(WorldTest, TheFirstPricedLockedAreaDecidesWhetherAnythingCanBeOpened) {
     EXPECT_EQ(station->CombinedSpeedupMultipler(), 2.5f);
 }
 
+// The arrow looks for the station's game manager in its first second, asks from the next one on, and keeps asking
+// through a moment without a station, as while a world is replaced.
+TEST_F(WorldTest, TheManagementArrowShowsWhileTheFirstPricedLockedAreaIsAffordable) {
+    Engine::Slot<Engine::Content>().Files().Add("pointer.template.json", R"({"Management": {"arrow": "Arrow"},
+        "children": [{"name": "Arrow", "active": false}]})");
+    const Ref<GameObject> pointer =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("pointer"), {});
+    const Ref<GameObject> arrow = pointer->FindChild("Arrow");
+    game->SetCurrency(1e12);
+    Run(1.5);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "its first second finds the game manager";
+    Run(1);
+    EXPECT_TRUE(arrow->ActiveSelf());
+    game->SetCurrency(0);
+    Run(1);
+    EXPECT_FALSE(arrow->ActiveSelf());
+    Engine::Destroy(station->GetGameObject());
+    Run(1.5);
+}
+
 // Content mistakes are found when the station is set up, not when the player first buys the level.
 TEST_F(WorldTest, ABuildingWithAWaypointOrLevelObjectMissingRefusesToBeSetUp) {
     const std::string parts = R"("entrance": ".", "unlockedParent": "Inside"}, "children": [{"name": "Inside"}]})";

@@ -13,6 +13,7 @@ namespace Game {
 class Sign : public Engine::Component {
 public:
     void OnStart() override;
+    void OnDestroy() override;
     /// Shows the building's name instead, whatever the language becomes later.
     void Refresh(const Building& building);
 
@@ -22,6 +23,8 @@ private:
     std::string key;
     bool set = false;
     bool refreshed = false;
+    Ref<IdleTemplateGameManager> gameManager;
+    EventToken languageHasChanged;
 };
 
 /// Labels that show the world's name.
@@ -39,6 +42,7 @@ public:
 
 private:
     Ref<GameObject> arrow;
+    Ref<IdleTemplateGameManager> gameManager;
 };
 
 /// Takes the roof off a second building when one of its areas is unlocked.
