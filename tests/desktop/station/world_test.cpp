@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/text/world_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "game/world/actions/action_data_graph.h"
@@ -15,6 +16,7 @@
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
 #include "station_fixture.h"
+#include "template/data/economy_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
@@ -368,6 +370,25 @@ TEST_F(WorldTest, TheManagementArrowShowsWhileTheFirstPricedLockedAreaIsAffordab
     EXPECT_FALSE(arrow->ActiveSelf());
     Engine::Destroy(station->GetGameObject());
     Run(1.5);
+}
+
+// The world's name is written on every name sign of the station that is shown, also in the world's own text; a hidden
+// one keeps what it had.
+TEST_F(WorldTest, TheNameSignsOfTheStationShowTheWorldsName) {
+    const std::string name = game->Localise(game->GetWorld(game->World())->id, "worlds");
+    const auto onDesk = Area(AreaId::Area_FrontDesk_01).GetComponentInChildren<NameSign>();
+    ASSERT_TRUE(onDesk);
+    EXPECT_EQ(onDesk->GetComponentInChildren<Engine::WorldLabel>()->Text(), name);
+
+    Engine::Slot<Engine::Content>().Files().Add("plate.template.json", R"({"NameSign": {},
+        "children": [{"name": "Label", "WorldLabel": {"text": "Old Yard"}}]})");
+    const auto plate = Engine::Slot<Engine::Content>().Load<GameObject>("plate");
+    const Ref<GameObject> hidden = Engine::Instantiate(*plate, {.parent = station->GetGameObject()});
+    hidden->SetActive(false);
+    const Ref<GameObject> shown = Engine::Instantiate(*plate, {.parent = station->GetGameObject()});
+    station->RefreshBoatName();
+    EXPECT_EQ(hidden->GetComponentInChildren<Engine::WorldLabel>(true)->Text(), "Old Yard");
+    EXPECT_EQ(shown->GetComponentInChildren<Engine::WorldLabel>()->Text(), name);
 }
 
 // Content mistakes are found when the station is set up, not when the player first buys the level.

@@ -54,6 +54,8 @@ void Sign::Show(const std::string& text) const {
 
 void NameSign::SetName(const std::string& name) const {
     for (const auto& label : GetComponentsInChildren<Engine::TextGraphic>()) label->SetText(name);
+    // The world's own text is no UI label, and a sign in the station is made of it.
+    for (const auto& label : GetComponentsInChildren<Engine::WorldLabel>()) label->SetText(name);
 }
 
 void Management::Describe(Reflect<Management>& type) { type.Field("arrow", &Management::arrow).Required(); }

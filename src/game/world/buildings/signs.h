@@ -27,7 +27,7 @@ private:
     EventToken languageHasChanged;
 };
 
-/// Labels that show the world's name.
+/// Labels that show the world's name, on its UI or in the world.
 class NameSign : public Engine::Component {
 public:
     void SetName(const std::string& name) const;
