@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/scene/layers.h"
 #include "engine/text/world_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
@@ -15,6 +16,7 @@
 #include "game/world/buildings/signs.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
+#include "game/world/navigation/world_exit_controller.h"
 #include "station_fixture.h"
 #include "template/data/economy_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
@@ -389,6 +391,21 @@ TEST_F(WorldTest, TheNameSignsOfTheStationShowTheWorldsName) {
     station->RefreshBoatName();
     EXPECT_EQ(hidden->GetComponentInChildren<Engine::WorldLabel>(true)->Text(), "Old Yard");
     EXPECT_EQ(shown->GetComponentInChildren<Engine::WorldLabel>()->Text(), name);
+}
+
+// A controller that is set up while its object is hidden is not switched off when the object is shown and wakes: an
+// exit switched off then would never start, and so never take the layer by which leaving recruits find it.
+TEST_F(WorldTest, AControllerSetUpBeforeItWakesStaysOn) {
+    Engine::Slot<Engine::Content>().Files().Add("late_exit.template.json", R"({"active": false,
+        "DemoExitController": {"id": "late", "actionGraph": "world/graphs#leave"}})");
+    const Ref<GameObject> object =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("late_exit"), {});
+    const Ref<WorldExitController> exit = object->GetComponent<WorldExitController>();
+    exit->Setup(*game);
+    object->SetActive(true);
+    Run(0.1);
+    EXPECT_TRUE(exit->Enabled());
+    EXPECT_EQ(object->Layer(), Engine::Layers::worldExit);
 }
 
 // Content mistakes are found when the station is set up, not when the player first buys the level.
