@@ -484,5 +484,27 @@ TEST_F(RoamingTest, ARecruitThatLeavesARunningPatrolIsNoLongerSlowedOrRestored) 
     EXPECT_FLOAT_EQ(stayer->AgentSpeed(), stayerSpeed);
 }
 
+// A speed-up reaches a patrol's recruits only while they roam: given on their way in it would be applied twice at the
+// start, and given after the end it would send them off at the roaming pace.
+TEST_F(RoamingTest, ASpeedUpReachesRoamingRecruitsOnlyWhileThePatrolRuns) {
+    const Ref<NavMeshActivity> roaming = AddPatrol(1);
+    const Ref<Character> recruit = Recruit();
+    Do(*recruit, R"(["EngageInActivity", "EndGraph"])", Area(combat));
+    ASSERT_TRUE(RunUntil(60, [&] { return roaming->HasEngaged(*recruit); }));
+    ASSERT_FALSE(roaming->Started());
+    const float walking = recruit->AgentSpeed();
+    station->SetSpeedupMultiplier(3);
+    EXPECT_FLOAT_EQ(recruit->AgentSpeed(), walking) << "on its way in";
+
+    ASSERT_TRUE(RunUntil(60, [&] { return roaming->Started(); }));
+    EXPECT_NEAR(recruit->AgentSpeed(), walking * 0.5f * roaming->SpeedMultiplier(), 1e-4f) << "at the start";
+    station->SetSpeedupMultiplier(5);
+    EXPECT_NEAR(recruit->AgentSpeed(), walking * 0.5f * roaming->SpeedMultiplier(), 1e-4f) << "while it roams";
+
+    roaming->EndActivity(std::nullopt, true);
+    station->SetSpeedupMultiplier(1);
+    EXPECT_FLOAT_EQ(recruit->AgentSpeed(), walking) << "once it has finished";
+}
+
 }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
+#include "engine/scene/layers.h"
+#include "engine/text/world_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "game/world/actions/action_data_graph.h"
@@ -14,7 +16,9 @@
 #include "game/world/buildings/signs.h"
 #include "game/world/characters/character.h"
 #include "game/world/characters/character_money_collect.h"
+#include "game/world/navigation/world_exit_controller.h"
 #include "station_fixture.h"
+#include "template/data/economy_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
@@ -181,6 +185,44 @@ TEST_F(WorldTest, FinishingABuildingMarksItBuiltEvenWhereItsRefreshReadsNothing)
     Engine::DestroyNow(stop->GetGameObject());
 }
 
+/// A building of close combat's area beside the station's own, with the fields that `more` adds.
+Ref<Building> AddSite(BuildingsController& station, const std::string& more = "") {
+    Engine::Slot<Engine::Content>().Files().Add("extra.template.json", R"({"Building": {"areaId": "Area_CQC_01",
+        "entrance": ".", "unlockedParent": "Inside")" + more + R"(},
+        "children": [{"name": "Inside", "children": [{"name": "Lane", "active": false}]}]})");
+    const Ref<Building> site =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("extra"), {})->GetComponent<Building>();
+    site->Setup(station);
+    return site;
+}
+
+// A saved construction time that is not a number reads as none, rather than keep the station from being set up.
+TEST_F(WorldTest, AConstructionTimeIsReadFromTheSaveAtSetUpAndAnUnreadableOneIsNone) {
+    SaveGameManager& save = *station->GetSaveGameManager();
+    const std::string key = "Area_CQC_01_world" + std::to_string(station->GameManager()->World()) + "_time";
+    for (const auto& [saved, expected] : {std::pair<const char*, int64_t>{"1767000000", 1767000000}, {"soon", 0}}) {
+        save.SetString(key, saved);
+        const Ref<Building> site = AddSite(*station);
+        EXPECT_EQ(site->StartBuildTime(), expected) << saved;
+        site->SetStartBuildTime(0);
+        EXPECT_FALSE(save.HasKey(key));
+        Engine::DestroyNow(site->GetGameObject());
+    }
+}
+
+// An upgrade's entry without levels is passed over, as the set-up passes over it, and the next entry of the same
+// upgrade shows its level; the names of upgrades are compared ignoring case.
+TEST_F(WorldTest, AnUpgradeShowsItsLevelThroughTheEntryThatHasLevels) {
+    UnlockCombat();
+    const Ref<Building> site = AddSite(*station, R"(, "upgradeLevels": [{"objectId": "lanes", "levels": []},
+        {"objectId": "LANES", "levels": ["Inside/Lane"]}])");
+    const Ref<GameObject> lane = site->GetGameObject().FindDescendant("Lane");
+    ASSERT_FALSE(lane->ActiveSelf());
+    game->Upgrade("lanes", combat, false);
+    EXPECT_TRUE(lane->ActiveSelf());
+    Engine::DestroyNow(site->GetGameObject());
+}
+
 /// The station without the row of its last area, as a version of the game that has not opened it yet.
 class StationWithoutSniperTest : public StationTest {
 public:
@@ -310,6 +352,60 @@ TEST_F(WorldTest, TheFirstPricedLockedAreaDecidesWhetherAnythingCanBeOpened) {
     station->SetSpeedupMultiplier(1.5f);
     station->SetSpeedupBuffMultiplier(2);
     EXPECT_EQ(station->CombinedSpeedupMultipler(), 2.5f);
+}
+
+// The arrow looks for the station's game manager in its first second, asks from the next one on, and keeps asking
+// through a moment without a station, as while a world is replaced.
+TEST_F(WorldTest, TheManagementArrowShowsWhileTheFirstPricedLockedAreaIsAffordable) {
+    Engine::Slot<Engine::Content>().Files().Add("pointer.template.json", R"({"Management": {"arrow": "Arrow"},
+        "children": [{"name": "Arrow", "active": false}]})");
+    const Ref<GameObject> pointer =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("pointer"), {});
+    const Ref<GameObject> arrow = pointer->FindChild("Arrow");
+    game->SetCurrency(1e12);
+    Run(1.5);
+    EXPECT_FALSE(arrow->ActiveSelf()) << "its first second finds the game manager";
+    Run(1);
+    EXPECT_TRUE(arrow->ActiveSelf());
+    game->SetCurrency(0);
+    Run(1);
+    EXPECT_FALSE(arrow->ActiveSelf());
+    Engine::Destroy(station->GetGameObject());
+    Run(1.5);
+}
+
+// The world's name is written on every name sign of the station that is shown, also in the world's own text; a hidden
+// one keeps what it had.
+TEST_F(WorldTest, TheNameSignsOfTheStationShowTheWorldsName) {
+    const std::string name = game->Localise(game->GetWorld(game->World())->id, "worlds");
+    const auto onDesk = Area(AreaId::Area_FrontDesk_01).GetComponentInChildren<NameSign>();
+    ASSERT_TRUE(onDesk);
+    EXPECT_EQ(onDesk->GetComponentInChildren<Engine::WorldLabel>()->Text(), name);
+
+    Engine::Slot<Engine::Content>().Files().Add("plate.template.json", R"({"NameSign": {},
+        "children": [{"name": "Label", "WorldLabel": {"text": "Old Yard"}}]})");
+    const auto plate = Engine::Slot<Engine::Content>().Load<GameObject>("plate");
+    const Ref<GameObject> hidden = Engine::Instantiate(*plate, {.parent = station->GetGameObject()});
+    hidden->SetActive(false);
+    const Ref<GameObject> shown = Engine::Instantiate(*plate, {.parent = station->GetGameObject()});
+    station->RefreshBoatName();
+    EXPECT_EQ(hidden->GetComponentInChildren<Engine::WorldLabel>(true)->Text(), "Old Yard");
+    EXPECT_EQ(shown->GetComponentInChildren<Engine::WorldLabel>()->Text(), name);
+}
+
+// A controller that is set up while its object is hidden is not switched off when the object is shown and wakes: an
+// exit switched off then would never start, and so never take the layer by which leaving recruits find it.
+TEST_F(WorldTest, AControllerSetUpBeforeItWakesStaysOn) {
+    Engine::Slot<Engine::Content>().Files().Add("late_exit.template.json", R"({"active": false,
+        "DemoExitController": {"id": "late", "actionGraph": "world/graphs#leave"}})");
+    const Ref<GameObject> object =
+        Engine::Instantiate(*Engine::Slot<Engine::Content>().Load<GameObject>("late_exit"), {});
+    const Ref<WorldExitController> exit = object->GetComponent<WorldExitController>();
+    exit->Setup(*game);
+    object->SetActive(true);
+    Run(0.1);
+    EXPECT_TRUE(exit->Enabled());
+    EXPECT_EQ(object->Layer(), Engine::Layers::worldExit);
 }
 
 // Content mistakes are found when the station is set up, not when the player first buys the level.

@@ -19,9 +19,6 @@
 namespace Game {
 namespace {
 
-constexpr const char* activitiesKey = "Activities";
-constexpr const char* queuesKey = "Queues";
-
 template <class T>
 bool IsShown(const Ref<T>& component) {
     return component->GetGameObject().ActiveInScene();
@@ -46,11 +43,11 @@ void Building::Describe(Reflect<Building>& type) {
     type.Field("lockedParent", &Building::lockedParent);
     type.Field("signText", &Building::signText);
     type.Field("waypoints", &Building::waypoints);
-    type.Field("Controller", &Building::animator);
+    type.Field("Controller", &Building::controller);
 }
 
-void Building::Setup(BuildingsController& controller) {
-    buildingsController = controller;
+void Building::Setup(BuildingsController& owner) {
+    buildingsController = owner;
     upgrades = Economy().GetAreaUpgrades(areaId);
     localCounters.Clear();
     for (const Waypoint& waypoint : waypoints) {
@@ -60,19 +57,19 @@ void Building::Setup(BuildingsController& controller) {
     }
     customLocations = CustomLocations(waypoints);
     entranceTarget = NavigationTarget(*entrance);
-    startBuildTime = TryParseLong(controller.GetSaveGameManager()->GetString(GetKey("time"), "0")).value_or(0);
+    startBuildTime = TryParseLong(owner.GetSaveGameManager()->GetString(GetKey("time"), "0")).value_or(0);
     GatherComponents();
-    if (!animator) animator = GetComponent<Engine::Animator>();
+    if (!controller) controller = GetComponent<Engine::Animator>();
 
     for (const Ref<Activity>& activity : activities) activity->Setup(*this);
     for (const Ref<Queue>& queue : queues) {
-        queue->SetUp(*this, controller);
+        queue->SetUp(*this, owner);
         queue->AddWaitDoneDelegate(Bind(this, &Building::Queue_OnWaitDone));
     }
 
     // Going through every level finds a missing object now, and not hours later when it is bought.
     for (const UpgradeLevel& upgrade : upgradeLevels) {
-        ActivateLevels(upgrade, std::ssize(upgrade.levels));
+        ActivateLevels(upgrade, std::ssize(upgrade.Levels()));
         DeactivateLevels(upgrade);
     }
 
@@ -83,6 +80,11 @@ void Building::Setup(BuildingsController& controller) {
     ShowName();
     Economy().AreaUpgradeHasChangedLevel.Add(this, &Building::GameManager_AreaUpgradeHasChangedLevel);
     SetUpUiCamera();
+}
+
+// The upgrade subscription is left: the event passes over the handlers of an owner that has gone.
+void Building::OnDestroy() {
+    if (Initialised()) Economy().LanguageHasChanged.Remove(this, &Building::ShowName);
 }
 
 bool Building::Initialised() const { return buildingsController && buildingsController->GameManager(); }
@@ -104,7 +106,7 @@ void Building::RefreshMetadata() {
 void Building::RefreshVisualLevels() {
     for (const std::string& upgradeId : upgrades) {
         for (const UpgradeLevel& upgrade : upgradeLevels) {
-            if (!EqualsIgnoringCase(upgrade.upgradeId, upgradeId) || upgrade.levels.empty()) continue;
+            if (!EqualsIgnoringCase(upgrade.UpgradeId(), upgradeId) || upgrade.Levels().empty()) continue;
             DeactivateLevels(upgrade);
             ActivateLevels(upgrade, Economy().GetUpgradeVisualLevel(areaId, upgradeId));
             GatherComponents();
@@ -114,10 +116,10 @@ void Building::RefreshVisualLevels() {
 
 void Building::SetUpgradeVisualLevel(const std::string& upgradeId, int) {
     for (const UpgradeLevel& upgrade : upgradeLevels) {
-        if (!EqualsIgnoringCase(upgrade.upgradeId, upgradeId) || upgrade.levels.empty()) continue;
+        if (!EqualsIgnoringCase(upgrade.UpgradeId(), upgradeId) || upgrade.Levels().empty()) continue;
         const int level = Economy().GetUpgradeVisualLevel(areaId, upgradeId);
         if (level <= 0) continue;
-        const BuildingLevel& newest = upgrade.levels[std::min<size_t>(level, upgrade.levels.size()) - 1];
+        const BuildingLevel& newest = upgrade.Levels()[std::min<size_t>(level, upgrade.Levels().size()) - 1];
         return RequireConnected(newest.Activate(true), upgrade, level - 1);
     }
 }
@@ -216,8 +218,8 @@ void Building::SetStartBuildTime(int64_t value) {
 
 void Building::Save() const {
     const auto record = MakeShared<OrderedMap<std::string, Json>>();
-    Json& activityData = record->Add(activitiesKey, Json::Object());
-    Json& queueData = record->Add(queuesKey, Json::Object());
+    Json& activityData = record->Add(ActivitiesKey, Json::Object());
+    Json& queueData = record->Add(QueuesKey, Json::Object());
     for (const Ref<Activity>& activity : activities) {
         if (activity->Started()) activityData.Set(activity->ActivityIDKey(), activity->GetSaveData());
     }
@@ -228,8 +230,8 @@ void Building::Save() const {
 void Building::Load() {
     const auto record = buildingsController->GetSaveGameManager()->GetDictionary<std::string, Json>(DataKey());
     if (!record) return;
-    const Json activityData = record->GetOr(activitiesKey);
-    const Json queueData = record->GetOr(queuesKey);
+    const Json activityData = record->GetOr(ActivitiesKey);
+    const Json queueData = record->GetOr(QueuesKey);
     for (const Ref<Activity>& activity : activities) {
         if (const Json* data = activityData.Find(activity->ActivityIDKey())) activity->Load(*data);
     }
@@ -272,23 +274,23 @@ std::string Building::DataKey() const {
 
 void Building::RequireConnected(bool succeeded, const UpgradeLevel& upgrade, size_t index) const {
     if (succeeded) return;
-    throw InvalidOperationError("Building " + EnumName(areaId) + " is missing a connection at " + upgrade.upgradeId +
+    throw InvalidOperationError("Building " + EnumName(areaId) + " is missing a connection at " + upgrade.UpgradeId() +
                                 " at index " + std::to_string(index));
 }
 
 void Building::ActivateLevels(const UpgradeLevel& upgrade, int count) const {
-    for (int i = 0; i < count && i < std::ssize(upgrade.levels); ++i) {
-        RequireConnected(upgrade.levels[i].Activate(false), upgrade, i);
+    for (int i = 0; i < count && i < std::ssize(upgrade.Levels()); ++i) {
+        RequireConnected(upgrade.Levels()[i].Activate(false), upgrade, i);
     }
 }
 
 void Building::DeactivateLevels(const UpgradeLevel& upgrade) const {
-    for (size_t i = upgrade.levels.size(); i-- > 0;) RequireConnected(upgrade.levels[i].Deactivate(), upgrade, i);
+    for (size_t i = upgrade.Levels().size(); i-- > 0;) RequireConnected(upgrade.Levels()[i].Deactivate(), upgrade, i);
 }
 
 void Building::CountRunningActivities(int change) {
     activeActivities = std::max(0, activeActivities + change);
-    if (animator) animator->SetBool("on", activeActivities > 0);
+    if (controller) controller->SetBool("on", activeActivities > 0);
 }
 
 void Building::ShowName() {

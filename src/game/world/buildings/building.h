@@ -16,6 +16,12 @@ class Building : public Engine::Component, public IBuilding {
 public:
     static void Describe(Reflect<Building>& type);
 
+    /// The two entries of the record of who is queueing and training.
+    static constexpr const char* ActivitiesKey = "Activities";
+    static constexpr const char* QueuesKey = "Queues";
+
+    void OnDestroy() override;
+
     virtual void Setup(BuildingsController& controller);
     bool Initialised() const;
     /// Reads again whether the area is locked, and how long its queues are.
@@ -126,7 +132,8 @@ private:
     Ref<GameObject> lockedParent;
     Ref<Engine::WorldLabel> signText;
     std::vector<Waypoint> waypoints;
-    Ref<Engine::Animator> animator;
+    /// Told whether any of the activities runs.
+    Ref<Engine::Animator> controller;
 
     Ref<BuildingsController> buildingsController;
     BuildingState buildState = BuildingState::Locked;

@@ -19,11 +19,6 @@
 #include "template/startup/idle_template_initialiser.h"
 
 namespace Game {
-namespace {
-
-constexpr const char* saveGameVersionString = "SaveGameVersion";
-
-}
 
 REGISTER_TYPE(Game::BuildingsController);
 
@@ -182,7 +177,7 @@ void BuildingsController::RemoveWorldSxitController(const WorldExitController& e
 }
 
 void BuildingsController::LoadState() {
-    if (GetSaveGameManager()->GetString(saveGameVersionString) != GameManager()->GetIdleInitialiser()->VersionText())
+    if (GetSaveGameManager()->GetString(SaveGameVersionString) != GameManager()->GetIdleInitialiser()->VersionText())
         return;
     for (const Ref<Building>& building : builtBuildings) building->Load();
 }

@@ -22,6 +22,9 @@ class BuildingsController : public IdleController, public IBuildingsController {
 public:
     static void Describe(Reflect<BuildingsController>& type);
 
+    /// The save's key for the version of the game that wrote it.
+    static constexpr const char* SaveGameVersionString = "SaveGameVersion";
+
     void Setup(IdleTemplateGameManager& idleGameManager) override;
     void Shutdown() override;
     void Reset() override;

@@ -68,7 +68,7 @@ void Helipad::OnFrame() {
         timeSinceLastDrop = 0;
         animHasTriggered = false;
     }
-    progressMeter->SetProgress(InverseLerp(0, timeBetweenDrops, timeSinceLastDrop));
+    progressMeter->SetProgress(timeSinceLastDrop / timeBetweenDrops);
 }
 
 }

@@ -50,60 +50,61 @@ void NavMeshActivity::Setup(Building& owner) {
 
 NavigationTarget NavMeshActivity::CharacterEngaged(Character& character) {
     Activity::CharacterEngaged(character);
-    roamers.push_back({character, character.AgentSpeed()});
+    activityData.push_back({character, character.AgentSpeed()});
     return activityNavigationTarget;
 }
 
 void NavMeshActivity::RefreshSpeedMultiplier() {
     Activity::RefreshSpeedMultiplier();
-    // Those who have finished and walked off keep their own speed.
-    if (!Enabled()) return;
-    for (const Roamer& roamer : roamers) {
-        if (StillEngaged(roamer)) ApplyRoamingSpeed(roamer);
+    // Only while the roaming runs: before the start its multiplier would be applied twice, and those who have
+    // finished and walk off keep their own speed.
+    if (!Enabled() || !Started()) return;
+    for (const NavMeshActivityData& data : activityData) {
+        if (StillEngaged(data)) ApplyRoamingSpeed(data);
     }
 }
 
 void NavMeshActivity::EndActivity(const std::optional<std::string>&, bool) {
     Activity::EndActivity(std::nullopt, true);
     for (const Ref<GameObject>& item : std::exchange(addedKit, {})) Engine::Destroy(item);
-    for (const Roamer& roamer : roamers) {
-        if (!StillEngaged(roamer)) continue;
-        if (!animatorState.empty()) roamer.character->SetBool(animatorState, false);
-        roamer.character->SetAgentSpeed(roamer.agentSpeed);
+    for (const NavMeshActivityData& data : activityData) {
+        if (!StillEngaged(data)) continue;
+        if (!animatorState.empty()) data.character->SetBool(animatorState, false);
+        data.character->SetAgentSpeed(data.agentSpeed);
     }
 }
 
 void NavMeshActivity::StartActivity() {
     Activity::StartActivity();
-    std::erase_if(roamers, [this](const Roamer& roamer) { return !StillEngaged(roamer); });
-    for (const Roamer& roamer : roamers) {
-        AttachKit(*roamer.character);
-        if (!animatorState.empty()) roamer.character->SetBool(animatorState, true);
+    std::erase_if(activityData, [this](const NavMeshActivityData& data) { return !StillEngaged(data); });
+    for (const NavMeshActivityData& data : activityData) {
+        AttachKit(*data.character);
+        if (!animatorState.empty()) data.character->SetBool(animatorState, true);
     }
-    for (Roamer& roamer : roamers) {
-        BeginPause(roamer);
-        Character& character = *roamer.character;
+    for (NavMeshActivityData& data : activityData) {
+        BeginPause(data);
+        Character& character = *data.character;
         character.SetAgentSpeed(character.AgentSpeed() * walkSpeedMultiplier * SpeedMultiplier());
         character.SetVisible(true);
         character.SetAgentActive(true);
     }
     if (precomputedTargetsSize <= 0) return;
-    for (Roamer& roamer : roamers) SelectTargets(roamer);
+    for (NavMeshActivityData& data : activityData) SelectTargets(data);
 }
 
 void NavMeshActivity::OnBecomeAvailable() {
     for (const Ref<Character>& character : CurrentCharacters()) {
         if (character) Engine::Destroy(character->GetComponent<NavMeshActivityEventListener>());
     }
-    roamers.clear();
+    activityData.clear();
 }
 
 void NavMeshActivity::UpdateActivity() {
     Activity::UpdateActivity();
-    for (Roamer& roamer : roamers) {
-        if (!StillEngaged(roamer) || !roamer.character->InPosition()) continue;
-        UpdateStop(roamer);
-        if (roamer.time >= roamer.pauseTime) MoveOn(roamer);
+    for (NavMeshActivityData& data : activityData) {
+        if (!StillEngaged(data) || !data.character->InPosition()) continue;
+        UpdateStop(data);
+        if (data.time >= data.pauseTime) MoveOn(data);
     }
 }
 
@@ -120,75 +121,75 @@ void NavMeshActivity::AttachKit(const Character& character) {
     }
 }
 
-void NavMeshActivity::BeginPause(Roamer& roamer) const {
-    roamer.time = 0;
-    roamer.pauseTime = Engine::GetRandom().Range(minStopDelay, stopDelay);
-    roamer.fired = false;
+void NavMeshActivity::BeginPause(NavMeshActivityData& data) const {
+    data.time = 0;
+    data.pauseTime = Engine::GetRandom().Range(minStopDelay, stopDelay);
+    data.fired = false;
 }
 
-void NavMeshActivity::SelectTargets(Roamer& roamer) const {
+void NavMeshActivity::SelectTargets(NavMeshActivityData& data) const {
     Random& random = Engine::GetRandom();
-    roamer.selectedTargets.clear();
+    data.selectedTargets.clear();
     for (int left = random.Range(0, precomputedTargetsSize + 1); left > 0; --left) {
-        roamer.selectedTargets.push_back(
-            targets.empty() ? RandomTarget()
-                            : FixedTarget(*targets[random.Range(0, static_cast<int>(targets.size()))]));
+        data.selectedTargets.push_back(targets.empty()
+                                           ? RandomTarget()
+                                           : FixedTarget(*targets[random.Range(0, static_cast<int>(targets.size()))]));
     }
-    roamer.selectedTargets.push_back(targetNavigationGoal);
-    roamer.character->SetDestination(activityNavigationTarget,
-                                     LookRotation(targetGoal->Position() - GetTransform().Position()));
+    data.selectedTargets.push_back(targetNavigationGoal);
+    data.character->SetDestination(activityNavigationTarget,
+                                   LookRotation(targetGoal->Position() - GetTransform().Position()));
 }
 
-void NavMeshActivity::UpdateStop(Roamer& roamer) const {
-    Character& character = *roamer.character;
-    if (!roamer.fired) {
-        if (AcquireTarget(roamer) && roamer.time < minStopDelay * 0.5f) {
+void NavMeshActivity::UpdateStop(NavMeshActivityData& data) const {
+    Character& character = *data.character;
+    if (!data.fired) {
+        if (AcquireTarget(data) && data.time < minStopDelay * 0.5f) {
             character.GetTransform().SetRotation(
-                Slerp(roamer.startRotation, roamer.targetRotation, roamer.time / minStopDelay * 0.5f));
+                Slerp(data.startRotation, data.targetRotation, data.time / minStopDelay * 0.5f));
         } else {
             if (!stopTrigger.empty()) {
                 character.ResetTrigger(stopTrigger);
                 character.SetTrigger(stopTrigger);
             }
-            roamer.fired = true;
+            data.fired = true;
         }
     }
-    roamer.time += Engine::Time::Delta();
+    data.time += Engine::Time::Delta();
 }
 
-void NavMeshActivity::MoveOn(Roamer& roamer) const {
+void NavMeshActivity::MoveOn(NavMeshActivityData& data) const {
     if (precomputedTargetsSize <= 0) {
         const NavigationTarget next = RandomTarget();
-        roamer.character->SetDestination(next, LookRotation(next.position - GetTransform().Position()));
+        data.character->SetDestination(next, LookRotation(next.position - GetTransform().Position()));
     } else {
-        const NavigationTarget next = roamer.selectedTargets.at(0);
-        roamer.selectedTargets.erase(roamer.selectedTargets.begin());
+        const NavigationTarget next = data.selectedTargets.at(0);
+        data.selectedTargets.erase(data.selectedTargets.begin());
         // The last entry is the goal, which is faced but never walked to.
-        if (roamer.selectedTargets.empty()) return SelectTargets(roamer);
-        roamer.character->SetDestination(next, LookRotation(targetGoal->Position() - next.position));
+        if (data.selectedTargets.empty()) return SelectTargets(data);
+        data.character->SetDestination(next, LookRotation(targetGoal->Position() - next.position));
     }
-    BeginPause(roamer);
+    BeginPause(data);
 }
 
 // The turn starts afresh from the present rotation each frame, and so eases in.
-bool NavMeshActivity::AcquireTarget(Roamer& roamer) const {
-    const Transform& transform = roamer.character->GetTransform();
+bool NavMeshActivity::AcquireTarget(NavMeshActivityData& data) const {
+    const Transform& transform = data.character->GetTransform();
     const Vector3 position = transform.Position();
     if (precomputedTargetsSize > 0) {
-        roamer.currentTarget = roamer.selectedTargets.at(0);
-        roamer.startRotation = transform.Rotation();
-        roamer.targetRotation = LookRotation(targetGoal->Position() - position);
-        roamer.goal = roamer.selectedTargets.size() == 1;
+        data.currentTarget = data.selectedTargets.at(0);
+        data.startRotation = transform.Rotation();
+        data.targetRotation = LookRotation(targetGoal->Position() - position);
+        data.goal = data.selectedTargets.size() == 1;
         return true;
     }
     for (const NavigationTarget& target : navigationTargets) {
         Vector3 away = (position - target.position) * Vector3(1, 0, 1);
         if (glm::dot(away, target.rotation * Direction::forward * Vector3(1, 0, 1)) <= 0.5f) continue;
         away = glm::length(away) > 0.00001f ? glm::normalize(away) : Vector3();
-        roamer.currentTarget = target;
-        roamer.startRotation = transform.Rotation();
-        roamer.targetRotation = LookRotation(-away);
-        roamer.goal = false;
+        data.currentTarget = target;
+        data.startRotation = transform.Rotation();
+        data.targetRotation = LookRotation(-away);
+        data.goal = false;
         return true;
     }
     return false;
@@ -196,16 +197,18 @@ bool NavMeshActivity::AcquireTarget(Roamer& roamer) const {
 
 NavigationTarget NavMeshActivity::RandomTarget() const {
     const Bounds area = movementArea->WorldBounds();
+    const Vector3 extents = area.Extents();
     Random& random = Engine::GetRandom();
-    return {Vector3{random.Range(area.Min().x, area.Max().x), 0, random.Range(area.Min().z, area.Max().z)}, {}};
+    const float x = area.centre.x + random.Range(-extents.x, extents.x);
+    return {Vector3{x, 0, area.centre.z + random.Range(-extents.z, extents.z)}, {}};
 }
 
-bool NavMeshActivity::StillEngaged(const Roamer& roamer) const {
-    return roamer.character && HasEngaged(*roamer.character);
+bool NavMeshActivity::StillEngaged(const NavMeshActivityData& data) const {
+    return data.character && HasEngaged(*data.character);
 }
 
-void NavMeshActivity::ApplyRoamingSpeed(const Roamer& roamer) const {
-    roamer.character->SetAgentSpeed(roamer.agentSpeed * walkSpeedMultiplier * SpeedMultiplier());
+void NavMeshActivity::ApplyRoamingSpeed(const NavMeshActivityData& data) const {
+    data.character->SetAgentSpeed(data.agentSpeed * walkSpeedMultiplier * SpeedMultiplier());
 }
 
 }

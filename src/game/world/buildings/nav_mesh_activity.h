@@ -44,8 +44,8 @@ protected:
     void OnBecomeAvailable() override;
 
 private:
-    /// One engaged character's roaming. Kept by character and not by slot, because slots shift when someone departs,
-    /// and with its speed at engagement for the same reason.
+    /// One engaged character's roaming, with its speed at engagement and its targets ahead. Kept by character and not
+    /// by slot: slots shift when someone departs, and a speed or a route kept by slot would then pass to another.
     struct NavMeshActivityData {
         Ref<Character> character;
         float agentSpeed = 0;
@@ -59,19 +59,17 @@ private:
         bool goal = false;
         bool fired = false;
     };
-    using Roamer = NavMeshActivityData;
-
     void AttachKit(const Character& character);
-    void BeginPause(Roamer& roamer) const;
-    void SelectTargets(Roamer& roamer) const;
-    void UpdateStop(Roamer& roamer) const;
-    void MoveOn(Roamer& roamer) const;
+    void BeginPause(NavMeshActivityData& data) const;
+    void SelectTargets(NavMeshActivityData& data) const;
+    void UpdateStop(NavMeshActivityData& data) const;
+    void MoveOn(NavMeshActivityData& data) const;
     /// Whether there is something to turn to at a stop: a target the character stands in front of, or the goal.
-    bool AcquireTarget(Roamer& roamer) const;
+    bool AcquireTarget(NavMeshActivityData& data) const;
     NavigationTarget RandomTarget() const;
     /// A character that has departed since the start is no longer the activity's to move or slow.
-    bool StillEngaged(const Roamer& roamer) const;
-    void ApplyRoamingSpeed(const Roamer& roamer) const;
+    bool StillEngaged(const NavMeshActivityData& data) const;
+    void ApplyRoamingSpeed(const NavMeshActivityData& data) const;
 
     std::string animatorState;
     std::string stopTrigger;
@@ -86,7 +84,8 @@ private:
 
     NavigationTarget targetNavigationGoal;
     std::vector<NavigationTarget> navigationTargets;
-    std::vector<Roamer> roamers;
+    /// In the order of engagement.
+    std::vector<NavMeshActivityData> activityData;
     std::vector<Ref<GameObject>> addedKit;
 };
 

@@ -28,8 +28,13 @@ void Sign::OnStart() {
         if (!refreshed) Show(initialiser->GetDataManager()->ConvertLocalisationText(key));
     };
     translate();
-    Engine::FindComponent<IdleTemplateGameManager>()->LanguageHasChanged.Add(this, translate);
+    gameManager = Engine::FindComponent<IdleTemplateGameManager>();
+    languageHasChanged = gameManager->LanguageHasChanged.Add(this, translate);
     set = true;
+}
+
+void Sign::OnDestroy() {
+    if (gameManager) gameManager->LanguageHasChanged.Remove(languageHasChanged);
 }
 
 void Sign::Refresh(const Building& building) {
@@ -49,16 +54,23 @@ void Sign::Show(const std::string& text) const {
 
 void NameSign::SetName(const std::string& name) const {
     for (const auto& label : GetComponentsInChildren<Engine::TextGraphic>()) label->SetText(name);
+    // The world's own text is no UI label, and a sign in the station is made of it.
+    for (const auto& label : GetComponentsInChildren<Engine::WorldLabel>()) label->SetText(name);
 }
 
 void Management::Describe(Reflect<Management>& type) { type.Field("arrow", &Management::arrow).Required(); }
 
 Routine Management::StartSteps() {
-    Ref<BuildingsController> controller;
+    while (!gameManager) {
+        co_await Seconds(1);
+        if (const auto controller = Engine::FindComponent<BuildingsController>())
+            gameManager = controller->GameManager();
+    }
     while (true) {
         co_await Seconds(1);
-        if (!controller) controller = Engine::FindComponent<BuildingsController>();
-        if (controller && controller->GameManager()) arrow->SetActive(controller->CanUnlockAnything());
+        // While a world is being replaced there is no station to ask.
+        if (const auto station = gameManager->GetBuildingsController().Cast<BuildingsController>())
+            arrow->SetActive(station->CanUnlockAnything());
     }
 }
 

@@ -13,6 +13,7 @@ namespace Game {
 class Sign : public Engine::Component {
 public:
     void OnStart() override;
+    void OnDestroy() override;
     /// Shows the building's name instead, whatever the language becomes later.
     void Refresh(const Building& building);
 
@@ -22,9 +23,11 @@ private:
     std::string key;
     bool set = false;
     bool refreshed = false;
+    Ref<IdleTemplateGameManager> gameManager;
+    EventToken languageHasChanged;
 };
 
-/// Labels that show the world's name.
+/// Labels that show the world's name, on its UI or in the world.
 class NameSign : public Engine::Component {
 public:
     void SetName(const std::string& name) const;
@@ -39,6 +42,7 @@ public:
 
 private:
     Ref<GameObject> arrow;
+    Ref<IdleTemplateGameManager> gameManager;
 };
 
 /// Takes the roof off a second building when one of its areas is unlocked.

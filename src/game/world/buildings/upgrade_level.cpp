@@ -39,7 +39,7 @@ bool BuildingLevel::Activate(bool playParticles) const {
 bool BuildingLevel::Deactivate() const { return SetAllActive(enableList, false) && SetAllActive(disableList, true); }
 
 void UpgradeLevel::Describe(Reflect<UpgradeLevel>& type) {
-    type.Field("objectId", &UpgradeLevel::upgradeId);
+    type.Field("objectId", &UpgradeLevel::objectId);
     type.Field("levels", &UpgradeLevel::levels);
 }
 

@@ -20,11 +20,16 @@ struct BuildingLevel {
 };
 
 /// The visual levels of one upgrade; the first entry is level 1.
-struct UpgradeLevel {
+class UpgradeLevel {
+public:
     static void Describe(Reflect<UpgradeLevel>& type);
 
     /// Compared ignoring case.
-    std::string upgradeId;
+    const std::string& UpgradeId() const { return objectId; }
+    const std::vector<BuildingLevel>& Levels() const { return levels; }
+
+private:
+    std::string objectId;
     std::vector<BuildingLevel> levels;
 };
 
