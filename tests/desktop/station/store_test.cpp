@@ -385,6 +385,25 @@ TEST_F(StoreContentTest, ASpecialEventSaleSellsOnlyAProductToKeep) {
     EXPECT_THROW(game->PurchaseSaleSpecialEvent(false, {}), InvalidOperationError);
 }
 
+// The customisation tile shows the last of its rows, and one press buys that one alone.
+TEST_F(StoreContentTest, OfTwoCustomisationRowsTheTileSellsTheOneItShows) {
+    const std::string blue = "org.example.stationhouse.uniform_blue", gold = "org.example.stationhouse.uniform_gold";
+    AddProduct("uniform_blue", "NonConsumable");
+    AddProduct("uniform_gold", "NonConsumable");
+    Edit("tables/metadata_idle.template.json", R"("MetaDataStorageIdleIap")",
+         R"("MetaDataStorageIdleNonConsumable": [{"id": "Customization", "iap": ")" + blue +
+             R"("}, {"id": "Customization", "iap": ")" + gold + R"("}], "MetaDataStorageIdleIap")");
+    LaunchEdited();
+    game->ShowIapStorePanel(Template::IapPanelSection::Top);
+    ASSERT_TRUE(Panel().PanelData->customisationSelector->CurrentBooleanState());
+    Panel().PanelData->customisationButton->pressedAction();
+    Run(1);
+    EXPECT_TRUE(game->GetIapManager()->HasPurchasedNonConsumable(gold));
+    EXPECT_FALSE(game->GetIapManager()->HasPurchasedNonConsumable(blue));
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(game->Busy());
+}
+
 TEST_F(StoreContentTest, OnSaleTheOfferTileSellsTheSalesProductAndGrantsTheOffer) {
     AddProduct("recruit_drive_sale", "Consumable");
     Edit("metadata_sale.template.json", R"("MetaDataStorageSaleIap": [)",
