@@ -161,6 +161,26 @@ TEST_F(StoreTest, TheFailureDialogClosesOnceAndClosingTheStoreEndsBothModes) {
     EXPECT_FALSE(game->IapVisible());
 }
 
+// The special section opens at a page that asks to be seen first, or else at any of its pages; a section without
+// pages draws nothing, so the rest of the game's chances stay as they were.
+TEST_F(StoreTest, TheSpecialSectionOpensAtItsPriorityPageOrAtAnyOfItsPages) {
+    using Instance = Template::IapPanel::Instance;
+    const auto opened = [&](const std::optional<Instance>& instance) {
+        Panel().ShowBestSpecialIap(instance);
+        return Panel().PanelData->specialIapSnap->targetPage.Value();
+    };
+    EXPECT_EQ(opened(Instance{.pageCount = 3, .priorityPage = 2}), 2);
+    EXPECT_EQ(opened(std::nullopt), 0);
+    OrderedSet<int> pages;
+    for (int tries = 0; tries < 40; ++tries) pages.Add(opened(Instance{.pageCount = 3}));
+    EXPECT_EQ(pages.size(), 3u);
+    EXPECT_LE(*std::ranges::max_element(pages), 2);
+
+    Engine::GetRandom().Seed(7);
+    EXPECT_EQ(opened(Instance{}), 0);
+    EXPECT_EQ(Engine::GetRandom().NextBits(), Random(7).NextBits());
+}
+
 TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp) {
     LeaveTwoPaymentsUnconfirmed();
     Start();

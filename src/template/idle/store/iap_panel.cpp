@@ -220,8 +220,7 @@ void IapPanel::ShowError(const UiDataPanelIdleIap::DialogText& text, Action<> bu
 void IapPanel::ShowBestSpecialIap(const std::optional<Instance>& instance) {
     int page = 0;
     if (instance) {
-        page = instance->priorityPage > 0 ? instance->priorityPage
-                                          : Engine::GetRandom().Range(0, std::max(instance->pageCount, 1));
+        page = instance->priorityPage > 0 ? instance->priorityPage : Engine::GetRandom().Range(0, instance->pageCount);
     }
     PanelData->specialIapSnap->targetPage.SetValue(page);
 }
