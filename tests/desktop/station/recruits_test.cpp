@@ -244,6 +244,17 @@ TEST_F(RecruitTest, ARecruitThatIsDestroyedTakesItsCoinsWithIt) {
     EXPECT_FALSE(coins);
 }
 
+// The pool's idle recruits are destroyed with their scene; one that has gone back to the pool is no longer counted.
+TEST_F(RecruitTest, ARecruitRecycledAndThenDestroyedLeavesTheCountOnce) {
+    const Ref<Character> recruit = Recruit();
+    const int active = Character::NumberOfActiveCharacters();
+    recruit->Recycle();
+    EXPECT_EQ(Character::NumberOfActiveCharacters(), active - 1);
+    EXPECT_FALSE(std::ranges::count(Character::AllCharacters(), recruit));
+    Engine::DestroyNow(recruit->GetGameObject());
+    EXPECT_EQ(Character::NumberOfActiveCharacters(), active - 1);
+}
+
 // A graph may send a queued recruit away for good; the line must close up behind it and go on.
 TEST_F(RecruitTest, ARecruitDestroyedInTheLineIsDroppedAndTheLineMovesOn) {
     Queue& desk = *Area(AreaId::Area_FrontDesk_01).Queues().at(0);

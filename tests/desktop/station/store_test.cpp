@@ -161,6 +161,26 @@ TEST_F(StoreTest, TheFailureDialogClosesOnceAndClosingTheStoreEndsBothModes) {
     EXPECT_FALSE(game->IapVisible());
 }
 
+// The special section opens at a page that asks to be seen first, or else at any of its pages; a section without
+// pages draws nothing, so the rest of the game's chances stay as they were.
+TEST_F(StoreTest, TheSpecialSectionOpensAtItsPriorityPageOrAtAnyOfItsPages) {
+    using Instance = Template::IapPanel::Instance;
+    const auto opened = [&](const std::optional<Instance>& instance) {
+        Panel().ShowBestSpecialIap(instance);
+        return Panel().PanelData->specialIapSnap->targetPage.Value();
+    };
+    EXPECT_EQ(opened(Instance{.pageCount = 3, .priorityPage = 2}), 2);
+    EXPECT_EQ(opened(std::nullopt), 0);
+    OrderedSet<int> pages;
+    for (int tries = 0; tries < 40; ++tries) pages.Add(opened(Instance{.pageCount = 3}));
+    EXPECT_EQ(pages.size(), 3u);
+    EXPECT_LE(*std::ranges::max_element(pages), 2);
+
+    Engine::GetRandom().Seed(7);
+    EXPECT_EQ(opened(Instance{}), 0);
+    EXPECT_EQ(Engine::GetRandom().NextBits(), Random(7).NextBits());
+}
+
 TEST_F(StoreTest, ADeliveryThatArrivesWhileTheGameStartsIsPaidOnceTheStationIsUp) {
     LeaveTwoPaymentsUnconfirmed();
     Start();
@@ -383,6 +403,25 @@ TEST_F(StoreContentTest, ASpecialEventSaleSellsOnlyAProductToKeep) {
     LaunchEdited();
     ASSERT_EQ(game->SaleSpecialEventActive(), "sale_special_pack");
     EXPECT_THROW(game->PurchaseSaleSpecialEvent(false, {}), InvalidOperationError);
+}
+
+// The customisation tile shows the last of its rows, and one press buys that one alone.
+TEST_F(StoreContentTest, OfTwoCustomisationRowsTheTileSellsTheOneItShows) {
+    const std::string blue = "org.example.stationhouse.uniform_blue", gold = "org.example.stationhouse.uniform_gold";
+    AddProduct("uniform_blue", "NonConsumable");
+    AddProduct("uniform_gold", "NonConsumable");
+    Edit("tables/metadata_idle.template.json", R"("MetaDataStorageIdleIap")",
+         R"("MetaDataStorageIdleNonConsumable": [{"id": "Customization", "iap": ")" + blue +
+             R"("}, {"id": "Customization", "iap": ")" + gold + R"("}], "MetaDataStorageIdleIap")");
+    LaunchEdited();
+    game->ShowIapStorePanel(Template::IapPanelSection::Top);
+    ASSERT_TRUE(Panel().PanelData->customisationSelector->CurrentBooleanState());
+    Panel().PanelData->customisationButton->pressedAction();
+    Run(1);
+    EXPECT_TRUE(game->GetIapManager()->HasPurchasedNonConsumable(gold));
+    EXPECT_FALSE(game->GetIapManager()->HasPurchasedNonConsumable(blue));
+    EXPECT_FALSE(DialogShown());
+    EXPECT_FALSE(game->Busy());
 }
 
 TEST_F(StoreContentTest, OnSaleTheOfferTileSellsTheSalesProductAndGrantsTheOffer) {

@@ -109,7 +109,8 @@ void Character::Reuse(const GameObject&) {
     SetTrigger("Idle");
     walker.TargetOwnPlace();
     if (buildingsController) RefreshAreasToVisit();
-    if (!std::exchange(isCounted, true)) ++ThePopulation().numberOfActiveCharacters;
+    isCounted = true;
+    ++ThePopulation().numberOfActiveCharacters;
 }
 
 void Character::Recycle() {
@@ -121,6 +122,8 @@ void Character::Recycle() {
     LeavePopulation();
 }
 
+// Only a character that the pool has counted is taken off: one recycled and then destroyed, as the pool's idle
+// characters are when their scene goes, leaves once.
 void Character::LeavePopulation() {
     std::erase(ThePopulation().allCharacters, this);
     if (std::exchange(isCounted, false)) --ThePopulation().numberOfActiveCharacters;
@@ -323,7 +326,7 @@ void Character::GoToSleep() {
     if (currentBuilding) {
         activity = nullptr;
         SetTrigger("idle");
-        wardrobe.ClearEquipment();
+        ClearEquipment();
         SetAgentActive(true);
     }
     RefreshAreasToVisit();

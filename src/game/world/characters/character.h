@@ -66,6 +66,9 @@ public:
     void AddToAreasVisited(AreaId areaToAdd) { areasVisited.push_back(areaToAdd); }
     const std::vector<AreaId>& AreasToVisit() const { return areasToVisit; }
     const std::vector<AreaId>& AreasVisited() const { return areasVisited; }
+    /// Those of the station's groups that characters visit, in the station's order.
+    const std::vector<Ref<BuildingGroup>>& BuildingGroupsToVisit() const { return buildingGroupsToVisit; }
+    const Ref<BuildingGroup>& CurrentBuildingGroup() const { return currentBuildingGroup; }
     int AreasCompleted() const { return static_cast<int>(areasVisited.size()); }
 
     /// By the nearest exit of the highest priority. Nothing changes when no exit takes the character.
@@ -84,6 +87,8 @@ public:
     void StepToDestination(const NavigationTarget& target);
     /// Follows the path in place of any destination. Whether it leads home changes nothing.
     void SetPath(const Ref<Engine::BezierPath>& path, bool home);
+    /// Heads for the point of the path reached so far; nothing without a path.
+    void SetDestinationOnPath() { walker.SetDestinationOnPath(); }
     void ResetAgentPosition() { walker.ResetAgentPosition(); }
     void ResetAgentPosition(Vector3 position, Quaternion rotation) { walker.ResetAgentPosition(position, rotation); }
     bool GetAgentHasStopped() const;
@@ -136,6 +141,8 @@ public:
     void EquipAccessory(const Accessory& accessory) { wardrobe.EquipAccessory(accessory); }
     void EquipProp(const std::string& type);
     void ClearAccessories() { wardrobe.ClearAccessories(); }
+    /// Takes off whatever hangs from the mount points.
+    void ClearEquipment() { wardrobe.ClearEquipment(); }
     Wardrobe& GetWardrobe() { return wardrobe; }
 
     void AddCollisionSphere();

@@ -23,6 +23,8 @@ const Rows<MetaDataStorageIdleIap>& IapPanel::IapList() const { return gameManag
 
 TemplateIapManager& IapPanel::IapManager() const { return *gameManager->GetIapManager(); }
 
+TemplateAnalyticsManager& IapPanel::AnalyticsManager() const { return *gameManager->GetAnalyticsManager(); }
+
 void IapPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     gameManager = idleGameManager;
     SetVisible(false);
@@ -148,7 +150,7 @@ void IapPanel::SetVisible(bool value) {
             ClearMode();
         } else if (value && !screenCoveredHandle) {
             screenCoveredHandle = gameManager->SetScreenCovered();
-            gameManager->GetAnalyticsManager()->LogMonetisationEvent("open_iap");
+            AnalyticsManager().LogMonetisationEvent("open_iap");
         }
     }
     if (!value) gameManager->IapPanelHasClosed();
@@ -218,8 +220,7 @@ void IapPanel::ShowError(const UiDataPanelIdleIap::DialogText& text, Action<> bu
 void IapPanel::ShowBestSpecialIap(const std::optional<Instance>& instance) {
     int page = 0;
     if (instance) {
-        page = instance->priorityPage > 0 ? instance->priorityPage
-                                          : Engine::GetRandom().Range(0, std::max(instance->pageCount, 1));
+        page = instance->priorityPage > 0 ? instance->priorityPage : Engine::GetRandom().Range(0, instance->pageCount);
     }
     PanelData->specialIapSnap->targetPage.SetValue(page);
 }

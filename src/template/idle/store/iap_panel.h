@@ -13,6 +13,7 @@ class MetaDataStorageIdleIap;
 class MetaDataStorageIdleNonConsumable;
 class MetaDataStorageIdleSpecialOffer;
 class SaleDecorations;
+class TemplateAnalyticsManager;
 
 /// The in-game store: tiles of the packs, a section of the products that are bought once and the running offer, the
 /// two balances, and a dialog for purchases that failed. The store and the dialog are two modes that may be on
@@ -60,6 +61,7 @@ public:
     void Setup(IdleTemplateGameManager& idleGameManager);
     const Rows<MetaDataStorageIdleIap>& IapList() const;
     TemplateIapManager& IapManager() const;
+    TemplateAnalyticsManager& AnalyticsManager() const;
 
     /// Exactly while the store is open. Hiding it closes a dialog over it too.
     bool Visible() const { return static_cast<bool>(screenCoveredHandle); }
