@@ -76,8 +76,9 @@ TEST_F(PopulatorTest, ACopysSelfTranslatedLabelFollowsTheLanguage) {
 }
 
 TEST_F(PopulatorTest, ACopyMovesWithItsParentAndGoesWithItsTemplate) {
-    AddFile("card.template.json",
-            R"({"rect": {"anchor": "bottom-left", "size": 50, "at": [5, 0]}, "UiPrefabInstance": {}, "RichLabel": {"text": "loc_sale"}})");
+    AddFile(
+        "card.template.json",
+        R"({"rect": {"anchor": "bottom-left", "size": 50, "at": [5, 0]}, "UiPrefabInstance": {}, "RichLabel": {"text": "loc_sale"}})");
     OpenNodes(
         R"({"type": "UiDataStorageNodePrefab", "name": "card", "prefab": "card", "parent": {"constant": {"child": "Left"}}})",
         R"({"name": "Slot", "UiPrefabPopulator": {"prefabData": "ui/panel#card", "id": "slot", "firstSibling": true},
