@@ -84,11 +84,9 @@ void IdleGameManager::ActivateRVPowerup(IAdsControllerOffer& offer, double amoun
             break;
         case PowerUpType::EarningsBoost: earningsRvBoostMultiplier = powerUp.RvData().multiplier; break;
         case PowerUpType::RecruitBonus:
-            if (rvRecruitBus) {
-                rvRecruitBus->Go(static_cast<float>(GetAreaCapacity(AreaId::Area_Helipad_01) *
-                                                    static_cast<double>(powerUp.RvData().multiplier2)));
-                ShowRecruitBus();
-            }
+            rvRecruitBus->Go(static_cast<float>(GetAreaCapacity(AreaId::Area_Helipad_01) *
+                                                static_cast<double>(powerUp.RvData().multiplier2)));
+            ShowRecruitBus();
             break;
         case PowerUpType::ReceptionSpeedup: GetEntrance()->ToggleQueueTimeOverride(true); break;
         default: break;
@@ -209,7 +207,7 @@ void IdleGameManager::OnLoadComplete() {
     if (!rvRecruitBus) rvRecruitBus = Engine::FindComponent<RvRecruitBus>();
     musicController = Engine::FindComponent<MusicController>();
     secondBuildingHelper = Engine::FindComponent<SecondBuildingHelper>();
-    if (secondBuildingHelper) secondBuildingHelper->Initalise(*this);
+    secondBuildingHelper->Initalise(*this);
 }
 
 void IdleGameManager::SetupSplitScene(const std::string& name, const Shared<IScene>& scene) {

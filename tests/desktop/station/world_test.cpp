@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/content.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/time.h"
 #include "engine/text/world_label.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "framework/ui/binding/all_nodes.h"
@@ -284,6 +285,50 @@ TEST_F(WorldTest, AGraphThatCannotBeBuiltIsReportedAndTheRunnerKeepsItsChain) {
     EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("tangled")));
     EXPECT_EQ(runner.CurrentAction(), kept);
     EXPECT_THAT(runner.Name(), testing::HasSubstr("pause"));
+}
+
+// A count that ran over its top would read as the lowest there is, and one below its bottom as the highest.
+TEST_F(WorldTest, ACounterStopsAtItsLimitsRatherThanRunningOver) {
+    constexpr int top = std::numeric_limits<int>::max();
+    Counters counters;
+    RuntimeActionGraph::SetCounter("top", top, counters);
+    RuntimeActionGraph::IncrementCounter("top", 1, counters);
+    RuntimeActionGraph::DecrementCounter("bottom", top, counters);
+    RuntimeActionGraph::DecrementCounter("bottom", 2, counters);
+    EXPECT_EQ(counters.GetOr("top"), top);
+    EXPECT_TRUE(RuntimeActionGraph::CheckCounter("top", RuntimeActionGraph::CounterCheck::GreaterThan, 0, counters));
+    EXPECT_EQ(counters.GetOr("bottom"), std::numeric_limits<int>::lowest());
+}
+
+// A wait of no time ends at the first frame that has any, so not while an advert holds time still.
+TEST_F(WorldTest, AWaitOfNoSecondsHoldsWhileTimeStandsStill) {
+    RuntimeActionGraph runner({});
+    runner.LoadGraph(Graph("blink", R"({"steps": [{"label": "blink", "do": "Wait", "seconds": 0}, "EndGraph"]})"),
+                     Area(combat), nullptr);
+    Engine::Time::SetScale(0);
+    for (int frame = 0; frame < 4; ++frame) {
+        Run(0.01);
+        runner.Update();
+    }
+    EXPECT_EQ(runner.CurrentAction()->guid, "blink");
+    Engine::Time::SetScale(1);
+    Run(0.01);
+    runner.Update();
+    runner.Update();
+    EXPECT_EQ(runner.CurrentAction()->guid, "2");
+}
+
+// The editor names a connection by its ends; only the ends and the port make it what it is.
+TEST_F(WorldTest, AConnectionIsNamedAndComparedByItsEndsAndPort) {
+    ActionDataConnection edge{.sourceGUID = "desk", .targetGUID = "chair", .outputPortName = "True"};
+    edge.RefreshName();
+    EXPECT_EQ(edge.name, "desk - True -> chair");
+    ActionDataConnection same = edge;
+    same.name.clear();
+    EXPECT_EQ(edge, same);
+    EXPECT_EQ(std::hash<ActionDataConnection>{}(edge), std::hash<ActionDataConnection>{}(same));
+    same.outputPortName = Actions::RuntimeAction::FALSE_PORT;
+    EXPECT_NE(edge, same);
 }
 
 // The coins float over a recruit; whoever else is paid for, or a recruit whose coins are gone, just pays.

@@ -9,7 +9,7 @@ namespace {
 using TapDetectorTest = Testing::RuntimeTest;
 
 TEST_F(TapDetectorTest, OnlyAShortStillTouchThatBeganOnTheWorldIsATap) {
-    Build(R"({"Canvas": {}, "CanvasRaycaster": {}, "EventSystem": {},
+    const Ref<Engine::GameObject> canvas = Build(R"({"Canvas": {}, "CanvasRaycaster": {}, "EventSystem": {},
               "children": [{"name": "Button", "rect": {"size": 4}, "Image": {}}]})");
     RunFrames();
     TapDetector detector;
@@ -23,6 +23,10 @@ TEST_F(TapDetectorTest, OnlyAShortStillTouchThatBeganOnTheWorldIsATap) {
         }
     });
     const Vector2 world(100, 100);
+
+    // In the first moments of play a touch on the UI ends sooner after the start of time than a tap lasts.
+    finger.Tap(*canvas->FindChild("Button"));
+    EXPECT_EQ(taps, 0);
 
     // The tap is where the finger lifted; where it came down is kept beside it.
     finger.Press(world).MoveBy({60, 0}, 10).Wait(0.1s).Release();

@@ -53,7 +53,10 @@ Json ExpandSteps(Json graph) {
 
 REGISTER_TYPE(Game::ActionDataGraph);
 
-void ActionDataNode::Describe(Reflect<ActionDataNode>& type) { type.Field("GUID", &ActionDataNode::guid); }
+void ActionDataNode::Describe(Reflect<ActionDataNode>& type) {
+    type.Field("GUID", &ActionDataNode::guid);
+    type.Field("position", &ActionDataNode::position);
+}
 
 void ActionDataConnection::Describe(Reflect<ActionDataConnection>& type) {
     type.Field("sourceGUID", &ActionDataConnection::sourceGUID);
@@ -64,6 +67,8 @@ void ActionDataConnection::Describe(Reflect<ActionDataConnection>& type) {
 void ActionDataGraph::Describe(Reflect<ActionDataGraph>& type) {
     type.Field("Nodes", &ActionDataGraph::nodes);
     type.Field("Edges", &ActionDataGraph::edges);
+    type.Field("viewPosition", &ActionDataGraph::viewPosition);
+    type.Field("viewScale", &ActionDataGraph::viewScale);
     type.Shorthand(ExpandSteps);
 }
 
@@ -88,8 +93,13 @@ std::shared_ptr<Actions::RuntimeChain> ActionDataGraph::GetRuntimeGraph(const Re
         const auto found = std::ranges::find(chain->actions, guid, &RuntimeAction::guid);
         return found == chain->actions.end() ? nullptr : found->get();
     };
-    for (const ActionDataConnection& edge : edges) {
-        actionOf(edge.sourceGUID)->AddConnection(edge.outputPortName, actionOf(edge.targetGUID));
+    for (ActionDataConnection edge : edges) {
+        const Ref<RuntimeAction> source = actionOf(edge.sourceGUID);
+        if (!source) {
+            edge.RefreshName();
+            throw KeyNotFoundError("No node is the source of the connection " + edge.name);
+        }
+        source->AddConnection(edge.outputPortName, actionOf(edge.targetGUID));
     }
     return chain;
 }

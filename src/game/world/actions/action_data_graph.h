@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ public:
 
     /// Unique within the graph.
     std::string guid;
+    /// Where the editor draws it; nothing at run time reads it.
+    Vector2 position{};
 };
 
 /// Where a graph starts.
@@ -32,11 +35,17 @@ public:
 struct ActionDataConnection {
     static void Describe(Reflect<ActionDataConnection>& type);
 
-    bool operator==(const ActionDataConnection&) const = default;
+    bool operator==(const ActionDataConnection& other) const {
+        return sourceGUID == other.sourceGUID && targetGUID == other.targetGUID &&
+               outputPortName == other.outputPortName;
+    }
+    /// Names it by its ends and port, as in "desk - True -> chair".
+    void RefreshName() { name = sourceGUID + " - " + outputPortName + " -> " + targetGUID; }
 
     std::string sourceGUID;
     std::string targetGUID;
     std::string outputPortName = Actions::RuntimeAction::DEFAULT_OUTPUT;
+    std::string name;
 };
 
 /// What a character does at a building, in an activity or on its way out. docs/world.md explains how to write one.
@@ -50,9 +59,23 @@ public:
                                                            const Ref<Building>& building,
                                                            const Ref<Activity>& activity) const;
 
-private:
     std::vector<Shared<ActionDataNode>> nodes;
     std::vector<ActionDataConnection> edges;
+    /// The editor's view of the graph; nothing at run time reads them.
+    Vector2 viewPosition{};
+    Vector3 viewScale{1};
 };
 
 }
+
+template <>
+struct std::hash<Game::ActionDataNode> {
+    size_t operator()(const Game::ActionDataNode& node) const noexcept { return std::hash<std::string>{}(node.guid); }
+};
+
+template <>
+struct std::hash<Game::ActionDataConnection> {
+    size_t operator()(const Game::ActionDataConnection& edge) const noexcept {
+        return std::hash<std::string>{}(edge.sourceGUID + edge.targetGUID + edge.outputPortName);
+    }
+};

@@ -13,6 +13,8 @@ namespace Game::Actions {
 /// One step of a chain that was built for one character. This plain kind never completes.
 class RuntimeAction : public Tracked {
 public:
+    /// The single input of every node, which is why a connection names only the port it leaves by.
+    static constexpr const char* DEFAULT_INPUT = "In";
     static constexpr const char* DEFAULT_OUTPUT = "Next";
     static constexpr const char* TRUE_PORT = "True";
     static constexpr const char* FALSE_PORT = "False";
