@@ -1,4 +1,6 @@
 #include "template/idle/hud/spin_dialog.h"
+#include <fstream>
+#include "base/json.h"
 #include "engine/scene/scene.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
@@ -61,6 +63,32 @@ TEST_F(SpinTest, TheWheelStopsOnTheSegmentThatItPays) {
         }
         hud->CloseAll();
     }
+}
+
+// Each payment of a prize is told to analytics as it is paid: the part put aside at the win and the share that the
+// video adds. Telling the doubled prize as well counted it twice.
+TEST_F(SpinTest, ADoubledPrizeIsToldToAnalyticsOnceInAll) {
+    const auto spinGems = [&] {
+        double total = 0;
+        Run(1);
+        const auto file = std::filesystem::path(folder.Path()) / "analytics.jsonl";
+        std::ifstream lines(file);
+        for (std::string line; std::getline(lines, line);) {
+            const Json entry = Json::Parse(line);
+            if (entry.At("event").AsText() != "Resource") continue;
+            const Json& parameters = entry.At("parameters");
+            if (parameters.At("ItemID").AsText() == "Spin") total += parameters.At("Amount").AsDouble();
+        }
+        return total;
+    };
+    Force(7);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    NextAdvert(Outcome::Watched);
+    Press(*Spin().rewardedButton);
+    ASSERT_TRUE(RunUntil(3, [&] { return State() == MenuState::Spin3; }));
+    Press(*Spin().collectButton);
+    EXPECT_EQ(spinGems(), 20);
 }
 
 TEST_F(SpinTest, AVideoDoublesAPrizeAndAPrizeLeftOpenIsPaidAllTheSame) {
@@ -130,9 +158,16 @@ TEST_F(SpinTest, ADialogThatTakesTheScreenWhileTheWheelTurnsKeepsItAndThePrizeIs
     EXPECT_TRUE(Spin().button->pressEnabled.Value()) << "the wheel is ready for the next visit";
 }
 
+// Opening the wheel again while it is up is still one visit: one reminder, and the player is asked once.
 TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
+    const auto asked = [&] {
+        return game->GetSaveGameManager()
+            ->GetDictionary<std::string, int>("BaseTemplateGameManager_EnableNotificationsRequestCount")
+            ->GetOr("spin_suggestion_title");
+    };
     Force(0);
     game->SetDailySpinCount(1);
+    Press(*Spin().menuButton);
     Press(*Spin().menuButton);
     SpinToPrize();
     Press(*Spin().collectButton);
@@ -140,11 +175,33 @@ TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
     EXPECT_EQ(SpinReminders(), 0) << "not while the wheel is open";
     Press(*Nodes().closeMenuButton);
     EXPECT_EQ(SpinReminders(), 1);
+    EXPECT_EQ(asked(), 1);
 
     game->GetGameNotificationsManager()->CancelAllNotifications();
     Press(*Spin().menuButton);
     Press(*Nodes().closeMenuButton);
     EXPECT_EQ(SpinReminders(), 0) << "a visit that began without free spins";
+}
+
+// On the result page the wheel's spin button is hidden but still bound: a press there must not turn the wheel again
+// over the unpaid prize. Back at the wheel, the segment that won last stops shining.
+TEST_F(SpinTest, OnlyTheButtonsOfThePageShownActAndTheWheelComesBackFresh) {
+    Force(7);
+    game->SetDailySpinCount(3);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    Spin().button->OnPressed();
+    Run(7);
+    EXPECT_EQ(State(), MenuState::Spin2);
+    EXPECT_EQ(game->DailySpinCount(), 2);
+    EXPECT_EQ(game->DeferredHardCurrency(), 10);
+
+    const double hard = game->HardCurrency();
+    Press(*Spin().collectButton);
+    ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+    EXPECT_EQ(game->HardCurrency(), hard + 10);
+    for (const auto& animator : hud->FindDataStorageNodeList<Ui::UiDataStorageNodeAnimator>("segmentAnimator"))
+        EXPECT_FALSE(animator->stringBoolValue.ValueOr({}).Value) << "still shining";
 }
 
 TEST_F(SpinTest, AVideoBuysASpinOnceTheFreeOnesAreUsed) {
