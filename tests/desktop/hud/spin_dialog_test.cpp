@@ -5,6 +5,7 @@
 #include "engine/text/rich_label.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
 #include "hud_fixture.h"
+#include "template/data/economy_rows.h"
 #include "template/data/reward_rows.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ using Outcome = Desktop::TestAdverts::Outcome;
 
 class SpinTest : public HudTest {
 public:
+    using HudTest::HudTest;
     /// Only that segment can win.
     void Force(int segment) {
         const auto& rows = game->SpinList();
@@ -202,6 +204,59 @@ TEST_F(SpinTest, OnlyTheButtonsOfThePageShownActAndTheWheelComesBackFresh) {
     EXPECT_EQ(game->HardCurrency(), hard + 10);
     for (const auto& animator : hud->FindDataStorageNodeList<Ui::UiDataStorageNodeAnimator>("segmentAnimator"))
         EXPECT_FALSE(animator->stringBoolValue.ValueOr({}).Value) << "still shining";
+}
+
+// The free spins come back with the day: the entry's badge says so after a night away, and the wheel's count on
+// opening after midnight has passed in play.
+TEST_F(SpinTest, TheFreeSpinsOfANewDayShowAtOnce) {
+    const int perDay = game->Globals()->spinsPerDay;
+    ASSERT_GT(perDay, 0);
+    Force(7);
+    const auto useTheFreeSpins = [&] {
+        Press(*Spin().menuButton);
+        while (game->DailySpinCount() > 0) {
+            SpinToPrize();
+            Press(*Spin().collectButton);
+            ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+        }
+        Press(*Nodes().closeMenuButton);
+        ASSERT_FALSE(Spin().badgeEnabled->enabledSelf.Value());
+    };
+    useTheFreeSpins();
+    Away(86400);
+    Run(1);
+    EXPECT_TRUE(Spin().badgeEnabled->enabledSelf.Value()) << "after a night away";
+    hud->CloseAll();
+
+    useTheFreeSpins();
+    clock->Advance(86400);
+    Run(1);
+    Press(*Spin().menuButton);
+    EXPECT_EQ(Spin().count->number, perDay) << "after midnight in play";
+}
+
+// A wheel authored without an easing curve turns at an even pace rather than locking the player in mid-turn.
+class UneasedSpinTest : public SpinTest {
+public:
+    UneasedSpinTest() : SpinTest({{"ui/hud/spin.json", WithoutCurves()}}) {}
+
+    static std::string WithoutCurves() {
+        std::string spin = Shipped("ui/hud/spin.json");
+        const size_t from = spin.find(R"("curveList")"), to = spin.find(R"("collectEffectDelay")");
+        if (from == std::string::npos || to == std::string::npos) return spin;
+        return spin.replace(from, to - from, R"("curveList": [], )");
+    }
+};
+
+TEST_F(UneasedSpinTest, TheWheelStillStopsOnItsPrize) {
+    ASSERT_TRUE(Spin().curveList.empty());
+    Force(3);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    const double off = std::abs(PointerTurn() - (1 - 3 / 8.0));
+    EXPECT_LE(std::min(off, 1 - off), 0.45 / 8 + 1e-4);
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(State(), MenuState::None);
 }
 
 TEST_F(SpinTest, AVideoBuysASpinOnceTheFreeOnesAreUsed) {
