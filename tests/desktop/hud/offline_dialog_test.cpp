@@ -65,6 +65,25 @@ TEST_F(OfflineTest, AVideoThatCannotBeShownLeadsToPageTwoWithThePlainReward) {
     EXPECT_TRUE(RunUntil(2, [&] { return State() == MenuState::None; }));
 }
 
+// Page two shows the multiplied reward that its button pays; a refresh of the campaign, as on another return while
+// it is up, must not put the newest plain reward in its place.
+TEST_F(OfflineTest, PageTwoKeepsShowingWhatItPays) {
+    game->DebugNoAds = true;
+    Away(7200);
+    Run(1);
+    ASSERT_EQ(State(), MenuState::OfflineRewards1);
+    Press(*Nodes().offlineReward.multiplierButton);
+    ASSERT_EQ(State(), MenuState::OfflineRewards2);
+    const double shown = Nodes().offlineReward.rewardText->number;
+    Away(3600);
+    Run(1);
+    ASSERT_EQ(State(), MenuState::OfflineRewards2);
+    EXPECT_EQ(Nodes().offlineReward.rewardText->number, shown);
+    const double before = game->Currency();
+    Press(*Nodes().offlineReward.collectButton);
+    EXPECT_NEAR(game->Currency() - before, shown, 30) << "give or take a sale";
+}
+
 // The hours that the time away reached are covered up to two, and beyond that by campaign hours.
 TEST_F(OfflineTest, TheHoursShowWhatTheAbsenceReachedAndWhatTheCampaignCovered) {
     const std::array hours = {Nodes().oneHourOfflineAnimator,   Nodes().twoHourOfflineAnimator,

@@ -1,8 +1,11 @@
 #include "template/idle/hud/spin_dialog.h"
+#include <fstream>
+#include "base/json.h"
 #include "engine/scene/scene.h"
 #include "engine/text/rich_label.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
 #include "hud_fixture.h"
+#include "template/data/economy_rows.h"
 #include "template/data/reward_rows.h"
 
 namespace Game {
@@ -12,6 +15,7 @@ using Outcome = Desktop::TestAdverts::Outcome;
 
 class SpinTest : public HudTest {
 public:
+    using HudTest::HudTest;
     /// Only that segment can win.
     void Force(int segment) {
         const auto& rows = game->SpinList();
@@ -61,6 +65,32 @@ TEST_F(SpinTest, TheWheelStopsOnTheSegmentThatItPays) {
         }
         hud->CloseAll();
     }
+}
+
+// Each payment of a prize is told to analytics as it is paid: the part put aside at the win and the share that the
+// video adds. Telling the doubled prize as well counted it twice.
+TEST_F(SpinTest, ADoubledPrizeIsToldToAnalyticsOnceInAll) {
+    const auto spinGems = [&] {
+        double total = 0;
+        Run(1);
+        const auto file = std::filesystem::path(folder.Path()) / "analytics.jsonl";
+        std::ifstream lines(file);
+        for (std::string line; std::getline(lines, line);) {
+            const Json entry = Json::Parse(line);
+            if (entry.At("event").AsText() != "Resource") continue;
+            const Json& parameters = entry.At("parameters");
+            if (parameters.At("ItemID").AsText() == "Spin") total += parameters.At("Amount").AsDouble();
+        }
+        return total;
+    };
+    Force(7);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    NextAdvert(Outcome::Watched);
+    Press(*Spin().rewardedButton);
+    ASSERT_TRUE(RunUntil(3, [&] { return State() == MenuState::Spin3; }));
+    Press(*Spin().collectButton);
+    EXPECT_EQ(spinGems(), 20);
 }
 
 TEST_F(SpinTest, AVideoDoublesAPrizeAndAPrizeLeftOpenIsPaidAllTheSame) {
@@ -130,9 +160,16 @@ TEST_F(SpinTest, ADialogThatTakesTheScreenWhileTheWheelTurnsKeepsItAndThePrizeIs
     EXPECT_TRUE(Spin().button->pressEnabled.Value()) << "the wheel is ready for the next visit";
 }
 
+// Opening the wheel again while it is up is still one visit: one reminder, and the player is asked once.
 TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
+    const auto asked = [&] {
+        return game->GetSaveGameManager()
+            ->GetDictionary<std::string, int>("BaseTemplateGameManager_EnableNotificationsRequestCount")
+            ->GetOr("spin_suggestion_title");
+    };
     Force(0);
     game->SetDailySpinCount(1);
+    Press(*Spin().menuButton);
     Press(*Spin().menuButton);
     SpinToPrize();
     Press(*Spin().collectButton);
@@ -140,11 +177,86 @@ TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
     EXPECT_EQ(SpinReminders(), 0) << "not while the wheel is open";
     Press(*Nodes().closeMenuButton);
     EXPECT_EQ(SpinReminders(), 1);
+    EXPECT_EQ(asked(), 1);
 
     game->GetGameNotificationsManager()->CancelAllNotifications();
     Press(*Spin().menuButton);
     Press(*Nodes().closeMenuButton);
     EXPECT_EQ(SpinReminders(), 0) << "a visit that began without free spins";
+}
+
+// On the result page the wheel's spin button is hidden but still bound: a press there must not turn the wheel again
+// over the unpaid prize. Back at the wheel, the segment that won last stops shining.
+TEST_F(SpinTest, OnlyTheButtonsOfThePageShownActAndTheWheelComesBackFresh) {
+    Force(7);
+    game->SetDailySpinCount(3);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    Spin().button->OnPressed();
+    Run(7);
+    EXPECT_EQ(State(), MenuState::Spin2);
+    EXPECT_EQ(game->DailySpinCount(), 2);
+    EXPECT_EQ(game->DeferredHardCurrency(), 10);
+
+    const double hard = game->HardCurrency();
+    Press(*Spin().collectButton);
+    ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+    EXPECT_EQ(game->HardCurrency(), hard + 10);
+    for (const auto& animator : hud->FindDataStorageNodeList<Ui::UiDataStorageNodeAnimator>("segmentAnimator"))
+        EXPECT_FALSE(animator->stringBoolValue.ValueOr({}).Value) << "still shining";
+}
+
+// The free spins come back with the day: the entry's badge says so after a night away, and the wheel's count on
+// opening after midnight has passed in play.
+TEST_F(SpinTest, TheFreeSpinsOfANewDayShowAtOnce) {
+    const int perDay = game->Globals()->spinsPerDay;
+    ASSERT_GT(perDay, 0);
+    Force(7);
+    const auto useTheFreeSpins = [&] {
+        Press(*Spin().menuButton);
+        while (game->DailySpinCount() > 0) {
+            SpinToPrize();
+            Press(*Spin().collectButton);
+            ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+        }
+        Press(*Nodes().closeMenuButton);
+        ASSERT_FALSE(Spin().badgeEnabled->enabledSelf.Value());
+    };
+    useTheFreeSpins();
+    Away(86400);
+    Run(1);
+    EXPECT_TRUE(Spin().badgeEnabled->enabledSelf.Value()) << "after a night away";
+    hud->CloseAll();
+
+    useTheFreeSpins();
+    clock->Advance(86400);
+    Run(1);
+    Press(*Spin().menuButton);
+    EXPECT_EQ(Spin().count->number, perDay) << "after midnight in play";
+}
+
+// A wheel authored without an easing curve turns at an even pace rather than locking the player in mid-turn.
+class UneasedSpinTest : public SpinTest {
+public:
+    UneasedSpinTest() : SpinTest({{"ui/hud/spin.json", WithoutCurves()}}) {}
+
+    static std::string WithoutCurves() {
+        std::string spin = Shipped("ui/hud/spin.json");
+        const size_t from = spin.find(R"("curveList")"), to = spin.find(R"("collectEffectDelay")");
+        if (from == std::string::npos || to == std::string::npos) return spin;
+        return spin.replace(from, to - from, R"("curveList": [], )");
+    }
+};
+
+TEST_F(UneasedSpinTest, TheWheelStillStopsOnItsPrize) {
+    ASSERT_TRUE(Spin().curveList.empty());
+    Force(3);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    const double off = std::abs(PointerTurn() - (1 - 3 / 8.0));
+    EXPECT_LE(std::min(off, 1 - off), 0.45 / 8 + 1e-4);
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(State(), MenuState::None);
 }
 
 TEST_F(SpinTest, AVideoBuysASpinOnceTheFreeOnesAreUsed) {

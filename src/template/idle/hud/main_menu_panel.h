@@ -48,6 +48,8 @@ public:
     using WorldButton = Template::WorldButton;
 
     static constexpr float ManagerProgressFillTime = 5;
+    /// Away for this much longer than is paid, the player is asked to let the game say when the time is up.
+    static constexpr int OfflineNotificationSuggestionTime = 3600;
     static constexpr std::string_view GameManagerMainMenuPanelKeyPrefix = "IdleGameManager_MainMenu";
     static constexpr std::string_view EliteUpgradesMenuKey = "EliteUpgradeMenu";
     static constexpr std::string_view AchievementsMenuKey = "Achievements";
@@ -95,6 +97,11 @@ public:
     virtual void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
     virtual void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
     void ShowPrestige(double /*boost*/, double /*startCurrency*/) {}
+    /// Nothing on the display follows these events.
+    void OnTokensChange(double /*previousCurrency*/, double /*currency*/) {}
+    void OnZoneUnlocked(int) {}
+    void OnZoneChanged(int, int) {}
+    void OnGameModifierChanged() {}
     /// Full keys, such as "loc_worlds_world_1" or "loc_zones_zone1".
     std::string GetWorldLocalisationKey(int world) const;
     static std::string GetZoneLocalisationKey(int zone);
@@ -140,7 +147,7 @@ public:
     bool ShowSpecialEventDialog() override;
     bool ShowJoinDiscord() override;
     bool ShowReviewDialog() override { return ShowReview(); }
-    /// Also true when the store's own review prompt was shown in the dialog's place.
+    /// False also when the store's own review prompt was shown in the dialog's place.
     bool ShowReview();
     bool ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) override;
     /// Another game's video. A clip or an address to fetch one from must be given.
@@ -168,10 +175,6 @@ public:
 private:
     void BindButtons();
     void OnWorldChanged(int previousWorld, int world);
-    void OnTokensChange(double /*previousCurrency*/, double /*currency*/) {}
-    void OnZoneUnlocked(int) {}
-    void OnZoneChanged(int, int) {}
-    void OnGameModifierChanged() {}
     void SetCounters(bool fromShown);
     std::string FlagKey(std::string_view name) const;
     bool Flag(std::string_view name) const;

@@ -79,7 +79,7 @@ void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>&
     if (displayingOfflineAdvert || KeepsTheRewardWaiting(panel->CurrentMenuState())) return;
 
     Guarded("Section 1: ", [&] {
-        missedEarnings = realDuration > maximumDuration + OfflineNotificationSuggestionTime;
+        missedEarnings = realDuration > maximumDuration + MainMenuPanel::OfflineNotificationSuggestionTime;
         ShowReward(MenuState::OfflineRewards1, reward);
         nodes->offlineSelector->SetCurrentState(!gameManager->ManagerAvailable() ? OfflineState::Normal
                                                 : gameManager->HasManager()      ? OfflineState::Manager

@@ -12,8 +12,6 @@ class MainMenuPanel;
 /// Its buttons are bound once; what they do follows from the menu state.
 class OfflineDialog : public Tracked {
 public:
-    static constexpr int OfflineNotificationSuggestionTime = 3600;
-
     OfflineDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
 
     /// The largest unit only, such as "3d " or "45s". Exactly one day, hour or minute is given in the next smaller

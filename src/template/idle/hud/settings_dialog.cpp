@@ -83,10 +83,10 @@ void SettingsDialog::SetupLanguages() {
 void SettingsDialog::ShowLanguages() {
     const Ref<TemplateDataManager> data = gameManager->GetDataManager();
     for (const auto& [code, cell] : languageCells) {
-        const auto name = data->LanguageNameMap().Find(code);
-        const std::string text = name ? *name : code;
+        const std::string* name = data->LanguageNameMap().Find(code);
+        if (!name) throw KeyNotFoundError("No name is given for the language " + code);
         cell->FindNode(nodes->languageCellText)
-            ->text.SetValue(code == Locale::Language() ? "<color=#ffd54a>" + text + "</color>" : text);
+            ->text.SetValue(code == Locale::Language() ? "<color=#ffd54a>" + *name + "</color>" : *name);
     }
 }
 

@@ -30,6 +30,11 @@ const char* TextKeyOf(SpinType type) {
     }
 }
 
+bool Payable(SpinType type) {
+    return type == SpinType::FreeSpin || type == SpinType::Reward || type == SpinType::HardCurrency ||
+           type == SpinType::EarningsBoost;
+}
+
 bool ShowsWheel(MenuState state) {
     return state == MenuState::Spin1 || state == MenuState::Spin2 || state == MenuState::Spin3;
 }
@@ -256,6 +261,9 @@ void SpinDialog::CheckClose() {
 
 // The wallet tells analytics of each payment, so the deferred part and the extra share are logged as they are paid.
 void SpinDialog::ApplyReward(Action<> followUp) {
+    // A prize that cannot be paid stays won.
+    if (!Payable(rewardSpin->type))
+        throw NotImplementedError("Spin type: " + EnumName(rewardSpin->type) + ": is not yet implemented");
     const Shared<MetaDataStorageIdleSpin> row = std::exchange(rewardSpin, nullptr);
     const int times = std::exchange(multiplier, 1);
     switch (row->type) {
@@ -274,7 +282,7 @@ void SpinDialog::ApplyReward(Action<> followUp) {
             gameManager->ForcePowerUp(PowerUpType::EarningsBoostStack, static_cast<float>(times * row->value));
             if (followUp) followUp();
             return;
-        default: throw NotImplementedError("Spin type: " + EnumName(row->type) + ": is not yet implemented");
+        default: return;  // not reached
     }
     panel->DelayedActionBlocked(nodes->collectEffectDelay->AssignedValue(), std::move(followUp));
     if (const Shared<DeferredChange> change = std::exchange(rewardChange, nullptr))
