@@ -140,7 +140,7 @@ public:
     bool ShowSpecialEventDialog() override;
     bool ShowJoinDiscord() override;
     bool ShowReviewDialog() override { return ShowReview(); }
-    /// Also true when the store's own review prompt was shown in the dialog's place.
+    /// False also when the store's own review prompt was shown in the dialog's place.
     bool ShowReview();
     bool ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) override;
     /// Another game's video. A clip or an address to fetch one from must be given.
