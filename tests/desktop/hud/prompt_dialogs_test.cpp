@@ -5,6 +5,7 @@
 #include "template/idle/deferred_change.h"
 #include "template/idle/economy/economy.h"
 #include "template/saving/template_save_game_manager.h"
+#include "template/startup/runtime_configuration.h"
 
 namespace Game {
 namespace {
@@ -91,6 +92,32 @@ TEST_F(PromptTest, ASurveyRewardIsPaidWithItsDialogOrWithoutWhenThereIsNoRoomFor
     EXPECT_EQ(State(), MenuState::Settings);
     EXPECT_EQ(game->HardCurrency(), hard + 3 * reward);
     EXPECT_EQ(game->DeferredHardCurrency(), 0);
+}
+
+// The survey opens at its address with the player's id; without an address its button does nothing. A reward that
+// arrives for a survey opened in an earlier run is collected by the same button, which no longer opens the survey.
+TEST_F(PromptTest, TheSurveyOpensWithThePlayersIdAndItsRewardIsCollectedWithoutOpeningItAgain) {
+    const std::size_t opened = launcher->openedUrls.size();
+    ASSERT_TRUE(game->GetRuntimeConfiguration()->surveyUrl.empty());
+    ASSERT_TRUE(hud->ShowSurveyDialog());
+    EXPECT_NO_THROW(Press(*Nodes().surveyButton));
+    EXPECT_EQ(launcher->openedUrls.size(), opened);
+    hud->CloseAll();
+
+    game->GetRuntimeConfiguration()->surveyUrl = "https://example.org/survey";
+    ASSERT_TRUE(hud->ShowSurveyDialog());
+    Press(*Nodes().surveyButton);
+    EXPECT_EQ(State(), MenuState::None);
+    ASSERT_EQ(launcher->openedUrls.size(), opened + 1);
+    EXPECT_EQ(launcher->openedUrls.back(), "https://example.org/survey?playerid=" + game->PlayerId());
+
+    Relaunch();
+    game->GetRuntimeConfiguration()->surveyUrl = "https://example.org/survey";
+    game->SurveyRewardHasCompleted(MakeShared<DeferredHardCurrencyChange>(*game, 5));
+    ASSERT_EQ(State(), MenuState::Survey);
+    Press(*Nodes().surveyButton);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_EQ(launcher->openedUrls.size(), opened + 1) << "collecting opens nothing";
 }
 
 /// Counts the store's review prompts.

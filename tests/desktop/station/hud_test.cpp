@@ -120,6 +120,46 @@ TEST_F(HudTest, APaymentSendsACoinFromThePayerToTheCounter) {
     })) << "back in the pool";
 }
 
+// A display without the template of the coins that fly from a building goes on selling without them.
+TEST_F(HudTest, APaymentWithoutTheTemplateOfItsCoinSendsNone) {
+    const auto flying = [] {
+        return std::ranges::count_if(Engine::FindComponents<EarnEffect>(),
+                                     [](const auto& e) { return e->GetGameObject().ActiveInScene(); });
+    };
+    Hud().PanelData->softCurrencyEarnEffectPrefab->prefab.SetValue(nullptr);
+    const Ref<GameObject> payer = GameObject::Create("payer");
+    const double cash = game->Currency();
+    const auto before = flying();
+    EXPECT_NO_THROW(game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer));
+    EXPECT_GT(game->Currency(), cash);
+    EXPECT_EQ(flying(), before);
+}
+
+// A piece fades for two seconds of the display's clock, and one triggered again mid-fade starts its two seconds anew.
+TEST_F(HudTest, AFlyOutFadesForTwoSecondsFromItsLastTrigger) {
+    game->AwardUICurrency(1, ResourceItemType::Earnings, "test", {270, 480, 0});
+    Run(0.1);
+    const auto& list = Hud().GetEarnEffects().List(false);
+    ASSERT_EQ(list.size(), 1u);
+    MainMenuPanel::UIEarnEffect& piece = *list.front();
+    ASSERT_TRUE(piece.Active());
+    Run(1.8);
+    EXPECT_TRUE(piece.Active());
+    Run(0.3);
+    EXPECT_FALSE(piece.Active());
+    EXPECT_FALSE(piece.Enable()->enabledSelf.Value());
+
+    piece.Trigger({100, 100, 0});
+    Run(1);
+    piece.Trigger({200, 200, 0});
+    Run(1.8);
+    EXPECT_TRUE(piece.Active());
+    EXPECT_EQ(piece.Transform()->screenPosition.Value(), (Vector3{200, 200, 0}));
+    Run(0.3);
+    EXPECT_FALSE(piece.Active());
+    EXPECT_EQ(piece.Transform()->screenPositionWeight, 0);
+}
+
 // The dialog's price is the product's, and its purchase is bound only while it is shown, whichever way it is left,
 // also when it was shown twice running.
 TEST_F(HudTest, TheManagerDialogSellsOnlyWhileItIsShown) {

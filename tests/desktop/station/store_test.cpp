@@ -259,6 +259,7 @@ TEST_F(StoreTest, TheDisplaysOfferDialogClosesOnlyWhenItsOwnProductArrives) {
     EXPECT_EQ(hud.CurrentMenuState(), Template::MenuState::None);
     EXPECT_FALSE(DialogShown());
     EXPECT_EQ(game->HardCurrency(), 30 + 300);
+    EXPECT_FALSE(hud.PanelData->specialOfferButton->pressedAction.HasHandlers()) << "the bought offer has ended";
 }
 
 // The store holds back a payment, or the player changes their mind: either way the overlay lifts and nothing is said.
@@ -361,6 +362,35 @@ TEST_F(StoreContentTest, AProductBoughtOnceHasAButtonUntilBoughtAndAFailureIsSho
     EXPECT_EQ(buttons.Count(), 0);
     Relaunch();
     EXPECT_EQ(game->GetHud().Cast<Template::MainMenuPanel>()->PanelData->nonConsumableButtonsList->Count(), 0);
+}
+
+// A held payment for another product to keep clears while a row's purchase is under way, and is delivered first: the
+// row's own delivery still counts.
+TEST_F(StoreContentTest, ARowsPurchaseOvertakenByAnotherProductsDeliveryStillSucceeds) {
+    AddProduct("lucky_badge", "NonConsumable");
+    AddProduct("gold_star", "NonConsumable");
+    Edit("tables/metadata_idle.template.json", R"("MetaDataStorageIdleIap")",
+         R"("MetaDataStorageIdleNonConsumable": [{"id": "MMA", "iap": "org.example.stationhouse.lucky_badge"}, )"
+         R"({"id": "Customization", "iap": "org.example.stationhouse.gold_star"}], "MetaDataStorageIdleIap")");
+    LaunchEdited();
+    auto& hud = *game->GetHud().Cast<Template::MainMenuPanel>();
+    ASSERT_EQ(hud.PanelData->nonConsumableButtonsList->Count(), 2);
+    const Shared<Template::MetaDataStorageIdleNonConsumable> badge = game->NonConsumableList().at(0);
+    const Shared<Template::MetaDataStorageIdleNonConsumable> star = game->NonConsumableList().at(1);
+    Sandbox().nextOutcome = Outcome::PaymentPending;
+    game->PurchaseNonConsumable(star, {});
+    Run(1);
+    ASSERT_FALSE(game->GetIapManager()->HasPurchasedNonConsumable(star->iap));
+
+    int finished = 0;
+    game->PurchaseNonConsumable(badge, [&] { ++finished; });
+    Sandbox().CompletePayment(star->iap);
+    Run(1);
+    EXPECT_TRUE(game->GetIapManager()->HasPurchasedNonConsumable(badge->iap));
+    EXPECT_TRUE(game->GetIapManager()->HasPurchasedNonConsumable(star->iap));
+    EXPECT_FALSE(DialogShown());
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(hud.PanelData->nonConsumableButtonsList->Count(), 0);
 }
 
 TEST_F(StoreContentTest, OnSaleTheNoAdvertsTileSellsTheSalesProductAndOwnsNoAdvertsByIt) {

@@ -55,8 +55,11 @@ EarnEffects::~EarnEffects() {
 }
 
 void EarnEffects::Precache() const {
-    const auto& prefab = panel->PanelData->softCurrencyEarnEffectPrefab->prefab;
-    if (prefab.Assigned()) Pool::Precache(*prefab.Value(), PrecachedEffects);
+    if (const Shared<GameObject> prefab = Template()) Pool::Precache(*prefab, PrecachedEffects);
+}
+
+Shared<GameObject> EarnEffects::Template() const {
+    return panel->PanelData->softCurrencyEarnEffectPrefab->prefab.ValueOr(nullptr);
 }
 
 void EarnEffects::FlyOut(bool hardCurrency, int count, Vector3 position) {
@@ -96,11 +99,12 @@ std::optional<Vector3> EarnEffects::GetReferenceObjectPosition(const Ref<Engine:
     return std::nullopt;
 }
 
+// A display without the template sells on without the coins.
 void EarnEffects::TriggerEarnEffect(double amount, Vector3 worldPosition, const Ref<Engine::Animator>& bounceAnimator) {
-    const auto& prefab = panel->PanelData->softCurrencyEarnEffectPrefab->prefab;
-    if (!prefab.Assigned()) return;
+    const Shared<GameObject> prefab = Template();
+    if (!prefab) return;
     const Ref<GameObject> canvas = panel->CanvasObjects().at(2);
-    const Ref<EarnEffect> effect = Pool::GetObject<EarnEffect>(*prefab.Value(), canvas);
+    const Ref<EarnEffect> effect = Pool::GetObject<EarnEffect>(*prefab, canvas);
     if (!effect) throw InvalidOperationError("The earn effect's template has no EarnEffect");
     effect->MoveToTarget(*gameManager, amount, worldPosition, bounceAnimator,
                          Bind(gameManager.Get(), [game = gameManager](double increment, bool animate) {

@@ -72,6 +72,8 @@ public:
 
 private:
     void OneCoin(bool hardCurrency, Vector3 position);
+    /// Of the coins that fly to the counter; none when the display has none.
+    Shared<GameObject> Template() const;
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;

@@ -31,11 +31,11 @@ bool LoadGameDialog::AskLoad() {
     return true;
 }
 
-// The dialog closes before the game restarts with the other save.
+// The restart with the other save is under way before the dialog closes.
 void LoadGameDialog::Load() {
     const Shared<SaveGame> game = std::exchange(foundGame, nullptr);
-    End(MenuState::None);
     if (game) gameManager->GetTemplateSaveGameManager()->ReplaceGame(game);
+    End(MenuState::None);
 }
 
 void LoadGameDialog::Decline() {

@@ -355,6 +355,27 @@ bool MainMenuPanel::ShowCustomiseIAP() { return storeDialogs->ShowCustomiseIAP()
 void MainMenuPanel::LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) {
     storeDialogs->LoadNonConsumable(row);
 }
+void MainMenuPanel::OnSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer) {
+    storeDialogs->OnSpecialOffer(offer);
+}
+void MainMenuPanel::OnSpecialOfferExperimentChanged(const Shared<MetaDataStorageIdleSpecialOffer>& offer) {
+    storeDialogs->OnSpecialOfferExperimentChanged(offer);
+}
+void MainMenuPanel::SetupNoAdvertsValues() { storeDialogs->SetupNoAdvertsValues(); }
+void MainMenuPanel::SetupCustomiseValues() { storeDialogs->SetupCustomiseValues(); }
+void MainMenuPanel::SetupDoubleMoneyValues() { storeDialogs->SetupDoubleMoneyValues(); }
+void MainMenuPanel::OnNoAdvertsPurchased() { storeDialogs->OnNoAdvertsPurchased(); }
+void MainMenuPanel::OnCustomisePurchased() { storeDialogs->OnCustomisePurchased(); }
+void MainMenuPanel::OnDoubleMoneyPurchased() { storeDialogs->OnDoubleMoneyPurchased(); }
+
+void MainMenuPanel::OnProcessProduct(int count, double value, const Ref<Engine::Object>& referenceObject,
+                                     AreaId areaId) {
+    earnEffects->OnProcessProduct(count, value, referenceObject, areaId);
+}
+void MainMenuPanel::TriggerEarnEffect(double amount, Vector3 worldPosition,
+                                      const Ref<Engine::Animator>& bounceAnimator) {
+    earnEffects->TriggerEarnEffect(amount, worldPosition, bounceAnimator);
+}
 
 void MainMenuPanel::OnBannerVisible(bool visible) {
     PanelData->bannerSelector->SetCurrentBooleanState(visible);

@@ -24,6 +24,7 @@ namespace Template {
 class CrossPromotion;
 class IdleTemplateGameManager;
 class LoadGameDialog;
+class MetaDataStorageIdleSpecialOffer;
 class ManagerDialog;
 class OfflineDialog;
 class PopupDialog;
@@ -165,6 +166,21 @@ public:
     bool ShowDoubleMoneyIAP() override;
     bool ShowCustomiseIAP();
     void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& row) override;
+    /// The store dialogs' handlers of the game manager's offer and purchase events, and the prices of their dialogs.
+    void OnSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer);
+    void OnSpecialOfferExperimentChanged(const Shared<MetaDataStorageIdleSpecialOffer>& offer);
+    void SetupNoAdvertsValues();
+    void SetupCustomiseValues();
+    void SetupDoubleMoneyValues();
+    void OnNoAdvertsPurchased();
+    void OnCustomisePurchased();
+    void OnDoubleMoneyPurchased();
+    /// The coins that fly from a building to the counter; see `EarnEffects`.
+    void OnProcessProduct(int count, double value, const Ref<Engine::Object>& referenceObject, AreaId areaId);
+    void TriggerEarnEffect(double amount, Vector3 worldPosition, const Ref<Engine::Animator>& bounceAnimator);
+    static std::optional<Vector3> GetReferenceObjectPosition(const Ref<Engine::Object>& referenceObject) {
+        return EarnEffects::GetReferenceObjectPosition(referenceObject);
+    }
 
     /// The world entries, for a game that builds them; the panel itself adds none.
     std::vector<std::unique_ptr<WorldButton>> worldButtonList;

@@ -16,10 +16,10 @@ namespace Template {
 class IdleTemplateGameManager;
 class MainMenuPanel;
 
-/// A button of the display made from a copy of the menu-button cell. It lives as long as its cell.
+/// A button of the display made from a copy of the menu-button cell. It lives as long as its cell. Only the kinds of
+/// button are made.
 class MenuButton : public Tracked {
 public:
-    MenuButton(MainMenuPanel& panel, Shared<Ui::UiDataStorageNodeCell> cell);
     virtual ~MenuButton() = default;
 
     int ActiveWorld() const;
@@ -47,16 +47,20 @@ public:
     Shared<Ui::UiDataStorageNodeNumberText> UnlockLevel;
     Shared<Ui::UiDataStorageNodeEnable> Enable;
     Shared<Ui::UiDataStorageNodeParticlePrefab> PressEffect;
+
+protected:
+    MenuButton(MainMenuPanel& panel, Shared<Ui::UiDataStorageNodeCell> cell);
 };
 
 /// A menu button that stands for one item.
 template <class T>
 class MenuButtonOf : public MenuButton {
 public:
+    const T Upgrade;
+
+protected:
     MenuButtonOf(MainMenuPanel& panel, T upgrade, Shared<Ui::UiDataStorageNodeCell> cell)
         : MenuButton(panel, std::move(cell)), Upgrade(std::move(upgrade)) {}
-
-    const T Upgrade;
 };
 
 /// The entry of one world.

@@ -12,8 +12,7 @@ class ReviewDialog : public Tracked {
 public:
     ReviewDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
 
-    /// Whether a review prompt was shown: the platform's or, when it could not be, the dialog. Either counts as the
-    /// day's prompt.
+    /// Whether the dialog opened. When the platform's own prompt was shown in its place, the dialog stays shut.
     bool ShowReview();
 
 private:

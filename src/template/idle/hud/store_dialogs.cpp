@@ -44,12 +44,12 @@ StoreDialogs::StoreDialogs(MainMenuPanel& panel, IdleTemplateGameManager& gameMa
     }
 }
 
+// Each start binds its own press, which that offer's end removes.
 void StoreDialogs::OnSpecialOffer(const Shared<SpecialOffer>& offer) {
     nodes->specialOfferSelectorToggle->SetCurrentBooleanState(true);
     nodes->specialOfferPrefab->prefab.SetValue(offer->uiPrefab);
-    nodes->specialOfferButton->pressedAction.Remove(offerPressed);
-    offerPressed =
-        nodes->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { ShowSpecialOffer(offer); }));
+    const auto pressed = std::make_shared<EventToken>(
+        nodes->specialOfferButton->pressedAction.Add(this, Action<>([this, offer] { ShowSpecialOffer(offer); })));
     nodes->specialOfferCostText->text.SetValue(gameManager->GetIapManager()->ProductCost(offer->iap));
     const double now = gameManager->RealEpochSeconds();
     nodes->specialOfferTimer->SetEndTime(std::trunc(now + offer->duration - gameManager->TimeSinceSpecialOfferStart()));
@@ -59,9 +59,9 @@ void StoreDialogs::OnSpecialOffer(const Shared<SpecialOffer>& offer) {
     nodes->specialOfferSoftEnable->enabledSelf.SetValue(nodes->specialOfferSoftText->number != 0);
     const auto ended = std::make_shared<EventToken>();
     *ended = gameManager->SpecialOfferHasEnded.Add(
-        this, Action<const Shared<SpecialOffer>&>([this, ended](const Shared<SpecialOffer>&) {
+        this, Action<const Shared<SpecialOffer>&>([this, ended, pressed](const Shared<SpecialOffer>&) {
             nodes->specialOfferSelectorToggle->SetCurrentBooleanState(false);
-            nodes->specialOfferButton->pressedAction.Remove(offerPressed);
+            nodes->specialOfferButton->pressedAction.Remove(*pressed);
             gameManager->SpecialOfferHasEnded.Remove(*ended);
             gameManager->UpdateNonConsumables();
         }));
@@ -87,14 +87,13 @@ void StoreDialogs::LoadNonConsumable(const Shared<NonConsumableRow>& row) {
     cell->FindNode(nodes->nonConsumableCellImage)->sprite.SetValue(row->sprite);
     cell->FindNode(nodes->nonConsumableCellButton)->pressedAction.Add(this, [this, row] { ShowNonConsumable(row); });
     // The button leaves with the product's delivery, from wherever it was bought.
-    const auto removed = std::make_shared<bool>(false);
     gameManager->GetIapManager()->OnCustomNonConsumablePurchased.Add(
-        this, Action<const TemplateIapManager::Purchase&>(
-                  [this, row, cell, removed](const TemplateIapManager::Purchase& bought) {
-                      if (bought.Iap != row->iap || std::exchange(*removed, true)) return;
-                      panel->GetManager()->RemoveListElement<Ui::UiDataStorageNodeCell>(
-                          *panel, *nodes->nonConsumableButtonsList, *cell);
-                  }));
+        this,
+        Action<const TemplateIapManager::Purchase&>([this, row, cell](const TemplateIapManager::Purchase& bought) {
+            if (bought.Iap != row->iap) return;
+            panel->GetManager()->RemoveListElement<Ui::UiDataStorageNodeCell>(*panel, *nodes->nonConsumableButtonsList,
+                                                                              *cell);
+        }));
 }
 
 void StoreDialogs::ShowNonConsumable(const Shared<NonConsumableRow>& row) {

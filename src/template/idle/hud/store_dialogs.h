@@ -46,7 +46,6 @@ private:
     Ref<IdleTemplateGameManager> gameManager;
     Shared<UiDataPanelIdleMainMenu> nodes;
     OrderedSet<Shared<NonConsumableRow>> loadedNonConsumables;
-    EventToken offerPressed;
     EventToken buyPressed;
     EventToken buyLeft;
 };

@@ -36,9 +36,10 @@ void SurveyDialog::SetTexts(const char* title, const char* body, const char* but
 
 void SurveyDialog::OpenSurvey() {
     const Shared<RuntimeConfiguration> configuration = gameManager->GetRuntimeConfiguration();
+    // Without an address there is nothing to open, and no address to build.
     if (configuration->surveyUrl.empty()) return;
     Uri address(configuration->surveyUrl);
-    UriBuilderExtensions::AppendQuery(address, "playerid", EscapeUrl(gameManager->PlayerId()));
+    UriBuilderExtensions::AppendQuery(address, "playerid", gameManager->PlayerId());
     surveyView = WebView::OpenWebView(address.AbsoluteUri(), ::Platform::productName, "Close", false, true, -1, false,
                                       configuration->DeepLinkScheme());
     if (surveyView) {
