@@ -52,7 +52,8 @@ void ZelvoranButton::OnPointerDown(const PointerEvent& event) {
     if (!IsPrimary(event) || std::exchange(isTracking, true)) return;
     valid = Interactable();
     PressHasStarted(valid);
-    // A handler may have ended the press, by hiding the button for one.
+    // Tracked before the start is told, so that a handler that hides the button (a buy that maxes an upgrade) still
+    // ends the press, and whoever paired the start with the end is not left waiting.
     if (isTracking) repeatRoutine = StartRoutine(RepeatWhileHeld());
 }
 
@@ -111,7 +112,8 @@ Routine ZelvoranButton::RepeatWhileHeld() {
         if (hasFocus) timer += Engine::Time::UnscaledDelta();
         if (hasFocus && timer > delay) {
             timer -= delay;
-            const float rate = repeatRateDuration > 0 ? lerpTimer / repeatRateDuration : 1;
+            // With no time to speed up over, 0/0 would make every later interval NaN, and the hold would stop.
+            const float rate = repeatRateDuration == 0 ? 1 : lerpTimer / repeatRateDuration;
             lerpTimer += std::exchange(delay, Lerp(repeatDelayMininum, repeatDelayMaximum, rate));
             PressHasRepeated(valid && Interactable());
         }
