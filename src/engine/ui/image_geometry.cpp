@@ -56,12 +56,12 @@ void BuildSpriteMesh(MeshBuilder& mesh, const Sprite& sprite, const ImageShape& 
     const Vector2 size = FitToAspect(shape, spriteSize).Size();
     const Vector2 offset = (shape.pivot - sprite.Pivot() / spriteSize) * size;
     const Vector2 boundsSize = sprite.GetBounds().size;
-    const std::vector<Vector2> vertices = sprite.Vertices();
-    const std::vector<Vector2> uvs = sprite.Uvs();
+    const auto vertices = sprite.Vertices();
+    const auto uvs = sprite.Uvs();
     for (size_t i = 0; i < vertices.size(); ++i) {
         mesh.AddVertex({vertices[i] / boundsSize * size - offset, 0}, shape.colour, uvs.at(i));
     }
-    const std::vector<int> triangles = sprite.Triangles();
+    const auto triangles = sprite.Triangles();
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         mesh.AddTriangle(triangles[i], triangles[i + 1], triangles[i + 2]);
     }
