@@ -58,6 +58,19 @@ TEST_F(WidgetTest, ScaledWidgetsFollowTheirReference) {
     EXPECT_FLOAT_EQ(RectOf("Bar").GetRect().width, 240);
 }
 
+// A target left at 0 leaves the sizes as authored rather than infinite; any other target divides.
+TEST_F(WidgetTest, AScaledElementDividesByItsTargetUnlessItIsZero) {
+    for (const auto& [target, width] : {std::pair{100.0f, 75.0f}, {0.0f, 50.0f}, {-100.0f, -75.0f}}) {
+        SCOPED_TRACE(target);
+        Show(R"({"name": "Ruler", "rect": {"size": 150}},
+                {"name": "Scaled", "ScaledLayoutElement": {"referenceTransform": "Ruler", "mode": "Width", "width": 50,
+                 "targetSize": )" +
+             std::to_string(target) + "}}");
+        EXPECT_EQ(The<ScaledLayoutElement>("Scaled").PreferredWidth(), width);
+        Engine::DestroyNow(canvas);
+    }
+}
+
 TEST_F(WidgetTest, SpokesReachBothEndsOfAPartialArc) {
     Show(R"({"rect": {"size": 200}, "RadialLayoutGroup": {"angle": 180},
              "children": [{}, {"active": false}, {"name": "Middle"}, {"name": "Last"}]})");
