@@ -129,8 +129,6 @@ void FullScreenTransform::Adjust() {
     if (!IsActiveAndEnabled() || !ScreenSpaceOverlay()) return;
     const Ref<Engine::Canvas> root = RootCanvas();
     const Vector3 parentScale = ParentRectTransform()->LossyScale();
-    // No scale undoes that of a parent which an animation has shrunk to nothing.
-    if (parentScale.x == 0 || parentScale.y == 0) return;
 
     const Rect area = ScreenRect();
     const Vector3 rootScale = root->GetTransform().LocalScale();
@@ -141,6 +139,7 @@ void FullScreenTransform::Adjust() {
     rect.SetPosition({area.Centre(), 0});
     rect.SetSizeDelta(area.Size() / root->ScaleFactor());
     rect.SetRotation({});
+    // A flat parent has no depth to undo; dividing by it would leave nothing of this one that can be drawn.
     rect.SetLocalScale(
         {Vector2(rootScale) / Vector2(parentScale), parentScale.z == 0 ? 1 : rootScale.z / parentScale.z});
 }
