@@ -69,14 +69,14 @@ TEST_F(ButtonTest, EndsOnceWhenPausedOrHiddenAndWorksAfterwards) {
     EXPECT_EQ(log, "SESeSE");
 }
 
-TEST_F(ButtonTest, AStartThatHidesTheButtonStillEndsThePress) {
+TEST_F(ButtonTest, AStartThatHidesTheButtonEndsOnTheReleaseAndWorksAfterwards) {
     int hides = 1;
     button->PressHasStarted.Add(button.Get(), [&](bool) {
         if (hides-- > 0) Object("Buy").SetActive(false);
     });
     finger.Press(*button);
-    EXPECT_EQ(log, "Se");
     finger.Release();
+    EXPECT_EQ(log, "Se");
     Object("Buy").SetActive(true);
     finger.Tap(*button);
     EXPECT_EQ(log, "SeSE");

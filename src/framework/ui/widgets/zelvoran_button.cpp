@@ -49,12 +49,12 @@ void ZelvoranButton::StopRepeat() {
 
 void ZelvoranButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
-    if (!IsPrimary(event) || std::exchange(isTracking, true)) return;
+    if (!IsPrimary(event) || isTracking) return;
     valid = Interactable();
     PressHasStarted(valid);
-    // Tracked before the start is told, so that a handler that hides the button (a buy that maxes an upgrade) still
-    // ends the press, and whoever paired the start with the end is not left waiting.
-    if (isTracking) repeatRoutine = StartRoutine(RepeatWhileHeld());
+    // A handler that hides the button leaves no routine running, but the release still reaches it and ends the press.
+    isTracking = true;
+    repeatRoutine = StartRoutine(RepeatWhileHeld());
 }
 
 void ZelvoranButton::OnPointerUp(const PointerEvent& event) {
