@@ -160,15 +160,16 @@ TEST_F(WidgetTest, APhysicalSizeScalerMultipliesTheScreenScaleByItsCurve) {
         float scale;
     };
     const Case cases[] = {
-        {R"("matchWeight": 0.5, "scaleScreenSizeCurve": 1.1)", 2.2f},
-        {R"("matchWeight": 0.5, "scaleScreenSizeCurve": 1.1, "adjustScaleFromPhysicalScreenSize": false)", 2},
+        {R"("referenceResolution": [1080, 1920], "matchWeight": 0.5, "scaleScreenSizeCurve": 1.1)", 2.2f},
+        {R"("referenceResolution": [1080, 1920], "matchWeight": 0.5, "scaleScreenSizeCurve": 1.1, "adjustScaleFromPhysicalScreenSize": false)",
+         2},
         {R"("matchMode": "Expand", "scaleScreenSizeCurve": 0.5, "referenceResolution": [1080, 960])", 1},
         {R"("matchMode": "Shrink", "scaleScreenSizeCurve": 0.5, "referenceResolution": [1080, 960])", 2},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.scaler);
         canvas = Build(R"({"rect": {}, "Canvas": {}, "PhoneScaler": {"setupWithDefaultValuesOnAwake": false,
-                           "referenceResolution": [1080, 1920], )" +
+                           )" +
                        test.scaler + "}}");
         RunFrames();
         EXPECT_FLOAT_EQ(canvas->GetComponent<Engine::Canvas>()->ScaleFactor(), test.scale);
