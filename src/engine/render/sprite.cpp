@@ -23,7 +23,7 @@ Vector4 UvOf(const Rect& rect, const Shared<Texture>& texture) {
     return texture ? Vector4(rect.Min() / texture->Size(), rect.Max() / texture->Size()) : Vector4();
 }
 
-std::vector<Vector2> CornersOf(Vector2 min, Vector2 max) { return {min, {min.x, max.y}, max, {max.x, min.y}}; }
+std::array<Vector2, 4> CornersOf(Vector2 min, Vector2 max) { return {min, {min.x, max.y}, max, {max.x, min.y}}; }
 
 }
 
@@ -69,12 +69,12 @@ Vector4 Sprite::OuterUv() const { return UvOf(TextureRect(), texture); }
 
 Vector4 Sprite::InnerUv() const { return UvOf(Inset(GetRect(), glm::max(border, padding)), texture); }
 
-std::vector<Vector2> Sprite::Vertices() const {
+std::array<Vector2, 4> Sprite::Vertices() const {
     const Vector2 origin = GetRect().Min() + Pivot();
     return CornersOf((TextureRect().Min() - origin) / pixelsPerUnit, (TextureRect().Max() - origin) / pixelsPerUnit);
 }
 
-std::vector<Vector2> Sprite::Uvs() const {
+std::array<Vector2, 4> Sprite::Uvs() const {
     const Vector4 uv = OuterUv();
     return CornersOf({uv.x, uv.y}, {uv.z, uv.w});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "base/geometry.h"
@@ -43,10 +44,10 @@ public:
     Vector4 OuterUv() const;
     Vector4 InnerUv() const;
 
-    /// The sprite's own mesh, in units about the pivot.
-    std::vector<Vector2> Vertices() const;
-    std::vector<Vector2> Uvs() const;
-    std::vector<int> Triangles() const { return {0, 1, 2, 2, 3, 0}; }
+    /// The sprite's own mesh, in units about the pivot. Arrays, so that an image rebuilt from it allocates nothing.
+    std::array<Vector2, 4> Vertices() const;
+    std::array<Vector2, 4> Uvs() const;
+    std::array<int, 6> Triangles() const { return {0, 1, 2, 2, 3, 0}; }
 
     void OnAfterLoad() override;
 

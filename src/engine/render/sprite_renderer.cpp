@@ -22,7 +22,7 @@ const DrawList* SpriteRenderer::ListToDraw() {
         listedSprite = sprite;
         listedColour = colour;
         listedState = state;
-        const std::vector<Vector2> uvs = sprite->Uvs();
+        const auto uvs = sprite->Uvs();
         std::vector<DrawVertex> vertices;
         for (const Vector2& point : sprite->Vertices()) vertices.push_back({{point, 0}, colour, uvs[vertices.size()]});
         list.Clear();

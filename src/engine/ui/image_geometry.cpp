@@ -56,12 +56,12 @@ void BuildSpriteMesh(MeshBuilder& mesh, const Sprite& sprite, const ImageShape& 
     const Vector2 size = FitToAspect(shape, spriteSize).Size();
     const Vector2 offset = (shape.pivot - sprite.Pivot() / spriteSize) * size;
     const Vector2 boundsSize = sprite.GetBounds().size;
-    const std::vector<Vector2> vertices = sprite.Vertices();
-    const std::vector<Vector2> uvs = sprite.Uvs();
+    const auto vertices = sprite.Vertices();
+    const auto uvs = sprite.Uvs();
     for (size_t i = 0; i < vertices.size(); ++i) {
         mesh.AddVertex({vertices[i] / boundsSize * size - offset, 0}, shape.colour, uvs.at(i));
     }
-    const std::vector<int> triangles = sprite.Triangles();
+    const auto triangles = sprite.Triangles();
     for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
         mesh.AddTriangle(triangles[i], triangles[i + 1], triangles[i + 2]);
     }
@@ -184,7 +184,8 @@ void BuildTiled(MeshBuilder& mesh, const Sprite& sprite, const ImageShape& shape
 
 /// Cuts a quad along a line from one corner. `slope` is how far that line gets each way before it meets a far side.
 void CutFromCorner(std::array<Vector2, 4>& points, Vector2 slope, bool invert, int corner) {
-    const Vector2 origin = points[corner];
+    // The corner comes from content, so an origin outside the four is an error rather than a stray read.
+    const Vector2 origin = points.at(corner);
     Vector2& next = points[(corner + 1) % 4];
     Vector2& opposite = points[(corner + 2) % 4];
     Vector2& previous = points[(corner + 3) % 4];
@@ -206,7 +207,7 @@ void AddSector(MeshBuilder& mesh, const ImageShape& shape, const Box& area, cons
     if (fill < smallestFill) return;
     std::array<Vector2, 4> positions = area.Corners();
     std::array<Vector2, 4> uvs = uv.Corners();
-    const bool invert = shape.fillClockwise != (corner % 2 == 1);
+    const bool invert = shape.fillClockwise != ((corner & 1) == 1);
     if (invert || fill <= 1 - smallestFill) {
         const float angle = (invert ? 1 - Clamp01(fill) : Clamp01(fill)) * pi / 2;
         const Vector2 direction(std::cos(angle), std::sin(angle));
@@ -223,7 +224,7 @@ void BuildFilled(MeshBuilder& mesh, const Sprite& sprite, const ImageShape& shap
     if (amount < smallestFill) return;
     const Box area = DrawingArea(sprite, FitToAspect(shape, sprite.GetRect().Size()));
     const Box uv = sprite.OuterUv();
-    const int origin = shape.fillOrigin & 3;
+    const int origin = shape.fillOrigin;
 
     if (shape.fillMethod == FillMethod::Horizontal || shape.fillMethod == FillMethod::Vertical) {
         const int axis = shape.fillMethod == FillMethod::Horizontal ? 0 : 1;
@@ -246,8 +247,16 @@ void BuildFilled(MeshBuilder& mesh, const Sprite& sprite, const ImageShape& shap
     if (shape.fillMethod == FillMethod::Radial90) {
         AddSector(mesh, shape, area, uv, amount, origin);
     } else if (shape.fillMethod == FillMethod::Radial180) {
-        const Box halves[] = {{{0, 0}, {0.5f, 1}}, {{0, 0.5f}, {1, 1}}, {{0.5f, 0}, {1, 1}}, {{0, 0}, {1, 0.5f}}};
-        for (int side = 0; side < 2; ++side) addPart(halves[(origin + 2 * side) % 4], side, 2, side + origin + 3);
+        // Origins 0 and 2 split it into left and right, the others into top and bottom. The left or top half comes
+        // first from the bottom and left origins, last from the others.
+        const int even = origin > 1 ? 1 : 0;
+        const bool leftAndRight = origin == 0 || origin == 2;
+        for (int side = 0; side < 2; ++side) {
+            const bool first = side == even;
+            const Box half = leftAndRight ? (first ? Box({0, 0}, {0.5f, 1}) : Box({0.5f, 0}, {1, 1}))
+                                          : (first ? Box({0, 0.5f}, {1, 1}) : Box({0, 0}, {1, 0.5f}));
+            addPart(half, side, 2, side + origin + 3);
+        }
     } else if (shape.fillMethod == FillMethod::Radial360) {
         const std::array<Vector2, 4> starts = Box({0, 0}, {0.5f, 0.5f}).Corners();
         for (int quarter = 0; quarter < 4; ++quarter) {

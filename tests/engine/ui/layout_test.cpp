@@ -1,5 +1,6 @@
 #include "engine/input/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/logger.h"
 #include "engine/ui/image_geometry.h"
 #include "ui_fixture.h"
 
@@ -85,6 +86,41 @@ TEST_F(LayoutTest, EveryImageModeCoversItsShareOfTheRectangle) {
 
     area(*Sprite::Create(texture, {0, 0, 1, 1}), {.type = ImageType::Tiled}, Vector2(1000));
     EXPECT_EQ(mesh.VertexCount(), 127 * 127 * 4);
+}
+
+// At the edges of the formulas: a sprite under half a pixel wide, strips of a million tiles with and without a border,
+// and a tiled region that is all border. Each still covers its rectangle with a mesh that fits, and only the strips
+// are told of too many tiles.
+TEST_F(LayoutTest, DegenerateImagesStillCoverTheirRectangle) {
+    const auto texture = CreateAsset<Texture>(Picture(30, 30));
+    struct Case {
+        Shared<Sprite> sprite;
+        ImageType type;
+        Vector2 size;
+        bool tooManyTiles;
+    };
+    const Case cases[] = {
+        {Sprite::Create(texture, {0, 0, 0.4f, 0.4f}), ImageType::Simple, Vector2(100), false},
+        {Sprite::Create(texture, {}, {0.5f, 0.5f}, 100, Vector4(10)), ImageType::Tiled, {100000, 0.3f}, true},
+        {Sprite::Create(texture, {0, 0, 1, 1}), ImageType::Tiled, {10000, 0.01f}, true},
+        {Sprite::Create(texture, {0, 0, 20, 20}, {0.5f, 0.5f}, 100, Vector4(10)), ImageType::Tiled, Vector2(0.2f),
+         false},
+    };
+    std::vector<std::string> errors;
+    Slot<Logger>().ReplaceHandler([&](LogType type, const std::string&, const std::string& message) {
+        if (type == LogType::Error) errors.push_back(message);
+    });
+    MeshBuilder mesh;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.size));
+        errors.clear();
+        ASSERT_NO_THROW(BuildImageMesh(
+            mesh, *test.sprite, {.rect = Rect::FromCorners({}, test.size), .pixelsPerUnit = 100, .type = test.type}));
+        for (const UiVertex& vertex : mesh.Vertices())
+            ASSERT_TRUE(std::isfinite(vertex.position.x) && std::isfinite(vertex.position.y));
+        EXPECT_NEAR(AreaOf(mesh), test.size.x * test.size.y, test.size.x * test.size.y / 100);
+        EXPECT_EQ(errors.size(), test.tooManyTiles ? 1 : 0);
+    }
 }
 
 }

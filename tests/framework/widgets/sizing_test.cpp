@@ -10,6 +10,16 @@
 #include "framework/widgets/widget_test.h"
 
 namespace Zelvoran::Ui {
+
+/// A phone's scaler: 0.8 on a 4-inch screen, 1 on a 6-inch one and 1.5 from 12 inches on.
+class PhoneScaler : public KorvexCanvasScaler {
+public:
+    static void Describe(Reflect<PhoneScaler>&) {}
+    ScaleValues DefaultScaleValues() const override { return {4, 0.8f, 12, 1.5f, 6}; }
+    Vector2 DefaultReferenceResolution() const override { return {1080, 1920}; }
+};
+REGISTER_TYPE(Zelvoran::Ui::PhoneScaler);
+
 namespace {
 
 TEST_F(WidgetTest, AnEncapsulatingElementEasesToItsLargestActiveChild) {
@@ -56,6 +66,19 @@ TEST_F(WidgetTest, ScaledWidgetsFollowTheirReference) {
     EXPECT_EQ(The<ScaledText>("Plain").FontSize(), 45);
     EXPECT_EQ(The<ScaledGlyphra>("Rich").AutoSizeMinimum(), 16);
     EXPECT_FLOAT_EQ(RectOf("Bar").GetRect().width, 240);
+}
+
+// A target left at 0 leaves the sizes as authored rather than infinite; any other target divides.
+TEST_F(WidgetTest, AScaledElementDividesByItsTargetUnlessItIsZero) {
+    for (const auto& [target, width] : {std::pair{100.0f, 75.0f}, {0.0f, 50.0f}, {-100.0f, -75.0f}}) {
+        SCOPED_TRACE(target);
+        Show(R"({"name": "Ruler", "rect": {"size": 150}},
+                {"name": "Scaled", "ScaledLayoutElement": {"referenceTransform": "Ruler", "mode": "Width", "width": 50,
+                 "targetSize": )" +
+             std::to_string(target) + "}}");
+        EXPECT_EQ(The<ScaledLayoutElement>("Scaled").PreferredWidth(), width);
+        Engine::DestroyNow(canvas);
+    }
 }
 
 TEST_F(WidgetTest, SpokesReachBothEndsOfAPartialArc) {
@@ -127,6 +150,77 @@ TEST_F(WidgetTest, FittersWorkInScreenPixelsOnAScaledCanvas) {
     EXPECT_EQ(RectOf("Safe").ScreenBounds(), (Rect{60, 0, 900, 540}));
     EXPECT_EQ(The<Engine::Camera>("Half").viewport, (Rect{0.5f, 0, 0.5f, 1}));
     EXPECT_NEAR(RectOf("Hand").ScreenBounds().x, 480, 0.1);
+}
+
+// The screen's own scale is blended as logarithms and then multiplied by what the curve gives for the diagonal.
+TEST_F(WidgetTest, APhysicalSizeScalerMultipliesTheScreenScaleByItsCurve) {
+    Engine::Screen::SetSize(2160, 3840);
+    struct Case {
+        std::string scaler;
+        float scale;
+    };
+    const Case cases[] = {
+        {R"("referenceResolution": [1080, 1920], "matchWeight": 0.5, "scaleScreenSizeCurve": 1.1)", 2.2f},
+        {R"("referenceResolution": [1080, 1920], "matchWeight": 0.5, "scaleScreenSizeCurve": 1.1, "adjustScaleFromPhysicalScreenSize": false)",
+         2},
+        {R"("matchMode": "Expand", "scaleScreenSizeCurve": 0.5, "referenceResolution": [1080, 960])", 1},
+        {R"("matchMode": "Shrink", "scaleScreenSizeCurve": 0.5, "referenceResolution": [1080, 960])", 2},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.scaler);
+        canvas = Build(R"({"rect": {}, "Canvas": {}, "PhoneScaler": {"setupWithDefaultValuesOnAwake": false,
+                           )" +
+                       test.scaler + "}}");
+        RunFrames();
+        EXPECT_FLOAT_EQ(canvas->GetComponent<Engine::Canvas>()->ScaleFactor(), test.scale);
+        Engine::DestroyNow(canvas);
+    }
+
+    canvas = Build(R"({"rect": {}, "Canvas": {}, "PhoneScaler": {"referenceResolution": [1, 1]}})");
+    const PhoneScaler& phone = *canvas->GetComponent<PhoneScaler>();
+    EXPECT_EQ(phone.ReferenceResolution(), Vector2(1080, 1920));
+    const Curve curve = phone.GetScaleCurveFromDefaultValues();
+    EXPECT_THAT(
+        (std::vector{curve.Evaluate(2), curve.Evaluate(4), curve.Evaluate(6), curve.Evaluate(12), curve.Evaluate(20)}),
+        ::testing::ElementsAre(0.8f, 0.8f, 1, 1.5f, 1.5f));
+    EXPECT_THAT(curve.Evaluate(5), ::testing::AllOf(::testing::Gt(0.8f), ::testing::Lt(1)));
+}
+
+// A flat parent has no depth to undo, so the cover keeps showing over it; one shrunk to nothing, as a pop-up's opening
+// animation starts, is undone again once it grows.
+TEST_F(WidgetTest, AFullScreenRectangleUndoesTheScaleItsParentHas) {
+    Show(R"({"name": "Popup", "rect": {"size": 50}, "children": [
+              {"name": "Cover", "FullScreenTransform": {"canvas": "../.."}, "children": [{"name": "Inside", "rect": {}}]}]})");
+    const Rect screen = Rect::FromCorners({}, Engine::Screen::Size());
+    RectOf("Popup").SetLocalScale({2, 2, 0});
+    RunFrames();
+    EXPECT_EQ(RectOf("Inside").ScreenBounds(), screen);
+    RectOf("Popup").SetLocalScale(Vector3(0));
+    RunFrames(2);
+    RectOf("Popup").SetLocalScale(Vector3(2));
+    RunFrames();
+    EXPECT_EQ(RectOf("Inside").ScreenBounds(), screen);
+}
+
+// Fitted through the camera that shows its world canvas, the viewport is measured as if it were whole; on an overlay
+// the camera that is named for it plays no part. Either way the right half of the screen stays the right half.
+TEST_F(WidgetTest, AViewportIsMeasuredOnTheWholeScreenAndOnlyThroughACameraThatShowsTheCanvas) {
+    Engine::Screen::SetSize(1000, 1000);
+    for (const std::string mode : {"World", "Overlay"}) {
+        SCOPED_TRACE(mode);
+        canvas = Build(R"({"children": [{"name": "Eye", "Camera": {"orthographic": true, "orthographicSize": 5}},
+            {"name": "Seen", "position": [0, 0, 10], "rect": {"size": 10}, "Canvas": {"mode": ")" +
+                       mode + R"(", "camera": "Eye"}, "children": [
+              {"name": "Half", "rect": {"anchor": [0.5, 0, 1, 1]},
+               "CameraViewportFitter": {"rectTransform": ".", "canvas": "Seen", "targetCamera": "Eye"}}]}]})");
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFrames();
+            const Rect viewport = canvas->FindChild("Eye")->GetComponent<Engine::Camera>()->viewport;
+            EXPECT_TRUE(IsNear({viewport.x, viewport.y, 0}, {0.5f, 0, 0}));
+            EXPECT_TRUE(IsNear({viewport.width, viewport.height, 0}, {0.5f, 1, 0}));
+        }
+        Engine::DestroyNow(canvas);
+    }
 }
 
 TEST_F(WidgetTest, AViewportReachesFromTheScreenEdgeToARectangleBeyondIt) {

@@ -69,6 +69,35 @@ TEST_F(ButtonTest, EndsOnceWhenPausedOrHiddenAndWorksAfterwards) {
     EXPECT_EQ(log, "SESeSE");
 }
 
+TEST_F(ButtonTest, AStartThatHidesTheButtonEndsOnTheReleaseAndWorksAfterwards) {
+    int hides = 1;
+    button->PressHasStarted.Add(button.Get(), [&](bool) {
+        if (hides-- > 0) Object("Buy").SetActive(false);
+    });
+    finger.Press(*button);
+    finger.Release();
+    EXPECT_EQ(log, "Se");
+    Object("Buy").SetActive(true);
+    finger.Tap(*button);
+    EXPECT_EQ(log, "SeSE");
+}
+
+// Held for 1.35 s: the default speeds up over 2 s, a zero time is at full speed from the first repeat on (0/0 must not
+// stop the hold), and a negative one never speeds up.
+TEST_F(WidgetTest, AHoldSpeedsUpOverItsRateDuration) {
+    for (const auto& [duration, repeats] : {std::pair{2.0f, 5}, {0.0f, 18}, {-1.0f, 4}}) {
+        SCOPED_TRACE(duration);
+        Show(R"({"name": "Buy", "rect": {"size": 200}, "ZelvoranImage": {},
+                 "ZelvoranButton": {"repeatRateDuration": )" +
+             std::to_string(duration) + "}}");
+        int count = 0;
+        The<ZelvoranButton>("Buy").PressHasRepeated.Add(canvas.Get(), [&](bool) { ++count; });
+        finger.Press(The<ZelvoranButton>("Buy")).Wait(1.35s).Release();
+        EXPECT_NEAR(count, repeats, duration == 0 ? 1 : 0);
+        Engine::DestroyNow(canvas);
+    }
+}
+
 TEST_F(ButtonTest, TheAntiButtonHearsOnlyWhatMisses) {
     The<AntiButton>("Buy").onPressedDown.Add(button.Get(), [this] { log += "v"; });
     The<AntiButton>("Buy").onPressedUp.Add(button.Get(), [this] { log += "^"; });

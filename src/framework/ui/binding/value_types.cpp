@@ -20,6 +20,7 @@ Ref<Engine::RectTransform> RectTransformChild::GetRectTransform() const {
 }
 
 void RectTransformInset::Describe(Reflect<RectTransformInset>& type) {
+    type.Field("test", &RectTransformInset::test);
     type.Field("left", &RectTransformInset::left);
     type.Field("top", &RectTransformInset::top);
     type.Field("right", &RectTransformInset::right);

@@ -49,6 +49,8 @@ struct RectTransformInset {
     Vector2 OffsetMaximum() const { return {right, bottom}; }
     void SetOffsetMaximum(Vector2 offset) { right = offset.x, bottom = offset.y; }
 
+    /// Authored with the offsets; nothing reads it.
+    Vector4 test{};
     float left = 0;
     float top = 0;
     float right = 0;

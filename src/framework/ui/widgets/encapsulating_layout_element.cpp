@@ -42,21 +42,21 @@ void EncapsulatingLayoutElement::ForceRefresh(bool forceLayoutRebuild) {
 }
 
 float EncapsulatingLayoutElement::MinWidth() {
-    return SmoothValue(std::max(LayoutElement::MinWidth(), largest.min.x), target.min.x, current.min.x);
+    return SmoothValue(std::max(LayoutElement::MinWidth(), largestMinWidth), targetMinWidth, currentMinWidth);
 }
 
 float EncapsulatingLayoutElement::PreferredWidth() {
-    return SmoothValue(std::max(LayoutElement::PreferredWidth(), largest.preferred.x), target.preferred.x,
-                       current.preferred.x);
+    return SmoothValue(std::max(LayoutElement::PreferredWidth(), largestPreferredWidth), targetPreferredWidth,
+                       currentPreferredWidth);
 }
 
 float EncapsulatingLayoutElement::MinHeight() {
-    return SmoothValue(std::max(LayoutElement::MinHeight(), largest.min.y), target.min.y, current.min.y);
+    return SmoothValue(std::max(LayoutElement::MinHeight(), largestMinHeight), targetMinHeight, currentMinHeight);
 }
 
 float EncapsulatingLayoutElement::PreferredHeight() {
-    return SmoothValue(std::max(LayoutElement::PreferredHeight(), largest.preferred.y), target.preferred.y,
-                       current.preferred.y);
+    return SmoothValue(std::max(LayoutElement::PreferredHeight(), largestPreferredHeight), targetPreferredHeight,
+                       currentPreferredHeight);
 }
 
 void EncapsulatingLayoutElement::CalculateLayoutInputHorizontal() {
@@ -73,8 +73,10 @@ void EncapsulatingLayoutElement::CalculateLayoutInputVertical() {
 
 void EncapsulatingLayoutElement::OnEnable() {
     LayoutElement::OnEnable();
-    smooth = false;
-    smoothTimer = smoothResizeDuration;
+    if (SmoothResize()) {
+        smooth = false;
+        smoothTimer = smoothResizeDuration;
+    }
     dirty = forceRebuild = true;
 }
 
@@ -100,30 +102,37 @@ void EncapsulatingLayoutElement::Refresh() {
         if (const Ref<ILayoutElement> element = LeadingElementOf(*child, cachedLayoutElementList))
             childLayoutElementSet.push_back(element);
     }
-    largest = MeasureChildren();
+    const auto [preferredWidth, preferredHeight, minWidth, minHeight] = MeasureChildren();
+    largestPreferredWidth = preferredWidth;
+    largestPreferredHeight = preferredHeight;
+    largestMinWidth = minWidth;
+    largestMinHeight = minHeight;
     Engine::Layout::MarkForRebuild(GetRectTransform());
 }
 
-EncapsulatingLayoutElement::Extent EncapsulatingLayoutElement::MeasureChildren() const {
-    Extent extent;
+EncapsulatingLayoutElement::Sizes EncapsulatingLayoutElement::MeasureChildren() const {
+    Sizes largest{};
+    auto& [preferredWidth, preferredHeight, minWidth, minHeight] = largest;
     for (const Ref<ILayoutElement>& element : childLayoutElementSet) {
         if (!element) continue;
         auto* label = dynamic_cast<ZelvoranGlyphra*>(element.Get());
-        Grow(extent.preferred.x, element->PreferredWidth(), maximumWidth);
-        Grow(extent.preferred.y, label ? label->GetPreferredHeight(extent.preferred.x) : element->PreferredHeight(),
+        Grow(preferredWidth, element->PreferredWidth(), maximumWidth);
+        Grow(preferredHeight, label ? label->GetPreferredHeight(preferredWidth) : element->PreferredHeight(),
              maximumHeight);
-        Grow(extent.min.x, element->MinWidth(), maximumWidth);
-        Grow(extent.min.y, element->MinHeight(), maximumHeight);
+        Grow(minWidth, element->MinWidth(), maximumWidth);
+        Grow(minHeight, element->MinHeight(), maximumHeight);
     }
-    return extent;
+    return largest;
 }
 
 bool EncapsulatingLayoutElement::ChildrenHaveChanged() const {
-    auto recorded = childSet.begin();
+    if (std::ranges::any_of(childSet, [](const Ref<GameObject>& child) { return !child || !child->ActiveSelf(); }))
+        return true;
     for (const Shared<GameObject>& child : GetGameObject().Children()) {
-        if (child->ActiveSelf() && (recorded == childSet.end() || (recorded++)->Get() != child.Get())) return true;
+        if (child->ActiveSelf() && std::ranges::find(childSet, child.Get(), &Ref<GameObject>::Get) == childSet.end())
+            return true;
     }
-    return recorded != childSet.end() || MeasureChildren() != largest;
+    return MeasureChildren() != Largest();
 }
 
 float EncapsulatingLayoutElement::SmoothValue(float wanted, float& previousTarget, float& value) {

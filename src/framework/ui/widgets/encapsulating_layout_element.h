@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/ui/layout_element.h"
 #include "framework/prelude.h"
 
@@ -26,34 +28,40 @@ public:
     void OnChildrenChanged() override { dirty = true; }
 
 private:
-    struct Extent {
-        Vector2 min;
-        Vector2 preferred;
-
-        bool operator==(const Extent&) const = default;
-    };
+    /// Preferred width and height, then minimum width and height.
+    using Sizes = std::array<float, 4>;
 
     void Refresh();
-    Extent MeasureChildren() const;
+    Sizes MeasureChildren() const;
+    Sizes Largest() const { return {largestPreferredWidth, largestPreferredHeight, largestMinWidth, largestMinHeight}; }
     bool ChildrenHaveChanged() const;
     float SmoothValue(float wanted, float& previousTarget, float& value);
 
-    /// No limit unless positive.
-    float maximumWidth = -1;
-    float maximumHeight = -1;
-    float smoothResizeDuration = 0;
-
+    /// The children are objects rather than rectangles, since a child need not have a rectangle.
     std::vector<Ref<GameObject>> childSet;
     std::vector<Ref<Engine::ILayoutElement>> childLayoutElementSet;
     /// Kept between refreshes, for one child's elements at a time.
     std::vector<Ref<Engine::ILayoutElement>> cachedLayoutElementList;
-    Extent largest;
-    Extent current;
-    Extent target;
+    float largestPreferredWidth = 0;
+    float largestPreferredHeight = 0;
+    float largestMinWidth = 0;
+    float largestMinHeight = 0;
+    float currentPreferredWidth = 0;
+    float currentPreferredHeight = 0;
+    float currentMinWidth = 0;
+    float currentMinHeight = 0;
+    float targetPreferredWidth = 0;
+    float targetPreferredHeight = 0;
+    float targetMinWidth = 0;
+    float targetMinHeight = 0;
     float smoothTimer = 0;
     bool dirty = false;
     bool forceRebuild = false;
     bool smooth = false;
+    /// No limit unless positive.
+    float maximumWidth = -1;
+    float maximumHeight = -1;
+    float smoothResizeDuration = 0;
 };
 
 }

@@ -25,24 +25,27 @@ void ResizableLayoutElement::Describe(Reflect<ResizableLayoutElement>& type) {
 
 void ResizableLayoutElement::Expand() {
     targetExpansion = 1;
-    if (expansion == 1) return;
+    if (std::abs(expansion - 1) <= epsilon) return;
     expansion = 0;
     active = true;
 }
 
 void ResizableLayoutElement::Contract() {
     targetExpansion = 0;
-    if (expansion != 0) active = true;
+    if (std::abs(expansion) > epsilon) active = true;
 }
 
 void ResizableLayoutElement::OnFrame() {
     if (!active) return;
     const float seconds = deltaTimeFunction ? deltaTimeFunction() : Engine::Time::Delta();
     expansion = MoveTowards(expansion, targetExpansion, moveSpeed * seconds);
+    if (std::abs(targetExpansion - expansion) < epsilon) {
+        active = false;
+        ElementHasResized(targetExpansion);
+    } else {
+        ElementIsResizing(expansion);
+    }
     SetDirty();
-    if (expansion != targetExpansion) return ElementIsResizing(expansion);
-    active = false;
-    ElementHasResized(targetExpansion);
 }
 
 void PixelLayoutElement::Describe(Reflect<PixelLayoutElement>& type) {

@@ -79,6 +79,8 @@ void ZelvoranGridLayoutGroup::Describe(Reflect<ZelvoranGridLayoutGroup>& type) {
     type.Field("landscapeSpacing", &ZelvoranGridLayoutGroup::landscapeSpacing);
 }
 
+bool ZelvoranGridLayoutGroup::Landscape() { return Ui::Landscape(); }
+
 void ZelvoranGridLayoutGroup::Setup() {
     if (mode != Mode::Orientation) return;
     SetCellSize(Landscape() ? landscapeCellSize : portraitCellSize);

@@ -72,6 +72,8 @@ public:
 
     static void Describe(Reflect<ZelvoranGridLayoutGroup>& type);
 
+    /// The screen is wider than it is high, in pixels.
+    static bool Landscape();
     void Setup();
 
     void OnEnable() override;

@@ -12,7 +12,8 @@ DESCRIBE_ENUM(ScaleMode, Unscaled, Width, Height)
 class ReferenceScale {
 public:
     float Scale() const {
-        if (!referenceTransform || scaleMode == ScaleMode::Unscaled || targetSize <= 0) return 1;
+        // A target left at 0 would make every size infinite, and the layout of everything round it with them.
+        if (!referenceTransform || scaleMode == ScaleMode::Unscaled || targetSize == 0) return 1;
         const Rect& reference = referenceTransform->GetRect();
         return (scaleMode == ScaleMode::Width ? reference.width : reference.height) / targetSize;
     }

@@ -52,7 +52,21 @@ void KorvexCanvasScaler::OnWake() {
 
 void KorvexCanvasScaler::HandleScaleWithScreenSize() {
     if (!adjustScaleFromPhysicalScreenSize) return CanvasScaler::HandleScaleWithScreenSize();
-    SetScaleFactor(ScaleFor(ScreenResolution()) * scaleScreenSizeCurve.Evaluate(PhysicalScreenSizeInInches()));
+    const Vector2 screen = ScreenResolution();
+    const Vector2 reference = ReferenceResolution();
+    float base = 0;
+    switch (GetMatchMode()) {
+        case MatchMode::MatchWidthOrHeight: {
+            const auto log = [](double value) { return static_cast<float>(std::log(value) / std::log(kLogBase)); };
+            const float width = log(screen.x / reference.x);
+            const float height = log(screen.y / reference.y);
+            base = std::pow(kLogBase, Lerp(width, height, MatchWeight()));
+            break;
+        }
+        case MatchMode::Expand: base = std::min(screen.x / reference.x, screen.y / reference.y); break;
+        case MatchMode::Shrink: base = std::max(screen.x / reference.x, screen.y / reference.y); break;
+    }
+    SetScaleFactor(base * scaleScreenSizeCurve.Evaluate(PhysicalScreenSizeInInches()));
     SetReferencePixelsPerUnit(ReferencePixelsPerUnit());
 }
 
@@ -60,6 +74,8 @@ void ZelvoranCanvasScaler::Describe(Reflect<ZelvoranCanvasScaler>& type) {
     type.Field("mode", &ZelvoranCanvasScaler::mode);
     type.Shorthand([](const Json& json) { return json.IsText() ? Json::Object({{"mode", json}}) : json; });
 }
+
+bool ZelvoranCanvasScaler::Landscape() { return Ui::Landscape(); }
 
 void ZelvoranCanvasScaler::Setup() {
     if (mode == Mode::Auto1080p) SetupAuto(1920, 1080);
@@ -82,6 +98,8 @@ void ZelvoranAspectRatioFitter::Describe(Reflect<ZelvoranAspectRatioFitter>& typ
     type.Field("portraitAspectRatio", &ZelvoranAspectRatioFitter::portraitAspectRatio);
     type.Field("landscapeAspectRatio", &ZelvoranAspectRatioFitter::landscapeAspectRatio);
 }
+
+bool ZelvoranAspectRatioFitter::Landscape() { return Ui::Landscape(); }
 
 void ZelvoranAspectRatioFitter::Setup() {
     if (mode == Mode::Orientation) SetAspectRatio(Landscape() ? landscapeAspectRatio : portraitAspectRatio);
@@ -111,8 +129,6 @@ void FullScreenTransform::Adjust() {
     if (!IsActiveAndEnabled() || !ScreenSpaceOverlay()) return;
     const Ref<Engine::Canvas> root = RootCanvas();
     const Vector3 parentScale = ParentRectTransform()->LossyScale();
-    // No scale undoes that of a parent which an animation has shrunk to nothing.
-    if (parentScale.x == 0 || parentScale.y == 0) return;
 
     const Rect area = ScreenRect();
     const Vector3 rootScale = root->GetTransform().LocalScale();
@@ -123,6 +139,7 @@ void FullScreenTransform::Adjust() {
     rect.SetPosition({area.Centre(), 0});
     rect.SetSizeDelta(area.Size() / root->ScaleFactor());
     rect.SetRotation({});
+    // A flat parent has no depth to undo; dividing by it would leave nothing of this one that can be drawn.
     rect.SetLocalScale(
         {Vector2(rootScale) / Vector2(parentScale), parentScale.z == 0 ? 1 : rootScale.z / parentScale.z});
 }
@@ -161,6 +178,8 @@ void RectTransformFollower::Describe(Reflect<RectTransformFollower>& type) {
     type.Field("smoothing", &RectTransformFollower::smoothing);
     type.Field("displacement", &RectTransformFollower::displacement);
     type.Field("rectangle", &RectTransformFollower::rectangle);
+    type.Field("sourceRectangle", &RectTransformFollower::sourceRectangle);
+    type.Field("destinationRectangle", &RectTransformFollower::destinationRectangle);
 }
 
 void RectTransformFollower::OnFrame() {

@@ -21,11 +21,14 @@ public:
     /// Sizes are diagonals in inches. At the reference size the multiplier is 1.
     struct ScaleValues {
         float minScreenSize = 0;
-        float scaleMultiplierForMinScreenSize = 1;
+        float scaleMultiplierForMinScreenSize = 0;
         float maxScreenSize = 0;
-        float scaleMultiplierForMaxScreenSize = 1;
+        float scaleMultiplierForMaxScreenSize = 0;
         float referenceScreenSize = 0;
     };
+
+    /// Of the logarithms that blend the width's and the height's scale.
+    static constexpr float kLogBase = 2;
 
     static void Describe(Reflect<KorvexCanvasScaler>& type);
     static Vector2 ScreenResolution();
@@ -54,6 +57,7 @@ public:
 
     static void Describe(Reflect<ZelvoranCanvasScaler>& type);
 
+    static bool Landscape();
     void Setup();
     /// The resolution is given for landscape.
     void SetupAuto(float width, float height);
@@ -72,6 +76,7 @@ public:
 
     static void Describe(Reflect<ZelvoranAspectRatioFitter>& type);
 
+    static bool Landscape();
     void Setup();
 
     void OnEnable() override;
@@ -135,6 +140,9 @@ public:
     float displacement = 0;
     /// In pixels; the target while there is no `followTransform`.
     Rect rectangle;
+    /// Authored with the others; nothing reads them.
+    Rect sourceRectangle;
+    Rect destinationRectangle;
 
     void OnFrame() override;
 };

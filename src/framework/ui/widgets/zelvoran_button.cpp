@@ -49,11 +49,12 @@ void ZelvoranButton::StopRepeat() {
 
 void ZelvoranButton::OnPointerDown(const PointerEvent& event) {
     Button::OnPointerDown(event);
-    if (!IsPrimary(event) || std::exchange(isTracking, true)) return;
+    if (!IsPrimary(event) || isTracking) return;
     valid = Interactable();
     PressHasStarted(valid);
-    // A handler may have ended the press, by hiding the button for one.
-    if (isTracking) repeatRoutine = StartRoutine(RepeatWhileHeld());
+    // A handler that hides the button leaves no routine running, but the release still reaches it and ends the press.
+    isTracking = true;
+    repeatRoutine = StartRoutine(RepeatWhileHeld());
 }
 
 void ZelvoranButton::OnPointerUp(const PointerEvent& event) {
@@ -111,7 +112,8 @@ Routine ZelvoranButton::RepeatWhileHeld() {
         if (hasFocus) timer += Engine::Time::UnscaledDelta();
         if (hasFocus && timer > delay) {
             timer -= delay;
-            const float rate = repeatRateDuration > 0 ? lerpTimer / repeatRateDuration : 1;
+            // With no time to speed up over, 0/0 would make every later interval NaN, and the hold would stop.
+            const float rate = repeatRateDuration == 0 ? 1 : lerpTimer / repeatRateDuration;
             lerpTimer += std::exchange(delay, Lerp(repeatDelayMininum, repeatDelayMaximum, rate));
             PressHasRepeated(valid && Interactable());
         }

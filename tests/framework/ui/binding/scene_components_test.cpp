@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "framework/ui/binding/rect_transform_extensions.h"
@@ -99,6 +100,8 @@ TEST_F(SceneComponentsTest, RectTransformsArePlacedInScreenPixelsOnAnyCanvas) {
         SCOPED_TRACE(name);
         const auto canvas = root->FindChild(name)->GetComponent<Engine::Canvas>();
         auto& box = *root->FindChild(name)->FindChild("Box")->GetComponent<Engine::RectTransform>();
+        const Rect whole = GetScreenRectangle(*canvas->GetGameObject().GetComponent<Engine::RectTransform>(), canvas);
+        EXPECT_LT(glm::distance(whole.Min(), Vector2()) + glm::distance(whole.Max(), Engine::Screen::Size()), 0.5f);
         SetScreenRectangle(box, canvas, {100, 200, 300, 400});
         EXPECT_LT(glm::distance(GetScreenPosition(box, canvas, {2, -1}), Vector2(400, 200)), 0.5f);
         SetScreenPosition(box, canvas, {50, 900}, Alignment::TopLeft);
