@@ -32,13 +32,15 @@ bool IsDraftSuffix(std::string_view text) {
 
 /// A writer holds a lock on its draft for as long as it lives, so one that can be locked was left by a writer that was
 /// killed, and would otherwise stay for good.
-void RemoveStaleDrafts(const std::filesystem::path& destination) {
-    const std::string prefix = destination.filename().string() + draftInfix;
+void RemoveStaleDrafts(const std::filesystem::path& folder, const std::string& prefix) {
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(destination.parent_path(), error), end; !error && entry != end;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!name.starts_with(prefix) || !IsDraftSuffix(std::string_view(name).substr(prefix.size()))) continue;
+        const size_t infix = name.rfind(draftInfix);
+        if (infix == std::string::npos || !name.starts_with(prefix) ||
+            !IsDraftSuffix(std::string_view(name).substr(infix + std::string_view(draftInfix).size())))
+            continue;
         const int draft = open(entry->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (draft < 0) continue;
         struct stat status {};
@@ -57,6 +59,8 @@ bool TakeLock(int descriptor) {
 }
 
 }
+
+void RemoveStaleDraftsIn(const std::filesystem::path& folder) { RemoveStaleDrafts(folder, ""); }
 
 void CreateFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -87,7 +91,7 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view bytes) {
 PendingFile::PendingFile(std::filesystem::path path)
     : destination(absolute(path)), draft(destination.string() + draftInfix + "XXXXXX") {
     CreateFolder(destination.parent_path());
-    RemoveStaleDrafts(destination);
+    RemoveStaleDrafts(destination.parent_path(), destination.filename().string() + draftInfix);
     descriptor = mkostemp(draft.data(), O_CLOEXEC);
     if (descriptor < 0) Fail("write", destination);
     flock(descriptor, LOCK_EX | LOCK_NB);

@@ -8,6 +8,8 @@
 namespace Desktop {
 
 /// With the folders above it. Throws `IoError`, which names the folder.
+/// Removes the drafts in the folder that no writer holds any more: those that a killed writer left.
+void RemoveStaleDraftsIn(const std::filesystem::path& folder);
 void CreateFolder(const std::filesystem::path& folder);
 /// None when there is no such file. Throws `IoError` when there is one that cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

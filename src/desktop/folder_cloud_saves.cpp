@@ -23,7 +23,11 @@ void FolderCloudSaves::Answer(Action<Result> onComplete, Work work) {
 
 void FolderCloudSaves::Authenticate(Action<bool> onComplete) {
     Answer(onComplete, [this] {
-        if (folder) CreateFolder(*folder);
+        if (folder) {
+            CreateFolder(*folder);
+            // A copy that was being written when the game was killed would otherwise stay until the next commit.
+            RemoveStaleDraftsIn(*folder);
+        }
         return authenticated = folder.has_value();
     });
 }

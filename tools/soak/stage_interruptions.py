@@ -69,7 +69,11 @@ class Launch:
         self.folder = soak.scratch / name
         self.database = self.folder / "preferences.db"
         self.errors_path = soak.scratch / f"{name}.stderr"
-        environment = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null")
+        # The system's message bus library, which the window's library opens, keeps a block it never frees.
+        ignored = soak.scratch / "ignored-leaks.txt"
+        ignored.write_text("leak:libdbus-1.so\n")
+        environment = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy", ALSOFT_DRIVERS="null",
+                           LSAN_OPTIONS=f"suppressions={ignored}:print_suppressions=0")
         environment.pop("SDL_VIDEODRIVER", None)
         environment.pop("WAYLAND_DISPLAY", None)
         with open(self.errors_path, "w") as errors:
