@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -52,9 +53,9 @@ void RemoveStaleDrafts(const std::filesystem::path& folder, const std::string& p
 }
 
 /// False when another holds it, after closing the descriptor. A file system that has no locks is no reason not to play.
-bool TakeLock(int descriptor) {
+bool TakeLock(int& descriptor) {
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
-    close(descriptor);
+    close(std::exchange(descriptor, -1));
     return false;
 }
 
@@ -128,7 +129,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     }
 }
 
-FolderLock::~FolderLock() { close(descriptor); }
+HeldLock::~HeldLock() {
+    if (descriptor >= 0) close(descriptor);
+}
 
 FileLock::FileLock(const std::filesystem::path& file) {
     // Not blocking, in case the name has become a pipe since it was looked at.
@@ -138,7 +141,5 @@ FileLock::FileLock(const std::filesystem::path& file) {
         throw Base::IoError("Another game is already running on the saved game " + file.string());
     }
 }
-
-FileLock::~FileLock() { close(descriptor); }
 
 }

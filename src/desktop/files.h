@@ -35,32 +35,33 @@ private:
     int descriptor = -1;
 };
 
+/// An open descriptor that holds an exclusive lock, closed with the object.
+class HeldLock {
+public:
+    ~HeldLock();
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+protected:
+    HeldLock() = default;
+
+    int descriptor = -1;
+};
+
 /// Keeps other games out of a data folder for as long as it, or its process, lives.
-class FolderLock {
+class FolderLock : public HeldLock {
 public:
     /// Creates the folder. Throws `IoError` when that fails or another game has it.
     explicit FolderLock(const std::filesystem::path& folder);
-    ~FolderLock();
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-private:
-    int descriptor = -1;
 };
 
 /// Keeps other games out of a file, by whatever links or names they reach it, for as long as it, or its process, lives.
 /// The lock is not one that SQLite takes, so it can be held on a database that SQLite has open; but closing any
 /// descriptor of a file drops every POSIX lock of the process on it, SQLite's included, so the database goes first.
-class FileLock {
+class FileLock : public HeldLock {
 public:
     /// Creates the file when there is none. Throws `IoError` when it cannot be opened or another game has it.
     explicit FileLock(const std::filesystem::path& file);
-    ~FileLock();
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int descriptor = -1;
 };
 
 }

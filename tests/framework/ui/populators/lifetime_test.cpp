@@ -107,9 +107,7 @@ protected:
 REGISTER_TYPE(ObserverProbe);
 
 TEST_F(PopulatorTest, AnObserverLetsGoOfItsValuesBeforeItShutsDown) {
-    OpenNodes(R"({"type": "UiDataStorageNodeAnimator", "name": "wave"})", R"({"name": "Probe", "rect": {}})");
-    const Ref<ObserverProbe> probe = View("Probe")->AddComponent<ObserverProbe>();
-    probe->Register(Node<UiDataStorageNodeAnimator>("wave"));
+    const Ref<ObserverProbe> probe = AddProbe<ObserverProbe>();
     RunFrames(1);
     ASSERT_TRUE(probe->WasSetup());
     probe->OnDestroy();
@@ -138,9 +136,7 @@ protected:
 REGISTER_TYPE(SelfHidingProbe);
 
 TEST_F(PopulatorTest, APopulatorThatHidesItselfAsItIsSetUpRestsUntilShownAgain) {
-    OpenNodes(R"({"type": "UiDataStorageNodeAnimator", "name": "wave"})", R"({"name": "Probe", "rect": {}})");
-    const Ref<SelfHidingProbe> probe = View("Probe")->AddComponent<SelfHidingProbe>();
-    probe->Register(Node<UiDataStorageNodeAnimator>("wave"));
+    const Ref<SelfHidingProbe> probe = AddProbe<SelfHidingProbe>();
     RunFrames(3);
     ASSERT_TRUE(probe->WasSetup());
     EXPECT_EQ(probe->refreshes, 1) << "only the refresh of its start";

@@ -21,6 +21,14 @@ public:
     void Hear(Event<Arguments...>& event, const std::string& word) {
         event.Add(ui.Get(), [this, word](Arguments...) { heard.push_back(word); });
     }
+    /// A probe populator on an empty panel object, registered with an animator node.
+    template <class Probe>
+    Ref<Probe> AddProbe() {
+        OpenNodes(R"({"type": "UiDataStorageNodeAnimator", "name": "wave"})", R"({"name": "Probe", "rect": {}})");
+        const Ref<Probe> probe = View("Probe")->template AddComponent<Probe>();
+        probe->Register(Node<UiDataStorageNodeAnimator>("wave"));
+        return probe;
+    }
     std::vector<std::string> TakeHeard() {
         RunFrames(2);
         return std::exchange(heard, {});
