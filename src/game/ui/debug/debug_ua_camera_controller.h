@@ -109,8 +109,8 @@ private:
     Vector2 touchStartPos;
 
     RoutineHandle areaRun;
-    std::vector<RoutineHandle> finishWatches;
-    RoutineHandle following;
+    /// Those of `DisableCameraOnFinish`, which a new run stops.
+    std::vector<RoutineHandle> dollyWatches;
 };
 
 }
