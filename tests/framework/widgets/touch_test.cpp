@@ -138,8 +138,9 @@ public:
                      "ScrollViewLocator": ")" +
                      name + "\"}";
         }
-        Show(R"({"name": "View", "rect": {"size": 600}, "ScrollViewPageSnap": {"scrollRect": "."},
-                 "ScrollViewSelector": {"scrollRect": ".", "locatorList": ["Page1", "Page2"], "smoothing": 0.01},
+        Show(R"({"name": "View", "rect": {"size": 600}, "ScrollViewPageSnap": {"scrollRect": ".", "content": "Content"},
+                 "ScrollViewSelector": {"scrollRect": ".", "content": "Content", "locatorList": ["Page1", "Page2"],
+                                        "smoothing": 0.01},
                  "ScrollRect": )" +
              std::string(vertical ? "{}" : R"({"horizontal": true, "vertical": false})") +
              R"(, "children": [{"name": "Content", "rect": {"anchor": "top-left", "size": )" +
@@ -271,8 +272,8 @@ TEST_F(WidgetTest, AScrollViewTellsOfNewChildrenAFrameAfterANewSize) {
 // Rows of 200, 300, 500 and 1400 in a view of 600: the view moves down from the top only as far as a row needs.
 TEST_F(WidgetTest, ARevealingSelectorMovesOnlyAsFarAsBringsTheWholeLocatorIntoView) {
     Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {},
-             "ScrollViewSelector": {"scrollRect": ".", "locatorList": ["Content/A", "Content/B", "Content/C", "Content/D"],
-                                    "reveals": true},
+             "ScrollViewSelector": {"scrollRect": ".", "content": "Content",
+                                    "locatorList": ["Content/A", "Content/B", "Content/C", "Content/D"], "reveals": true},
              "children": [{"name": "Content", "rect": {"anchor": "top", "size": [600, 2400], "pivot": "top"},
                "VerticalLayoutGroup": {"expand": "width"}, "children": [
                  {"name": "A", "LayoutElement": {"height": 200}, "ScrollViewLocator": "A"},

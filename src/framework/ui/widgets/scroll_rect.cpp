@@ -45,10 +45,11 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     if (interactionDisabled) return;
     const Vector2 position = NormalisedPosition();
     const Vector2 overLimit = position - glm::clamp(position, 0.0f, 1.0f);
-    draggedOverLimit.reset();
     if (glm::dot(overLimit, overLimit) > epsilon) {
-        draggedOverLimit = overLimit;
         draggingOverLimit(overLimit, Velocity(), true);
+        draggedOverLimit = overLimit;
+    } else {
+        draggedOverLimit.reset();
     }
     ScrollView::OnDrag(event);
 }
