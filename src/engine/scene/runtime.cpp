@@ -82,6 +82,9 @@ void Runtime::RunFrame() {
 
     for (const auto phase : {FramePhase::Navigation, FramePhase::Animation, FramePhase::Particles}) RunPhase(phase);
     hooks.Run(Component::LateFrameHook);
+    // What the late updates switched on starts before it is drawn, or a label would show the text it was authored with
+    // (a key that its populator has yet to translate) for a frame.
+    hooks.RunStarts();
     // What the updates destroyed goes before anything is laid out or drawn: a copy that another replaced in this frame
     // would otherwise be drawn once beside it, with texts that were meant for its successor.
     Slot<DestructionQueue>().DestroyDue();

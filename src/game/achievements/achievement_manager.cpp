@@ -160,7 +160,8 @@ void AchievementManager::BadgeAchievementButton() {
 
 double AchievementManager::CashReward(const MetaDataStorageIdleAchievement& row) const {
     const int seconds = Saturate(std::trunc(row.scRewardDuration));
-    return row.scReward + (seconds > 0 ? idleGameManager->GetOfflineReward(seconds, false) : 0);
+    // A whole amount: a prize of "$7690.91" reads as a mistake beside the round prices around it.
+    return std::round(row.scReward + (seconds > 0 ? idleGameManager->GetOfflineReward(seconds, false) : 0));
 }
 
 void AchievementManager::HandleAchievementClaimed(const Row& row) {

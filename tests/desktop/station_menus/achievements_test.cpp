@@ -329,6 +329,7 @@ TEST_F(StationTest, EveryCashGoalPaysAFewMinutesOfTheStationsEarningsWheneverItI
             cashGoals += !grown;
             EXPECT_GE(goals->CashReward(*row), 1 * minute);
             EXPECT_LE(goals->CashReward(*row), 5 * minute);
+            EXPECT_EQ(goals->CashReward(*row), std::round(goals->CashReward(*row))) << "a prize in whole dollars";
         }
     }
     EXPECT_GE(cashGoals, 5);

@@ -94,6 +94,23 @@ TEST_F(GameObjectTest, WhatTheUpdatesDestroyIsGoneBeforeTheFrameIsDrawn) {
               "old.frame drawer.frame old.late drawer.late old.disable old.destroy drawer.disable drawer.destroy");
 }
 
+// A banner switched on in a late update must not be drawn once before it has started: its label would show the key
+// that its populator translates at the start.
+TEST_F(GameObjectTest, WhatTheLateUpdatesSwitchOnHasStartedBeforeTheFrameIsDrawn) {
+    const Ref<Probe> shower = Spawn<Probe>("shower");
+    const Ref<Probe> shown = Spawn<Probe>("shown");
+    shown->GetGameObject().SetActive(false);
+    RunFrames();
+    shower->actions.Add("late", [&] { shown->GetGameObject().SetActive(true); });
+    std::string heardBeforeDrawing;
+    Runtime::Current().Phase(FramePhase::Draw).Add(shower.Get(), [&] {
+        if (heardBeforeDrawing.empty()) heardBeforeDrawing = Heard();
+    });
+    Heard();
+    RunFrames();
+    EXPECT_EQ(heardBeforeDrawing, "shower.frame shower.late shown.enable shown.start");
+}
+
 TEST_F(GameObjectTest, DelayedDestructionRunsOnScaledTime) {
     const Ref<GameObject> object = GameObject::Create();
     Destroy(object, 1);
