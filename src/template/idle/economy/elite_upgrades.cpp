@@ -11,7 +11,7 @@ namespace Template {
 
 void EliteUpgrades::AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table) {
     levels = GroupLevels(table);
-    ids = levels.Keys();
+    eliteUpgrades = levels.Keys();
 }
 
 const MetaDataStorageIdleEliteUpgrades& EliteUpgrades::Level(const std::string& upgradeId, int level) const {
@@ -19,7 +19,7 @@ const MetaDataStorageIdleEliteUpgrades& EliteUpgrades::Level(const std::string& 
 }
 
 std::vector<std::string> EliteUpgrades::GetEliteUpgradesOfType(EliteUpgradeType type) const {
-    std::vector<std::string> ofType = ids;
+    std::vector<std::string> ofType = eliteUpgrades;
     std::erase_if(ofType, [&](const std::string& id) { return GetTypeFromId(id) != type; });
     return ofType;
 }

@@ -50,10 +50,8 @@ void Wallet::ForgetWorld() {
 
 double Wallet::Currency() const {
     if (!currency) {
-        // The balance is never stored below zero, so a saved one that is must be damage.
-        const double initial = economy.worlds.GetStartingCurrency(economy.worlds.World());
-        const double saved = economy.Saves().GetFiniteDouble(Key("SoftCurrency"), initial);
-        currency = saved >= 0 ? saved : initial;
+        currency = economy.Saves().GetFiniteDouble(Key("SoftCurrency"),
+                                                   economy.worlds.GetStartingCurrency(economy.worlds.World()));
     }
     return *currency;
 }

@@ -64,7 +64,7 @@ void Worlds::SelectWorld(int world) {
 int Worlds::WorldCount() const { return static_cast<int>(economy.tables.WorldList().size()); }
 
 const Shared<MetaDataStorageIdleWorld>& Worlds::GetWorld(int world) const {
-    return economy.tables.WorldList().at(world >= 0 && world < WorldCount() ? world : 0);
+    return economy.tables.WorldList().at(world < WorldCount() ? world : 0);
 }
 
 bool Worlds::GetWorldUnlocked(int /*world*/) const { return true; }
@@ -79,10 +79,10 @@ const std::string& Worlds::GetWorldCurrencyPrefix(int world) const { return GetW
 
 const std::string& Worlds::GetWorldHardCurrencyPrefix(int world) const { return GetWorld(world)->hardCurrencyPrefix; }
 
-void Worlds::SelectZone(int zone) {
-    if (!GetZoneUnlocked(zone)) throw InvalidOperationError(Concat("Zone ", zone, " is not unlocked"));
-    const int previous = std::exchange(selectedZone, zone);
-    economy.events.ZoneHasChanged(previous, zone);
+void Worlds::SelectZone(int selected) {
+    if (!GetZoneUnlocked(selected)) throw InvalidOperationError(Concat("Zone ", selected, " is not unlocked"));
+    const int previous = std::exchange(zone, selected);
+    economy.events.ZoneHasChanged(previous, selected);
 }
 
 int Worlds::ZoneCount() const { return static_cast<int>(economy.tables.ZoneList().size()); }

@@ -23,8 +23,8 @@ public:
     const std::string& GetWorldCurrencyPrefix(int world) const;
     const std::string& GetWorldHardCurrencyPrefix(int world) const;
 
-    int Zone() const { return selectedZone; }
-    void SetZone(int zone) { selectedZone = zone; }
+    int Zone() const { return zone; }
+    void SetZone(int value) { zone = value; }
     void SelectZone(int zone);
     int ZoneCount() const;
     bool HasZones() const { return ZoneCount() > 1; }
@@ -45,7 +45,8 @@ public:
     double GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const;
 
 private:
-    int selectedZone = 0;
+    /// Not saved: every launch starts in zone 0.
+    int zone = 0;
 };
 
 }
