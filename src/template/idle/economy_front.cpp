@@ -6,7 +6,7 @@ namespace Template {
 
 const Shared<MetaDataStorageIdleGlobals>& IdleTemplateGameManager::Globals() const { return economy->tables.Globals(); }
 
-Shared<MetaDataStorageIdleGameGlobals> IdleTemplateGameManager::GameGlobals() const {
+const Shared<MetaDataStorageIdleGameGlobals>& IdleTemplateGameManager::GameGlobals() const {
     return economy->tables.GameGlobals();
 }
 

@@ -226,8 +226,7 @@ public:
 
     // From `EconomyTables`.
     const Shared<MetaDataStorageIdleGlobals>& Globals() const;
-    /// Read afresh at every call.
-    Shared<MetaDataStorageIdleGameGlobals> GameGlobals() const;
+    const Shared<MetaDataStorageIdleGameGlobals>& GameGlobals() const;
     const Rows<MetaDataStorageIdleWorld>& WorldList() const;
     const Rows<MetaDataStorageIdleZone>& ZoneList() const;
     const Rows<MetaDataStorageIdleHardCurrencyItem>& HardCurrencyItemList() const;
@@ -263,7 +262,7 @@ public:
     void SetWorld(int world);
     void SelectWorld(int world);
     int WorldCount() const;
-    /// The first row stands in for a world that has none.
+    /// The first row stands in for a world beyond the rows.
     const Shared<MetaDataStorageIdleWorld>& GetWorld(int world) const;
     bool GetWorldUnlocked(int world) const;
     int GetWorldUnlockLevel(int world) const;

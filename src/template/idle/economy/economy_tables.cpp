@@ -17,8 +17,9 @@ const Shared<MetaDataStorageIdleGlobals>& EconomyTables::Globals() const {
     return globals;
 }
 
-Shared<MetaDataStorageIdleGameGlobals> EconomyTables::GameGlobals() const {
-    return economy.host.Tables().GetSingleDataStorage<MetaDataStorageIdleGameGlobals>();
+const Shared<MetaDataStorageIdleGameGlobals>& EconomyTables::GameGlobals() const {
+    if (!gameGlobals) gameGlobals = economy.host.Tables().GetSingleDataStorage<MetaDataStorageIdleGameGlobals>();
+    return gameGlobals;
 }
 
 const Rows<MetaDataStorageIdleWorld>& EconomyTables::WorldList() const { return Read(cachedWorldList); }

@@ -10,8 +10,8 @@ public:
     using EconomyPart::EconomyPart;
 
     const Shared<MetaDataStorageIdleGlobals>& Globals() const;
-    /// Read afresh at every call.
-    Shared<MetaDataStorageIdleGameGlobals> GameGlobals() const;
+    /// Kept once read: the tables never change while the game runs, and finding a row walks all of them.
+    const Shared<MetaDataStorageIdleGameGlobals>& GameGlobals() const;
     const Rows<MetaDataStorageIdleWorld>& WorldList() const;
     const Rows<MetaDataStorageIdleZone>& ZoneList() const;
     const Rows<MetaDataStorageIdleHardCurrencyItem>& HardCurrencyItemList() const;
@@ -29,6 +29,7 @@ private:
     const Rows<Row>& Read(std::optional<Rows<Row>>& cache) const;
 
     mutable Shared<MetaDataStorageIdleGlobals> globals;
+    mutable Shared<MetaDataStorageIdleGameGlobals> gameGlobals;
     mutable std::optional<Rows<MetaDataStorageIdleWorld>> cachedWorldList;
     mutable std::optional<Rows<MetaDataStorageIdleZone>> cachedZoneList;
     mutable std::optional<Rows<MetaDataStorageIdleHardCurrencyItem>> cachedHardCurrencyItemList;

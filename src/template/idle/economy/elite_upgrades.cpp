@@ -65,6 +65,7 @@ double EliteUpgrades::GetEliteModifierOfType(EliteUpgradeType type) const {
 }
 
 void EliteUpgrades::UpgradeElite(const std::string& upgradeId) {
+    // A level past the top would be paid for, and then read back as the top.
     const int level = GetEliteUpgradeLevel(upgradeId) + 1;
     if (level > GetMaximumEliteUpgradeLevel(upgradeId))
         throw InvalidOperationError("Upgrade " + upgradeId + " is already at its maximum level");

@@ -33,6 +33,7 @@ std::string Wallet::Key(const char* name, int world) const {
 
 std::string Wallet::Key(const char* name) const { return Key(name, economy.worlds.World()); }
 
+// A saved balance that is not finite is damage, and would stay so through every change: it reads as the default.
 double Wallet::Read(std::optional<double>& cache, const std::string& key) const {
     if (!cache) cache = economy.Saves().GetFiniteDouble(key);
     return *cache;

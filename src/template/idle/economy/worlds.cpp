@@ -49,6 +49,8 @@ double CostMultiplier(const MetaDataStorageIdleModifier& row, IdleUpgrade upgrad
 
 }
 
+// A saved world beyond the table would read every balance from keys that were never written, and one below 0 would
+// make every key throw.
 int Worlds::World() const { return Clamp(economy.Saves().GetInt(worldKey), 0, std::max(WorldCount() - 1, 0)); }
 
 void Worlds::SetWorld(int world) { economy.Saves().SetInt(worldKey, world); }

@@ -14,7 +14,7 @@ public:
     void SetWorld(int world);
     void SelectWorld(int world);
     int WorldCount() const;
-    /// The first row stands in for a world that has none.
+    /// The first row stands in for a world beyond the rows.
     const Shared<MetaDataStorageIdleWorld>& GetWorld(int world) const;
     bool GetWorldUnlocked(int world) const;
     int GetWorldUnlockLevel(int world) const;
