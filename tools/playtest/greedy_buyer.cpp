@@ -195,7 +195,7 @@ void GreedyBuyer::Step() {
                       [&manager, area, id] { return manager.GetUpgradeLevel(area, id); }});
         }
     }
-    for (const std::string& id : manager.EliteUpgradeIds()) {
+    for (const std::string& id : manager.EliteUpgrades()) {
         const Price price = manager.GetEliteUpgradeCost(id);
         if (!price.isSoftCurrency || manager.GetEliteUpgradeLevel(id) >= manager.GetMaximumEliteUpgradeLevel(id))
             continue;

@@ -12,6 +12,14 @@ const Shared<MetaDataStorageIdleGameGlobals>& IdleTemplateGameManager::GameGloba
 
 const Rows<MetaDataStorageIdleWorld>& IdleTemplateGameManager::WorldList() const { return economy->tables.WorldList(); }
 
+const Rows<MetaDataStorageIdleZone>& IdleTemplateGameManager::ZoneList() const { return economy->tables.ZoneList(); }
+
+const std::vector<AreaId>& IdleTemplateGameManager::AreaList() const { return economy->tables.AreaList(); }
+
+double IdleTemplateGameManager::ConvertTimeToHardCurrency(int duration) const {
+    return economy->tables.ConvertTimeToHardCurrency(duration);
+}
+
 const Rows<MetaDataStorageIdleHardCurrencyItem>& IdleTemplateGameManager::HardCurrencyItemList() const {
     return economy->tables.HardCurrencyItemList();
 }
@@ -28,12 +36,23 @@ const Rows<MetaDataStorageIdleNonConsumable>& IdleTemplateGameManager::NonConsum
 
 const Rows<MetaDataStorageIdleIap>& IdleTemplateGameManager::IapList() const { return economy->tables.IapList(); }
 
+std::string IdleTemplateGameManager::GetKeySuffix(int world) const { return economy->keys.GetKeySuffix(world); }
+
 std::string IdleTemplateGameManager::GetWorldKey(const std::string& id, int world) const {
     return economy->keys.GetWorldKey(id, world);
 }
 
 std::string IdleTemplateGameManager::GetWorldKey(const std::string& id, const std::string& areaId, int world) const {
     return economy->keys.GetWorldKey(id, areaId, world);
+}
+
+std::string IdleTemplateGameManager::GetWorldZoneKey(const std::string& id, int world, int zone) const {
+    return economy->keys.GetWorldZoneKey(id, world, zone);
+}
+
+std::string IdleTemplateGameManager::GetWorldZoneKey(const std::string& id, const std::string& areaId, int world,
+                                                     int zone) const {
+    return economy->keys.GetWorldZoneKey(id, areaId, world, zone);
 }
 
 const std::string& IdleTemplateGameManager::GetUpgradeLevelKey(const std::string& upgradeId, AreaId areaId, int world,
@@ -57,7 +76,24 @@ std::string IdleTemplateGameManager::GetAreaUnlockedKey(AreaId areaId, int world
     return economy->keys.GetAreaUnlockedKey(areaId, world);
 }
 
+std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(const std::string& areaId, int world) const {
+    return economy->keys.GetAreaUnlockedTimeKey(areaId, world);
+}
+
+std::string IdleTemplateGameManager::GetAreaUnlockedTimeKey(AreaId areaId, int world) const {
+    return economy->keys.GetAreaUnlockedTimeKey(areaId, world);
+}
+
+const std::string& IdleTemplateGameManager::GetHardCurrencyItemLevelKey(
+    const MetaDataStorageIdleHardCurrencyItem& item) const {
+    return economy->keys.GetHardCurrencyItemLevelKey(item);
+}
+
 int IdleTemplateGameManager::World() const { return economy->worlds.World(); }
+
+void IdleTemplateGameManager::SetWorld(int world) { economy->worlds.SetWorld(world); }
+
+int IdleTemplateGameManager::WorldCount() const { return economy->worlds.WorldCount(); }
 
 void IdleTemplateGameManager::SelectWorld(int world) { economy->worlds.SelectWorld(world); }
 
@@ -77,7 +113,29 @@ const std::string& IdleTemplateGameManager::GetWorldHardCurrencyPrefix(int world
     return economy->worlds.GetWorldHardCurrencyPrefix(world);
 }
 
+double IdleTemplateGameManager::GetStartingCurrency(int world) const {
+    return economy->worlds.GetStartingCurrency(world);
+}
+
+double IdleTemplateGameManager::GetStartingHardCurrency(int world) const {
+    return economy->worlds.GetStartingHardCurrency(world);
+}
+
 int IdleTemplateGameManager::Zone() const { return economy->worlds.Zone(); }
+
+void IdleTemplateGameManager::SetZone(int zone) { economy->worlds.SetZone(zone); }
+
+int IdleTemplateGameManager::ZoneCount() const { return economy->worlds.ZoneCount(); }
+
+bool IdleTemplateGameManager::HasZones() const { return economy->worlds.HasZones(); }
+
+const Shared<MetaDataStorageIdleZone>& IdleTemplateGameManager::GetZone(int zone) const {
+    return economy->worlds.GetZone(zone);
+}
+
+Shared<MetaDataStorageIdleZone> IdleTemplateGameManager::TryGetZone(int zone) const {
+    return economy->worlds.TryGetZone(zone);
+}
 
 void IdleTemplateGameManager::UnlockZone(int zone) { economy->worlds.UnlockZone(zone); }
 
@@ -93,6 +151,30 @@ bool IdleTemplateGameManager::CanUnlockZone(int zone, bool ignoreCost) const {
 
 void IdleTemplateGameManager::SelectZone(int zone) { economy->worlds.SelectZone(zone); }
 
+double IdleTemplateGameManager::GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const {
+    return economy->worlds.GetWorldRateMuliplier(upgrade, world);
+}
+
+double IdleTemplateGameManager::GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const {
+    return economy->worlds.GetWorldValueMuliplier(upgrade, world);
+}
+
+double IdleTemplateGameManager::GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const {
+    return economy->worlds.GetWorldCostMuliplier(upgrade, world);
+}
+
+double IdleTemplateGameManager::GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const {
+    return economy->worlds.GetZoneRateMuliplier(upgrade, zone);
+}
+
+double IdleTemplateGameManager::GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const {
+    return economy->worlds.GetZoneValueMuliplier(upgrade, zone);
+}
+
+double IdleTemplateGameManager::GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const {
+    return economy->worlds.GetZoneCostMuliplier(upgrade, zone);
+}
+
 double IdleTemplateGameManager::Currency() const { return economy->wallet.Currency(); }
 
 void IdleTemplateGameManager::SetCurrency(double value) { economy->wallet.SetCurrency(value); }
@@ -103,19 +185,31 @@ void IdleTemplateGameManager::SetHardCurrency(double value) { economy->wallet.Se
 
 double IdleTemplateGameManager::Tokens() const { return economy->wallet.Tokens(); }
 
+void IdleTemplateGameManager::SetTokens(double value) { economy->wallet.SetTokens(value); }
+
 void IdleTemplateGameManager::ChangeSoftCurrency(double delta, ResourceItemType type, const std::string& id,
-                                                 CurrencyAwardEffect effect) {
+                                                 CurrencyAwardEffect effect, const Ref<Ui::UiPanel>& /*panel*/,
+                                                 float /*delay*/, Action<> /*action*/) {
     economy->wallet.ChangeSoftCurrency(delta, type, id, effect);
 }
 
 void IdleTemplateGameManager::ChangeHardCurrency(double delta, ResourceItemType type, const std::string& id,
-                                                 CurrencyAwardEffect effect) {
+                                                 CurrencyAwardEffect effect, const Ref<Ui::UiPanel>& /*panel*/,
+                                                 float /*delay*/, Action<> /*action*/) {
     economy->wallet.ChangeHardCurrency(delta, type, id, effect);
 }
 
 void IdleTemplateGameManager::ChangeTokens(double delta, ResourceItemType type, const std::string& id,
-                                           CurrencyAwardEffect effect) {
+                                           CurrencyAwardEffect effect, const Ref<Ui::UiPanel>& /*panel*/,
+                                           float /*delay*/, Action<> /*action*/) {
     economy->wallet.ChangeTokens(delta, type, id, effect);
+}
+
+void IdleTemplateGameManager::ChangeProEventTournamentEntries(double delta, ResourceItemType type,
+                                                              const std::string& id, CurrencyAwardEffect effect,
+                                                              const Ref<Ui::UiPanel>& /*panel*/, float /*delay*/,
+                                                              Action<> /*action*/) {
+    economy->wallet.ChangeProEventTournamentEntries(delta, type, id, effect);
 }
 
 void IdleTemplateGameManager::AwardUICurrency(double amount, ResourceItemType type, const std::string& id,
@@ -142,6 +236,42 @@ void IdleTemplateGameManager::SetDeferredTokens(double value) { economy->wallet.
 
 void IdleTemplateGameManager::ApplyDeferredCurrencies() { economy->wallet.ApplyDeferredCurrencies(); }
 
+void IdleTemplateGameManager::LogCurrencySource(ResourceItemType type, const std::string& id, double amount) const {
+    economy->wallet.LogCurrencySource(type, id, amount);
+}
+
+void IdleTemplateGameManager::LogCurrencySink(ResourceItemType type, const std::string& id, double cost) const {
+    economy->wallet.LogCurrencySink(type, id, cost);
+}
+
+void IdleTemplateGameManager::LogHardCurrencySource(ResourceItemType type, const std::string& id, double amount) const {
+    economy->wallet.LogHardCurrencySource(type, id, amount);
+}
+
+void IdleTemplateGameManager::LogHardCurrencySink(ResourceItemType type, const std::string& id, double cost) const {
+    economy->wallet.LogHardCurrencySink(type, id, cost);
+}
+
+void IdleTemplateGameManager::LogTokensSource(ResourceItemType type, const std::string& id, double amount) const {
+    economy->wallet.LogTokensSource(type, id, amount);
+}
+
+void IdleTemplateGameManager::LogTokensSink(ResourceItemType type, const std::string& id, double cost) const {
+    economy->wallet.LogTokensSink(type, id, cost);
+}
+
+double IdleTemplateGameManager::MaximumDailyCurrency() const { return economy->wallet.MaximumDailyCurrency(); }
+
+void IdleTemplateGameManager::SetMaximumDailyCurrency(double value) { economy->wallet.SetMaximumDailyCurrency(value); }
+
+double IdleTemplateGameManager::MaximumDailyHardCurrency() const { return economy->wallet.MaximumDailyHardCurrency(); }
+
+void IdleTemplateGameManager::SetMaximumDailyHardCurrency(double value) {
+    economy->wallet.SetMaximumDailyHardCurrency(value);
+}
+
+void IdleTemplateGameManager::LogMaximumCurrency() { economy->wallet.LogMaximumCurrency(); }
+
 void IdleTemplateGameManager::OnIncrementSoftCurrency(double increment, bool animate) {
     economy->counters.OnIncrementSoftCurrency(increment, animate);
 }
@@ -156,6 +286,26 @@ double IdleTemplateGameManager::GetFixedIntervalFrequency(AreaId areaId) const {
     return economy->catalogue.GetFixedIntervalFrequency(areaId);
 }
 
+float IdleTemplateGameManager::GetAreaCostModifier(UpgradeType upgradeType, AreaId areaId) const {
+    return economy->catalogue.GetAreaCostModifier(upgradeType, areaId);
+}
+
+Shared<MetaDataStorageIdleAreasList> IdleTemplateGameManager::GetArea(AreaId areaId) const {
+    return economy->catalogue.GetArea(areaId);
+}
+
+Shared<MetaDataStorageIdleAreasList> IdleTemplateGameManager::GetArea(const std::string& areaId) const {
+    return economy->catalogue.GetArea(areaId);
+}
+
+Shared<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(const std::string& areaId) const {
+    return economy->catalogue.GetGateModifier(areaId);
+}
+
+Shared<MetaDataStorageIdleInput3Modifier> IdleTemplateGameManager::GetGateModifier(int index) const {
+    return economy->catalogue.GetGateModifier(index);
+}
+
 UpgradeType IdleTemplateGameManager::GetUpgradeType(AreaId areaId, const std::string& upgradeId) const {
     return economy->catalogue.GetUpgradeType(areaId, upgradeId);
 }
@@ -164,8 +314,16 @@ const std::string& IdleTemplateGameManager::GetGenericObjectId(AreaId areaId, co
     return economy->catalogue.GetGenericObjectId(areaId, upgradeId);
 }
 
+int IdleTemplateGameManager::GetUpgradeDefaultLevel(AreaId areaId, const std::string& upgradeId) const {
+    return economy->catalogue.GetUpgradeDefaultLevel(areaId, upgradeId);
+}
+
 int IdleTemplateGameManager::GetMaximumUpgradeLevel(AreaId areaId, const std::string& upgradeId) const {
     return economy->catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
+}
+
+bool IdleTemplateGameManager::IsHardCurrencyUpgrade(AreaId areaId, const std::string& upgradeId, int level) const {
+    return economy->catalogue.IsHardCurrencyUpgrade(areaId, upgradeId, level);
 }
 
 int IdleTemplateGameManager::GetMilestonesCompletedAtLevel(AreaId areaId, const std::string& upgradeId,
@@ -222,16 +380,40 @@ double IdleTemplateGameManager::GetUpgradeProductValue(AreaId areaId, const std:
     return economy->upgrades.GetUpgradeProductValue(areaId, upgradeId);
 }
 
+double IdleTemplateGameManager::GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const {
+    return economy->upgrades.GetUpgradeCapacity(areaId, upgradeId);
+}
+
+double IdleTemplateGameManager::GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
+    return economy->upgrades.GetUpgradeProcessingRate(areaId, upgradeId);
+}
+
 double IdleTemplateGameManager::GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
     return economy->upgrades.GetSpecifcUpgradeProcessingRate(areaId, upgradeId);
+}
+
+double IdleTemplateGameManager::GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const {
+    return economy->upgrades.GetNextLevelUpgradeProductValueGain(areaId, upgradeId);
 }
 
 double IdleTemplateGameManager::GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const {
     return economy->upgrades.GetNextMilestoneProductValueGain(areaId, upgradeId);
 }
 
+double IdleTemplateGameManager::GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const {
+    return economy->upgrades.GetNextLevelUpgradeCapacityGain(areaId, upgradeId);
+}
+
+double IdleTemplateGameManager::GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const {
+    return economy->upgrades.GetNextLevelUpgradeRateGain(areaId, upgradeId);
+}
+
 double IdleTemplateGameManager::GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
     return economy->upgrades.GetHardCurrencyMultiplier(areaId, upgradeId);
+}
+
+double IdleTemplateGameManager::GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
+    return economy->upgrades.GetNextLevelHardCurrencyMultiplier(areaId, upgradeId);
 }
 
 double IdleTemplateGameManager::GetAreaProductValue(AreaId areaId) const {
@@ -258,12 +440,66 @@ float IdleTemplateGameManager::GetAreaUpgradeCompletionPercentage(AreaId areaId)
     return economy->upgrades.GetAreaUpgradeCompletionPercentage(areaId);
 }
 
+int IdleTemplateGameManager::GetNumberOfUpgradesBuilt(AreaId areaId) const {
+    return economy->upgrades.GetNumberOfUpgradesBuilt(areaId);
+}
+
 int IdleTemplateGameManager::GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const {
     return economy->upgrades.GetHighestLevelOfUpgradeWithGenericId(areaId, genericId);
 }
 
-const std::vector<std::string>& IdleTemplateGameManager::EliteUpgradeIds() const {
+double IdleTemplateGameManager::GetVolume(AreaId areaId) { return UpgradeLevels::GetVolume(areaId); }
+
+double IdleTemplateGameManager::GetRate(AreaId areaId) { return UpgradeLevels::GetRate(areaId); }
+
+double IdleTemplateGameManager::GetRate(AreaId areaId, int zone) { return UpgradeLevels::GetRate(areaId, zone); }
+
+double IdleTemplateGameManager::GetYield(AreaId areaId, int zone) const {
+    return economy->upgrades.GetYield(areaId, zone);
+}
+
+double IdleTemplateGameManager::Yield() const { return economy->upgrades.Yield(); }
+
+double IdleTemplateGameManager::GetProductValueWithoutDaily(AreaId areaId) {
+    return UpgradeLevels::GetProductValueWithoutDaily(areaId);
+}
+
+double IdleTemplateGameManager::GetProductValueWithoutDaily(AreaId areaId, int zone) {
+    return UpgradeLevels::GetProductValueWithoutDaily(areaId, zone);
+}
+
+double IdleTemplateGameManager::GetUpgradeSpeed(AreaId areaId, const std::string& upgradeId) {
+    return UpgradeLevels::GetUpgradeSpeed(areaId, upgradeId);
+}
+
+double IdleTemplateGameManager::GetNextLevelUpgradeSpeedGain(AreaId areaId, const std::string& upgradeId) {
+    return UpgradeLevels::GetNextLevelUpgradeSpeedGain(areaId, upgradeId);
+}
+
+double IdleTemplateGameManager::GetAreaBuildTime(AreaId areaId) { return UpgradeLevels::GetAreaBuildTime(areaId); }
+
+double IdleTemplateGameManager::GetAreaBuildRushCost(AreaId areaId) {
+    return UpgradeLevels::GetAreaBuildRushCost(areaId);
+}
+
+bool IdleTemplateGameManager::CanUpgrade(AreaId areaId, const std::string& upgradeId) {
+    return UpgradeLevels::CanUpgrade(areaId, upgradeId);
+}
+
+void IdleTemplateGameManager::UpgradePremium(AreaId areaId, const std::string& upgradeId) {
+    UpgradeLevels::UpgradePremium(areaId, upgradeId);
+}
+
+void IdleTemplateGameManager::CompleteCycle(AreaId areaId) { UpgradeLevels::CompleteCycle(areaId); }
+
+double IdleTemplateGameManager::Minimum(double left, double right) { return UpgradeLevels::Minimum(left, right); }
+
+const std::vector<std::string>& IdleTemplateGameManager::EliteUpgrades() const {
     return economy->elite.EliteUpgradeIds();
+}
+
+std::vector<std::string> IdleTemplateGameManager::GetEliteUpgradesOfType(EliteUpgradeType type) const {
+    return economy->elite.GetEliteUpgradesOfType(type);
 }
 
 EliteUpgradeType IdleTemplateGameManager::GetTypeFromId(const std::string& upgradeId) const {
@@ -272,6 +508,10 @@ EliteUpgradeType IdleTemplateGameManager::GetTypeFromId(const std::string& upgra
 
 int IdleTemplateGameManager::GetEliteUpgradeLevel(const std::string& upgradeId) const {
     return economy->elite.GetEliteUpgradeLevel(upgradeId);
+}
+
+int IdleTemplateGameManager::GetEliteUpgradeDefaultLevel(const std::string& upgradeId) const {
+    return economy->elite.GetEliteUpgradeDefaultLevel(upgradeId);
 }
 
 int IdleTemplateGameManager::GetMaximumEliteUpgradeLevel(const std::string& upgradeId) const {
@@ -375,6 +615,10 @@ bool IdleTemplateGameManager::GetAreaUnlocked(const std::string& areaId) const {
 
 bool IdleTemplateGameManager::GetAreaUnlocked(AreaId areaId) const {
     return economy->progression.GetAreaUnlocked(areaId);
+}
+
+Shared<MetaDataStorageIdleAreasModifier> IdleTemplateGameManager::GetLastArea() const {
+    return economy->progression.GetLastArea();
 }
 
 double IdleTemplateGameManager::GetAreaUnlockCost(const std::string& areaId) const {

@@ -75,13 +75,19 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
-    economy->catalogue.SetupGateModifiers();
+    SetupGateModifiers();
     SetupAreas();
     economy->placements.LoadRows();
-    economy->elite.AddEliteUpgrade(GetMetaDataStorage()->GetDataStorage<MetaDataStorageIdleEliteUpgrades>());
+    AddEliteUpgrade<MetaDataStorageIdleEliteUpgrades>();
 }
 
+void IdleTemplateGameManager::SetupGateModifiers() { economy->catalogue.SetupGateModifiers(); }
+
 void IdleTemplateGameManager::SetupAreas() { economy->catalogue.LoadAreas(); }
+
+void IdleTemplateGameManager::AddEliteUpgradeTable(const Rows<MetaDataStorageIdleEliteUpgrades>& table) {
+    economy->elite.AddEliteUpgrade(table);
+}
 
 void IdleTemplateGameManager::AddUpgradeTable(AreaId areaId, AreaClass areaClass,
                                               const Rows<MetaDataStorageIdleAreaUpgrades>& table) {
@@ -258,16 +264,14 @@ std::string IdleTemplateGameManager::DebugInfoText() const {
     return mode ? *mode + "/" + text + "." + IdleExperiment::HashOf(*mode) : text;
 }
 
-Ref<IdleTemplateInitialiser> IdleTemplateGameManager::GetIdleInitialiser() const {
-    return GetInitialiser().Cast<IdleTemplateInitialiser>();
+Ref<IdleTemplateInitialiser> IdleTemplateGameManager::GetInitialiser() const {
+    return BasicTemplateGameManager::GetInitialiser().Cast<IdleTemplateInitialiser>();
 }
 
-Ref<DataStorage> IdleTemplateGameManager::GetMetaDataStorage() const {
-    return GetIdleInitialiser()->GetMetaDataStorage();
-}
+Ref<DataStorage> IdleTemplateGameManager::GetMetaDataStorage() const { return GetInitialiser()->GetMetaDataStorage(); }
 
 std::optional<std::string> IdleTemplateGameManager::ExperimentMode() const {
-    return GetIdleInitialiser()->CurrentExperiment()->Mode();
+    return GetInitialiser()->CurrentExperiment()->Mode();
 }
 
 std::string IdleTemplateGameManager::Localise(const std::string& localeID, const std::string& sheet) const {

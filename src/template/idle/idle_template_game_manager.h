@@ -13,6 +13,10 @@ class Animator;
 class Camera;
 }
 
+namespace Zelvoran::Ui {
+class UiPanel;
+}
+
 namespace Template {
 
 class Economy;
@@ -48,6 +52,22 @@ public:
 
     void OnAppQuit() override;
     UpdateState OnUpdate() override;
+
+    /// The initialisation loads the tables in this order. Loading anything twice throws `ArgumentError`.
+    void SetupGateModifiers();
+    /// An override calls the base, and then `AddUpgrade` for each area.
+    virtual void SetupAreas();
+    template <class Row>
+    void AddUpgrade(AreaId areaId, AreaClass areaClass) {
+        const Rows<Row> table = GetMetaDataStorage()->template GetDataStorage<Row>();
+        AddUpgradeTable(areaId, areaClass, {table.begin(), table.end()});
+    }
+    template <class Row>
+    void AddEliteUpgrade() {
+        const Rows<Row> table = GetMetaDataStorage()->template GetDataStorage<Row>();
+        AddEliteUpgradeTable({table.begin(), table.end()});
+    }
+
     bool SetupSceneComplete() const { return setupSceneComplete; }
     /// Pays for the time away. It runs at the end of the set-up and at every resume.
     void Online();
@@ -58,12 +78,12 @@ public:
 
     std::string GameManagerKey() const override { return "IdleGameManager"; }
     std::string DebugInfoText() const override;
-    Ref<IdleTemplateInitialiser> GetIdleInitialiser() const;
+    /// The initialiser, as the idle template's own.
+    Ref<IdleTemplateInitialiser> GetInitialiser() const;
     Ref<DataStorage> GetMetaDataStorage() const;
     /// The name of the mode of the player's experiment; none in a control cohort.
     std::optional<std::string> ExperimentMode() const;
     Economy& GetEconomy() const { return *economy; }
-    static std::vector<AreaId> AreaList() { return EnumValues<AreaId>(); }
     std::string Localise(const std::string& localeID, const std::string& sheet) const;
     std::optional<std::string> GetUpgradeSubtitle(IdleUpgrade idleUpgrade) const;
     void LogDesignAnalytics(float value, const std::vector<std::string>& eventData) const;
@@ -208,7 +228,12 @@ public:
     const Shared<MetaDataStorageIdleGlobals>& Globals() const;
     const Shared<MetaDataStorageIdleGameGlobals>& GameGlobals() const;
     const Rows<MetaDataStorageIdleWorld>& WorldList() const;
+    const Rows<MetaDataStorageIdleZone>& ZoneList() const;
     const Rows<MetaDataStorageIdleHardCurrencyItem>& HardCurrencyItemList() const;
+    /// Every area, in the order of their values.
+    const std::vector<AreaId>& AreaList() const;
+    /// What it costs in hard currency to skip `duration` seconds; never less than 1.
+    double ConvertTimeToHardCurrency(int duration) const;
     const Rows<MetaDataStorageIdleAchievement>& AchievementList() const;
     const Rows<MetaDataStorageIdleSpin>& SpinList() const;
     const Rows<MetaDataStorageIdleNonConsumable>& NonConsumableList() const;
@@ -216,26 +241,44 @@ public:
     const Rows<MetaDataStorageIdleIap>& IapList() const;
 
     // From `EconomyKeys`.
+    std::string GetKeySuffix(int world) const;
     std::string GetWorldKey(const std::string& id, int world) const;
     std::string GetWorldKey(const std::string& id, const std::string& areaId, int world) const;
+    std::string GetWorldZoneKey(const std::string& id, int world, int zone) const;
+    std::string GetWorldZoneKey(const std::string& id, const std::string& areaId, int world, int zone) const;
     /// All zones share one level.
     const std::string& GetUpgradeLevelKey(const std::string& upgradeId, AreaId areaId, int world, int zone = 0) const;
     const std::string& GetEliteUpgradeLevelKey(const std::string& upgradeId) const;
     std::string GetZoneUnlockedKey(int zone, int world) const;
     std::string GetAreaUnlockedKey(const std::string& areaId, int world) const;
     std::string GetAreaUnlockedKey(AreaId areaId, int world) const;
+    std::string GetAreaUnlockedTimeKey(const std::string& areaId, int world) const;
+    std::string GetAreaUnlockedTimeKey(AreaId areaId, int world) const;
+    const std::string& GetHardCurrencyItemLevelKey(const MetaDataStorageIdleHardCurrencyItem& item) const;
 
     // From `Worlds`.
     int World() const;
+    /// Only stores it; `SelectWorld` switches.
+    void SetWorld(int world);
     void SelectWorld(int world);
-    /// The first row stands in for a world that has none.
+    int WorldCount() const;
+    /// The first row stands in for a world beyond the rows.
     const Shared<MetaDataStorageIdleWorld>& GetWorld(int world) const;
     bool GetWorldUnlocked(int world) const;
     int GetWorldUnlockLevel(int world) const;
     const std::string& GetWorldCurrencyPrefix(int world) const;
     const std::string& GetWorldHardCurrencyPrefix(int world) const;
+    double GetStartingCurrency(int world) const;
+    double GetStartingHardCurrency(int world) const;
 
     int Zone() const;
+    /// Only selects it; `SelectZone` checks that it is unlocked.
+    void SetZone(int zone);
+    int ZoneCount() const;
+    bool HasZones() const;
+    const Shared<MetaDataStorageIdleZone>& GetZone(int zone) const;
+    /// Empty in a game without zones.
+    Shared<MetaDataStorageIdleZone> TryGetZone(int zone) const;
     void UnlockZone(int zone);
     /// Zone 0 is always unlocked.
     bool GetZoneUnlocked(int zone) const;
@@ -244,6 +287,13 @@ public:
     /// Only after the zone before it; zone 0 cannot be asked about.
     bool CanUnlockZone(int zone, bool ignoreCost) const;
     void SelectZone(int zone);
+    /// Nothing in the station calls these six.
+    double GetWorldRateMuliplier(IdleUpgrade upgrade, int world) const;
+    double GetWorldValueMuliplier(IdleUpgrade upgrade, int world) const;
+    double GetWorldCostMuliplier(IdleUpgrade upgrade, int world) const;
+    double GetZoneRateMuliplier(IdleUpgrade upgrade, int zone) const;
+    double GetZoneValueMuliplier(IdleUpgrade upgrade, int zone) const;
+    double GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const;
 
     // From `Wallet`.
     /// The plain setters neither move the counters nor tell analytics. Only soft currency stops at 0.
@@ -252,12 +302,21 @@ public:
     double HardCurrency() const;
     void SetHardCurrency(double value);
     double Tokens() const;
+    void SetTokens(double value);
+    /// The panel, the delay and the action are taken and not used.
     void ChangeSoftCurrency(double delta, ResourceItemType type, const std::string& id,
-                            CurrencyAwardEffect effect = CurrencyAwardEffect::None);
+                            CurrencyAwardEffect effect = CurrencyAwardEffect::None, const Ref<Ui::UiPanel>& panel = {},
+                            float delay = 0, Action<> action = {});
     void ChangeHardCurrency(double delta, ResourceItemType type, const std::string& id,
-                            CurrencyAwardEffect effect = CurrencyAwardEffect::None);
+                            CurrencyAwardEffect effect = CurrencyAwardEffect::None, const Ref<Ui::UiPanel>& panel = {},
+                            float delay = 0, Action<> action = {});
     void ChangeTokens(double delta, ResourceItemType type, const std::string& id,
-                      CurrencyAwardEffect effect = CurrencyAwardEffect::None);
+                      CurrencyAwardEffect effect = CurrencyAwardEffect::None, const Ref<Ui::UiPanel>& panel = {},
+                      float delay = 0, Action<> action = {});
+    /// Stores nothing: it only raises `EventEntriesIncremented`, once or with each piece of its burst.
+    void ChangeProEventTournamentEntries(double delta, ResourceItemType type, const std::string& id,
+                                         CurrencyAwardEffect effect = CurrencyAwardEffect::None,
+                                         const Ref<Ui::UiPanel>& panel = {}, float delay = 0, Action<> action = {});
     void AwardUICurrency(double amount, ResourceItemType type, const std::string& id, Vector3 earnEffectPosition);
     void AwardUIHardCurrency(double amount, ResourceItemType type, const std::string& id, Vector3 earnEffectPosition);
 
@@ -270,6 +329,20 @@ public:
     /// Pays the soft and hard awards that an earlier run promised and never released.
     void ApplyDeferredCurrencies();
 
+    void LogCurrencySource(ResourceItemType type, const std::string& id, double amount) const;
+    /// Reports the earnings gathered since the last report first.
+    void LogCurrencySink(ResourceItemType type, const std::string& id, double cost) const;
+    void LogHardCurrencySource(ResourceItemType type, const std::string& id, double amount) const;
+    void LogHardCurrencySink(ResourceItemType type, const std::string& id, double cost) const;
+    void LogTokensSource(ResourceItemType type, const std::string& id, double amount) const;
+    void LogTokensSink(ResourceItemType type, const std::string& id, double cost) const;
+    double MaximumDailyCurrency() const;
+    void SetMaximumDailyCurrency(double value);
+    double MaximumDailyHardCurrency() const;
+    void SetMaximumDailyHardCurrency(double value);
+    /// Reports the maxima of the session day that has ended, and starts them again.
+    void LogMaximumCurrency();
+
     // From `CurrencyCounters`.
     void OnIncrementSoftCurrency(double increment, bool animate);
 
@@ -278,11 +351,20 @@ public:
     /// Empty for an area without a table.
     const std::vector<std::string>& GetAreaUpgrades(AreaId areaId) const;
     double GetFixedIntervalFrequency(AreaId areaId) const;
+    float GetAreaCostModifier(UpgradeType upgradeType, AreaId areaId) const;
+    /// Empty for an unknown area.
+    Shared<MetaDataStorageIdleAreasList> GetArea(AreaId areaId) const;
+    Shared<MetaDataStorageIdleAreasList> GetArea(const std::string& areaId) const;
+    /// Empty when no row has that area.
+    Shared<MetaDataStorageIdleInput3Modifier> GetGateModifier(const std::string& areaId) const;
+    Shared<MetaDataStorageIdleInput3Modifier> GetGateModifier(int index) const;
 
     /// Every query about an upgrade that no table has throws `KeyNotFoundError`.
     UpgradeType GetUpgradeType(AreaId areaId, const std::string& upgradeId) const;
     const std::string& GetGenericObjectId(AreaId areaId, const std::string& upgradeId) const;
+    int GetUpgradeDefaultLevel(AreaId areaId, const std::string& upgradeId) const;
     int GetMaximumUpgradeLevel(AreaId areaId, const std::string& upgradeId) const;
+    bool IsHardCurrencyUpgrade(AreaId areaId, const std::string& upgradeId, int level) const;
     int GetMilestonesCompletedAtLevel(AreaId areaId, const std::string& upgradeId, int level) const;
     double GetSpecificUpgradeProcessingRateAtLevel(AreaId areaId, const std::string& upgradeId, int level) const;
     double GetAreaCapacityAtLevel(AreaId areaId, int level) const;
@@ -299,9 +381,16 @@ public:
     int GetNextMilestoneLevel(AreaId areaId, const std::string& upgradeId) const;
     int GetPreviousMilestoneLevel(AreaId areaId, const std::string& upgradeId) const;
     double GetUpgradeProductValue(AreaId areaId, const std::string& upgradeId) const;
+    double GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const;
+    double GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const;
     double GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const;
     double GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const;
+    /// Both read the level of world 0.
     double GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const;
+    double GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const;
 
     double GetAreaProductValue(AreaId areaId) const;
     double GetAreaMultiplier(AreaId areaId) const;
@@ -310,13 +399,36 @@ public:
     double GetAreaQueueSize(AreaId areaId) const;
     /// From 0 to 1.
     float GetAreaUpgradeCompletionPercentage(AreaId areaId) const;
+    int GetNumberOfUpgradesBuilt(AreaId areaId) const;
     /// Despite its name it compares upgrade ids; the achievement table relies on that.
     int GetHighestLevelOfUpgradeWithGenericId(AreaId areaId, const std::string& genericId) const;
 
+    // Figures of production models that the station does not use: volumes and rates are unbounded, and nothing
+    // takes time to build or can be upgraded this way.
+    static double GetVolume(AreaId areaId);
+    static double GetRate(AreaId areaId);
+    static double GetRate(AreaId areaId, int zone);
+    double GetYield(AreaId areaId, int zone) const;
+    /// Over the unlocked areas of every unlocked zone; 0 without zones.
+    double Yield() const;
+    static double GetProductValueWithoutDaily(AreaId areaId);
+    static double GetProductValueWithoutDaily(AreaId areaId, int zone);
+    static double GetUpgradeSpeed(AreaId areaId, const std::string& upgradeId);
+    static double GetNextLevelUpgradeSpeedGain(AreaId areaId, const std::string& upgradeId);
+    static double GetAreaBuildTime(AreaId areaId);
+    static double GetAreaBuildRushCost(AreaId areaId);
+    static bool CanUpgrade(AreaId areaId, const std::string& upgradeId);
+    static void UpgradePremium(AreaId areaId, const std::string& upgradeId);
+    static void CompleteCycle(AreaId areaId);
+    static double Minimum(double left, double right);
+
     // From `EliteUpgrades`.
-    const std::vector<std::string>& EliteUpgradeIds() const;
+    /// The ids, in the order of the table.
+    const std::vector<std::string>& EliteUpgrades() const;
+    std::vector<std::string> GetEliteUpgradesOfType(EliteUpgradeType type) const;
     EliteUpgradeType GetTypeFromId(const std::string& upgradeId) const;
     int GetEliteUpgradeLevel(const std::string& upgradeId) const;
+    int GetEliteUpgradeDefaultLevel(const std::string& upgradeId) const;
     int GetMaximumEliteUpgradeLevel(const std::string& upgradeId) const;
     Price GetEliteUpgradeCost(const std::string& upgradeId) const;
     double GetEliteUpgradeTotalModifier(const std::string& upgradeId) const;
@@ -356,6 +468,8 @@ public:
 
     bool GetAreaUnlocked(const std::string& areaId) const;
     bool GetAreaUnlocked(AreaId areaId) const;
+    /// The last unlocked area that has a modifier row, or else empty.
+    Shared<MetaDataStorageIdleAreasModifier> GetLastArea() const;
     double GetAreaUnlockCost(const std::string& areaId) const;
     double GetAreaUnlockCost(AreaId areaId) const;
     /// Only the order of the areas counts, never the price.
@@ -558,14 +672,6 @@ protected:
     void SetupScene(const Shared<IScene>& scene) override;
     void SetupNotifications() override;
 
-    /// An override calls the base, and then `AddUpgrade` for each area.
-    virtual void SetupAreas();
-    template <class Row>
-    void AddUpgrade(AreaId areaId, AreaClass areaClass) {
-        const Rows<Row> table = GetMetaDataStorage()->template GetDataStorage<Row>();
-        AddUpgradeTable(areaId, areaClass, {table.begin(), table.end()});
-    }
-
     virtual void SetupSplitScene(const std::string& name, const Shared<IScene>& scene);
     virtual void ShutdownSplitScene();
     virtual void RestartSplitScene();
@@ -579,6 +685,7 @@ protected:
 private:
     void SetupData();
     void AddUpgradeTable(AreaId areaId, AreaClass areaClass, const Rows<MetaDataStorageIdleAreaUpgrades>& table);
+    void AddEliteUpgradeTable(const Rows<MetaDataStorageIdleEliteUpgrades>& table);
     void SetupControllers(const IScene& scene);
     void SetupCounters();
     void RecordFirstBoot();

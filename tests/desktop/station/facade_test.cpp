@@ -5,6 +5,7 @@
 #include "game/world/buildings/building.h"
 #include "game/world/characters/character.h"
 #include "station_fixture.h"
+#include "template/data/reward_rows.h"
 #include "template/idle/economy/economy.h"
 #include "template/idle/world_scenes.h"
 
@@ -74,6 +75,24 @@ TEST_F(FacadeTest, TheScreenCountsAsCoveredFromTheFirstTokenToTheLast) {
     EXPECT_EQ(heard, std::vector<bool>{true}) << "a second dispose of one handle is ignored";
     inner->Dispose();
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
+// Packs of cash alone sell no gems, so the store shows no gem balance.
+class CashPacksOnlyTest : public StationTest {
+public:
+    CashPacksOnlyTest()
+        : StationTest({{"tables/iaps.csv",
+                        "id,value,offlineSeconds\norg.example.stationhouse.cash_small,0,3600\n"
+                        "org.example.stationhouse.gems_small,80,\n"
+                        "org.example.stationhouse.gems_large,600,\n"}}) {}
+};
+
+TEST_F(CashPacksOnlyTest, HardCurrencyIsSoldOnlyWhileAPackGivesSome) {
+    EXPECT_TRUE(game->SupportsIaps());
+    EXPECT_TRUE(game->SupportsHardCurrency());
+    for (const auto& pack : game->IapList()) pack->value = 0;
+    EXPECT_TRUE(game->SupportsIaps());
+    EXPECT_FALSE(game->SupportsHardCurrency());
 }
 
 TEST_F(FacadeTest, APowerUpWithoutARowIsNamedInTheError) {

@@ -299,6 +299,37 @@ TEST_F(EconomyTest, OnlySoftCurrencyStopsAtZero) {
     EXPECT_EQ(Soft(), 1e-40);
 }
 
+TEST_F(EconomyTest, TheDaysHighestBalancesAreReportedWithTheDaysSinceTheFirstLaunch) {
+    Sessions& sessions = economy->sessions;
+    economy->wallet.ChangeSoftCurrency(500, ResourceItemType::Gift, "");
+    economy->wallet.ChangeSoftCurrency(-1200, ResourceItemType::Gift, "");
+    economy->wallet.ChangeHardCurrency(25, ResourceItemType::Gift, "");
+    sessions.SetSessionDay(0);
+    log.clear();
+    economy->wallet.LogMaximumCurrency();
+    EXPECT_THAT(log, ElementsAre()) << "without a session day";
+
+    sessions.SetFirstLaunchDay(100);
+    sessions.SetSessionDay(104);
+    economy->wallet.LogMaximumCurrency();
+    EXPECT_THAT(log, ElementsAre("MaxCurrency 4 1500", "MaxHardCurrency 4 75"));
+    EXPECT_EQ(economy->wallet.MaximumDailyCurrency(), 300);
+    EXPECT_EQ(economy->wallet.MaximumDailyHardCurrency(), 75);
+}
+
+// Entries are not a balance: a change is only announced, and told to analytics as tokens.
+TEST_F(EconomyTest, TournamentEntriesAreAnnouncedAndLoggedAsTokens) {
+    int announced = 0;
+    events.EventEntriesIncremented.Add(this, [&] { ++announced; });
+    log.clear();
+    economy->wallet.ChangeProEventTournamentEntries(1e-46, ResourceItemType::Event, "cup");
+    economy->wallet.ChangeProEventTournamentEntries(3, ResourceItemType::Event, "cup", CurrencyAwardEffect::Burst);
+    economy->wallet.ChangeProEventTournamentEntries(-2, ResourceItemType::Event, "cup");
+    EXPECT_EQ(announced, 2) << "once each, without a burst of tickets";
+    EXPECT_EQ(economy->wallet.Tokens(), 0);
+    EXPECT_THAT(log, ElementsAre("Source Event cup 3 Tokens", "Sink Event cup 2 Tokens"));
+}
+
 // A balance that would overflow stays the largest there is, since a saved infinity would be read as the start again.
 // The game writes a real that is not finite as a tagged text, which any save may then hold in place of a balance.
 TEST_F(EconomyTest, ABalanceOrAmountThatIsNotFiniteIsItsDefault) {
@@ -321,7 +352,7 @@ TEST_F(EconomyTest, ABalanceOrAmountThatIsNotFiniteIsItsDefault) {
     EXPECT_EQ(Soft(), 1005);
 }
 
-TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStartingCash) {
+TEST_F(EconomyTest, BalancesStopAtTheLargestReal) {
     constexpr double largest = std::numeric_limits<double>::max();
     Saves().SetDouble("IdleGameManager_SoftCurrency_0", largest);
     Saves().SetDouble("IdleGameManager_DeferredSoftCurrency_0", largest);
@@ -339,10 +370,8 @@ TEST_F(EconomyTest, BalancesStopAtTheLargestRealAndASavedNegativeCashIsTheStarti
     EXPECT_EQ(Saves().GetDouble("IdleGameManager_SoftCurrency_0"), largest);
     EXPECT_EQ(Saves().GetDouble("IdleGameManager_HardCurrency_0"), -largest);
 
-    Saves().SetDouble("IdleGameManager_SoftCurrency_0", -5);
     Saves().SetDouble("OfflineEarnings120sMovingAverage", largest);
     Restart(0s);
-    EXPECT_EQ(Soft(), 1000);
     economy->production.AdvanceEarningsWindow(120);
     economy->production.AdvanceEarningsWindow(0);
     EXPECT_GT(economy->production.OfflineEarnings120sMovingAverage(), largest / 20);

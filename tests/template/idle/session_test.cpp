@@ -17,7 +17,7 @@ struct FakeHud : Tracked, IIdleHud {
 
     Ui::UiDataStorageNodeNumberCountText& Counter(CurrencyType) const override { return *counter; }
     std::vector<Ref<GameObject>> CanvasObjects() const override { return {}; }
-    void UpdateManagementBadges(int) override {}
+    void UpdateManagementBadges(int count) override { badges.push_back(count); }
     void SetSettingsButtonEnabled(bool) override {}
     void SetButtonsActive(bool) override {}
     bool DisplayingMenu() const override { return false; }
@@ -35,6 +35,7 @@ struct FakeHud : Tracked, IIdleHud {
 
     Shared<Ui::UiDataStorageNodeNumberCountText> counter = Engine::CreateAsset<Ui::UiDataStorageNodeNumberCountText>();
     std::vector<std::string> opened;
+    std::vector<int> badges;
     bool refused = false;
 };
 
@@ -219,6 +220,18 @@ TEST_F(SessionTest, PromptsTakeTurnsAtRoundBalances) {
     prompts.ShowDialog();
     prompts.ShowDialog();
     EXPECT_THAT(display.opened, ElementsAre("survey", "discord", "review"));
+}
+
+// The badges follow every write of the cash, also one that leaves it as it was and so tells no listener.
+TEST_F(SessionTest, EveryWriteOfTheCashRefreshesTheManagementBadges) {
+    FakeHud display;
+    hud = display;
+    std::vector<std::string> changes;
+    events.CurrencyHasChanged.Add(this, [&](double from, double to) { changes.push_back(Concat(from, " to ", to)); });
+    economy->wallet.SetCurrency(Soft());
+    economy->wallet.SetCurrency(Soft() + 1);
+    EXPECT_THAT(changes, ElementsAre("1000 to 1001"));
+    EXPECT_THAT(display.badges, ElementsAre(0, 0));
 }
 
 // A special event holds its turn, refused or not, and takes it once a day.

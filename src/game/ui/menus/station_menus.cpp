@@ -42,7 +42,7 @@ void StationMenu::LanguageHasChanged() {
 void EliteUpgradesMenu::Setup(IdleTemplateGameManager& idleGameManager) {
     StationMenu::Setup(idleGameManager);
     ShowTexts("elite_menu_title", "elite_menu_description");
-    while (activityItemCells.size() < gameManager->EliteUpgradeIds().size()) {
+    while (activityItemCells.size() < gameManager->EliteUpgrades().size()) {
         dynamic_cast<EliteUpgradeCell&>(AddCell()).upgradePressed.Add(this, &EliteUpgradesMenu::BuyEliteUpgradePressed);
     }
     SetupActivityCells();
@@ -50,7 +50,7 @@ void EliteUpgradesMenu::Setup(IdleTemplateGameManager& idleGameManager) {
 
 void EliteUpgradesMenu::SetupActivityCells() {
     for (size_t i = 0; i < activityItemCells.size(); ++i) {
-        const std::string& id = gameManager->EliteUpgradeIds().at(i);
+        const std::string& id = gameManager->EliteUpgrades().at(i);
         activityItemCells[i].Cast<EliteUpgradeCell>()->Setup(
             *gameManager, UiData().GetSpriteForEliteUpgradeType(gameManager->GetTypeFromId(id)), Colour::White(), id);
     }

@@ -29,7 +29,9 @@ std::string EconomyKeys::GetWorldZoneKey(const std::string& id, const std::strin
 
 const std::string& EconomyKeys::GetUpgradeLevelKey(const std::string& upgradeId, AreaId areaId, int world,
                                                    int /*zone*/) const {
-    std::string& key = upgradeLevelKeyCache[{areaId, world}][upgradeId];
+    auto found = upgradeLevelKeyCache.find(std::pair<AreaId, std::string_view>(areaId, upgradeId));
+    if (found == upgradeLevelKeyCache.end()) found = upgradeLevelKeyCache.try_emplace({areaId, upgradeId}).first;
+    std::string& key = found->second[world];
     if (key.empty()) key = GetWorldZoneKey(EnumName(areaId), upgradeId, world, 0);
     return key;
 }

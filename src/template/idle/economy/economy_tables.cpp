@@ -22,11 +22,13 @@ const Shared<MetaDataStorageIdleGameGlobals>& EconomyTables::GameGlobals() const
     return gameGlobals;
 }
 
-const Rows<MetaDataStorageIdleWorld>& EconomyTables::WorldList() const { return Read(worlds); }
+const Rows<MetaDataStorageIdleWorld>& EconomyTables::WorldList() const { return Read(cachedWorldList); }
 
-const Rows<MetaDataStorageIdleZone>& EconomyTables::ZoneList() const { return Read(zones); }
+const Rows<MetaDataStorageIdleZone>& EconomyTables::ZoneList() const { return Read(cachedZoneList); }
 
-const Rows<MetaDataStorageIdleHardCurrencyItem>& EconomyTables::HardCurrencyItemList() const { return Read(items); }
+const Rows<MetaDataStorageIdleHardCurrencyItem>& EconomyTables::HardCurrencyItemList() const {
+    return Read(cachedHardCurrencyItemList);
+}
 
 const Rows<MetaDataStorageIdleAchievement>& EconomyTables::AchievementList() const { return Read(achievements); }
 
@@ -40,6 +42,11 @@ const Rows<MetaDataStorageIdleIap>& EconomyTables::IapList() const {
         std::erase_if(*iaps, [](const auto& row) { return row->disabled; });
     }
     return *iaps;
+}
+
+const std::vector<AreaId>& EconomyTables::AreaList() const {
+    if (!cachedAreaList) cachedAreaList = EnumValues<AreaId>();
+    return *cachedAreaList;
 }
 
 double EconomyTables::ConvertTimeToHardCurrency(int duration) const {

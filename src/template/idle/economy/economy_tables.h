@@ -10,6 +10,7 @@ public:
     using EconomyPart::EconomyPart;
 
     const Shared<MetaDataStorageIdleGlobals>& Globals() const;
+    /// Kept once read: the tables never change while the game runs, and finding a row walks all of them.
     const Shared<MetaDataStorageIdleGameGlobals>& GameGlobals() const;
     const Rows<MetaDataStorageIdleWorld>& WorldList() const;
     const Rows<MetaDataStorageIdleZone>& ZoneList() const;
@@ -19,6 +20,8 @@ public:
     const Rows<MetaDataStorageIdleNonConsumable>& NonConsumableList() const;
     /// Without the disabled rows.
     const Rows<MetaDataStorageIdleIap>& IapList() const;
+    /// Every area, in the order of their values.
+    const std::vector<AreaId>& AreaList() const;
     double ConvertTimeToHardCurrency(int duration) const;
 
 private:
@@ -27,9 +30,10 @@ private:
 
     mutable Shared<MetaDataStorageIdleGlobals> globals;
     mutable Shared<MetaDataStorageIdleGameGlobals> gameGlobals;
-    mutable std::optional<Rows<MetaDataStorageIdleWorld>> worlds;
-    mutable std::optional<Rows<MetaDataStorageIdleZone>> zones;
-    mutable std::optional<Rows<MetaDataStorageIdleHardCurrencyItem>> items;
+    mutable std::optional<Rows<MetaDataStorageIdleWorld>> cachedWorldList;
+    mutable std::optional<Rows<MetaDataStorageIdleZone>> cachedZoneList;
+    mutable std::optional<Rows<MetaDataStorageIdleHardCurrencyItem>> cachedHardCurrencyItemList;
+    mutable std::optional<std::vector<AreaId>> cachedAreaList;
     mutable std::optional<Rows<MetaDataStorageIdleAchievement>> achievements;
     mutable std::optional<Rows<MetaDataStorageIdleSpin>> spins;
     mutable std::optional<Rows<MetaDataStorageIdleNonConsumable>> nonConsumables;

@@ -11,7 +11,7 @@ namespace Template {
 
 void EliteUpgrades::AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table) {
     levels = GroupLevels(table);
-    ids = levels.Keys();
+    eliteUpgrades = levels.Keys();
 }
 
 const MetaDataStorageIdleEliteUpgrades& EliteUpgrades::Level(const std::string& upgradeId, int level) const {
@@ -19,7 +19,7 @@ const MetaDataStorageIdleEliteUpgrades& EliteUpgrades::Level(const std::string& 
 }
 
 std::vector<std::string> EliteUpgrades::GetEliteUpgradesOfType(EliteUpgradeType type) const {
-    std::vector<std::string> ofType = ids;
+    std::vector<std::string> ofType = eliteUpgrades;
     std::erase_if(ofType, [&](const std::string& id) { return GetTypeFromId(id) != type; });
     return ofType;
 }
@@ -65,6 +65,7 @@ double EliteUpgrades::GetEliteModifierOfType(EliteUpgradeType type) const {
 }
 
 void EliteUpgrades::UpgradeElite(const std::string& upgradeId) {
+    // A level past the top would be paid for, and then read back as the top.
     const int level = GetEliteUpgradeLevel(upgradeId) + 1;
     if (level > GetMaximumEliteUpgradeLevel(upgradeId))
         throw InvalidOperationError("Upgrade " + upgradeId + " is already at its maximum level");

@@ -11,7 +11,8 @@ public:
 
     void AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table);
 
-    const std::vector<std::string>& EliteUpgradeIds() const { return ids; }
+    /// The manager calls these `EliteUpgrades()`, the name of this class.
+    const std::vector<std::string>& EliteUpgradeIds() const { return eliteUpgrades; }
     std::vector<std::string> GetEliteUpgradesOfType(EliteUpgradeType type) const;
     EliteUpgradeType GetTypeFromId(const std::string& upgradeId) const;
     int GetEliteUpgradeLevel(const std::string& upgradeId) const;
@@ -27,7 +28,7 @@ public:
 private:
     const MetaDataStorageIdleEliteUpgrades& Level(const std::string& upgradeId, int level) const;
 
-    std::vector<std::string> ids;
+    std::vector<std::string> eliteUpgrades;
     OrderedMap<std::string, Rows<MetaDataStorageIdleEliteUpgrades>> levels;
 };
 

@@ -18,11 +18,11 @@ OrderedMap<std::string, Rows<Row>> GroupLevels(const Rows<Row>& table) {
     return groups;
 }
 
-/// The level at which a new player starts.
+/// The level at which a new player starts. A maximum beyond the rows throws `std::out_of_range`.
 template <class Row>
 int DefaultLevel(const Rows<Row>& levels, int maximumLevel) {
-    for (int level = 0; level <= maximumLevel && level < std::ssize(levels); ++level) {
-        if (levels[level]->isDefaultState) return level;
+    for (int level = 0; level <= maximumLevel; ++level) {
+        if (levels.at(level)->isDefaultState) return level;
     }
     return 0;
 }

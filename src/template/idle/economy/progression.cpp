@@ -27,9 +27,11 @@ void Progression::Upgrade(const std::string& upgradeId, AreaId areaId, int world
 
 void Progression::UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, AreaId areaId, double hcAmount) {
     const Price price = economy.upgrades.GetUpgradeCost(areaId, upgradeId);
+    // A price in hard currency leaves nothing to make up: without paying it the level would come free.
     if (!price.isSoftCurrency) return Upgrade(upgradeId, areaId, true);
     const int world = economy.worlds.World();
     const int level = NextLevel(upgradeId, areaId, world);
+    // Unchecked, the top-up would buy the level on gems that the player does not have.
     const Price topUp{hcAmount, false};
     economy.wallet.RequireFunds(topUp, "Insufficient currency to upgrade: ", upgradeId);
 
@@ -38,6 +40,7 @@ void Progression::UpgradeWithSoftAndHardCurrency(const std::string& upgradeId, A
     GrantLevel(upgradeId, areaId, world, level, price.amount);
 }
 
+// A level past the top would be paid for, and then read back as the top.
 int Progression::NextLevel(const std::string& upgradeId, AreaId areaId, int world) const {
     const int level = economy.upgrades.GetUpgradeLevel(areaId, upgradeId, world);
     if (level >= economy.catalogue.GetMaximumUpgradeLevel(areaId, upgradeId))
@@ -127,6 +130,7 @@ void Progression::UnlockIAPArea(const std::string& areaId) {
 
 void Progression::RequireForSale(const std::string& areaId) const {
     if (GetAreaUnlocked(areaId)) throw InvalidOperationError("Area " + areaId + " is already unlocked");
+    // Such an area counts as unlocked only once its offer is bought, so paying for it here would buy nothing.
     if (economy.offers.IsSpecialOfferArea(areaId))
         throw InvalidOperationError("Area " + areaId + " is only sold in a special offer");
 }

@@ -14,6 +14,7 @@ int UpgradeLevels::GetUpgradeLevel(AreaId areaId, const std::string& upgradeId, 
     const int initial = economy.catalogue.GetUpgradeDefaultLevel(areaId, upgradeId);
     const auto levelIn = [&](int savedWorld) {
         const std::string& key = economy.keys.GetUpgradeLevelKey(upgradeId, areaId, savedWorld);
+        // A saved game is outside input: below 0, every look-up of the level would be out of range.
         return Clamp(economy.Saves().GetInt(key, initial), 0, maximum);
     };
     const int level = levelIn(world);
@@ -160,6 +161,7 @@ float UpgradeLevels::GetAreaUpgradeCompletionPercentage(AreaId areaId) const {
         reached += GetUpgradeLevel(areaId, upgradeId);
         possible += economy.catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
     }
+    // An area with nothing to upgrade shows an empty bar, not 0 / 0.
     return possible == 0 ? 0 : static_cast<float>(reached) / static_cast<float>(possible);
 }
 

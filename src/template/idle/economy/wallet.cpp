@@ -33,6 +33,7 @@ std::string Wallet::Key(const char* name, int world) const {
 
 std::string Wallet::Key(const char* name) const { return Key(name, economy.worlds.World()); }
 
+// A saved balance that is not finite is damage, and would stay so through every change: it reads as the default.
 double Wallet::Read(std::optional<double>& cache, const std::string& key) const {
     if (!cache) cache = economy.Saves().GetFiniteDouble(key);
     return *cache;
@@ -50,10 +51,8 @@ void Wallet::ForgetWorld() {
 
 double Wallet::Currency() const {
     if (!currency) {
-        // The balance is never stored below zero, so a saved one that is must be damage.
-        const double initial = economy.worlds.GetStartingCurrency(economy.worlds.World());
-        const double saved = economy.Saves().GetFiniteDouble(Key("SoftCurrency"), initial);
-        currency = saved >= 0 ? saved : initial;
+        currency = economy.Saves().GetFiniteDouble(Key("SoftCurrency"),
+                                                   economy.worlds.GetStartingCurrency(economy.worlds.World()));
     }
     return *currency;
 }

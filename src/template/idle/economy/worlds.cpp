@@ -49,6 +49,8 @@ double CostMultiplier(const MetaDataStorageIdleModifier& row, IdleUpgrade upgrad
 
 }
 
+// A saved world beyond the table would read every balance from keys that were never written, and one below 0 would
+// make every key throw.
 int Worlds::World() const { return Clamp(economy.Saves().GetInt(worldKey), 0, std::max(WorldCount() - 1, 0)); }
 
 void Worlds::SetWorld(int world) { economy.Saves().SetInt(worldKey, world); }
@@ -64,7 +66,7 @@ void Worlds::SelectWorld(int world) {
 int Worlds::WorldCount() const { return static_cast<int>(economy.tables.WorldList().size()); }
 
 const Shared<MetaDataStorageIdleWorld>& Worlds::GetWorld(int world) const {
-    return economy.tables.WorldList().at(world >= 0 && world < WorldCount() ? world : 0);
+    return economy.tables.WorldList().at(world < WorldCount() ? world : 0);
 }
 
 bool Worlds::GetWorldUnlocked(int /*world*/) const { return true; }
@@ -79,10 +81,10 @@ const std::string& Worlds::GetWorldCurrencyPrefix(int world) const { return GetW
 
 const std::string& Worlds::GetWorldHardCurrencyPrefix(int world) const { return GetWorld(world)->hardCurrencyPrefix; }
 
-void Worlds::SelectZone(int zone) {
-    if (!GetZoneUnlocked(zone)) throw InvalidOperationError(Concat("Zone ", zone, " is not unlocked"));
-    const int previous = std::exchange(selectedZone, zone);
-    economy.events.ZoneHasChanged(previous, zone);
+void Worlds::SelectZone(int selected) {
+    if (!GetZoneUnlocked(selected)) throw InvalidOperationError(Concat("Zone ", selected, " is not unlocked"));
+    const int previous = std::exchange(zone, selected);
+    economy.events.ZoneHasChanged(previous, selected);
 }
 
 int Worlds::ZoneCount() const { return static_cast<int>(economy.tables.ZoneList().size()); }

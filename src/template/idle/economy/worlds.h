@@ -14,7 +14,7 @@ public:
     void SetWorld(int world);
     void SelectWorld(int world);
     int WorldCount() const;
-    /// The first row stands in for a world that has none.
+    /// The first row stands in for a world beyond the rows.
     const Shared<MetaDataStorageIdleWorld>& GetWorld(int world) const;
     bool GetWorldUnlocked(int world) const;
     int GetWorldUnlockLevel(int world) const;
@@ -23,8 +23,8 @@ public:
     const std::string& GetWorldCurrencyPrefix(int world) const;
     const std::string& GetWorldHardCurrencyPrefix(int world) const;
 
-    int Zone() const { return selectedZone; }
-    void SetZone(int zone) { selectedZone = zone; }
+    int Zone() const { return zone; }
+    void SetZone(int value) { zone = value; }
     void SelectZone(int zone);
     int ZoneCount() const;
     bool HasZones() const { return ZoneCount() > 1; }
@@ -45,7 +45,8 @@ public:
     double GetZoneCostMuliplier(IdleUpgrade upgrade, int zone) const;
 
 private:
-    int selectedZone = 0;
+    /// Not saved: every launch starts in zone 0.
+    int zone = 0;
 };
 
 }
