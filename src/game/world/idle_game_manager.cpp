@@ -27,6 +27,7 @@
 #include "template/data/reward_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
 #include "template/idle/idle_hud.h"
+#include "template/startup/idle_template_initialiser.h"
 
 REGISTER_TYPE(Game::IdleGameManager);
 

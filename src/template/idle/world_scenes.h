@@ -26,6 +26,8 @@ public:
     void Unload();
     /// Stops the world, whose scene outlives the game's managers by a few frames when the game restarts.
     void Deactivate();
+    /// From now until `SetupWaitingControllers`, a scene's idle controllers wait for the game's set-up.
+    void AwaitSetup() { idleControllerSet.emplace(); }
     /// Sets the scene's controllers up, or keeps them for `SetupWaitingControllers` while that is still to come.
     void Adopt(const IScene& scene);
     void SetupControllersOf(const IScene& scene);
@@ -38,7 +40,7 @@ public:
 private:
     IdleTemplateGameManager& game;
     Shared<IScene> splitScene;
-    std::optional<OrderedSet<Ref<IdleController>>> idleControllerSet{std::in_place};
+    std::optional<OrderedSet<Ref<IdleController>>> idleControllerSet;
 };
 
 }

@@ -70,7 +70,7 @@ TEST_F(StationTest, BuildingsFollowUnlocksAndUpgradesAndComeBackTheSame) {
 
 TEST_F(StationTest, ARestartInOneProcessBringsTheStationBack) {
     Run(20);
-    game->GetIdleInitialiser()->Restart();
+    game->GetInitialiser()->Restart();
     Run(10);
     game = Engine::FindComponent<IdleGameManager>();
     const double before = game->Currency();

@@ -177,7 +177,7 @@ void BuildingsController::RemoveWorldSxitController(const WorldExitController& e
 }
 
 void BuildingsController::LoadState() {
-    if (GetSaveGameManager()->GetString(SaveGameVersionString) != GameManager()->GetIdleInitialiser()->VersionText())
+    if (GetSaveGameManager()->GetString(SaveGameVersionString) != GameManager()->GetInitialiser()->VersionText())
         return;
     for (const Ref<Building>& building : builtBuildings) building->Load();
 }

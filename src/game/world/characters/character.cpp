@@ -296,7 +296,7 @@ bool Character::GetAgentHasStopped() const {
     try {
         return walker.HasStopped();
     } catch (const NullReferenceError& error) {
-        buildingsController->GameManager()->GetIdleInitialiser()->GetAnalyticsManager()->LogDebugEvent(error.what());
+        buildingsController->GameManager()->GetInitialiser()->GetAnalyticsManager()->LogDebugEvent(error.what());
         throw;
     }
 }
