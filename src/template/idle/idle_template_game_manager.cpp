@@ -204,7 +204,6 @@ void IdleTemplateGameManager::OnAppQuit() {
 
 void IdleTemplateGameManager::OnShutdown() {
     SaveWorld();
-    scenes->Deactivate();
     VideoRewardAvailabilityHasChanged.RemoveAll(&economy->placements);
     CurrencyHasChanged.Remove(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
     SpecialOfferHasBeenPurchased.Remove(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);

@@ -170,7 +170,7 @@ TEST_F(EconomyTest, SavedLevelsAndWorldsBeyondTheirRangeAreBroughtIntoIt) {
 }
 
 // Day numbers are subtracted and counts grow, so saved ones at the limits of an integer must not overflow.
-TEST_F(EconomyTest, SavedDaysAndCountsAtTheLimitsDoNotWrap) {
+TEST_F(EconomyTest, SavedDaysAndCountsAtTheLimitsNeitherWrapNorGoBelowZero) {
     Sessions& sessions = economy->sessions;
     for (const int day : {INT_MIN, INT_MAX}) {
         SCOPED_TRACE(day);
@@ -183,6 +183,8 @@ TEST_F(EconomyTest, SavedDaysAndCountsAtTheLimitsDoNotWrap) {
     sessions.SetDailySessionCount(INT_MAX);
     sessions.CountSession();
     EXPECT_EQ(sessions.DailySessionCount(), INT_MAX);
+    sessions.SetDailySessionCount(-5);
+    EXPECT_EQ(sessions.DailySessionCount(), 0);
 }
 
 TEST_F(EconomyTest, WorldsShareOnlyWhatIsPaidInHardCurrency) {

@@ -62,12 +62,14 @@ int DailySpins::DailySpinCount() {
         SetSpinDay(today);
         SetDailySpinCount(spinsPerDay);
     }
-    return economy.Saves().GetInt(dailySpinCountKey, spinsPerDay);
+    return std::max(economy.Saves().GetInt(dailySpinCountKey, spinsPerDay), 0);
 }
 
 void DailySpins::SetDailySpinCount(int value) { economy.Saves().SetInt(dailySpinCountKey, value); }
 
-int DailySpins::SpinDay() const { return economy.Saves().GetInt(spinDayKey, economy.sessions.FirstLaunchDay()); }
+int DailySpins::SpinDay() const {
+    return Sessions::SavedDay(economy.Saves().GetInt(spinDayKey, economy.sessions.FirstLaunchDay()));
+}
 
 void DailySpins::SetSpinDay(int value) { economy.Saves().SetInt(spinDayKey, value); }
 

@@ -60,7 +60,7 @@ bool PromptChain::ShowSurveyDialog() {
 bool PromptChain::Open(bool (IIdleHud::*dialog)()) const { return std::invoke(dialog, *economy.host.Hud()); }
 
 int PromptChain::SurveyLastSeenDay() const {
-    return economy.Saves().GetInt(surveyLastSeenDayKey, economy.sessions.FirstLaunchDay());
+    return Sessions::SavedDay(economy.Saves().GetInt(surveyLastSeenDayKey, economy.sessions.FirstLaunchDay()));
 }
 
 void PromptChain::SetSurveyLastSeenDay(int value) { economy.Saves().SetInt(surveyLastSeenDayKey, value); }
@@ -68,7 +68,7 @@ void PromptChain::SetSurveyLastSeenDay(int value) { economy.Saves().SetInt(surve
 bool PromptChain::SurveySeenToday() const { return SurveyLastSeenDay() == economy.sessions.CurrentDay(); }
 
 int PromptChain::SpecialEventLastSeenDay() const {
-    return economy.Saves().GetInt(specialEventLastSeenDayKey, economy.sessions.FirstLaunchDay());
+    return Sessions::SavedDay(economy.Saves().GetInt(specialEventLastSeenDayKey, economy.sessions.FirstLaunchDay()));
 }
 
 void PromptChain::SetSpecialEventLastSeenDay(int value) { economy.Saves().SetInt(specialEventLastSeenDayKey, value); }
@@ -76,14 +76,14 @@ void PromptChain::SetSpecialEventLastSeenDay(int value) { economy.Saves().SetInt
 bool PromptChain::SpecialEventSeenToday() const { return SpecialEventLastSeenDay() == economy.sessions.CurrentDay(); }
 
 int PromptChain::ReviewLastSeenDay() const {
-    return economy.Saves().GetInt(reviewLastSeenDayKey, economy.sessions.FirstLaunchDay());
+    return Sessions::SavedDay(economy.Saves().GetInt(reviewLastSeenDayKey, economy.sessions.FirstLaunchDay()));
 }
 
 void PromptChain::SetReviewLastSeenDay(int value) { economy.Saves().SetInt(reviewLastSeenDayKey, value); }
 
 bool PromptChain::ReviewSeenToday() const { return ReviewLastSeenDay() == economy.sessions.CurrentDay(); }
 
-int PromptChain::SurveySeenCount() const { return economy.Saves().GetInt(surveySeenCountKey); }
+int PromptChain::SurveySeenCount() const { return std::max(economy.Saves().GetInt(surveySeenCountKey), 0); }
 
 void PromptChain::SetSurveySeenCount(int value) { economy.Saves().SetInt(surveySeenCountKey, value); }
 

@@ -38,11 +38,11 @@ int Sessions::FirstLaunchDay() const { return SavedDay(economy.Saves().GetInt(fi
 
 void Sessions::SetFirstLaunchDay(int value) { economy.Saves().SetInt(firstLaunchDayKey, value); }
 
-int Sessions::SessionDay() const { return economy.Saves().GetInt(sessionDayKey); }
+int Sessions::SessionDay() const { return SavedDay(economy.Saves().GetInt(sessionDayKey)); }
 
 void Sessions::SetSessionDay(int value) { economy.Saves().SetInt(sessionDayKey, value); }
 
-int Sessions::DailySessionCount() const { return economy.Saves().GetInt(dailySessionCountKey); }
+int Sessions::DailySessionCount() const { return std::max(economy.Saves().GetInt(dailySessionCountKey), 0); }
 
 void Sessions::SetDailySessionCount(int value) { economy.Saves().SetInt(dailySessionCountKey, value); }
 
