@@ -21,9 +21,7 @@ void WorldScenes::Load(int world, const Shared<IAssetHandle>& parentHandle, Scen
     game.GetAssetManager()->LoadAssetScene(SceneName(world), Bind(this, arrive), false, parentHandle);
 }
 
-void WorldScenes::Unload() {
-    std::exchange(splitScene, {})->Unload(false);
-}
+void WorldScenes::Unload() { std::exchange(splitScene, {})->Unload(false); }
 
 void WorldScenes::Adopt(const IScene& scene) {
     mainCamera = Engine::Camera::Main();
