@@ -20,6 +20,7 @@ class IdleGameManager : public IdleTemplateGameManager {
 public:
     void OnFrame() override;
     void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
+    void SetupSplitScene(const std::string& name, const Shared<IScene>& scene) override;
     void RefreshData() override;
 
     int CurrentSoldiers() const override;
@@ -64,7 +65,6 @@ protected:
     Ref<IAchievementManager> AcquireAchievementManager() override;
     void OnLoadComplete() override;
     void SetupAreas() override;
-    void SetupSplitScene(const std::string& name, const Shared<IScene>& scene) override;
     void ShutdownCharacters() override;
     void RefreshCharacterSpeeds() override;
 

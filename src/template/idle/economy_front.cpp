@@ -815,9 +815,85 @@ int IdleTemplateGameManager::MaximumCampaignOfflineTime() const {
 
 double IdleTemplateGameManager::Uptime() const { return economy->offline.Uptime(); }
 
+int IdleTemplateGameManager::CurrentDay() const { return economy->sessions.CurrentDay(); }
+
+int IdleTemplateGameManager::SessionDay() const { return economy->sessions.SessionDay(); }
+
+double IdleTemplateGameManager::OfflineTime() const { return economy->offline.OfflineTime(); }
+
+double IdleTemplateGameManager::OfflineUptime() const { return economy->offline.OfflineUptime(); }
+
+double IdleTemplateGameManager::OnlineTime() const { return economy->offline.OnlineTime(); }
+
+double IdleTemplateGameManager::OnlineUptime() const { return economy->offline.OnlineUptime(); }
+
+bool IdleTemplateGameManager::HasBeenOffline() const { return economy->offline.HasBeenOffline(); }
+
+int IdleTemplateGameManager::MinimumOfflineTime() const { return economy->offline.MinimumOfflineTime(); }
+
+int IdleTemplateGameManager::TotalMaximumOfflineTime() const { return economy->offline.TotalMaximumOfflineTime(); }
+
+std::optional<int> IdleTemplateGameManager::DebugMinimumOfflineTime() const {
+    return economy->offline.DebugMinimumOfflineTime();
+}
+
+int IdleTemplateGameManager::DebugOffline() const { return economy->offline.DebugOffline(); }
+
+double IdleTemplateGameManager::DebugTimeTotal() const { return economy->offline.DebugTimeTotal(); }
+
+double IdleTemplateGameManager::DebugTimeOffline() const { return economy->offline.DebugTimeOffline(); }
+
+double IdleTemplateGameManager::DebugTimeSinceOffline() const { return economy->offline.DebugTimeSinceOffline(); }
+
+double IdleTemplateGameManager::DebugTimeSinceOnline() const { return economy->offline.DebugTimeSinceOnline(); }
+
+double IdleTemplateGameManager::DebugUptimeTotal() const { return economy->offline.DebugUptimeTotal(); }
+
+double IdleTemplateGameManager::DebugUptimeOffline() const { return economy->offline.DebugUptimeOffline(); }
+
+double IdleTemplateGameManager::DebugUptimeSinceOffline() const { return economy->offline.DebugUptimeSinceOffline(); }
+
+double IdleTemplateGameManager::DebugUptimeSinceOnline() const { return economy->offline.DebugUptimeSinceOnline(); }
+
+DateTime IdleTemplateGameManager::FirstBootDate() const { return economy->sessions.FirstBootDate(); }
+
+void IdleTemplateGameManager::SetSessionDay(int value) { economy->sessions.SetSessionDay(value); }
+
+void IdleTemplateGameManager::SetDailySessionCount(int value) { economy->sessions.SetDailySessionCount(value); }
+
+void IdleTemplateGameManager::SetDailyLaunchTime(double value) { economy->sessions.SetDailyLaunchTime(value); }
+
+void IdleTemplateGameManager::SetOfflineTime(double value) { economy->offline.SetOfflineTime(value); }
+
+void IdleTemplateGameManager::SetOfflineUptime(double value) { economy->offline.SetOfflineUptime(value); }
+
+void IdleTemplateGameManager::SetOnlineTime(double value) { economy->offline.SetOnlineTime(value); }
+
+void IdleTemplateGameManager::SetOnlineUptime(double value) { economy->offline.SetOnlineUptime(value); }
+
+void IdleTemplateGameManager::SetHasBeenOffline(bool value) { economy->offline.SetHasBeenOffline(value); }
+
+void IdleTemplateGameManager::SetDebugMinimumOfflineTime(std::optional<int> value) {
+    economy->offline.SetDebugMinimumOfflineTime(value);
+}
+
+void IdleTemplateGameManager::SetDebugOffline(int value) { economy->offline.SetDebugOffline(value); }
+
+void IdleTemplateGameManager::DebugRemoveMinimumOfflineTime() { economy->offline.DebugRemoveMinimumOfflineTime(); }
+
+void IdleTemplateGameManager::DebugRestoreMinimumOfflineTime() { economy->offline.DebugRestoreMinimumOfflineTime(); }
+
 const Shared<MetaDataStorageIdleRewardedVideo>& IdleTemplateGameManager::GetRewardedVideoData(PowerUpType type) const {
     return economy->placements.GetRewardedVideoData(type);
 }
+
+bool IdleTemplateGameManager::ShowOpportunityAdvert(Action<> completeAction, Action<> cancelledAction,
+                                                    AdvertFailureAction failedAction, const std::string& placement) {
+    return economy->placements.ShowOpportunityAdvert(std::move(completeAction), std::move(cancelledAction),
+                                                     std::move(failedAction), placement);
+}
+
+double IdleTemplateGameManager::OpportunityShownTime() const { return economy->placements.OpportunityShownTime(); }
 
 void IdleTemplateGameManager::CampaignAdvert(Action<bool> onComplete) {
     economy->campaign.CampaignAdvert(std::move(onComplete));

@@ -33,6 +33,7 @@ public:
     virtual bool ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) = 0;
     virtual bool ShowNoAdvertsIAP() { return false; }
     virtual bool ShowDoubleMoneyIAP() { return false; }
+    virtual void DebugForceOfflineRewardsDialog() {}
     /// Adds a button for the product, once.
     virtual void LoadNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& /*row*/) {}
 };

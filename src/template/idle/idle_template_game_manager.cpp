@@ -71,6 +71,7 @@ void IdleTemplateGameManager::OnInitialise() {
     CurrencyHasChanged.Add(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
     SpecialOfferHasBeenPurchased.Add(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
     purchases->Subscribe();
+    economy->production.StartEarningsAverage();
     achievementManager = AcquireAchievementManager();
 }
 
@@ -98,6 +99,7 @@ void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& pare
     BasicTemplateGameManager::OnLoadSceneAssets(parentHandle);
     LoadMainMenu(parentHandle);
     if (SupportsIaps()) LoadIap(parentHandle);
+    scenes->AwaitSetup();
 }
 
 void IdleTemplateGameManager::LoadMainMenu(const Shared<IAssetHandle>& parentHandle) {
@@ -157,7 +159,7 @@ void IdleTemplateGameManager::RecordFirstBoot() {
 }
 
 void IdleTemplateGameManager::SetupCounters() {
-    if (hud) economy->counters.FindBursts(hud->CanvasObjects());
+    economy->counters.FindBursts(hud->CanvasObjects());
     softBounceAnimator = FindAnimator("SoftCurrencyText");
     hardBounceAnimator = FindAnimator("HardCurrencyText");
 }
@@ -187,7 +189,7 @@ void IdleTemplateGameManager::OnPause(bool paused) {
 }
 
 void IdleTemplateGameManager::Offline() {
-    SaveWorld();
+    GetBuildingsController()->SaveState();
     LogAccumulatedProduct();
     economy->offline.Offline();
     if (!NotificationManagerInitialised()) return;
@@ -208,7 +210,6 @@ void IdleTemplateGameManager::OnAppQuit() {
 
 void IdleTemplateGameManager::OnShutdown() {
     SaveWorld();
-    scenes->Deactivate();
     VideoRewardAvailabilityHasChanged.RemoveAll(&economy->placements);
     CurrencyHasChanged.Remove(this, &IdleTemplateGameManager::OnCurrencyChangedReview);
     SpecialOfferHasBeenPurchased.Remove(this, &IdleTemplateGameManager::OnSpecialOfferPurchased);
@@ -251,7 +252,7 @@ void IdleTemplateGameManager::ShutdownSplitScene() {
     ShutdownCharacters();
     scenes->buildingsController->ResetAllBuildings();
     for (const Ref<IdleController>& controller : Engine::FindComponents<IdleController>()) controller->Reset();
-    if (adsController) adsController->Reset();
+    adsController->Reset();
 }
 
 void IdleTemplateGameManager::RestartSplitScene() {
@@ -302,7 +303,13 @@ Ref<IBuildingsController> IdleTemplateGameManager::GetBuildingsController() cons
 
 Ref<IDragCameraController> IdleTemplateGameManager::CameraController() const { return scenes->cameraController; }
 
+void IdleTemplateGameManager::SetCameraController(const Ref<IDragCameraController>& value) {
+    scenes->cameraController = value;
+}
+
 Ref<Engine::Camera> IdleTemplateGameManager::MainCam() const { return scenes->mainCamera; }
+
+void IdleTemplateGameManager::SetMainCam(const Ref<Engine::Camera>& value) { scenes->mainCamera = value; }
 
 void IdleTemplateGameManager::OpenPanel(AreaId areaId) {
     currentBuilding = GetBuildingsController()->FindBuilding(areaId);
@@ -386,12 +393,12 @@ void IdleTemplateGameManager::SetSettingsButtonEnabled(bool enabled) {
     if (hud) hud->SetSettingsButtonEnabled(enabled);
 }
 
-bool IdleTemplateGameManager::ShowCampaign() { return hud && hud->ShowCampaign(); }
+bool IdleTemplateGameManager::ShowCampaign() { return hud->ShowCampaign(); }
 
-bool IdleTemplateGameManager::ShowJoinDiscord() { return hud && hud->ShowJoinDiscord(); }
+bool IdleTemplateGameManager::ShowJoinDiscord() { return hud->ShowJoinDiscord(); }
 
 bool IdleTemplateGameManager::ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) {
-    return hud && hud->ShowPopup(title, prefab, std::move(onClose));
+    return hud->ShowPopup(title, prefab, std::move(onClose));
 }
 
 bool IdleTemplateGameManager::HasManager() const { return GetIapManager()->ManagerPurchased(); }
@@ -483,9 +490,9 @@ void IdleTemplateGameManager::SetDebugHardMoney(double amount) {
     economy->counters.ShowHardChange(0, CurrencyAwardEffect::None);
 }
 
-void IdleTemplateGameManager::DebugShowSurveyDialog() {
-    if (hud) hud->ShowSurveyDialog();
-}
+void IdleTemplateGameManager::DebugShowSurveyDialog() { hud->ShowSurveyDialog(); }
+
+void IdleTemplateGameManager::DebugForceOfflineRewardsDialog() { hud->DebugForceOfflineRewardsDialog(); }
 
 std::string IdleTemplateGameManager::ManagerPrice() const { return purchases->ManagerPrice(); }
 std::string IdleTemplateGameManager::NoAdvertsPrice() const { return purchases->NoAdvertsPrice(); }

@@ -69,16 +69,26 @@ public:
     }
 
     bool SetupSceneComplete() const { return setupSceneComplete; }
+    void SetSetupSceneComplete(bool value) { setupSceneComplete = value; }
     /// Pays for the time away. It runs at the end of the set-up and at every resume.
     void Online();
+    /// Builds the economy's look-up tables from the data tables.
+    void SetupData();
+    /// Loads the heads-up display and, for a game that sells anything, the store. The game adds its world.
+    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
+    void LoadMainMenu(const Shared<IAssetHandle>& parentHandle);
     void LoadSplitScene(int world, const Shared<IAssetHandle>& parentHandle,
                         Action<const Shared<IScene>&> onComplete = {});
+    /// Finds the world scene's controllers, and sets up its idle controllers unless the game's set-up is still to come.
+    virtual void SetupSplitScene(const std::string& name, const Shared<IScene>& scene);
     /// Replaces the world's scene behind the busy panel.
     void SwitchScene(int world);
+    virtual void ShutdownSplitScene();
+    virtual void RestartSplitScene();
 
     std::string GameManagerKey() const override { return "IdleGameManager"; }
     std::string DebugInfoText() const override;
-    /// The initialiser, as the idle template's own.
+    /// The manager's initialiser as the idle template's, which it always is.
     Ref<IdleTemplateInitialiser> GetInitialiser() const;
     Ref<DataStorage> GetMetaDataStorage() const;
     /// The name of the mode of the player's experiment; none in a control cohort.
@@ -94,12 +104,19 @@ public:
     /// Each is empty until its scene has been set up. `Cast` gives the game's own class.
     Ref<IBuildingsController> GetBuildingsController() const;
     Ref<IDragCameraController> CameraController() const;
+    void SetCameraController(const Ref<IDragCameraController>& value);
     Ref<Engine::Camera> MainCam() const;
+    void SetMainCam(const Ref<Engine::Camera>& value);
     const Ref<IGameMenuController>& GetGameMenuController() const { return gameMenuController; }
+    void SetGameMenuController(const Ref<IGameMenuController>& value) { gameMenuController = value; }
     const Ref<IAdsController>& GetAdsController() const { return adsController; }
+    void SetAdsController(const Ref<IAdsController>& value) { adsController = value; }
     const Ref<IAchievementManager>& GetAchievementManager() const { return achievementManager; }
+    void SetAchievementManager(const Ref<IAchievementManager>& value) { achievementManager = value; }
     const Ref<Engine::Animator>& SoftBounceAnimator() const { return softBounceAnimator; }
+    void SetSoftBounceAnimator(const Ref<Engine::Animator>& value) { softBounceAnimator = value; }
     const Ref<Engine::Animator>& HardBounceAnimator() const { return hardBounceAnimator; }
+    void SetHardBounceAnimator(const Ref<Engine::Animator>& value) { hardBounceAnimator = value; }
 
     /// The building whose menu is open.
     const Ref<IBuilding>& CurrentBuilding() const { return currentBuilding; }
@@ -221,6 +238,7 @@ public:
     void SetDebugHardMoney(double amount);
     void DebugForceCampaignDialog() { ShowCampaign(); }
     void DebugShowSurveyDialog();
+    void DebugForceOfflineRewardsDialog();
 
     // What follows only passes calls on to the parts of `GetEconomy()`, for the questions that the game asks often.
 
@@ -531,9 +549,16 @@ public:
     int DaysPlayed() const;
     int FirstLaunchDay() const;
     void SetFirstLaunchDay(int value);
+    int CurrentDay() const;
+    int SessionDay() const;
+    void SetSessionDay(int value);
     int DailySessionCount() const;
+    void SetDailySessionCount(int value);
     double DailyLaunchTime() const;
+    void SetDailyLaunchTime(double value);
     bool IsFirstBoot() const;
+    /// The zero date on the first boot.
+    DateTime FirstBootDate() const;
     /// Commits the save game.
     void SetFirstBootDate(DateTime value);
 
@@ -551,14 +576,47 @@ public:
     void OfflineRewardAdvert(const Shared<DeferredCurrencyChange>& reward,
                              Action<bool, const Shared<DeferredCurrencyChange>&> onComplete);
 
+    int MinimumOfflineTime() const;
     int MaximumOfflineTime() const;
     int MaximumManagedOfflineTime() const;
     int MaximumCampaignOfflineTime() const;
+    int TotalMaximumOfflineTime() const;
+    /// The wall clock and steady clock from which time away counts, and those of the last return.
+    double OfflineTime() const;
+    void SetOfflineTime(double value);
+    double OfflineUptime() const;
+    void SetOfflineUptime(double value);
+    double OnlineTime() const;
+    void SetOnlineTime(double value);
+    double OnlineUptime() const;
+    void SetOnlineUptime(double value);
     double Uptime() const;
+    bool HasBeenOffline() const;
+    void SetHasBeenOffline(bool value);
+
+    std::optional<int> DebugMinimumOfflineTime() const;
+    void SetDebugMinimumOfflineTime(std::optional<int> value);
+    void DebugRemoveMinimumOfflineTime();
+    void DebugRestoreMinimumOfflineTime();
+    /// The length of the last absence. Setting it acts out a return.
+    int DebugOffline() const;
+    void SetDebugOffline(int value);
+    double DebugTimeTotal() const;
+    double DebugTimeOffline() const;
+    double DebugTimeSinceOffline() const;
+    double DebugTimeSinceOnline() const;
+    double DebugUptimeTotal() const;
+    double DebugUptimeOffline() const;
+    double DebugUptimeSinceOffline() const;
+    double DebugUptimeSinceOnline() const;
 
     // From `RewardedPlacements`.
     /// Throws when the table has no row of that type.
     const Shared<MetaDataStorageIdleRewardedVideo>& GetRewardedVideoData(PowerUpType type) const;
+    /// Completion and cancelling both mark when the advert ended.
+    bool ShowOpportunityAdvert(Action<> completeAction, Action<> cancelledAction, AdvertFailureAction failedAction,
+                               const std::string& placement);
+    double OpportunityShownTime() const;
 
     // From `Campaign`.
     void CampaignAdvert(Action<bool> onComplete);
@@ -664,17 +722,11 @@ protected:
 
     void OnInitialise() override;
     void OnShutdown() override;
-    /// Loads the heads-up display and, for a game that sells anything, the store. The game adds its world.
-    void OnLoadSceneAssets(const Shared<IAssetHandle>& parentHandle) override;
-    void LoadMainMenu(const Shared<IAssetHandle>& parentHandle);
     void OnPause(bool paused) override;
     float MaximumAdvertWaitTime() const override { return 1; }
     void SetupScene(const Shared<IScene>& scene) override;
     void SetupNotifications() override;
 
-    virtual void SetupSplitScene(const std::string& name, const Shared<IScene>& scene);
-    virtual void ShutdownSplitScene();
-    virtual void RestartSplitScene();
 
     /// Called during `OnInitialise`. A game without achievements gives none.
     virtual Ref<IAchievementManager> AcquireAchievementManager() { return {}; }
@@ -683,7 +735,6 @@ protected:
     virtual void RefreshCharacterSpeeds() = 0;
 
 private:
-    void SetupData();
     void AddUpgradeTable(AreaId areaId, AreaClass areaClass, const Rows<MetaDataStorageIdleAreaUpgrades>& table);
     void AddEliteUpgradeTable(const Rows<MetaDataStorageIdleEliteUpgrades>& table);
     void SetupControllers(const IScene& scene);

@@ -21,16 +21,7 @@ void WorldScenes::Load(int world, const Shared<IAssetHandle>& parentHandle, Scen
     game.GetAssetManager()->LoadAssetScene(SceneName(world), Bind(this, arrive), false, parentHandle);
 }
 
-void WorldScenes::Deactivate() {
-    if (splitScene) splitScene->SetActive(false);
-}
-
-// The old scene's objects last until the next frame, and must not be taken for the new one's.
-void WorldScenes::Unload() {
-    std::exchange(splitScene, {})->Unload(false);
-    buildingsController = {};
-    cameraController = {};
-}
+void WorldScenes::Unload() { std::exchange(splitScene, {})->Unload(false); }
 
 void WorldScenes::Adopt(const IScene& scene) {
     mainCamera = Engine::Camera::Main();

@@ -24,8 +24,8 @@ public:
     /// The first world's scene becomes the active one.
     void Load(int world, const Shared<IAssetHandle>& parentHandle, SceneAction setUp, SceneAction onComplete);
     void Unload();
-    /// Stops the world, whose scene outlives the game's managers by a few frames when the game restarts.
-    void Deactivate();
+    /// From now until `SetupWaitingControllers`, a scene's idle controllers wait for the game's set-up.
+    void AwaitSetup() { idleControllerSet.emplace(); }
     /// Sets the scene's controllers up, or keeps them for `SetupWaitingControllers` while that is still to come.
     void Adopt(const IScene& scene);
     void SetupControllersOf(const IScene& scene);
@@ -38,7 +38,7 @@ public:
 private:
     IdleTemplateGameManager& game;
     Shared<IScene> splitScene;
-    std::optional<OrderedSet<Ref<IdleController>>> idleControllerSet{std::in_place};
+    std::optional<OrderedSet<Ref<IdleController>>> idleControllerSet;
 };
 
 }

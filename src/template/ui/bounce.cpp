@@ -6,39 +6,11 @@
 #include "engine/scene/time.h"
 #include "framework/ui/binding/data_value_definitions.h"
 #include "framework/ui/binding/ui_manager.h"
-#include "framework/ui/populators/ui_populator.h"
 
 template class Zelvoran::Ui::DataValue<Template::BounceAnimation>;
 template class Zelvoran::Ui::UiDataStorageNodeValue<Template::BounceAnimation>;
 
 namespace Template {
-
-/// Plays a bounce node's clip on its own object, by the UI's clock.
-class UiBouncePopulator : public Ui::UiPopulatorOf<UiDataStorageNodeBounce> {
-public:
-    static void Describe(Reflect<UiBouncePopulator>& type) { DescribeNode(type, "bounceData"); }
-
-    void Refresh() override;
-    void OnEnable() override;
-    void OnDisable() override;
-
-protected:
-    void Initialise() override;
-
-private:
-    static std::string ClipName(BounceAnimation animation) {
-        return "animation_bounce_" + ToLowerAscii(EnumName(animation));
-    }
-    void StartAnimation(BounceAnimation animation);
-    void StopAnimation();
-
-    Ref<Engine::ClipPlayer> animationBehaviour;
-    std::optional<BounceAnimation> currentAnimation;
-    /// Empty for an animation whose clip is not in the content.
-    OrderedMap<BounceAnimation, Shared<Engine::AnimationClip>> animationMap;
-    bool startedPlaying = false;
-    bool wasPlaying = false;
-};
 
 REGISTER_TYPE(UiDataStorageNodeBounceAnimationValue);
 REGISTER_TYPE(UiDataStorageNodeBounce);
@@ -66,6 +38,12 @@ Routine UiDataStorageNodeBounce::EndRestart(Ref<UiDataStorageNodeBounce> node) {
 void UiDataStorageNodeBounce::RemapReferences(const ReferenceMap& referenceMap) {
     UiDataStorageNode::RemapReferences(referenceMap);
     animation.RemapReference(referenceMap);
+}
+
+void UiBouncePopulator::Describe(Reflect<UiBouncePopulator>& type) { DescribeNode(type, "bounceData"); }
+
+std::string UiBouncePopulator::ClipName(BounceAnimation animation) {
+    return "animation_bounce_" + ToLowerAscii(EnumName(animation));
 }
 
 void UiBouncePopulator::Initialise() {

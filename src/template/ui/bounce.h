@@ -1,7 +1,13 @@
 #pragma once
 
 #include "framework/ui/binding/value_nodes.h"
+#include "framework/ui/populators/ui_populator.h"
 #include "template/prelude.h"
+
+namespace Engine {
+class AnimationClip;
+class ClipPlayer;
+}
 
 namespace Template {
 
@@ -35,6 +41,31 @@ private:
 
     RoutineHandle restartCoroutine;
     bool restart = false;
+};
+
+/// Plays a bounce node's clip on its own object, by the UI's clock.
+class UiBouncePopulator : public Ui::UiPopulatorOf<UiDataStorageNodeBounce> {
+public:
+    static void Describe(Reflect<UiBouncePopulator>& type);
+
+    void Refresh() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    void Initialise() override;
+
+private:
+    static std::string ClipName(BounceAnimation animation);
+    void StartAnimation(BounceAnimation animation);
+    void StopAnimation();
+
+    Ref<Engine::ClipPlayer> animationBehaviour;
+    std::optional<BounceAnimation> currentAnimation;
+    /// Empty for an animation whose clip is not in the content.
+    OrderedMap<BounceAnimation, Shared<Engine::AnimationClip>> animationMap;
+    bool startedPlaying = false;
+    bool wasPlaying = false;
 };
 
 }

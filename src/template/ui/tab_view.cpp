@@ -35,15 +35,14 @@ void TabView::Describe(Reflect<TabView>& type) {
     type.Field("minimisedOffset", &TabView::minimisedOffset);
 }
 
+// The view's rest, its top sibling index and its current tab are taken here rather than at the start, since a
+// populator may set the current tab before the view starts, which would then draw it behind the others.
 void TabView::OnWake() {
     position = GetRectTransform().AnchoredPosition();
     lastIndex = background->GetGameObject().SiblingIndex();
     for (int index = 0; index < Count(); ++index) {
-        const Engine::RectTransform& tab = *tabs[index];
-        tabList.push_back({tab.AnchoredPosition(), tab.GetComponentInChildren<Badge>(true), {}});
-        if (const auto button = tab.GetComponent<Engine::Button>())
-            button->Clicked.Add(this, [this, index] { SetCurrent(index); });
-        lastIndex = std::max(lastIndex, tab.GetGameObject().SiblingIndex());
+        tabList.emplace_back(*this, tabs[index], index);
+        lastIndex = std::max(lastIndex, tabs[index]->GetGameObject().SiblingIndex());
     }
     const auto active = std::ranges::find(tabs, ActiveTab());
     current = active == tabs.end() ? -1 : static_cast<int>(active - tabs.begin());
@@ -69,12 +68,8 @@ void TabView::SetCurrent(int value) {
 }
 
 void TabView::PositionTabs() {
-    for (int index = 0; index < std::ssize(tabList); ++index) {
-        Tab& tab = tabList[index];
-        const Vector2 offset = index == current ? Vector2(0, 0) : inactiveOffet;
-        tab.moveCoroutine.Stop();
-        tab.moveCoroutine = StartRoutine(Slide(tabs[index], tab.restPosition, tab.restPosition + offset));
-    }
+    for (int index = 0; index < std::ssize(tabList); ++index)
+        tabList[index].Move(index == current ? Vector2(0, 0) : inactiveOffet);
 }
 
 int TabView::EnabledCount() const {
@@ -99,7 +94,21 @@ void TabView::MoveToLast(Engine::RectTransform& rect) const { rect.GetGameObject
 Engine::RectTransform& TabView::GetRectTransform() const { return *GetComponent<Engine::RectTransform>(); }
 
 void TabView::SetBadgeCount(int tabIndex, int count) {
-    if (const Ref<Badge> badge = tabList.at(tabIndex).badge) badge->SetCount(count);
+    if (const Ref<Badge>& badge = tabList.at(tabIndex).GetBadge()) badge->SetCount(count);
+}
+
+TabView::Tab::Tab(TabView& owner, const Ref<Engine::RectTransform>& rectTransform, int index)
+    : owner(&owner),
+      rectTransform(rectTransform),
+      button(rectTransform->GetComponent<Engine::Button>()),
+      position(rectTransform->AnchoredPosition()),
+      badge(rectTransform->GetComponentInChildren<Badge>(true)) {
+    if (button) button->Clicked.Add(&owner, [&owner, index] { owner.SetCurrent(index); });
+}
+
+void TabView::Tab::Move(Vector2 offset) {
+    moveCoroutine.Stop();
+    moveCoroutine = owner->StartRoutine(Slide(rectTransform, position, position + offset));
 }
 
 Routine TabView::Slide(Ref<Engine::RectTransform> rect, Vector2 from, Vector2 to) {

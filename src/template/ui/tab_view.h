@@ -3,6 +3,7 @@
 #include "template/prelude.h"
 
 namespace Engine {
+class Button;
 class RectTransform;
 class TextGraphic;
 }
@@ -28,6 +29,30 @@ private:
 /// A row of tabs: the current one stands before the background, and the others slide away behind it.
 class TabView : public Engine::Component {
 public:
+    /// One of the view's tabs, and where it rests.
+    class Tab {
+    public:
+        /// The tab's own button, when it has one, makes it the current tab.
+        Tab(TabView& owner, const Ref<Engine::RectTransform>& rectTransform, int index);
+
+        const Ref<TabView>& Owner() const { return owner; }
+        const Ref<Engine::RectTransform>& GetRectTransform() const { return rectTransform; }
+        const Ref<Engine::Button>& GetButton() const { return button; }
+        /// Where the tab was at the view's creation.
+        Vector2 Position() const { return position; }
+        const Ref<Badge>& GetBadge() const { return badge; }
+        /// Slides from the rest position to `offset` beside it, stopping a slide that is under way.
+        void Move(Vector2 offset);
+
+    private:
+        Ref<TabView> owner;
+        Ref<Engine::RectTransform> rectTransform;
+        Ref<Engine::Button> button;
+        Vector2 position;
+        Ref<Badge> badge;
+        RoutineHandle moveCoroutine;
+    };
+
     static void Describe(Reflect<TabView>& type);
 
     Event<int> CurrentHasChanged;
@@ -48,15 +73,10 @@ public:
     /// Draws it over the view's other children.
     void MoveToLast(Engine::RectTransform& rect) const;
     Engine::RectTransform& GetRectTransform() const;
+    /// The current tab at its rest position, and each of the others slid out by the inactive offset.
+    void PositionTabs();
 
 private:
-    struct Tab {
-        Vector2 restPosition;
-        Ref<Badge> badge;
-        RoutineHandle moveCoroutine;
-    };
-
-    void PositionTabs();
     static Routine Slide(Ref<Engine::RectTransform> rect, Vector2 from, Vector2 to);
 
     Ref<Engine::RectTransform> background;

@@ -1,56 +1,9 @@
 #include "template/ui/tab_view_nodes.h"
 
 #include "base/reflection.h"
-#include "framework/ui/populators/ui_populator.h"
 #include "template/ui/tab_view.h"
 
 namespace Template {
-
-class UiBadgePopulator : public Ui::UiComponentPopulator<UiDataStorageNodeBadge, Badge> {
-public:
-    static void Describe(Reflect<UiBadgePopulator>& type) { DescribeParts(type, "badgeData", "badge"); }
-
-    void Refresh() override { target->SetCount(count.Value()); }
-
-protected:
-    void Initialise() override { count = {data->count, target->Count()}; }
-
-private:
-    Ui::ElementValue<int> count;
-};
-
-class UiTabViewPopulator : public Ui::UiComponentPopulator<UiDataStorageNodeTabView, TabView> {
-public:
-    static void Describe(Reflect<UiTabViewPopulator>& type) {
-        DescribeParts(type, "tabViewData", "tabView");
-        type.Field("id", &UiTabViewPopulator::id);
-    }
-
-    void Refresh() override {
-        if (target->Count() == 0) return;
-        if (std::exchange(currentValue, current.Value()) != current.Value()) target->SetCurrent(currentValue);
-        if (std::exchange(countValue, count.Value()) != count.Value()) target->SetEnabledCount(countValue);
-        target->SetMinimised(minimised.Value());
-        data->RegisterInstance(id, currentValue);
-        for (int index = 0; index < target->Count(); ++index) target->SetBadgeCount(index, data->GetBadgeCount(index));
-    }
-
-protected:
-    void Initialise() override {
-        current = {data->current, target->Current()};
-        count = {data->count, target->EnabledCount()};
-        minimised = {data->minimised, target->Minimised()};
-        target->CurrentHasChanged.Add(this, [this](int value) { data->RegisterInstance(id, value); });
-    }
-
-private:
-    std::string id;
-    Ui::ElementValue<int> current;
-    Ui::ElementValue<int> count;
-    Ui::ElementValue<bool> minimised;
-    int currentValue = -1;
-    int countValue = -1;
-};
 
 REGISTER_TYPE(UiDataStorageNodeBadge);
 REGISTER_TYPE(UiDataStorageNodeTabView);
@@ -79,6 +32,33 @@ void UiDataStorageNodeTabView::RegisterInstance(const std::string& id, int value
 const UiDataStorageNodeTabView::Instance& UiDataStorageNodeTabView::FirstInstance() const {
     if (instanceMap.empty()) throw InvalidOperationError("No tab view has registered");
     return instanceMap.begin()->second;
+}
+
+void UiBadgePopulator::Describe(Reflect<UiBadgePopulator>& type) { DescribeParts(type, "badgeData", "badge"); }
+
+void UiBadgePopulator::Initialise() { count = {data->count, target->Count()}; }
+
+void UiBadgePopulator::Refresh() { target->SetCount(count.Value()); }
+
+void UiTabViewPopulator::Describe(Reflect<UiTabViewPopulator>& type) {
+    DescribeParts(type, "tabViewData", "tabView");
+    type.Field("id", &UiTabViewPopulator::id);
+}
+
+void UiTabViewPopulator::Initialise() {
+    current = {data->current, target->Current()};
+    count = {data->count, target->EnabledCount()};
+    minimised = {data->minimised, target->Minimised()};
+    target->CurrentHasChanged.Add(this, [this](int value) { data->RegisterInstance(id, value); });
+}
+
+void UiTabViewPopulator::Refresh() {
+    if (target->Count() == 0) return;
+    if (std::exchange(currentValue, current.Value()) != current.Value()) target->SetCurrent(currentValue);
+    if (std::exchange(countValue, count.Value()) != count.Value()) target->SetEnabledCount(countValue);
+    target->SetMinimised(minimised.Value());
+    data->RegisterInstance(id, currentValue);
+    for (int index = 0; index < target->Count(); ++index) target->SetBadgeCount(index, data->GetBadgeCount(index));
 }
 
 }

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "framework/ui/binding/ui_data_storage_node.h"
+#include "framework/ui/populators/ui_populator.h"
 #include "template/prelude.h"
 
 namespace Template {
+
+class Badge;
+class TabView;
 
 class UiDataStorageNodeBadge : public Ui::UiDataStorageNode {
 public:
@@ -43,6 +47,39 @@ public:
 private:
     OrderedMap<int, int> badgeCountMap;
     OrderedMap<std::string, Instance> instanceMap;
+};
+
+/// Shows a badge node's count on a badge.
+class UiBadgePopulator : public Ui::UiComponentPopulator<UiDataStorageNodeBadge, Badge> {
+public:
+    static void Describe(Reflect<UiBadgePopulator>& type);
+
+    void Refresh() override;
+
+protected:
+    void Initialise() override;
+
+private:
+    Ui::ElementValue<int> count;
+};
+
+/// Keeps a tab view showing its node, and reports the player's choice under the view's id.
+class UiTabViewPopulator : public Ui::UiComponentPopulator<UiDataStorageNodeTabView, TabView> {
+public:
+    static void Describe(Reflect<UiTabViewPopulator>& type);
+
+    void Refresh() override;
+
+protected:
+    void Initialise() override;
+
+private:
+    std::string id;
+    Ui::ElementValue<int> current;
+    Ui::ElementValue<int> count;
+    Ui::ElementValue<bool> minimised;
+    int currentValue = -1;
+    int countValue = -1;
 };
 
 }

@@ -1,20 +1,11 @@
 #include "template/ui/template_nodes.h"
 
 #include "framework/foundation/device/application_helper.h"
-#include "framework/ui/binding/ui_data_storage.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "template/startup/idle_template_initialiser.h"
 #include "template/store/template_iap_manager.h"
 
 namespace Template {
-
-/// Nodes that hold settings rather than a panel's elements.
-class UiConfigurationDataStorageAsset : public Ui::UiDataStorageAsset {};
-
-class UiConfigurationDataStorage : public Ui::UiDataStorage {
-public:
-    const TypeInfo& AssetType() const override { return TypeOf<UiConfigurationDataStorageAsset>(); }
-};
 
 REGISTER_TYPE(UiConfigurationDataStorageAsset);
 REGISTER_TYPE(UiConfigurationDataStorage);
@@ -23,6 +14,8 @@ REGISTER_TYPE(UiDataStorageNodeSelectorDebugMenuMode);
 REGISTER_TYPE(UiDataStorageNodeNamedSpriteValue);
 REGISTER_TYPE(UiDataStorageNodeIdleVersionText);
 REGISTER_TYPE(UiDataStorageNodeIapText);
+
+const TypeInfo& UiConfigurationDataStorage::AssetType() const { return TypeOf<UiConfigurationDataStorageAsset>(); }
 
 void UiDataStorageNodeNamedSpriteValue::Describe(Reflect<UiDataStorageNodeNamedSpriteValue>& type) {
     type.Field("spriteName", &UiDataStorageNodeNamedSpriteValue::spriteName);
@@ -53,10 +46,7 @@ void UiDataStorageNodeIapText::OnInitialise(const Ref<UiDataStorageNode>& origin
     if (!GetIapManager()->Initialised()) GetIapManager()->OnInitialised.Add(this, &UiDataStorageNodeIapText::TakeText);
 }
 
-void UiDataStorageNodeIapText::TakeText() {
-    // The store may answer after the panel has closed.
-    if (GetManager()) currentText = Text();
-}
+void UiDataStorageNodeIapText::TakeText() { currentText = Text(); }
 
 std::string UiDataStorageNodeIapText::Iap() const {
     return prefixApplicationIdentifier ? Helper::ApplicationHelper::BundleIdentifier() + "." + iap : iap;

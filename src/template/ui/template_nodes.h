@@ -2,6 +2,7 @@
 
 #include "framework/ui/binding/nodes/selector_nodes.h"
 #include "framework/ui/binding/nodes/text_nodes.h"
+#include "framework/ui/binding/ui_data_storage.h"
 #include "framework/ui/binding/value_nodes.h"
 #include "template/game/game_enumerations.h"
 #include "template/startup/runtime_configuration.h"
@@ -10,6 +11,14 @@ namespace Template {
 
 class BaseTemplateInitialiser;
 class TemplateIapManager;
+
+/// Nodes that hold settings rather than a panel's elements.
+class UiConfigurationDataStorageAsset : public Ui::UiDataStorageAsset {};
+
+class UiConfigurationDataStorage : public Ui::UiDataStorage {
+public:
+    const TypeInfo& AssetType() const override;
+};
 
 class UiDataStorageNodeSelectorBannerSetting
     : public Ui::UiDataStorageNodeSelectorEnumeration<RuntimeConfiguration::BannerSetting> {};

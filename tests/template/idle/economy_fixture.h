@@ -39,11 +39,13 @@ struct FakeBuilding : Tracked, IBuilding {
     double ProductValue() const override { return 12.5; }
     double ProductValueNoRV() const override { return 10; }
     double ProcessingCapacity() const override { return 2; }
-    double ProcessingRate() const override { return 3; }
-    double FixedIntervalFrequency() const override { return 1; }
+    double ProcessingRate() const override { return rate; }
+    double FixedIntervalFrequency() const override { return interval; }
 
     AreaId area;
     BuildingState state;
+    double rate = 3;
+    double interval = 1;
 };
 
 struct FakeWorld : Tracked, IBuildingsController {

@@ -61,6 +61,7 @@ void EconomyTest::Start() {
     economy->offers.SetSpecialOfferEndTime(economy->offers.SpecialOfferEndTime());
     events.SpecialOfferHasBeenPurchased.Add(&economy->offers, &SpecialOffers::OnSpecialOfferPurchased);
     economy->wallet.ApplyDeferredCurrencies();
+    economy->production.StartEarningsAverage();
     economy->offline.Online();
 }
 
@@ -259,7 +260,10 @@ TEST_F(EconomyTest, ProductsArePaidAtOnceAndReportedBeforeTheNextSink) {
                          "Sink Upgrade Area_FrontDesk_01 150 SoftCurrency", "Sink Upgrade pay 150 SoftCurrency",
                          "upgrade pay 1", "interstitial"));
 
+    // The average goes on from the one that the last session saved.
     economy->production.SetOfflineEarnings120sMovingAverage(1.5);
+    Restart(0s);
+    economy->production.ProcessProduct(desk, 3, {});
     economy->production.AdvanceEarningsWindow(120);
     economy->production.AdvanceEarningsWindow(0);
     EXPECT_EQ(economy->production.OfflineEarnings120sMovingAverage(), (11 * 1.5 + 37.5) / 12);

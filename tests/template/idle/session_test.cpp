@@ -110,6 +110,15 @@ TEST_F(SessionTest, AnOpenRewardSurvivesTheVideoThatMultipliesIt) {
     EXPECT_DOUBLE_EQ(Soft(), 1000 + (200 + 3 * 1000) * perSecondAway);
 }
 
+// A cycle of no length would promise an infinite reward, and put it into the saved balance.
+TEST_F(SessionTest, ABuildingWhoseCycleTakesNoTimeEarnsNothingAway) {
+    world.buildings[0].rate = 0;
+    world.buildings[0].interval = 0;
+    Away(1000s);
+    EXPECT_EQ(Offered(), 0);
+    EXPECT_EQ(economy->wallet.DeferredCurrency(), 0);
+}
+
 TEST_F(SessionTest, TimeAwayIsPaidOnceAcrossLaunches) {
     Restart(1000s);
     EXPECT_DOUBLE_EQ(Offered(), 1000 * perSecondAway);
@@ -182,6 +191,17 @@ TEST_F(SessionTest, TheCampaignGrowsByTheHourUpToFour) {
     EXPECT_EQ(campaign.CampaignCount(), 1);
     campaign.SetCampaignEndTime(RealEpochSeconds() + 1e12);
     EXPECT_EQ(campaign.CampaignCount(), 4);
+}
+
+TEST_F(SessionTest, AnOpportunityAdvertMarksTheTimeItEnded) {
+    Pass(10s);
+    hasVideo = false;
+    EXPECT_FALSE(economy->placements.ShowOpportunityAdvert({}, {}, {}, "chest"));
+    EXPECT_EQ(economy->placements.OpportunityShownTime(), 0);
+    hasVideo = true;
+    EXPECT_TRUE(economy->placements.ShowOpportunityAdvert([&] { log.push_back("watched"); }, {}, {}, "chest"));
+    EXPECT_EQ(economy->placements.OpportunityShownTime(), RealEpochSeconds());
+    EXPECT_THAT(log, testing::Contains("watched"));
 }
 
 TEST_F(SessionTest, SpinsRefillEachDay) {

@@ -128,6 +128,21 @@ TEST_F(WidgetsTest, ATabViewFollowsItsNodeAndReportsThePlayersChoice) {
     EXPECT_THAT(heard, ElementsAre("shop", "shop"));
 }
 
+// The populator may start before its view, and what it sets then must hold once the view has started.
+TEST_F(WidgetsTest, ATabChosenBeforeItsViewStartsIsDrawnInFront) {
+    OpenNodes(R"({"type": "UiDataStorageNodeTabView", "name": "tabs", "current": 1})",
+              R"({"name": "View", "rect": {},
+                  "UiTabViewPopulator": {"tabViewData": "ui/panel#tabs", "tabView": "View", "id": "shop"},
+                  "TabView": {"background": "Back", "tabs": ["A", "B", "C"], "minimisedOffset": [0, -50]},
+                  "children": [{"name": "Back", "rect": {}}, {"name": "A", "rect": {}}, {"name": "B", "rect": {}},
+                               {"name": "C", "rect": {}}]})");
+    const auto view = View("View")->GetComponent<TabView>();
+    RunFrames(2);
+    EXPECT_EQ(view->Current(), 1);
+    EXPECT_EQ(view->ActiveTab().Get(), &RectOf("B"));
+    EXPECT_EQ(View("View")->Children().back()->Name(), "B");
+}
+
 TEST_F(WidgetsTest, ASaleTimerShowsSixDigitsUnderAHundredHours) {
     const std::string digit = R"({"rect": {}, "RichLabel": {}})";
     std::string children;

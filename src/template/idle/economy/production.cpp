@@ -50,20 +50,21 @@ void Production::LogAccumulatedProduct() {
     accumulatedCurrency = 0;
 }
 
-// Earnings are never below nothing, and the window's sum must not overflow.
+// The sum of the windows must stay finite, or the average would be lost for good.
 double Production::OfflineEarnings120sMovingAverage() const {
     constexpr double largest = std::numeric_limits<double>::max() / (windowCount + 1);
-    return Clamp(economy.Saves().GetFiniteDouble(offlineEarnings120sMovingAverageKey), 0.0, largest);
+    return Clamp(economy.Saves().GetFiniteDouble(offlineEarnings120sMovingAverageKey), -largest, largest);
 }
 
 void Production::SetOfflineEarnings120sMovingAverage(double value) {
     economy.Saves().SetDouble(offlineEarnings120sMovingAverageKey, value);
 }
 
+void Production::StartEarningsAverage() { average.emplace(windowCount, OfflineEarnings120sMovingAverage()); }
+
 void Production::AdvanceEarningsWindow(float seconds) {
     if (earningsTime >= windowSeconds) {
-        if (!average) average.emplace(windowCount, OfflineEarnings120sMovingAverage());
-        SetOfflineEarnings120sMovingAverage(average->AddValue(totalEarnings));
+        SetOfflineEarnings120sMovingAverage(average.value().AddValue(totalEarnings));
         earningsTime = 0;
         totalEarnings = 0;
     }

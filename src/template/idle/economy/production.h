@@ -10,6 +10,8 @@ class Production : public EconomyPart {
 public:
     using EconomyPart::EconomyPart;
 
+    /// Every window of the average holds the saved average until it has earnings of its own.
+    void StartEarningsAverage();
     void AdvanceEarningsWindow(float seconds);
 
     /// With an `upgradeId`, a product is worth only what that upgrade adds. `reference` is passed on to the listeners.

@@ -92,7 +92,7 @@ public:
     bool ShowManagerIap();
     /// When the player has come to own the manager.
     void OnManagerPurchased();
-    void DebugForceOfflineRewardsDialog() { SetCurrentMenuState(MenuState::OfflineRewards1); }
+    void DebugForceOfflineRewardsDialog() override { SetCurrentMenuState(MenuState::OfflineRewards1); }
     void DebugSpin(bool) { SetCurrentMenuState(MenuState::Spin1); }
     /// Coins or gems fly out from a screen point, one every 0.2 seconds.
     virtual void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);

@@ -20,7 +20,10 @@ constexpr const char* debugMinimumKey = "IdleGameManager_DebugMimimumOfflineTime
 constexpr const char* offlineUptimeKey = "IdleGameManager_OfflineUptime";
 constexpr const char* hasBeenOfflineKey = "IdleGameManager_HasBeenOffline";
 
-int WholeSeconds(double seconds) { return std::isfinite(seconds) ? Saturate(seconds) : 0; }
+// A difference that is not finite is no time away at all.
+int WholeSeconds(double seconds) {
+    return std::isfinite(seconds) ? Saturate(seconds) : std::numeric_limits<int>::min();
+}
 
 }
 

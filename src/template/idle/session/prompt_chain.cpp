@@ -57,10 +57,7 @@ bool PromptChain::ShowSurveyDialog() {
     return true;
 }
 
-bool PromptChain::Open(bool (IIdleHud::*dialog)()) const {
-    const Ref<IIdleHud> hud = economy.host.Hud();
-    return hud && std::invoke(dialog, *hud);
-}
+bool PromptChain::Open(bool (IIdleHud::*dialog)()) const { return std::invoke(dialog, *economy.host.Hud()); }
 
 int PromptChain::SurveyLastSeenDay() const {
     return Sessions::SavedDay(economy.Saves().GetInt(surveyLastSeenDayKey, economy.sessions.FirstLaunchDay()));
