@@ -75,13 +75,16 @@ TEST_F(CrimeTest, TheReportCountsDownTheSecondsThatAreLeft) {
     EXPECT_EQ(timer(), "00:01");
 }
 
-// Every report listens to its crime again, so one that was turned down must let go of it.
-TEST_F(CrimeTest, AReportTurnedDownLeavesNoListenerOnItsCrime) {
-    ASSERT_TRUE(Reported(90));
-    const Ref<Crime> crime = crimes.CurrentCrime();
+// A crime that was turned down may come up again: its breach then runs once, not once for each time it came up.
+TEST_F(CrimeTest, ACrimeTurnedDownAndReportedAgainIsBreachedOnce) {
+    crimes.SelectCrime(false, CrimeEnvironment::Residential);
     crimes.MissionOver();
-    EXPECT_FALSE(crime->deploymentBreached.HasHandlers());
-    EXPECT_FALSE(crime->deploymentArrived.HasHandlers());
+    DeployAndBreach();
+    ASSERT_TRUE(RunUntil(5, [&] { return crimes.CurrentState() == CrimeState::Breaching; }));
+    int raised = 0;
+    crimes.CurrentCrime()->CurrentBuilding()->breaching.Add(&crimes, [&](float) { ++raised; });
+    Run(0.001);
+    EXPECT_EQ(raised, 1) << "in one frame";
 }
 
 // Off in the scene; back, they show only where the game shows its buttons at all.
