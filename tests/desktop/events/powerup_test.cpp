@@ -11,6 +11,7 @@
 #include "platform/advert_network.h"
 #include "support/engine/finger.h"
 #include "template/data/reward_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -40,6 +41,20 @@ public:
 
     AdsController& ads;
 };
+
+// The overtime button stands clear of the bar, whatever the bar shows, and opens the dialog that buys more time away.
+TEST_F(PowerUpTest, TheOvertimeButtonOpensTheCampaignBelowAFullBar) {
+    for (const PowerUpType type : {PowerUpType::GoldReward, PowerUpType::EarningsBoost, PowerUpType::RecruitBonus,
+                                   PowerUpType::ReceptionSpeedup}) {
+        ads.ShowOffer(type, 60);
+    }
+    Run(3);
+    const Ref<GameObject> overtime = ads.GetGameObject().FindDescendant("Overtime");
+    ASSERT_TRUE(overtime && overtime->ActiveInScene());
+    Testing::Finger([this] { Run(0.05); }).Tap(*overtime);
+    Run(1);
+    EXPECT_EQ(game->GetHud().Cast<MainMenuPanel>()->CurrentMenuState(), MenuState::Campaign);
+}
 
 TEST_F(PowerUpTest, NothingIsOfferedBeforeItsLockoutHasPassed) {
     while (ads.TotalTime() < 39 && !HasFailure()) {
