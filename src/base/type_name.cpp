@@ -7,10 +7,18 @@
 
 namespace Base {
 
-std::string SourceNameOf(const std::type_info& type) {
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
-    return name ? name.get() : type.name();
+namespace {
+
+std::string Demangled(const char* mangled) {
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), std::free);
+    return name ? name.get() : mangled;
 }
+
+}
+
+std::string SourceNameOf(const std::type_info& type) { return Demangled(type.name()); }
+
+std::string SourceNameOf(std::type_index type) { return Demangled(type.name()); }
 
 std::string WithoutScope(std::string_view sourceName) {
     size_t start = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "base/errors.h"
@@ -9,9 +10,14 @@ namespace Template {
 /// The mean of the last few values. The initial value stands in for those not yet added.
 class MovingAverage {
 public:
-    MovingAverage(int period, double initialValue) : sum(period * initialValue) {
+    /// A period below 1 would leave no slot for `AddValue` to write.
+    MovingAverage(int period, double initialValue) {
         if (period < 1) throw Base::ArgumentOutOfRangeError("A moving average needs a period of at least 1");
-        values.assign(static_cast<size_t>(period), initialValue);
+        values.assign(static_cast<size_t>(period), 0.0);
+        if (initialValue != 0) {
+            std::ranges::fill(values, initialValue);
+            sum = period * initialValue;
+        }
     }
 
     /// Gives the new mean.
@@ -24,7 +30,7 @@ public:
 
 private:
     std::vector<double> values;
-    double sum;
+    double sum = 0;
     size_t idx = 0;
 };
 

@@ -44,7 +44,7 @@ PoolList& ListFor(const GameObject& prefab) {
 
 Ref<GameObject> MakeCopy(const GameObject& prefab, const Engine::Placement& placement) {
     const Ref<GameObject> copy = Engine::Instantiate(prefab, placement);
-    copy->GetComponent<IPooledObject>()->PrefabKey = prefab.InstanceId();
+    copy->GetComponent<IPooledObject>()->SetPrefabKey(prefab.InstanceId());
     return copy;
 }
 
@@ -82,7 +82,7 @@ void Pool::Precache(const GameObject& prefab, int number) {
 }
 
 void Pool::Recycle(IPooledObject& instance) {
-    PoolList& entry = Engine::Slot<Pools>().pool.At(instance.PrefabKey);
+    PoolList& entry = Engine::Slot<Pools>().pool.At(instance.PrefabKey());
     GameObject& object = dynamic_cast<Engine::Component&>(instance).GetGameObject();
     instance.Recycle();
     entry.list.emplace_back(object);

@@ -15,7 +15,11 @@ public:
     virtual void Recycle() = 0;
 
     /// The instance id of the template that it was made from.
-    int64_t PrefabKey = 0;
+    int64_t PrefabKey() const { return prefabKey; }
+    void SetPrefabKey(int64_t value) { prefabKey = value; }
+
+private:
+    int64_t prefabKey = 0;
 };
 
 /// Keeps copies of templates for reuse, until the game ends. `T` is a component of the root that is an `IPooledObject`.

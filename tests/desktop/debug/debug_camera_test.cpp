@@ -92,6 +92,20 @@ TEST_F(DebugCameraTest, AnAreaRunHoldsStillThenRidesThePathAndResets) {
     EXPECT_EQ(cart->position, 0);
 }
 
+// Choosing another area while the first still holds still stops the first: its cameras never come on.
+TEST_F(DebugCameraTest, AnotherAreaStopsARunThatStillHoldsStill) {
+    ASSERT_TRUE(rig);
+    const Ref<GameObject> dollyCam = Engine::FindObject("Cart")->FindChild("DollyCam");
+    const Ref<GameObject> orbit = rig->GetGameObject().FindChild("Orbit");
+    rig->SetAreaId(AreaId::Area_CQC_01);
+    Run(0.5);
+    rig->SetAreaId(AreaId::Area_Helipad_01);
+    Run(0.7);
+    EXPECT_FALSE(dollyCam->ActiveSelf());
+    EXPECT_EQ(Engine::FindObject("Cart")->GetComponent<Engine::DollyCart>()->speed, 0);
+    EXPECT_TRUE(orbit->ActiveSelf());
+}
+
 // An orbit holds still through the delay, turns at the rig's speed and hands back a little after a whole turn.
 TEST_F(DebugCameraTest, AnOrbitTurnsOnceRoundAndResets) {
     ASSERT_TRUE(rig);

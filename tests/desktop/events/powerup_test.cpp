@@ -108,6 +108,37 @@ TEST_F(PowerUpTest, AnOfferStaysPutUnderAFingerUntilItLifts) {
     EXPECT_EQ(ads.LastPowerUpShown().Get(), &gold);
 }
 
+// A mouse on its way to an offer: once it rests on the offer, the bar keeps still and keeps the offer however long it
+// stays, and the click opens that offer; under a menu that covers the bar, a mouse at the same place holds nothing.
+TEST_F(PowerUpTest, AnOfferStaysPutUnderTheMouseThatRestsOnIt) {
+    Engine::Input& input = Engine::Slot<Engine::Input>();
+    AdPowerUpButton& gold = Button(PowerUpType::GoldReward);
+    ASSERT_TRUE(RunUntil(50, [&] { return gold.Visible(); }));
+    Run(1);
+    const Vector3 place = gold.GetTransform().Position();
+    const Vector2 over = Testing::ScreenCentreOf(gold.GetGameObject());
+    input.FeedMouseMove(over);
+    Run(60);
+    EXPECT_EQ(gold.GetTransform().Position(), place);
+    EXPECT_TRUE(gold.Visible());
+    EXPECT_TRUE(std::ranges::none_of(ads.PowerupButtons(),
+                                     [&](const auto& other) { return other.Get() != &gold && other->Visible(); }));
+    input.FeedMouseButton(true, over);
+    Run(0.1);
+    input.FeedMouseButton(false, over);
+    Run(1);
+    auto& menus = *game->GetGameMenuController().Cast<GameMenuController>();
+    ASSERT_TRUE(menus.CurrentMenu().As<VideoRewardPopup>());
+    EXPECT_EQ(ads.LastPowerUpShown().Get(), &gold);
+
+    // The pop-up now covers the bar: the mouse at the same place rests on the pop-up, and the next offer comes.
+    ASSERT_FALSE(Testing::UiObjectAt(over)->IsChildOf(ads.GetGameObject()));
+    EXPECT_TRUE(RunUntil(120, [&] {
+        return std::ranges::any_of(ads.PowerupButtons(),
+                                   [&](const auto& other) { return other.Get() != &gold && other->Visible(); });
+    }));
+}
+
 // An effect may start or grow after the bar's update in a frame, as it does when a pop-up's button is pressed: its
 // countdown must read the new time in that very frame, not the text that it had before.
 TEST_F(PowerUpTest, ACountdownShowsItsTimeFromTheFrameInWhichItStartsOrGrows) {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/widgets/zelvoran_image.h"
+#include "game/ui/audio/sound_manager.h"
 #include "game/ui/hud/cash_ui_feedback.h"
 #include "game/ui/hud/collect_burst.h"
 #include "game/ui/hud/prestige_hud.h"
@@ -84,7 +85,14 @@ TEST_F(HudTest, CollectedCoinsFlyToTheCounterAndAddUpToTheReward) {
     EXPECT_GT(game->Currency(), before);
     Run(0.3);
     EXPECT_LT(shown, game->Currency()) << "still flying";
-    Run(3);
+    // The counter pops as the coins land in it.
+    const Transform& counter = Hud().CanvasObjects().at(0)->FindDescendant("Coins")->GetTransform();
+    float largest = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+        Run(1.0 / 60);
+        largest = std::max(largest, counter.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);
     EXPECT_NEAR(shown, std::round(game->Currency()), 30) << "paid in full, give or take a sale";
 }
 
@@ -222,6 +230,12 @@ TEST_F(HudTest, TheBottomBarsButtonsDipWhenClicked) {
     }
 }
 
+// The menus and the upgrade cells send their sounds to the one manager that the station's scene holds.
+TEST_F(HudTest, TheStationHoldsOneSoundManagerForItsMenus) {
+    EXPECT_EQ(Engine::FindComponents<SoundManager>().size(), 1u);
+    EXPECT_TRUE(SoundManager::Instance());
+}
+
 // The ring tells its animator only when it turns empty or stops being so, by what its image shows, and faces the view.
 TEST_F(HudTest, TheRadialTimerShowsItsStateOnTheEdgesOfWhatItsImageShows) {
     const auto ring = Make("ring", R"({"rect": {}, "position": [0, 0, 30],
@@ -356,7 +370,8 @@ TEST_F(HudTest, ThePaymentTextsAboveThePayersGoBackToTheirPool) {
     Engine::Slot<Engine::Content>().Files().Add(
         "coins.template.json", R"({"CoinsPopUp": {"Text": "Label", "lifetime": 0.5}, "children": [{"name": "Label",
             "WorldLabel": {}}]})");
-    const auto feedback = Make("feedback", R"({"CashUIFeedback": {"coins": "@coins"}})");
+    const auto feedback = Make("feedback", R"({"CashUIFeedback": {"coins": "@coins", "cam": "View"},
+        "children": [{"name": "View", "Camera": {"enabled": false}}]})");
     Run(0.1);
     const Ref<GameObject> payer = GameObject::Create("payer");
     const auto shown = [&] {

@@ -102,12 +102,12 @@ class NamedFieldsQuery : public Reflection::BaseReflectionTypeQuery {
 public:
     using BaseReflectionTypeQuery::BaseReflectionTypeQuery;
 
-    Reflection::ReflectionTypeResult Result() const override {
-        return {objectType, [this] {
-                    FieldList found;
-                    for (const std::string& name : wanted) found.push_back(objectType.FindField(name));
-                    return found;
-                }};
+    Shared<Reflection::IReflectionTypeResult> Result() const override {
+        return MakeShared<Reflection::ReflectionTypeResult>(objectType, [this] {
+            FieldList found;
+            for (const std::string& name : wanted) found.push_back(objectType.FindField(name));
+            return found;
+        });
     }
 
     std::vector<std::string> wanted;
@@ -251,6 +251,7 @@ TEST_F(ReflectionTest, QueryResultsAreKeptByIdentity) {
     const Query query = Query::Create<SerialiseInclude>(TypeOf<Officer>(), BindingFlags::NonPublic);
     const auto& result = Helper::AttributeHelper::GetReflectionTypeResult(query);
     EXPECT_THAT(result.Fields(), testing::ElementsAre(TypeOf<Officer>().FindField("badge")));
+    EXPECT_EQ(&result.ObjectType(), &TypeOf<Officer>());
     EXPECT_EQ(&Helper::AttributeHelper::GetReflectionTypeResult(query), &result);
     EXPECT_NE(&Helper::AttributeHelper::GetReflectionTypeResult(Query(query)), &result);
     const Query byType = Query::Create(TypeOf<Officer>(), typeid(SerialiseName), BindingFlags::All);

@@ -102,6 +102,11 @@ TEST_F(EventBusTest, StoppingWhatIsNotThereDoesNothingAndTheLastToStopEndsTheTyp
              [&] { Listen(-1); }, [&] { Bus().StopListener<Ping>(nullptr); }, [&] { Bus().StopListener(nullptr); }}) {
         EXPECT_THAT(refused, ThrowsMessage<ArgumentError>(StrEq("Specified notificationListener cannot be null")));
     }
+    // An empty trigger is refused when it is given, not met as a crash at the next delivery.
+    EXPECT_THROW(Bus().Listen<Ping>(ears[1], Shared<NotificationManagement::INotificationTriggerOf<Ping>>()),
+                 ArgumentNullError);
+    EXPECT_FALSE(Bus().IsListening<Ping>(ears[1]));
+    EXPECT_EQ(Heard(), "");
 }
 
 struct Plain : Pattern::BaseNotificationController {

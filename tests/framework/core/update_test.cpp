@@ -4,6 +4,7 @@
 #include "framework/core/execution/execution_manager.h"
 #include "framework/core/execution/vantor_async_execution.h"
 #include "framework/core/hierarchy/hierarchy_helper.h"
+#include "framework/core/timing/steady_time.h"
 #include "framework/core/timing/trusted_time.h"
 #include "support/framework/framework_test.h"
 
@@ -271,6 +272,10 @@ TEST_F(UpdateTest, TrustedTimeKeepsTheMostPreciseAnswerUntilItHasDrifted) {
         acquisition->Complete(answer);
         return time.TryGetRealTime();
     };
+    const auto first = time.StartAcquisition();
+    const auto& handle = dynamic_cast<const Timing::TrustedTime::AcquisitionHandle&>(*first);
+    EXPECT_EQ(handle.Owner().Get(), &time);
+    EXPECT_EQ(handle.Time(), SteadyTime::Now());
     EXPECT_EQ(ask(31, 100), std::nullopt);
     EXPECT_EQ(ask(2, 500), 501);
     EXPECT_EQ(ask(4, 900), 505);

@@ -89,6 +89,16 @@ TEST_F(WidgetTest, SpokesReachBothEndsOfAPartialArc) {
     EXPECT_EQ(RectOf("Last").GetRect(), (Rect{-50, 0, 100, 100}));
 }
 
+// A wheel pinned by its corner still turns its spokes round its middle.
+TEST_F(WidgetTest, SpokesStartFromTheMiddleOfAGroupPinnedElsewhere) {
+    Show(R"({"name": "Wheel", "rect": {"size": 200, "pivot": [0, 0]}, "RadialLayoutGroup": {"angleOffset": 90},
+             "children": [{"name": "Spoke"}]})");
+    const auto corners = [&](const std::string& name) { return RectOf(name).WorldCorners(); };
+    const Vector3 middle = (corners("Wheel")[0] + corners("Wheel")[2]) * 0.5f;
+    EXPECT_TRUE(IsNear(RectOf("Spoke").Position(), middle));
+    EXPECT_TRUE(IsNear(RectOf("Spoke").Up(), {1, 0, 0}));
+}
+
 TEST_F(WidgetTest, TextIsFittedWithTheFirstFontThatIsTooLarge) {
     Show(R"({"name": "Title", "rect": {"size": [900, 70]}, "TextElement": {"text": "Front desk", "fontSize": 20,
              "bestFitMaximum": 70, "bestFitFontGroup": {"fontsBySize": [

@@ -34,13 +34,15 @@ private:
     int referenceCount = 0;
 };
 
-/// A deferred collection, or a view of one, as a whole that can be held, counted, asked and copied. Each kind keeps
-/// its own adding and removing, whose results differ.
+/// A deferred collection, or a view of one, as a whole that can be held, counted, asked, cleared and copied. Each kind
+/// keeps its own adding, removing and walking, whose results and walks differ.
 template <class TItem>
 class IDeferredCollection : public virtual Pattern::IReferenceCount {
 public:
     virtual int Count() const = 0;
     virtual bool IsReadOnly() const = 0;
+    /// Refused while a reference is held, and by a view at any time.
+    virtual void Clear() = 0;
     virtual bool Contains(const TItem& item) const = 0;
     /// Writes the items from `arrayIndex` on; the caller makes the room.
     virtual void CopyTo(std::span<TItem> array, int arrayIndex) const = 0;

@@ -32,7 +32,7 @@ public:
     }
     /// Each throws `InvalidOperationError`.
     void Add(const TItem&) { Refuse(); }
-    void Clear() { Refuse(); }
+    void Clear() final { Refuse(); }
     bool Remove(const TItem&) {
         Refuse();
         return false;
@@ -155,6 +155,7 @@ public:
 
     // As a collection of pairs, it is the plain dictionary of the committed entries.
     bool IsReadOnly() const override { return false; }
+    void Clear() override { DeferredCollection::Clear(); }
     bool Contains(const std::pair<TKey, TValue>& entry) const override {
         const TValue* value = committed.Find(entry.first);
         return value && *value == entry.second;
@@ -172,7 +173,7 @@ private:
                       std::is_enum_v<TKey>) {
             return Base::ToText(key);
         } else if constexpr (std::is_same_v<TKey, std::type_index>) {
-            return key.name();
+            return Base::SourceNameOf(key);
         } else if constexpr (requires { typeid(*key.Get()); }) {
             // An object is known by its class.
             const auto* object = key.Get();

@@ -14,6 +14,7 @@ public:
 
     int Count() const override { return static_cast<int>(committed.size() + itemsToAdd.size() - itemsToRemove.size()); }
     bool IsReadOnly() const override { return false; }
+    void Clear() override { DeferredCollection::Clear(); }
     bool Contains(const TItem& item) const override {
         return committed.Contains(item) ? !itemsToRemove.Contains(item) : itemsToAdd.Contains(item);
     }
@@ -54,12 +55,13 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    // Letting go of an item can run its destructor, which may use this set, so the items go last.
+    // Removals first. An error leaves the pending sets as they are, and the next commit applies them again, which
+    // for a set changes nothing twice.
     void Commit() override {
-        if (itemsToRemove.empty() && itemsToAdd.empty()) return;
-        const auto removed = std::exchange(itemsToRemove, {});
-        for (const TItem& item : removed) committed.Remove(item);
-        for (const TItem& item : std::exchange(itemsToAdd, {})) committed.Add(item);
+        for (const TItem& item : itemsToRemove) committed.Remove(item);
+        itemsToRemove.Clear();
+        for (const TItem& item : itemsToAdd) committed.Add(item);
+        itemsToAdd.Clear();
     }
     void Empty() override {
         itemsToAdd.Clear();

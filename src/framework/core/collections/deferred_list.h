@@ -17,8 +17,47 @@ public:
     /// Says where in `list` the item belongs; an index past the end appends. It must not change the deferred list.
     using InsertionCalculationDelegate = std::function<int(const std::vector<TItem>& list, const TItem& item)>;
 
+    /// One change waiting in the log. It is applied to the committed items, or to a copy for a walk.
+    class BaseOperation {
+    public:
+        explicit BaseOperation(const TItem& item) : item(item) {}
+        virtual ~BaseOperation() = default;
+
+        /// To a copy of the items, for a walk.
+        virtual void Apply(std::vector<TItem>& list) const = 0;
+        /// To the list's own committed items.
+        void Apply(DeferredList& list) const { Apply(list.committed); }
+
+        const TItem item;
+    };
+    class InsertAtEnd final : public BaseOperation {
+    public:
+        using BaseOperation::BaseOperation;
+        void Apply(std::vector<TItem>& list) const override { list.push_back(this->item); }
+    };
+    class InsertAtIndex final : public BaseOperation {
+    public:
+        InsertAtIndex(const TItem& item, InsertionCalculationDelegate insertionDelegate)
+            : BaseOperation(item), insertionDelegate(std::move(insertionDelegate)) {}
+        void Apply(std::vector<TItem>& list) const override {
+            const int size = static_cast<int>(list.size());
+            InsertAt(list, insertionDelegate ? std::min(insertionDelegate(list, this->item), size) : size, this->item);
+        }
+
+        const InsertionCalculationDelegate insertionDelegate;
+    };
+    class RemoveItem final : public BaseOperation {
+    public:
+        using BaseOperation::BaseOperation;
+        void Apply(std::vector<TItem>& list) const override {
+            if (const auto found = std::find(list.begin(), list.end(), this->item); found != list.end())
+                list.erase(found);
+        }
+    };
+
     int Count() const override { return count; }
     bool IsReadOnly() const override { return false; }
+    void Clear() override { DeferredCollection::Clear(); }
     bool Contains(const TItem& item) const override { return referenceCountsByItem.contains(item); }
     /// Copies the items without the pending changes.
     void CopyTo(std::span<TItem> array, int arrayIndex) const override {
@@ -65,41 +104,6 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    /// One change waiting in the log. It is applied to the committed items, or to a copy for a walk.
-    class BaseOperation {
-    public:
-        explicit BaseOperation(const TItem& item) : item(item) {}
-        virtual ~BaseOperation() = default;
-
-        virtual void Apply(std::vector<TItem>& list) const = 0;
-
-        const TItem item;
-    };
-    class InsertAtEnd final : public BaseOperation {
-    public:
-        using BaseOperation::BaseOperation;
-        void Apply(std::vector<TItem>& list) const override { list.push_back(this->item); }
-    };
-    class InsertAtIndex final : public BaseOperation {
-    public:
-        InsertAtIndex(const TItem& item, InsertionCalculationDelegate insertionDelegate)
-            : BaseOperation(item), insertionDelegate(std::move(insertionDelegate)) {}
-        void Apply(std::vector<TItem>& list) const override {
-            const int size = static_cast<int>(list.size());
-            InsertAt(list, insertionDelegate ? std::min(insertionDelegate(list, this->item), size) : size, this->item);
-        }
-
-        const InsertionCalculationDelegate insertionDelegate;
-    };
-    class RemoveItem final : public BaseOperation {
-    public:
-        using BaseOperation::BaseOperation;
-        void Apply(std::vector<TItem>& list) const override {
-            if (const auto found = std::find(list.begin(), list.end(), this->item); found != list.end())
-                list.erase(found);
-        }
-    };
-
     static void InsertAt(std::vector<TItem>& list, int index, const TItem& item) {
         if (index < 0 || index > std::ssize(list)) throw Base::ArgumentOutOfRangeError("The index is outside the list");
         list.insert(list.begin() + index, item);
@@ -126,7 +130,7 @@ private:
         const auto log = std::exchange(operations, {});
         for (const auto& operation : log) {
             try {
-                operation->Apply(committed);
+                operation->Apply(*this);
             } catch (...) {
                 if (!failure) failure = std::current_exception();
             }

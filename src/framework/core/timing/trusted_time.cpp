@@ -7,32 +7,19 @@ REGISTER_TYPE(Zelvoran::Timing::TrustedTime);
 
 namespace Zelvoran::Timing {
 
-class TrustedTime::AcquisitionHandle : public IAcquisition {
-public:
-    explicit AcquisitionHandle(TrustedTime& owner) : owner(owner) {}
+TrustedTime::AcquisitionHandle::AcquisitionHandle(TrustedTime& owner) : owner(owner), time(SteadyTime::Now()) {}
 
-    void Complete(double acquiredTime) override {
-        if (owner) owner->EndAcquisition(time, acquiredTime);
-    }
-
-private:
-    Base::Ref<TrustedTime> owner;
-    double time = SteadyTime::Now();
-};
+void TrustedTime::AcquisitionHandle::Complete(double acquiredTime) {
+    if (owner) owner->EndAcquisition(time, acquiredTime);
+}
 
 Base::Shared<TrustedTime::IAcquisition> TrustedTime::StartAcquisition() {
     return Base::MakeShared<AcquisitionHandle>(*this);
 }
 
 std::optional<double> TrustedTime::TryGetRealTime() const {
-    const std::scoped_lock lock(mutex);
-    if (std::isinf(minimumAcquisitionOffset)) return std::nullopt;
-    return SteadyTime::Now() + steadyDifference;
-}
-
-double TrustedTime::SteadyDifference() const {
-    const std::scoped_lock lock(mutex);
-    return steadyDifference;
+    if (std::isinf(minimumAcquisitionOffset.load(std::memory_order_acquire))) return std::nullopt;
+    return SteadyTime::Now() + steadyDifference.load(std::memory_order_acquire);
 }
 
 void TrustedTime::EndAcquisition(double startTime, double acquiredTime) {
@@ -44,10 +31,10 @@ void TrustedTime::EndAcquisition(double startTime, double acquiredTime) {
     // The kept estimate loses precision as the steady clock drifts, so in time a slower answer beats it.
     const double halfTrip = roundTrip * 0.5;
     const double possibleDrift = (now - minimumAcquisitionOffsetSteadyTime) * MaximumDriftRate;
-    if (halfTrip >= minimumAcquisitionOffset + possibleDrift) return;
+    if (halfTrip >= minimumAcquisitionOffset.load(std::memory_order_relaxed) + possibleDrift) return;
     minimumAcquisitionOffsetSteadyTime = now;
-    steadyDifference = halfTrip + acquiredTime - now;
-    minimumAcquisitionOffset = halfTrip;
+    steadyDifference.store(halfTrip + acquiredTime - now, std::memory_order_release);
+    minimumAcquisitionOffset.store(halfTrip, std::memory_order_release);
 }
 
 }

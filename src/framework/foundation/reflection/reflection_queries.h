@@ -8,31 +8,52 @@
 
 namespace Zelvoran::Reflection {
 
+/// What a query selects: the fields of one type. A C++ type describes fields and methods only, so there are no
+/// properties to select.
+class IReflectionTypeResult {
+public:
+    virtual ~IReflectionTypeResult() = default;
+
+    virtual const Base::TypeInfo& ObjectType() const = 0;
+    /// Selected again each time they are asked for.
+    virtual FieldList Fields() const = 0;
+    virtual void ForeachField(const Base::Action<const Base::FieldInfo&>& action) const = 0;
+};
+
+/// A selection among the fields of one type.
+class IReflectionTypeQuery {
+public:
+    virtual ~IReflectionTypeQuery() = default;
+
+    virtual const Base::TypeInfo& ObjectType() const = 0;
+    virtual Base::Shared<IReflectionTypeResult> Result() const = 0;
+};
+
 /// The fields that a query selects. They are selected again each time they are asked for, so a kept result follows
 /// whatever its selection reads.
-class ReflectionTypeResult {
+class ReflectionTypeResult final : public IReflectionTypeResult {
 public:
     ReflectionTypeResult(const Base::TypeInfo& objectType, std::function<FieldList()> selectFields)
         : objectType(objectType), selectFields(std::move(selectFields)) {}
 
-    FieldList Fields() const { return selectFields(); }
-    void ForeachField(const Base::Action<const Base::FieldInfo&>& action) const {
+    const Base::TypeInfo& ObjectType() const override { return objectType; }
+    FieldList Fields() const override { return selectFields(); }
+    void ForeachField(const Base::Action<const Base::FieldInfo&>& action) const override {
         for (const Base::FieldInfo* field : Fields()) action(*field);
     }
 
-    const Base::TypeInfo& objectType;
-
 private:
+    const Base::TypeInfo& objectType;
     std::function<FieldList()> selectFields;
 };
 
-/// A selection among the fields of one type.
-class BaseReflectionTypeQuery : public Base::Tracked {
+class BaseReflectionTypeQuery : public Base::Tracked, public IReflectionTypeQuery {
 public:
     explicit BaseReflectionTypeQuery(const Base::TypeInfo& objectType) : objectType(objectType) {}
 
-    virtual ReflectionTypeResult Result() const = 0;
+    const Base::TypeInfo& ObjectType() const final { return objectType; }
 
+protected:
     const Base::TypeInfo& objectType;
 };
 
@@ -52,10 +73,11 @@ public:
         return Create(objectType, typeid(TAttribute), bindingFlags);
     }
 
-    ReflectionTypeResult Result() const override {
-        return {objectType, [&type = objectType, &attribute = attributeType, flags = bindingFlags] {
-                    return TypeExtensions::GetFieldsWithAttribute(type, attribute, flags);
-                }};
+    Base::Shared<IReflectionTypeResult> Result() const override {
+        return Base::MakeShared<ReflectionTypeResult>(
+            objectType, [&type = objectType, &attribute = attributeType, flags = bindingFlags] {
+                return TypeExtensions::GetFieldsWithAttribute(type, attribute, flags);
+            });
     }
 
 private:
@@ -68,8 +90,9 @@ class SerialisableTypeQuery : public BaseReflectionTypeQuery {
 public:
     using BaseReflectionTypeQuery::BaseReflectionTypeQuery;
 
-    ReflectionTypeResult Result() const override {
-        return {objectType, [&type = objectType] { return TypeExtensions::GetSerialisableFields(type); }};
+    Base::Shared<IReflectionTypeResult> Result() const override {
+        return Base::MakeShared<ReflectionTypeResult>(
+            objectType, [&type = objectType] { return TypeExtensions::GetSerialisableFields(type); });
     }
 };
 
@@ -80,15 +103,17 @@ namespace Zelvoran::Helper {
 /// Keeps the result of each query object for this launch; an equal query is another query.
 class AttributeHelper {
 public:
-    static const Reflection::ReflectionTypeResult& GetReflectionTypeResult(
-        const Reflection::BaseReflectionTypeQuery& query) {
+    static const Reflection::IReflectionTypeResult& GetReflectionTypeResult(
+        const Reflection::IReflectionTypeQuery& query) {
         auto& results = Engine::Slot<AttributeHelper>().reflectionTypeResultsByQuery;
-        if (!results.contains(query)) results.emplace(query, query.Result());
-        return results.at(query);
+        const Base::Ref<const Reflection::IReflectionTypeQuery> key(&query);
+        if (!results.contains(key)) results.emplace(key, query.Result());
+        return *results.at(key);
     }
 
 private:
-    std::unordered_map<Base::Ref<const Reflection::BaseReflectionTypeQuery>, Reflection::ReflectionTypeResult>
+    std::unordered_map<Base::Ref<const Reflection::IReflectionTypeQuery>,
+                       Base::Shared<Reflection::IReflectionTypeResult>>
         reflectionTypeResultsByQuery;
 };
 

@@ -83,8 +83,9 @@ double SaveGameManager::GetFiniteDouble(const std::string& key, double defaultVa
     return std::isfinite(value) ? value : defaultValue;
 }
 
-VersionNumber SaveGameManager::GetVersionNumber(const std::string& key, const VersionNumber& defaultValue) {
-    return VersionNumber::TryParse(GetString(key)).value_or(defaultValue);
+VersionNumber SaveGameManager::GetVersionNumber(const std::string& key,
+                                                const std::optional<VersionNumber>& defaultValue) {
+    return VersionNumber::TryParse(GetString(key)).value_or(defaultValue.value_or(VersionNumber::Zero()));
 }
 
 void SaveGameManager::SetNone(const std::string& key) {

@@ -73,7 +73,8 @@ public:
         return TryParseEnum<TEnum>(GetString(key)).value_or(defaultValue);
     }
     void SetVersionNumber(const std::string& key, const VersionNumber& value) { SetString(key, value.ToString()); }
-    VersionNumber GetVersionNumber(const std::string& key, const VersionNumber& defaultValue = VersionNumber());
+    /// A stored text that is no version gives the default, or without one version 0.
+    VersionNumber GetVersionNumber(const std::string& key, const std::optional<VersionNumber>& defaultValue = {});
     /// `GetDouble`, but the default for a stored value that is not finite: no balance, amount or time can be one, so a
     /// saved game that holds one is damaged there.
     double GetFiniteDouble(const std::string& key, double defaultValue = 0);

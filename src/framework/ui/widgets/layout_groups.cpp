@@ -128,12 +128,15 @@ Ref<Engine::RectTransform> RadialLayoutGroup::GetChild(int index) const {
     return Engine::RectTransform::Of(*GetGameObject().Children().at(index));
 }
 
+// Each spoke starts from the middle of the group even when the group's pivot lies elsewhere: zero is given to the
+// anchored position, which the anchors measure from the middle, and not to the local position, which is measured
+// from the group's pivot.
 void RadialLayoutGroup::Calculate() {
     const float step = angle / static_cast<float>(SegmentCount());
     float turn = angleOffset;
     for (int index = 0; index < ChildCount(); ++index) {
         const Ref<Engine::RectTransform> child = GetChild(index);
-        if (!child || !child->GetGameObject().ActiveSelf()) continue;
+        if (!child->GetGameObject().ActiveSelf()) continue;
         child->SetAnchorMin({0.5f - segmentRatio / 4, 0.5f});
         child->SetAnchorMax({0.5f + segmentRatio / 4, 1});
         child->SetPivot({0.5f, 0});

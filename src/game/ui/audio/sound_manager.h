@@ -41,5 +41,6 @@ private:
     float highPitchRange = 1.05f;
     std::map<MixerGroup, Ref<Engine::AudioMixerGroup>> mixerDictionary;
 };
+DESCRIBE_ENUM(SoundManager::MixerGroup, Master, Music, Sfx, UiSfx, Loud, Quiet)
 
 }

@@ -19,19 +19,15 @@ void DebugOfflineEarnings::Describe(Reflect<DebugOfflineEarnings>& type) {
         .With(DebugManager::OptionAttribute{"Idle Template/Show Offline Earnings"});
 }
 
-void DebugOfflineEarnings::OnWake() {
-    if (offlineText) offlineText->SetEnabled(false);
-}
+void DebugOfflineEarnings::OnWake() { offlineText->SetEnabled(false); }
 
 void DebugOfflineEarnings::OnStart() { GameManager = Engine::FindComponent<IdleGameManager>(); }
 
 void DebugOfflineEarnings::SetDebugShowOfflineEarnings(bool value) {
-    if (offlineText) offlineText->SetEnabled(value);
+    offlineText->SetEnabled(value);
     showOfflineEarnings = value;
 }
 
-Ref<DebugManager> DebugOfflineEarnings::GetDebugManager() const {
-    return GameManager ? GameManager->GetDebugManager() : nullptr;
-}
+Ref<DebugManager> DebugOfflineEarnings::GetDebugManager() const { return GameManager->GetDebugManager(); }
 
 }

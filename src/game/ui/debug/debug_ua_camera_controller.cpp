@@ -28,14 +28,6 @@ constexpr float orbitDegrees = 370;
 constexpr float lingerSeconds = 0.5f;
 constexpr float stillDrag = 1e-5f;
 
-void SetActive(const Ref<GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
-void Show(const Ref<Engine::Camera>& camera, bool enabled) {
-    if (camera) camera->SetEnabled(enabled);
-}
-
 }
 
 void CamDollyPair::Describe(Reflect<CamDollyPair>& type) {
@@ -78,23 +70,21 @@ void DebugUACameraController::OnInitialise(IdleGameManager& ownerManager) {
     mainCam = Engine::Camera::Main();
 }
 
-Ref<DebugManager> DebugUACameraController::GetDebugManager() const {
-    const Ref<IdleGameManager> manager = GetManager();
-    return manager ? manager->GetDebugManager() : nullptr;
-}
+Ref<DebugManager> DebugUACameraController::GetDebugManager() const { return GetManager()->GetDebugManager(); }
 
-bool DebugUACameraController::Orthographic() const { return mainCam && !mainCam->orthographic; }
+bool DebugUACameraController::Orthographic() const { return !mainCam->orthographic; }
 
 void DebugUACameraController::SetOrthographic(bool value) {
     if (const auto dragCamera = Engine::FindComponent<DragCameraController>()) dragCamera->SetProjectionMode(value);
-    if (mainCam) mainCam->orthographic = !value;
+    mainCam->orthographic = !value;
 }
 
-// A new run replaces the one before, which would otherwise show its own area once its delay was out.
+// A run still in its delay is stopped as well, or once its delay was out it would show its own area's cameras beside
+// those of the area chosen since.
 void DebugUACameraController::SetAreaId(AreaId value) {
     currentAreaID = value;
     areaRun.Stop();
-    for (const RoutineHandle& watch : std::exchange(finishWatches, {})) watch.Stop();
+    for (const RoutineHandle& watch : std::exchange(dollyWatches, {})) watch.Stop();
     areaRun = StartRoutine(RunCamera(value));
 }
 
@@ -105,12 +95,12 @@ Routine DebugUACameraController::RunCamera(AreaId area) {
         if (pair.internalAreaID != area) continue;
         pair.dolly->position = 0;
         pair.dolly->speed = 0;
-        SetActive(pair.cam, true);
+        pair.cam->SetActive(true);
         currentDollyPair = pair;
     }
     for (const RotateCamPair& pair : rotatePairs) {
         if (pair.internalAreaID != area) continue;
-        SetActive(pair.cam, true);
+        pair.cam->SetActive(true);
         pair.lookAt->SetSpeed(0);
         currentRotatePair = pair;
     }
@@ -120,32 +110,29 @@ Routine DebugUACameraController::RunCamera(AreaId area) {
     for (const CamDollyPair& pair : dollyPairs) {
         if (pair.internalAreaID != area) continue;
         pair.dolly->position = 0;
-        SetActive(pair.cam, true);
+        pair.cam->SetActive(true);
         pair.dolly->speed = scrollSpeed;
         currentDollyPair = pair;
-        finishWatches.push_back(StartRoutine(DisableCameraOnFinish()));
+        dollyWatches.push_back(StartRoutine(DisableCameraOnFinish()));
     }
     for (const RotateCamPair& pair : rotatePairs) {
         if (pair.internalAreaID != area) continue;
-        SetActive(pair.cam, true);
+        pair.cam->SetActive(true);
         pair.lookAt->SetSpeed(scrollSpeed);
         currentRotatePair = pair;
-        finishWatches.push_back(StartRoutine(DisableRotCameraOnFinish()));
+        StartRoutine(DisableRotCameraOnFinish());
     }
     co_await NextFrame();
 }
 
 Routine DebugUACameraController::DisableCameraOnFinish() {
-    while (currentDollyPair.dolly && currentDollyPair.dolly->path &&
-           currentDollyPair.dolly->position < currentDollyPair.dolly->path->Length()) {
-        co_await NextFrame();
-    }
+    while (currentDollyPair.dolly->position < currentDollyPair.dolly->path->Length()) co_await NextFrame();
     co_await Seconds(lingerSeconds);
     ResetCams();
 }
 
 Routine DebugUACameraController::DisableRotCameraOnFinish() {
-    while (currentRotatePair.lookAt && currentRotatePair.lookAt->GetRotation() < orbitDegrees) co_await NextFrame();
+    while (currentRotatePair.lookAt->GetRotation() < orbitDegrees) co_await NextFrame();
     co_await Seconds(lingerSeconds);
     ResetCams();
 }
@@ -153,37 +140,34 @@ Routine DebugUACameraController::DisableRotCameraOnFinish() {
 void DebugUACameraController::ResetCams() {
     for (const CamDollyPair& pair : dollyPairs) {
         pair.dolly->position = 0;
-        SetActive(pair.cam, false);
+        pair.cam->SetActive(false);
         pair.dolly->speed = 0;
     }
-    for (const RotateCamPair& pair : rotatePairs) SetActive(pair.cam, false);
+    for (const RotateCamPair& pair : rotatePairs) pair.cam->SetActive(false);
 }
 
 void DebugUACameraController::ToggleStaticCam(int index, bool& flag, bool value) {
     flag = value;
-    Show(staticCameras[index], value);
+    staticCameras[index]->SetEnabled(value);
     if (value) HideOtherStaticCams(index);
-    Show(mainCam, !value);
+    mainCam->SetEnabled(!value);
 }
 
 void DebugUACameraController::HideOtherStaticCams(int index) {
     for (int other = 0; other < static_cast<int>(staticCameras.size()); ++other) {
-        if (other != index) Show(staticCameras[other], false);
+        if (other != index) staticCameras[other]->SetEnabled(false);
     }
 }
 
 void DebugUACameraController::SetFolllowActive(bool value) {
     followActive = value;
     currentCharacter = nullptr;
-    // One follow at a time: a routine from an earlier switch-on would otherwise run beside the new one.
-    following.Stop();
-    if (!followCam) return;
     if (!value) {
         followCam->SetEnabled(false);
         return;
     }
     followCam->lens.orthographicSize = followZoom;
-    following = StartRoutine(FollowCharacter());
+    StartRoutine(FollowCharacter());
 }
 
 // Each step ends the routine once following is off, also while it still waits for a tap.
@@ -208,7 +192,6 @@ Routine DebugUACameraController::FollowCharacter() {
 }
 
 void DebugUACameraController::Tap(Vector2 position) {
-    if (!mainCam) return;
     const Engine::LayerMask characters = Engine::LayerMask::Of(Engine::Layers::character);
     const auto hit = Engine::Physics::Raycast(mainCam->ScreenPointToRay(position), infinity, characters);
     if (!hit || !hit->collider->GetComponentInParent<Character>()) return;

@@ -79,12 +79,17 @@ public:
     /// Chooses the recruit at that point of the screen, if there is one.
     void Tap(Vector2 position);
 
-private:
-    void ToggleStaticCam(int index, bool& flag, bool value);
+    /// Holds the area's cameras still for `delayTime`, then sets them going.
     Routine RunCamera(AreaId area);
+    /// These two reset the cameras half a second after the current cart reaches its path's end, or the current orbit
+    /// has turned 370 degrees.
     Routine DisableCameraOnFinish();
     Routine DisableRotCameraOnFinish();
+    /// Waits for a tapped recruit, then keeps the follow view on it until following is switched off.
     Routine FollowCharacter();
+
+private:
+    void ToggleStaticCam(int index, bool& flag, bool value);
 
     float scrollSpeed = 5;
     AreaId currentAreaID = AreaId::Area_Null;
@@ -109,8 +114,8 @@ private:
     Vector2 touchStartPos;
 
     RoutineHandle areaRun;
-    std::vector<RoutineHandle> finishWatches;
-    RoutineHandle following;
+    /// Those of `DisableCameraOnFinish`, which a new run stops.
+    std::vector<RoutineHandle> dollyWatches;
 };
 
 }

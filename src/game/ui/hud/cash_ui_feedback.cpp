@@ -24,11 +24,10 @@ void CoinsPopUp::ShowMoneyEarned(const std::string& ammount, Quaternion rot) {
     text->GetTransform().SetRotation(rot);
     GetGameObject().SetActive(false);
     GetGameObject().SetActive(true);
-    returning = StartRoutine(ReturnLater());
+    StartRoutine(ReturnLater());
 }
 
 void CoinsPopUp::Recycle() {
-    returning.Stop();
     text->GetTransform().SetLocalScale(Vector3(0));
     GetGameObject().SetActive(false);
 }
@@ -45,7 +44,6 @@ void CashUIFeedback::Describe(Reflect<CashUIFeedback>& type) {
 
 void CashUIFeedback::OnStart() {
     idleGameManager = Engine::FindComponent<IdleTemplateGameManager>();
-    if (!idleGameManager) throw InvalidOperationError("The cash feedback found no idle game manager");
     idleGameManager->ProductHasProcessed.Add(this, &CashUIFeedback::OnProductProcessed);
     Pool::Precache(*coins, PrecachedPopUps);
 }
@@ -56,8 +54,7 @@ void CashUIFeedback::OnProductProcessed(int, double value, const Ref<Engine::Obj
     const Ref<CoinsPopUp> popUp = Pool::GetObject<CoinsPopUp>(
         *coins, GetGameObject(), *position + Direction::up * Height, FromEuler({45, 45, 0}));
     const std::string text = idleGameManager->GetWorldCurrencyPrefix(idleGameManager->World()) + FormatNumber(value);
-    const Ref<Engine::Camera> camera = cam ? cam : Engine::Camera::Main();
-    popUp->ShowMoneyEarned(text, camera ? camera->GetTransform().Rotation() : Quaternion());
+    popUp->ShowMoneyEarned(text, cam->GetTransform().Rotation());
 }
 
 }

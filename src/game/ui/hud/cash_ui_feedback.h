@@ -19,7 +19,8 @@ public:
     void ShowMoneyEarned(const std::string& ammount, Quaternion rot);
 
     void Reuse(const GameObject& /*prefab*/) override {}
-    /// Hides the text until it is shown again, and parks the object.
+    /// Hides the text until it is shown again. The pool asks that it also deactivate itself, which ends its wait to
+    /// go back.
     void Recycle() override;
 
     const Ref<Engine::WorldLabel>& Text() const { return text; }
@@ -30,7 +31,6 @@ private:
     Ref<Engine::WorldLabel> text;
     /// Seconds that the animation lasts.
     float lifetime = 1;
-    RoutineHandle returning;
 };
 
 /// Shows each payment of the station above the one who paid, in the current world's money.
@@ -47,7 +47,7 @@ private:
 
     Ref<IdleTemplateGameManager> idleGameManager;
     Shared<GameObject> coins;
-    /// Whose turn the text copies; the main camera when not set.
+    /// Whose turn the text copies.
     Ref<Engine::Camera> cam;
 };
 

@@ -16,13 +16,11 @@ void CollectBurst::Describe(Reflect<CollectBurst>& type) {
 }
 
 void CollectBurst::Burst(double value, Action<double, bool> onParticleHit) {
-    Start(value, std::move(onParticleHit));
-    if (const auto canvas = GetComponentInParent<Engine::Canvas>()) {
-        const Rect pixels = canvas->PixelRect();
-        const float scale = canvas->ScaleFactor();
-        GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
-            {(pixels.x + pixels.width * 0.5f) / scale, (pixels.y + pixels.height * 0.5f) / scale});
-    }
+    const Ref<Engine::Canvas> canvas = Start(value, std::move(onParticleHit));
+    const Rect pixels = canvas->PixelRect();
+    const float scale = canvas->ScaleFactor();
+    GetComponent<Engine::RectTransform>()->SetAnchoredPosition(
+        {(pixels.x + pixels.width * 0.5f) / scale, (pixels.y + pixels.height * 0.5f) / scale});
     GetGameObject().SetActive(true);
     pSystem->Play();
 }
@@ -41,17 +39,17 @@ void CollectBurst::Burst(double value, Action<double, bool> onParticleHit, const
     Burst(value, std::move(onParticleHit), bounce, Vector2(camera.WorldToScreenPoint(worldPos)));
 }
 
-void CollectBurst::Start(double value, Action<double, bool> onParticleHit) {
+Ref<Engine::Canvas> CollectBurst::Start(double value, Action<double, bool> onParticleHit) {
     amount = value;
     onParticleHitEvent = std::move(onParticleHit);
     pSystem = GetComponentInChildren<Engine::ParticleSystem>(true);
-    if (!pSystem) throw InvalidOperationError("A collect burst needs a particle system");
+    return GetComponentInParent<Engine::Canvas>();
 }
 
 void CollectBurst::OnParticleHit() {
     if (bounceAnimator) bounceAnimator->SetTrigger("go");
     double share = amount;
-    if (const int living = pSystem ? pSystem->ParticleCount() : 0; living > 0) {
+    if (const int living = pSystem->ParticleCount(); living > 0) {
         share = amount / living;
         amount -= share;
     }

@@ -5,6 +5,10 @@
 #include "template/data/idle_enumerations.h"
 #include "template/idle/world_interfaces.h"
 
+namespace Engine {
+class Canvas;
+}
+
 namespace Game {
 
 /// Coins that burst out and fly to a counter, paying what was collected into it piece by piece. Its particles must
@@ -27,7 +31,8 @@ public:
     double Amount() const { return amount; }
 
 private:
-    void Start(double value, Action<double, bool> onParticleHit);
+    /// Gives the enclosing canvas.
+    Ref<Engine::Canvas> Start(double value, Action<double, bool> onParticleHit);
     Routine PayNextFrame(double share);
 
     Currency currencyType = Currency::Soft;

@@ -22,6 +22,7 @@ namespace Game {
 struct NavigationTarget;
 
 enum class ColorMode { Replace, Add, Subtract, Multiply, Divide, Hue, Saturation, Lightness };
+DESCRIBE_ENUM(ColorMode, Replace, Add, Subtract, Multiply, Divide, Hue, Saturation, Lightness)
 
 /// Small helpers for game code. A random range of integers excludes its top; one of reals includes it.
 namespace QuennelExtensions {

@@ -7,11 +7,12 @@ namespace Game {
 /// Keeps the world rotation that its object had at the start, however the parent turns.
 class DontRotate : public Engine::Component {
 public:
-    void OnStart() override { startRot = GetTransform().Rotation(); }
-    void OnFrame() override { GetTransform().SetRotation(startRot); }
+    void OnStart() override { startRot = GetTransform().EulerAngles(); }
+    void OnFrame() override { GetTransform().SetEulerAngles(startRot); }
 
 private:
-    Quaternion startRot;
+    /// In degrees, in the world.
+    Vector3 startRot;
 };
 
 /// Carries one object round the vertical through another.

@@ -27,7 +27,7 @@ void Timer::UpdateTimer(float value) {
 
 void Timer::SetNewRandomTimeOut() { timeout = Engine::GetRandom().Range(limits.min, limits.max); }
 
-Vector3 RadialOffset::ToVector3() const {
+Vector3 RadialOffset::GetVector3() const {
     const float radians = angle * degreesToRadians;
     return {distance * std::cos(radians), 0, distance * std::sin(radians)};
 }

@@ -33,7 +33,7 @@ struct RadialOffset {
     float angle = 0;
     float distance = 0;
 
-    Vector3 ToVector3() const;
+    Vector3 GetVector3() const;
 };
 
 /// What the player's cloud account keeps of a saved game.

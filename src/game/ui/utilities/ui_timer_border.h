@@ -21,9 +21,11 @@ public:
     void SetTimer(float value) { time = value; }
     void StartTimer();
 
+    /// The run's length in seconds.
+    float time = 10;
+
 private:
     Ref<Engine::Image> image;
-    float time = 10;
     float progress = 0;
     bool started = false;
 };

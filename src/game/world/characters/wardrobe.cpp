@@ -2,6 +2,7 @@
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/layers.h"
+#include "game/ui/utilities/quennel_extensions.h"
 #include "game/world/characters/character.h"
 
 namespace Game {
@@ -62,9 +63,7 @@ Ref<GameObject> Wardrobe::Attach(const Accessory& accessory) const {
     transform.SetParent(wearer->GetMountPoint(accessory.location));
     transform.SetLocalPosition({});
     transform.SetLocalRotation({});
-    for (const Ref<Transform>& part : copy->GetComponentsInChildren<Transform>(true)) {
-        part->GetGameObject().SetLayer(Engine::Layers::standard);
-    }
+    QuennelExtensions::SetLayer(*copy, Engine::Layers::standard, true);
     return copy;
 }
 

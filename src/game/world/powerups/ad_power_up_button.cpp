@@ -136,12 +136,12 @@ void AdPowerUpButton::OnRVGameObjectAppeared(RVGameObject& object) {
     if (object.OfferAfterArrived()) adsController->ShowOffer(object.GetType(), infinity);
 }
 
-// An offer or effect never runs out under its own pop-up, nor under a finger.
+// An offer or effect never runs out under its own pop-up, nor while the bar is held still.
 void AdPowerUpButton::OnFrame() {
     activationTime += Engine::Time::Delta();
     uiTimerBorder->GetGameObject().SetActive(!effectActive);
     ShowTime();
-    if (activationTime < duration || AdsController::PressHeld()) return;
+    if (activationTime < duration || adsController->HeldStill()) return;
     const auto menus = gameManager->GetGameMenuController().Cast<GameMenuController>();
     if (menus->CurrentMenu().As<VideoRewardPopup>()) return;
     adsController->Hide(*this);

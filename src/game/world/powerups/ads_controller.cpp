@@ -6,6 +6,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/menus/game_menu_controller.h"
 #include "game/ui/popups/video_reward_popup.h"
@@ -106,17 +107,33 @@ void AdsController::Setup(IdleTemplateGameManager& idleGameManager) {
     SetEnabled(true);
 }
 
-// The bar keeps still while a finger is down, so that a press ends on the offer where it began; the offers that fell
-// due meanwhile come when it lifts.
+// The bar keeps still while a finger is down, so that a press ends on the offer where it began, and while the mouse
+// rests on one of its offers, so that the offer a player reaches for is still there when the button goes down; the
+// offers that fell due meanwhile come when it lifts or moves away.
 void AdsController::OnFrame() {
-    if (!PressHeld()) {
+    if (!HeldStill()) {
         if (refreshPositions) refreshPositions = RefreshListPositions(powerupButtons);
         UpdateOffers();
     }
     totalTime += Engine::Time::Delta();
 }
 
-bool AdsController::PressHeld() { return Engine::Slot<Engine::Input>().PrimaryIsDown(); }
+bool AdsController::HeldStill() const {
+    const Engine::Input& input = Engine::Slot<Engine::Input>();
+    return input.PrimaryIsDown() || PointerRestsOnAnOffer(input.PointerPosition());
+}
+
+// An offer under a menu that covers the bar is not aimed at: only the topmost thing under the pointer counts.
+bool AdsController::PointerRestsOnAnOffer(Vector2 point) const {
+    const bool overOne = std::ranges::any_of(powerupButtons, [&](const Ref<AdPowerUpButton>& button) {
+        return button->Visible() && button->GetComponent<Engine::RectTransform>()->ContainsScreenPoint(point);
+    });
+    if (!overOne) return false;
+    const Ref<Engine::EventSystem> events = Engine::EventSystem::Current();
+    if (!events) return true;
+    const std::vector<Engine::UiHit> hits = events->RaycastAll(point);
+    return !hits.empty() && hits.front().object->IsChildOf(GetGameObject());
+}
 
 AdsControllerOffer& AdsController::Offer(PowerUpType type) const { return *offers.At(type); }
 

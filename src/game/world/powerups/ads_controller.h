@@ -93,10 +93,12 @@ public:
     void RegisterPowerUpAdvertButton(const AdPowerUpButton& button) const;
     void OnOfflineCampaign();
     void ToggleVisible(bool visible);
-    /// Whether the player is touching the screen: the bar then neither moves nor changes.
-    static bool PressHeld();
+    /// Whether the player is touching the screen or the mouse rests on an offer: the bar then neither moves nor
+    /// changes, and no offer runs out.
+    bool HeldStill() const;
 
 private:
+    bool PointerRestsOnAnOffer(Vector2 point) const;
     void UpdateOffers();
     static bool RefreshListPositions(const std::vector<Ref<AdPowerUpButton>>& list);
     void MoveToFront(const AdPowerUpButton& button);

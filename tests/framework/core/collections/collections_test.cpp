@@ -187,6 +187,27 @@ TEST(DeferredDictionaryTest, AViewSkipsAValueOnceNoEntryHoldsIt) {
     EXPECT_THAT(values.ToList(), ElementsAre('x', 'x'));
 }
 
+// A value whose end takes another entry out, as a finished transition stops the next: the commit that lets it go
+// must not be walking the very keys that its end adds to.
+TEST(DeferredDictionaryTest, AValueThatTakesAnotherEntryOutAsItGoesLeavesTheDictionaryWhole) {
+    struct Parting;
+    using Map = DeferredDictionary<char, std::shared_ptr<Parting>>;
+    struct Parting {
+        ~Parting() {
+            if (next) map->Remove(next);
+        }
+        Map* map;
+        char next;
+    };
+    Map map;
+    for (const auto& [key, next] : {std::pair('a', 'b'), {'b', 'c'}, {'c', '\0'}, {'d', '\0'}}) {
+        map.Add(key, std::make_shared<Parting>(&map, next));
+    }
+    EXPECT_TRUE(map.Remove('a'));
+    EXPECT_EQ(Walk(map.Keys()), "d");
+    EXPECT_EQ(map.Count(), 1);
+}
+
 TEST(DeferredDictionaryTest, IsWalkedOnlyThroughViewsThatCannotChangeIt) {
     DeferredDictionary<char, int> map;
     map.Add('a', 1);

@@ -37,6 +37,11 @@ TEST(VersionNumberTest, MovesBetweenLevels) {
     EXPECT_EQ(version.ReplaceOuter(VersionNumber("1.2"), VersionNumber("4.0")).ToString(), "4.0.3");
     EXPECT_EQ(version.ReplaceOuter(VersionNumber(2), VersionNumber(4)), version);
     EXPECT_FALSE(version.IsSubVersion(version));
+
+    // A step past the largest component stays there, or the next version would sort before the one it follows.
+    constexpr int largest = std::numeric_limits<int>::max();
+    EXPECT_EQ((VersionNumber(largest) + 1).ToString(), std::to_string(largest));
+    EXPECT_EQ((VersionNumber(-largest - 1) - 1).ToString(), std::to_string(-largest - 1));
 }
 
 TEST(BitFieldTest, CountsBitsFromTheLowEnd) {
