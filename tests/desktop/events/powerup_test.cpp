@@ -56,6 +56,20 @@ TEST_F(PowerUpTest, TheOvertimeButtonOpensTheCampaignBelowAFullBar) {
     EXPECT_EQ(game->GetHud().Cast<MainMenuPanel>()->CurrentMenuState(), MenuState::Campaign);
 }
 
+// At the crime scene the bar is gone, and a tap where an offer was finds nothing of it.
+TEST_F(PowerUpTest, TheBarIsNeitherSeenNorTouchedAtTheCrimeScene) {
+    ads.ShowOffer(PowerUpType::GoldReward, 60);
+    Run(2);
+    AdPowerUpButton& gold = Button(PowerUpType::GoldReward);
+    EXPECT_NO_THROW(Testing::Finger::Aim{gold});
+    game->ToggleCrimeScene(true);
+    Run(1);
+    EXPECT_THROW(Testing::Finger::Aim{gold}, InvalidOperationError);
+    game->ToggleCrimeScene(false);
+    Run(1);
+    EXPECT_NO_THROW(Testing::Finger::Aim{gold});
+}
+
 TEST_F(PowerUpTest, NothingIsOfferedBeforeItsLockoutHasPassed) {
     while (ads.TotalTime() < 39 && !HasFailure()) {
         for (const Ref<AdPowerUpButton>& button : ads.PowerupButtons()) ASSERT_FALSE(button->Visible());
