@@ -87,6 +87,18 @@ TEST_F(CrimeTest, ACrimeTurnedDownAndReportedAgainIsBreachedOnce) {
     EXPECT_EQ(raised, 1) << "in one frame";
 }
 
+// The set loaded again is taken in again by the same manager: it keeps one clock, and an unlock adds one crime.
+TEST_F(CrimeTest, ASetLoadedAgainKeepsOneClockAndAnUnlockAddsOneCrime) {
+    bool loaded = false;
+    game->LoadCrimeScene({}, Bind(game.Get(), [&](const Shared<IScene>&) { loaded = true; }));
+    ASSERT_TRUE(RunUntil(5, [&] { return loaded; }));
+    const size_t available = crimes.AvailableCrimes().size();
+    game->SetCurrency(1e6);
+    game->UnlockArea("Area_CQC_01");
+    EXPECT_EQ(crimes.AvailableCrimes().size(), available + 1);
+    EXPECT_FALSE(Reported(70)) << "the first report comes 90 seconds after the start";
+}
+
 // Off in the scene; back, they show only where the game shows its buttons at all.
 TEST_F(CrimeTest, TheSideButtonsComeBackFromTheSceneOnlyWhereTheGameShowsItsButtons) {
     const auto& panel = *game->GetHud().Cast<MainMenuPanel>()->PanelData;
