@@ -35,16 +35,9 @@ int AchievementManager::SavedCount(const std::string& key) const { return std::m
 SaveGameManager& AchievementManager::Saves() const { return *idleGameManager->GetSaveGameManager(); }
 
 void AchievementManager::Initialise(IdleTemplateGameManager& gameManager) {
-    if (idleGameManager) {
-        idleGameManager->CurrencyHasChanged.Remove(this, &AchievementManager::HandleCurrencyHasChanged);
-        idleGameManager->AreaHasUnlocked.Remove(this, &AchievementManager::HandleAreaUnlocked);
-        idleGameManager->AreaUpgradeHasChangedLevel.Remove(this, &AchievementManager::HandleUpgradeLevelChange);
-        idleGameManager->ProductHasProcessed.Remove(this, &AchievementManager::HandleRecruitTrained);
-    }
     idleGameManager = gameManager;
     activeAchievements.clear();
     ungroupedAchievements.clear();
-    currentGroups.clear();
     const auto stored = Saves().GetDictionary<std::string, bool>(rewardedAchievementKey);
     rewardedAchievements = stored ? *stored : OrderedMap<std::string, bool>();
     totalEarnedCurrency = Saves().GetInt(totalEarnedCurrencyKey);

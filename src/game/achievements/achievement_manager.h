@@ -63,6 +63,13 @@ public:
     int TotalRecruitsThatHaveCompletedAnyActivity() const { return totalRecruitsThatHaveCompletedAnyActivity; }
     int TotalDeploymentsComplete() const { return totalDeploymentsComplete; }
 
+    /// The manager's events, which it listens to from `Initialise` on.
+    void HandleCurrencyHasChanged(double previous, double current);
+    void HandleAreaUnlocked(const std::string& areaId);
+    void HandleUpgradeLevelChange(const std::string& upgradeId, AreaId areaId, int level);
+    /// One recruit for each payment, whatever its count.
+    void HandleRecruitTrained(int count, double value, const Ref<Engine::Object>& character, AreaId areaId);
+
 private:
     SaveGameManager& Saves() const;
     int SavedCount(const std::string& key) const;
@@ -72,11 +79,6 @@ private:
     void HandleDeltaAchievementActivated(const MetaDataStorageIdleAchievement& row);
     void StoreRewardedAchievements();
     void StoreCounter(const char* key, int& counter, int value);
-
-    void HandleCurrencyHasChanged(double previous, double current);
-    void HandleAreaUnlocked(const std::string& areaId);
-    void HandleUpgradeLevelChange(const std::string& upgradeId, AreaId areaId, int level);
-    void HandleRecruitTrained(int count, double value, const Ref<Engine::Object>& character, AreaId areaId);
 
     Ref<IdleTemplateGameManager> idleGameManager;
     std::vector<Row> activeAchievements;

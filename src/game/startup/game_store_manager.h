@@ -35,8 +35,6 @@ public:
     bool ShowPurchaseEffect(ProductClass) const override { throw NotImplementedError(); }
     int DefaultCurrency() const override { throw NotImplementedError(); }
     int RewardCurrency() const override { throw NotImplementedError(); }
-
-protected:
     std::optional<Products> Activate() override { return std::nullopt; }
 };
 

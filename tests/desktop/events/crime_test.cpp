@@ -1,6 +1,7 @@
 #include "game/world/crime/crime.h"
 #include "desktop/station/station_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/particle_system.h"
 #include "engine/content/content.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -375,8 +376,12 @@ TEST_F(CrimeTest, TheVendingMachineFillsPaysWhenFullAndIgnoresTapsMeanwhile) {
     machine.Tapped();
     EXPECT_FALSE(machine.MoneyAvailable());
     EXPECT_TRUE(RunUntil(31, [&] { return machine.MoneyAvailable(); }));
+    const Engine::ParticleSystem& coins =
+        *machine.GetGameObject().FindDescendant("Coins")->GetComponent<Engine::ParticleSystem>();
+    EXPECT_FALSE(coins.IsPlaying());
     const double start = game->Currency();
     machine.Tapped();
+    EXPECT_TRUE(coins.IsPlaying()) << "coins burst from it";
     // A few seconds of what the station earns, not minutes of it.
     const double paid = game->Currency() - start;
     EXPECT_GT(paid, 0);

@@ -50,6 +50,13 @@ public:
         return {};
     }
     void Claim(const std::string& id) { achievements->HandleAchievementClaimed(Goal(id)); }
+    /// A row of the table, in play or not.
+    AchievementManager::Row Row(const std::string& id) const {
+        for (const auto& row : game->AchievementList())
+            if (row->id == id) return row;
+        ADD_FAILURE() << id << " is not in the table";
+        return {};
+    }
     int Saved(const std::string& key) const { return game->GetSaveGameManager()->GetInt(key); }
 
     Ref<AchievementsMenu> OpenMenu() {
@@ -128,6 +135,31 @@ TEST_F(AchievementsTest, AGoalThatComesBackStartsOverAfterEachClaim) {
     EXPECT_FALSE(achievements->HasAchievementBeenRewarded("again"));
     EXPECT_EQ(achievements->GetDeltaCurrentValue(*Goal("again")), 0);
     EXPECT_EQ(game->HardCurrency(), 30 + 4 + 5 + 7);
+}
+
+// A goal that is not in play holds no grouping entry, so taking it out must not take another goal's: that would let
+// a fourth goal in.
+TEST_F(AchievementsTest, TakingOutAGoalThatIsNotInPlayLeavesThoseInPlay) {
+    ASSERT_THAT(Active(), ElementsAre("lanes", "cqc", "deploy"));
+    achievements->DeactivateAchievement(Row("breach"));
+    EXPECT_THAT(Active(), ElementsAre("lanes", "cqc", "deploy"));
+}
+
+// A saved game is outside input: a count below zero, which the game never writes, reads as none, so that it cannot
+// complete a counted goal at once.
+TEST_F(AchievementsTest, SavedCountsBelowZeroReadAsNone) {
+    SaveGameManager& saves = *game->GetSaveGameManager();
+    for (const char* key : {"TotalDeployments", "TotalAdsWatched", "TotalRecruitsCompletedAnyActivity",
+                            "TotalRecruitsCompletedSpecificArea_Area_CQC_01"})
+        saves.SetInt(key, -5);
+    saves.SetInt("achievement_delta_tally", -1000);
+    Relaunch();
+    EXPECT_EQ(achievements->TotalDeploymentsComplete(), 0);
+    EXPECT_EQ(achievements->TotalAdsWatched(), 0);
+    EXPECT_EQ(achievements->TotalRecruitsThatHaveCompletedAnyActivity(), 0);
+    EXPECT_EQ(achievements->totalRecruitsCompletedSpecificActivity(AreaId::Area_CQC_01), 0);
+    EXPECT_EQ(achievements->GetDeltaCurrentValue(*Row("tally")), 0);
+    EXPECT_FALSE(achievements->CheckAchievementComplete(*Row("tally")));
 }
 
 TEST_F(AchievementsTest, CountersFollowMoneyAndRecruitsAndStopAtTheirLimit) {

@@ -1,3 +1,4 @@
+#include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "framework/ui/widgets/anti_button.h"
 #include "framework/ui/widgets/scroll_view_page_snap.h"
@@ -138,8 +139,9 @@ public:
                      "ScrollViewLocator": ")" +
                      name + "\"}";
         }
-        Show(R"({"name": "View", "rect": {"size": 600}, "ScrollViewPageSnap": {"scrollRect": "."},
-                 "ScrollViewSelector": {"scrollRect": ".", "locatorList": ["Page1", "Page2"], "smoothing": 0.01},
+        Show(R"({"name": "View", "rect": {"size": 600}, "ScrollViewPageSnap": {"scrollRect": ".", "content": "Content"},
+                 "ScrollViewSelector": {"scrollRect": ".", "content": "Content", "locatorList": ["Page1", "Page2"],
+                                        "smoothing": 0.01},
                  "ScrollRect": )" +
              std::string(vertical ? "{}" : R"({"horizontal": true, "vertical": false})") +
              R"(, "children": [{"name": "Content", "rect": {"anchor": "top-left", "size": )" +
@@ -271,8 +273,8 @@ TEST_F(WidgetTest, AScrollViewTellsOfNewChildrenAFrameAfterANewSize) {
 // Rows of 200, 300, 500 and 1400 in a view of 600: the view moves down from the top only as far as a row needs.
 TEST_F(WidgetTest, ARevealingSelectorMovesOnlyAsFarAsBringsTheWholeLocatorIntoView) {
     Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {},
-             "ScrollViewSelector": {"scrollRect": ".", "locatorList": ["Content/A", "Content/B", "Content/C", "Content/D"],
-                                    "reveals": true},
+             "ScrollViewSelector": {"scrollRect": ".", "content": "Content",
+                                    "locatorList": ["Content/A", "Content/B", "Content/C", "Content/D"], "reveals": true},
              "children": [{"name": "Content", "rect": {"anchor": "top", "size": [600, 2400], "pivot": "top"},
                "VerticalLayoutGroup": {"expand": "width"}, "children": [
                  {"name": "A", "LayoutElement": {"height": 200}, "ScrollViewLocator": "A"},
@@ -288,6 +290,36 @@ TEST_F(WidgetTest, ARevealingSelectorMovesOnlyAsFarAsBringsTheWholeLocatorIntoVi
         EXPECT_TRUE(selector.Finished());
         EXPECT_NEAR((1 - The<ScrollRect>("View").NormalisedPosition().y) * 1800, fromTop, 1);
     }
+}
+
+// On this platform the wheel scrolls as a finger drags: a locked view takes neither.
+TEST_F(WidgetTest, ALockedScrollViewIgnoresTheWheel) {
+    Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {},
+             "children": [{"name": "Content", "rect": {"anchor": "top", "size": [600, 2400], "pivot": "top"}}]})");
+    ScrollRect& view = The<ScrollRect>("View");
+    const auto wheeled = [&] {
+        Engine::Slot<Engine::Input>().FeedMouseMove(Testing::ScreenCentreOf(Object("View")));
+        Engine::Slot<Engine::Input>().FeedWheel(-3);
+        RunFrames(2);
+        return view.NormalisedPosition().y;
+    };
+    view.SetInteractable(false);
+    EXPECT_NEAR(wheeled(), 1, 0.001f);
+    view.SetInteractable(true);
+    EXPECT_LT(wheeled(), 0.99f);
+}
+
+// A locator's position is a point of the content wherever its anchors lie: here the content's pivot is its centre
+// and the mark hangs from the content's top edge, halfway down the travel.
+TEST_F(WidgetTest, TheSelectorTakesALocatorsPlaceInTheContentWhereverItIsAnchored) {
+    Show(R"({"name": "View", "rect": {"size": 600}, "ScrollRect": {},
+             "ScrollViewSelector": {"scrollRect": ".", "content": "Content", "locatorList": ["Content/Mark"]},
+             "children": [{"name": "Content", "rect": {"anchor": "top", "size": [600, 2400], "pivot": "centre"}, "children": [
+               {"name": "Mark", "rect": {"anchor": "top", "size": 10, "at": [0, -900]}, "ScrollViewLocator": "mark"}]}]})");
+    ASSERT_TRUE(The<ScrollViewSelector>("View").Select("mark"));
+    Run(1s);
+    EXPECT_TRUE(The<ScrollViewSelector>("View").Finished());
+    EXPECT_NEAR(The<ScrollRect>("View").NormalisedPosition().y, 0.5f, 0.01f);
 }
 
 TEST_F(WidgetTest, AnAdaptiveScrollViewCentresWhatFits) {

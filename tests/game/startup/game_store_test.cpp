@@ -14,6 +14,7 @@ TEST_F(GameStoreTest, TheStoreHasNoProductsAndItsArtLoads) {
     const Ref<GameStoreManager> store = GetManager<GameStoreManager>();
     EXPECT_FALSE(store->Available());
     EXPECT_TRUE(store->ProductList().empty());
+    EXPECT_FALSE(store->Activate());
     EXPECT_THROW(store->GetProductClassCost(ProductClass::Basic), NotImplementedError);
     EXPECT_THROW(store->DefaultCurrency(), NotImplementedError);
 

@@ -9,11 +9,14 @@ namespace Zelvoran::Ui {
 struct ScrollGlide {
     Vector2 target;
     Vector2 next;
-    bool arrives = false;
+    /// The squared distance from `next` to `target`, and the squared distance that counts as there. Whether a distance
+    /// equal to it has arrived is the caller's to say.
+    float left = 0;
+    float nearEnough = 0;
 
     /// Towards having the viewport's lower left corner on a point of the content. `smoothing` is the share of the
-    /// distance left after a second, and `nearEnough` the least squared distance that counts as arrival.
-    ScrollGlide(const ScrollRect& view, const Rect& content, Vector2 corner, float smoothing, float nearEnough) {
+    /// distance left after a second, and `smallest` the least squared distance that counts as arrival.
+    ScrollGlide(const ScrollRect& view, const Rect& content, Vector2 corner, float smoothing, float smallest) {
         Vector2 now = view.NormalisedPosition();
         const Vector2 travel = content.Size() - view.Viewport().GetRect().Size();
         for (const int axis : {0, 1}) {
@@ -22,8 +25,8 @@ struct ScrollGlide {
             if (travel[axis] >= 1) target[axis] = Clamp01((corner[axis] - content.Min()[axis]) / travel[axis]);
         }
         next = Lerp(now, target, 1 - std::pow(smoothing, Engine::Time::Delta()));
-        const Vector2 left = target - next;
-        arrives = glm::dot(left, left) < std::max(1 / (content.height * content.height), nearEnough);
+        left = glm::dot(target - next, target - next);
+        nearEnough = std::max(1 / (content.height * content.height), smallest);
     }
 };
 

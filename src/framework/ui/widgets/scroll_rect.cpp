@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/interpolation.h"
 #include "base/reflection.h"
 
 namespace Zelvoran::Ui {
@@ -45,10 +46,11 @@ void ScrollRect::OnDrag(const PointerEvent& event) {
     if (interactionDisabled) return;
     const Vector2 position = NormalisedPosition();
     const Vector2 overLimit = position - glm::clamp(position, 0.0f, 1.0f);
-    draggedOverLimit.reset();
     if (glm::dot(overLimit, overLimit) > epsilon) {
-        draggedOverLimit = overLimit;
         draggingOverLimit(overLimit, Velocity(), true);
+        draggedOverLimit = overLimit;
+    } else {
+        draggedOverLimit.reset();
     }
     ScrollView::OnDrag(event);
 }
@@ -82,11 +84,11 @@ void ScrollRect::OnLateFrame() {
     ScrollView::OnLateFrame();
     if (!Content()) return;
     const Vector3 size = ContentBounds().size;
-    // Well above the rounding of a size that is worked out from the corners of a moving rectangle.
-    constexpr float smallestChange = 0.01f;
+    const bool sameSize = Approximately(size.x, currentContentSize.x) && Approximately(size.y, currentContentSize.y) &&
+                          Approximately(size.z, currentContentSize.z);
     // The children are looked at only in a frame whose size is unchanged, so after a change of both the children are
     // reported again a frame later.
-    if (glm::distance(size, currentContentSize) > smallestChange || AcquireChildrenChanged()) {
+    if (!sameSize || AcquireChildrenChanged()) {
         currentContentSize = size;
         ContentSizeHasChanged(size);
     }

@@ -58,12 +58,13 @@ private:
 
     AdaptiveMode adaptiveMode = AdaptiveMode::None;
 
+    /// The content's children, now and at the previous check, as their ids in order, so that they compare as sets.
     std::vector<int64_t> contentSet;
     std::vector<int64_t> previousContentSet;
-    Vector3 currentContentSize;
-    std::optional<Vector2> draggedOverLimit;
     bool draggingValue = false;
     bool interactionDisabled = false;
+    std::optional<Vector2> draggedOverLimit;
+    Vector3 currentContentSize;
     bool originalHorizontal = false;
     bool originalVertical = false;
 };

@@ -19,7 +19,7 @@ void ScrollViewPagePriority::Describe(Reflect<ScrollViewPagePriority>& type) {
 
 void ScrollViewPageSnap::Describe(Reflect<ScrollViewPageSnap>& type) {
     type.Field("scrollRect", &ScrollViewPageSnap::scrollRect).Required();
-    type.Field("content", &ScrollViewPageSnap::content);
+    type.Field("content", &ScrollViewPageSnap::content).Required();
     type.Field("smoothing", &ScrollViewPageSnap::smoothing);
     type.Field("jogVelocityThreshold", &ScrollViewPageSnap::jogVelocityThreshold);
 }
@@ -37,7 +37,6 @@ int ScrollViewPageSnap::PriorityPage() const {
 
 void ScrollViewPageSnap::OnWake() {
     VantorBehaviour::OnWake();
-    if (!content) content = scrollRect->Content();
     scrollRect->ContentSizeHasChanged.Add(this, [this](Vector3) { RefreshPages(); });
     scrollRect->draggingChanged.Add(this, [this](bool dragging) {
         if (!dragging) SetActivePage(TargetPage());
@@ -57,7 +56,7 @@ void ScrollViewPageSnap::OnDestroy() {
 
 UpdateState ScrollViewPageSnap::OnUpdate() {
     // The scroll view reports a destroyed page only after this update.
-    if (refreshPages || std::ranges::any_of(pageList, [](const Page& page) { return !page.transform; }))
+    if (refreshPages || std::ranges::any_of(pageList, [](const Page& page) { return !page.Transform(); }))
         UpdatePageList();
     if (scrollRect->Dragging()) {
         cancelled = true;
@@ -65,12 +64,15 @@ UpdateState ScrollViewPageSnap::OnUpdate() {
     }
     if (PageCount() < 2) return UpdateState::Finished;
 
-    const Engine::RectTransform& page = *pageList.at(ActivePage()).transform;
+    const Engine::RectTransform& page = *pageList.at(ActivePage()).Transform();
     const Vector2 topLeft = Vector2(page.LocalPosition()) + Vector2(page.GetRect().x, page.GetRect().YMax());
     const Vector2 corner = topLeft - Vector2(0, scrollRect->Viewport().GetRect().height);
     const ScrollGlide glide(*scrollRect, content->GetRect(), corner, smoothing, PositionDifferenceEpsilon);
-    scrollRect->SetNormalisedPosition(glide.arrives ? glide.target : glide.next);
-    if (!glide.arrives) return UpdateState::Updating;
+    if (glide.left >= glide.nearEnough) {
+        scrollRect->SetNormalisedPosition(glide.next);
+        return UpdateState::Updating;
+    }
+    scrollRect->SetNormalisedPosition(glide.target);
     finished = true;
     return UpdateState::Finished;
 }
@@ -90,7 +92,7 @@ void ScrollViewPageSnap::UpdatePageList() {
         if (!rect || !child->ActiveInScene()) continue;
         // The pages before `next` are those of earlier children, so a listed page is found at or after it.
         const auto listed =
-            std::find_if(next, pageList.end(), [rect](const Page& page) { return page.transform == rect; });
+            std::find_if(next, pageList.end(), [rect](const Page& page) { return page.Transform() == rect; });
         if (listed == pageList.end()) {
             next = pageList.insert(next, Page(*rect));
         } else if (listed != next) {
@@ -111,7 +113,7 @@ int ScrollViewPageSnap::ClosestPage() const {
     int closest = 0;
     float bestScore = -1;
     for (int index = 0; index < PageCount(); ++index) {
-        const Ref<Engine::RectTransform>& page = pageList[index].transform;
+        const Ref<Engine::RectTransform>& page = pageList[index].Transform();
         if (!page) continue;
         const auto [shown, intersects] =
             RectExtensions::Intersect(scrollRect->Viewport().GetRect(), scrollRect->GetContentRectangle(*page));
@@ -125,7 +127,7 @@ int ScrollViewPageSnap::ClosestPage() const {
 
 int ScrollViewPageSnap::TargetPage() const {
     const Vector2 velocity = scrollRect->ScaledVelocity();
-    if (!(glm::length(velocity) > jogVelocityThreshold)) return ClosestPage();
+    if (!(glm::dot(velocity, velocity) > jogVelocityThreshold * jogVelocityThreshold)) return ClosestPage();
     const float onwards = std::abs(velocity.x) > std::abs(velocity.y) ? -velocity.x : velocity.y;
     return Clamp(ClosestPage() + (onwards > 0 ? 1 : -1), 0, std::max(PageCount() - 1, 0));
 }

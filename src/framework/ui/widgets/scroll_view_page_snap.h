@@ -44,17 +44,22 @@ public:
     void OnDestroy() override;
     UpdateState OnUpdate() override;
 
-private:
-    /// Its marker is the one the page had when it was first listed.
-    struct Page {
+    /// A child of the content, listed as a page. Its marker is the one the page had when it was first listed.
+    class Page {
+    public:
         explicit Page(Engine::RectTransform& page);
 
+        const Ref<Engine::RectTransform>& Transform() const { return transform; }
+        const Ref<ScrollViewPagePriority>& PagePriority() const { return pagePriority; }
+        /// 0 without a marker.
+        int Priority() const { return pagePriority ? pagePriority->priority : 0; }
+
+    private:
         Ref<Engine::RectTransform> transform;
         Ref<ScrollViewPagePriority> pagePriority;
-
-        int Priority() const { return pagePriority ? pagePriority->priority : 0; }
     };
 
+private:
     static constexpr float PositionDifferenceEpsilon = 1e-6f;
 
     void RefreshPages();
@@ -64,7 +69,6 @@ private:
     int TargetPage() const;
 
     Ref<ScrollRect> scrollRect;
-    /// Without one, the scroll view's.
     Ref<Engine::RectTransform> content;
     /// The share of the distance that is left after a second.
     float smoothing = 0.01f;

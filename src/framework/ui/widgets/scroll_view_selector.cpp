@@ -32,7 +32,7 @@ const TypeInfo* ScrollViewLocator::RequiredTransform() const { return &TypeOf<En
 
 void ScrollViewSelector::Describe(Reflect<ScrollViewSelector>& type) {
     type.Field("scrollRect", &ScrollViewSelector::scrollRect).Required();
-    type.Field("content", &ScrollViewSelector::content);
+    type.Field("content", &ScrollViewSelector::content).Required();
     type.Field("locatorList", &ScrollViewSelector::locatorList);
     type.Field("locatorContainerList", &ScrollViewSelector::locatorContainerList);
     type.Field("smoothing", &ScrollViewSelector::smoothing);
@@ -51,7 +51,6 @@ bool ScrollViewSelector::Select(const std::string& id) {
 
 void ScrollViewSelector::OnWake() {
     VantorBehaviour::OnWake();
-    if (!content) content = scrollRect->Content();
     for (const Ref<ScrollViewLocator>& locator : locatorList) locatorMap.Add(locator->Id(), locator);
     RegisterForUpdate(UpdateType::Update);
 }
@@ -68,8 +67,9 @@ UpdateState ScrollViewSelector::OnUpdate() {
     const ScrollGlide glide(*scrollRect, content->GetRect(), Destination(*currentLocator), smoothing,
                             PositionDifferenceEpsilon);
     scrollRect->SetNormalisedPosition(glide.next);
-    finished = glide.arrives;
-    return finished ? UpdateState::Finished : UpdateState::Updating;
+    if (glide.left > glide.nearEnough) return UpdateState::Updating;
+    finished = true;
+    return UpdateState::Finished;
 }
 
 Vector2 ScrollViewSelector::Destination(const IUiLocator& locator) const {

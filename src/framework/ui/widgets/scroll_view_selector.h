@@ -49,7 +49,6 @@ private:
     Vector2 Destination(const IUiLocator& locator) const;
 
     Ref<ScrollRect> scrollRect;
-    /// Without one, the scroll view's.
     Ref<Engine::RectTransform> content;
     std::vector<Ref<ScrollViewLocator>> locatorList;
     std::vector<Ref<IUiLocatorContainer>> locatorContainerList;

@@ -23,7 +23,7 @@ namespace Game {
 void Drone::Describe(Reflect<Drone>& type) {
     type.Field("droneModel", &Drone::droneModel).Required();
     type.Field("explosion", &Drone::explosion).Required();
-    type.Field("cursor", &Drone::cursor);
+    type.Field("cursor", &Drone::cursor).Required();
     type.Field("speed", &Drone::speed);
     type.Field("moneyAnim", &Drone::moneyAnim).Required();
     type.Field("gemTexts", &Drone::gemTexts);
@@ -38,10 +38,8 @@ void Drone::Spawn() {
     PickTargetOffScreen();
     GetTransform().SetPosition(currentTarget);
     canvas = Engine::Canvas::Above(moneyAnim->GetGameObject());
-    if (canvas) {
-        canvas->SetWorldCamera(Engine::Camera::Main());
-        canvasorigRot = canvas->GetTransform().Rotation();
-    }
+    canvas->SetWorldCamera(Engine::Camera::Main());
+    canvasorigRot = canvas->GetTransform().Rotation();
 }
 
 void Drone::PickTargetOffScreen() {
@@ -74,7 +72,7 @@ void Drone::OnFrame() {
         }
         PickTarget();
     }
-    if (canvas) canvas->GetTransform().SetRotation(Engine::Camera::Main()->GetTransform().Rotation() * canvasorigRot);
+    canvas->GetTransform().SetRotation(Engine::Camera::Main()->GetTransform().Rotation() * canvasorigRot);
 }
 
 void Drone::Tapped(const std::string& rewardText) {
@@ -85,7 +83,7 @@ void Drone::Tapped(const std::string& rewardText) {
     tapped = true;
     droneModel->SetActive(false);
     explosion->SetActive(true);
-    if (cursor) cursor->SetActive(false);
+    cursor->SetActive(false);
 }
 
 void DroneController::Describe(Reflect<DroneController>& type) {

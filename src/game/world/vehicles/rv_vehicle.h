@@ -26,12 +26,14 @@ public:
     virtual void SetAmount(double value) { amount = value; }
     virtual void Setup(IdleTemplateGameManager& idleGameManager);
     virtual void Reset();
+    /// At the end of the arrive clip.
+    virtual void Arrived() = 0;
+    /// At the end of the leave clip, once the vehicle is free again.
+    virtual void Left() = 0;
     virtual void Go(std::optional<float> overrideValue);
     virtual void Leave();
 
 protected:
-    virtual void Arrived() = 0;
-    virtual void Left() = 0;
     /// The leave clip's end.
     virtual void OnLeave();
     void SetBusy(bool value) { busy = value; }
@@ -66,13 +68,11 @@ public:
     void OnWake() override;
     void OnFrame() override;
 
+    void Arrived() override;
+    void Left() override { Reset(); }
     /// A busy bus stays as it is, though it keeps the new amount.
     void Go(std::optional<float> overrideValue) override;
     void Restart();
-
-protected:
-    void Arrived() override;
-    void Left() override { Reset(); }
 
 private:
     static constexpr float stayAfterUnloading = 10;

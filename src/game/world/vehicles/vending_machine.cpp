@@ -21,16 +21,16 @@ void VendingMachine::Describe(Reflect<VendingMachine>& type) {
     type.Field("areaUnlockedBy", &VendingMachine::areaUnlockedBy);
     type.Field("moneyObject", &VendingMachine::moneyObject).Required();
     type.Field("moneyAnim", &VendingMachine::moneyAnim).Required();
-    type.Field("moneyParticles", &VendingMachine::moneyParticles);
+    type.Field("moneyParticles", &VendingMachine::moneyParticles).Required();
     type.Field("coinTexts", &VendingMachine::coinTexts);
 }
 
 void VendingMachine::OnWake() {
     canvas = Engine::Canvas::Above(moneyAnim->GetGameObject());
     const Ref<Engine::Camera> camera = Engine::Camera::Main();
-    if (canvas && !canvas->WorldCamera()) canvas->SetWorldCamera(camera);
+    if (!canvas->WorldCamera()) canvas->SetWorldCamera(camera);
     moneyObject->SetActive(false);
-    if (canvas && camera) canvas->GetTransform().SetRotation(camera->GetTransform().Rotation());
+    canvas->GetTransform().SetRotation(camera->GetTransform().Rotation());
 }
 
 // A machine in a locked area stays hidden, but keeps listening for the unlock.
@@ -80,7 +80,7 @@ void VendingMachine::Tapped() {
     for (const Ref<Engine::RichLabel>& label : coinTexts) label->SetText(Ui::UiManager::ShortValue(amount, "0"));
     const Vector3 onScreen = gameManager->MainCam()->WorldToScreenPoint(GetTransform().Position());
     gameManager->AwardUICurrency(amount, ResourceItemType::Gift, EnumName(areaUnlockedBy), onScreen);
-    if (moneyParticles) moneyParticles->Play();
+    moneyParticles->Play();
     // Off and on again, so that whatever rides on the payout starts over with it.
     moneyAnim->GetGameObject().SetActive(false);
     moneyAnim->GetGameObject().SetActive(true);

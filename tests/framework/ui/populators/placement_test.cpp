@@ -182,9 +182,9 @@ TEST_F(PopulatorTest, APagerOpensOnItsTargetAndReturnsWhenThatIsAssignedAgain) {
         R"({"type": "UiDataStorageNodeScrollViewPageSnap", "name": "pager"},
                  {"type": "UiDataStorageNodeScrollViewPagePriority", "name": "offer", "priority": 3})",
         R"({"name": "Pager", "rect": {"size": 200}, "Image": "#ffffff", "ScrollRect": {"horizontal": true, "vertical": false},
-                  "ScrollViewPageSnap": {"scrollRect": "."}, "active": false,
+                  "ScrollViewPageSnap": {"scrollRect": ".", "content": "Pages"}, "active": false,
                   "UiScrollViewPageSnapPopulator": {"scrollViewPageSnapData": "ui/panel#pager", "id": "pager"}, "children": [
-                   {"rect": {"anchor": "left", "size": [400, 200]}, "children": [
+                   {"name": "Pages", "rect": {"anchor": "left", "size": [400, 200]}, "children": [
                      {"rect": {"anchor": "left", "size": 200}},
                      {"name": "Offer", "rect": {"anchor": "left", "size": 200, "at": [200, 0]},
                       "ScrollViewPagePriority": {}, "UiScrollViewPagePriorityPopulator": "ui/panel#offer"}]}]})");

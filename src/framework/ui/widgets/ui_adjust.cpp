@@ -1,4 +1,4 @@
-#include "framework/ui/populators/ui_adjust.h"
+#include "framework/ui/widgets/ui_adjust.h"
 
 #include "base/reflection.h"
 #include "engine/animation/animation_clip.h"

@@ -3,8 +3,8 @@
 #include "engine/input/screen.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/ui/populators/ui_adjust.h"
-#include "populator_test.h"
+#include "framework/ui/populators/populator_test.h"
+#include "framework/ui/widgets/ui_adjust.h"
 #include "support/framework/framework_test.h"
 
 namespace Testing {
@@ -115,6 +115,19 @@ TEST_F(ScreenAdjustTest, EachAdjusterChangesOnlyItsOwnValue) {
     EXPECT_EQ(scaler->MatchWeight(), 1);
 }
 
+// Elements come and go with their panels: one that is gone is passed over, and those after it still follow the turn.
+TEST_F(ScreenAdjustTest, AnAdjusterThatIsGoneIsPassedOver) {
+    const auto gone = Banner();
+    const auto banner = Banner();
+    Controller(UiAdjustDisplayType::iPhoneX);
+    Engine::Destroy(gone->GetGameObject());
+    RunFrames();
+    Screen::SetOrientation(LandscapeLeft);
+    RunFrames();
+    EXPECT_EQ(banner->AnchoredPosition(), Vector2(0, -40));
+    EXPECT_THAT(TakeCaughtErrors(), testing::IsEmpty());
+}
+
 TEST_F(ScreenAdjustTest, AnAdjusterWithoutItsComponentCannotStart) {
     Spawn<UiAdjustCanvasScalerWidthHeightMatch>("Plain");
     const auto errors = TakeCaughtErrors();
@@ -140,6 +153,22 @@ TEST_F(PopulatorTest, AnAnimationAdjusterShowsItsClipAtThePopulatorsTime) {
     adjuster.AdjustUi(UiAdjustDisplayType::iPhoneX, LandscapeLeft);
     EXPECT_EQ(The<Engine::ClipPlayer>("Badge").Clip()->Name(), "wide");
     EXPECT_NEAR(scale(), 3, 0.01f);
+}
+
+// An animation authored without a clip shows an entry's clip in its case and none again in the others; an animate
+// populator left without its node, which stays quiet, shows the clip from its start.
+TEST_F(PopulatorTest, AnAnimationAdjusterNeedsNeitherAClipOfItsOwnNorThePopulatorsNode) {
+    AddFile("tall.json", R"({"type": "AnimationClip", "tracks": {"scale": [[0, 3], [0.5, 2]]}})");
+    OpenNodes(R"({"type": "UiDataStorageNodeAnimate", "name": "grow"})",
+              R"({"name": "Badge", "ClipPlayer": {"autoPlay": false}, "UiAnimatePopulatorSingleClip": {},
+                  "UiAdjustAnimation": {"adjustInfos": [{"screenOrientation": "Portrait", "adjustDelta": "tall"}]}})");
+    RunFrames();
+    auto& adjuster = The<UiAdjustAnimation>("Badge");
+    adjuster.AdjustUi(UiAdjustDisplayType::iPhoneX, Portrait);
+    EXPECT_EQ(The<Engine::ClipPlayer>("Badge").Clip()->Name(), "tall");
+    EXPECT_NEAR(View("Badge")->GetTransform().LocalScale().x, 3, 0.01f);
+    adjuster.AdjustUi(UiAdjustDisplayType::iPhoneX, LandscapeLeft);
+    EXPECT_FALSE(The<Engine::ClipPlayer>("Badge").Clip());
 }
 
 }

@@ -1,0 +1,22 @@
+#include "game/startup/game_idle_template_initialiser.h"
+
+#include "base/reflection.h"
+#include "game/startup/game_experiment_manager.h"
+#include "game/world/idle_game_manager.h"
+
+// Only content names it, as the initialiser of the first scene.
+REGISTER_TYPE(Game::GameIdleTemplateInitialiser);
+
+namespace Game {
+
+const TypeInfo& GameIdleTemplateInitialiser::GameManagerType() const { return TypeOf<IdleGameManager>(); }
+
+const TypeInfo& GameIdleTemplateInitialiser::GameExperimentManagerType() const {
+    return TypeOf<GameExperimentManager>();
+}
+
+void GameIdleTemplateInitialiser::InitialiseGameExperiments() {
+    GetGameExperimentManager().Cast<GameExperimentManager>()->Initialise();
+}
+
+}
