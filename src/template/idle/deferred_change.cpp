@@ -5,43 +5,51 @@
 
 namespace Template {
 
-const DeferredChange::Account DeferredChange::soft{&Wallet::Currency, &Wallet::DeferredCurrency,
-                                                   &Wallet::SetDeferredCurrency, &Wallet::ChangeSoftCurrency};
-const DeferredChange::Account DeferredChange::hard{&Wallet::HardCurrency, &Wallet::DeferredHardCurrency,
-                                                   &Wallet::SetDeferredHardCurrency, &Wallet::ChangeHardCurrency};
-const DeferredChange::Account DeferredChange::tokens{&Wallet::Tokens, &Wallet::DeferredTokens,
-                                                     &Wallet::SetDeferredTokens, &Wallet::ChangeTokens};
+DeferredChange::DeferredChange(Wallet& wallet, double amount) : wallet(wallet), amount(amount) {}
 
-DeferredChange::DeferredChange(const Account& account, Wallet& wallet, double amount)
-    : account(account), wallet(wallet), amount(amount) {
-    Defer(amount);
-}
+DeferredChange::DeferredChange(IdleTemplateGameManager& manager, double amount)
+    : DeferredChange(manager.GetEconomy().wallet, amount) {}
 
-DeferredChange::DeferredChange(const Account& account, IdleTemplateGameManager& manager, double amount)
-    : DeferredChange(account, manager.GetEconomy().wallet, amount) {}
-
-DeferredChange::DeferredChange(const Account& account, const Shared<DeferredChange>& link, double amount)
-    : DeferredChange(account, *link->wallet, amount) {
+DeferredChange::DeferredChange(const Shared<DeferredChange>& link, double amount)
+    : DeferredChange(*link->wallet, amount) {
     this->link = link;
 }
 
 void DeferredChange::Release(CurrencyAwardEffect effect) {
-    const double due = std::exchange(amount, 0);
-    Defer(-due);
-    std::invoke(account.change, *wallet, due, sourceType, sourceId, effect);
+    SetDeferredValue(DeferredValue() - amount);
+    SetValue(Value() + amount, effect);
+    amount = 0;
     if (link) link->Release(CurrencyAwardEffect::None);
 }
 
-double DeferredChange::Value() const { return std::invoke(account.balance, *wallet); }
+double DeferredCurrencyChange::Value() const { return GetWallet().Currency(); }
 
-void DeferredChange::SetValue(double amount, CurrencyAwardEffect effect) {
-    std::invoke(account.change, *wallet, amount - Value(), ResourceItemType::Offline, "", effect);
+void DeferredCurrencyChange::SetValue(double amount, CurrencyAwardEffect effect) {
+    GetWallet().ChangeSoftCurrency(amount - Value(), SourceType(), SourceId(), effect);
 }
 
-double DeferredChange::DeferredValue() const { return std::invoke(account.deferred, *wallet); }
+double DeferredCurrencyChange::DeferredValue() const { return GetWallet().DeferredCurrency(); }
 
-void DeferredChange::SetDeferredValue(double amount) { std::invoke(account.setDeferred, *wallet, amount); }
+void DeferredCurrencyChange::SetDeferredValue(double amount) { GetWallet().SetDeferredCurrency(amount); }
 
-void DeferredChange::Defer(double delta) { SetDeferredValue(DeferredValue() + delta); }
+double DeferredHardCurrencyChange::Value() const { return GetWallet().HardCurrency(); }
+
+void DeferredHardCurrencyChange::SetValue(double amount, CurrencyAwardEffect effect) {
+    GetWallet().ChangeHardCurrency(amount - Value(), SourceType(), SourceId(), effect);
+}
+
+double DeferredHardCurrencyChange::DeferredValue() const { return GetWallet().DeferredHardCurrency(); }
+
+void DeferredHardCurrencyChange::SetDeferredValue(double amount) { GetWallet().SetDeferredHardCurrency(amount); }
+
+double DeferredTokensChange::Value() const { return GetWallet().Tokens(); }
+
+void DeferredTokensChange::SetValue(double amount, CurrencyAwardEffect effect) {
+    GetWallet().ChangeTokens(amount - Value(), SourceType(), SourceId(), effect);
+}
+
+double DeferredTokensChange::DeferredValue() const { return GetWallet().DeferredTokens(); }
+
+void DeferredTokensChange::SetDeferredValue(double amount) { GetWallet().SetDeferredTokens(amount); }
 
 }

@@ -9,6 +9,8 @@ class Wallet;
 
 /// An award that is promised now and paid when it is released. It is saved from the start, so one that is never
 /// released is paid at the next launch. Hold it as `Shared`.
+///
+/// It holds the wallet of the manager whose balances it changes, so that the economy's own parts can promise awards.
 class DeferredChange : public Tracked {
 public:
     /// 0 once it has been released.
@@ -16,16 +18,17 @@ public:
     /// An earlier change that is paid together with this one.
     const Shared<DeferredChange>& Link() const { return link; }
     double LinkedAmount() const { return amount + (link ? link->LinkedAmount() : 0); }
-    /// The effect is for this change alone; those linked behind it are paid without one. Its amount is 0 before
-    /// anything is paid, so a listener that releases it again pays nothing twice, and the amount is added as it
-    /// stands rather than through `SetValue`, where a large balance would swallow a small award.
+    /// Pays this change, and then those linked behind it without an effect.
     void Release(CurrencyAwardEffect effect);
-    /// The balance of its currency, and the part of it that is promised.
-    double Value() const;
-    /// Brings the balance to `amount` through the change operation, as time away.
-    void SetValue(double amount, CurrencyAwardEffect effect);
-    double DeferredValue() const;
-    void SetDeferredValue(double amount);
+
+    /// The balance of its currency.
+    virtual double Value() const = 0;
+    /// Brings the balance to `amount` through the change operation, as time away unless another source is set.
+    virtual void SetValue(double amount, CurrencyAwardEffect effect) = 0;
+    /// The part of the balance that is promised.
+    virtual double DeferredValue() const = 0;
+    virtual void SetDeferredValue(double amount) = 0;
+
     /// What analytics is told paid it; time away unless set.
     void SetSource(ResourceItemType type, std::string id) {
         sourceType = type;
@@ -33,25 +36,18 @@ public:
     }
 
 protected:
-    /// The wallet's operations for one currency.
-    struct Account {
-        double (Wallet::*balance)() const;
-        double (Wallet::*deferred)() const;
-        void (Wallet::*setDeferred)(double);
-        void (Wallet::*change)(double, ResourceItemType, const std::string&, CurrencyAwardEffect);
-    };
-    static const Account soft;
-    static const Account hard;
-    static const Account tokens;
+    DeferredChange(Wallet& wallet, double amount);
+    DeferredChange(IdleTemplateGameManager& manager, double amount);
+    DeferredChange(const Shared<DeferredChange>& link, double amount);
 
-    DeferredChange(const Account& account, Wallet& wallet, double amount);
-    DeferredChange(const Account& account, IdleTemplateGameManager& manager, double amount);
-    DeferredChange(const Account& account, const Shared<DeferredChange>& link, double amount);
+    /// Each kind calls it last in its constructor, once its own operations are there to be called.
+    void Defer() { SetDeferredValue(DeferredValue() + amount); }
+
+    Wallet& GetWallet() const { return *wallet; }
+    ResourceItemType SourceType() const { return sourceType; }
+    const std::string& SourceId() const { return sourceId; }
 
 private:
-    void Defer(double delta);
-
-    Account account;
     Ref<Wallet> wallet;
     Shared<DeferredChange> link;
     double amount;
@@ -63,19 +59,40 @@ private:
 class DeferredCurrencyChange : public DeferredChange {
 public:
     template <class Source>
-    DeferredCurrencyChange(Source&& source, double amount) : DeferredChange(soft, source, amount) {}
+    DeferredCurrencyChange(Source&& source, double amount) : DeferredChange(source, amount) {
+        Defer();
+    }
+
+    double Value() const override;
+    void SetValue(double amount, CurrencyAwardEffect effect) override;
+    double DeferredValue() const override;
+    void SetDeferredValue(double amount) override;
 };
 
 class DeferredHardCurrencyChange : public DeferredChange {
 public:
     template <class Source>
-    DeferredHardCurrencyChange(Source&& source, double amount) : DeferredChange(hard, source, amount) {}
+    DeferredHardCurrencyChange(Source&& source, double amount) : DeferredChange(source, amount) {
+        Defer();
+    }
+
+    double Value() const override;
+    void SetValue(double amount, CurrencyAwardEffect effect) override;
+    double DeferredValue() const override;
+    void SetDeferredValue(double amount) override;
 };
 
 class DeferredTokensChange : public DeferredChange {
 public:
     template <class Source>
-    DeferredTokensChange(Source&& source, double amount) : DeferredChange(tokens, source, amount) {}
+    DeferredTokensChange(Source&& source, double amount) : DeferredChange(source, amount) {
+        Defer();
+    }
+
+    double Value() const override;
+    void SetValue(double amount, CurrencyAwardEffect effect) override;
+    double DeferredValue() const override;
+    void SetDeferredValue(double amount) override;
 };
 
 }

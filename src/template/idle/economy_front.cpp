@@ -652,7 +652,7 @@ Ref<IBuilding> IdleTemplateGameManager::GetPreviousBuilding(const IBuilding& cur
 }
 
 void IdleTemplateGameManager::ProcessProduct(AreaId areaId, int count, const Ref<Engine::Object>& reference, int zone,
-                                             const std::optional<std::string>& upgradeId) {
+                                             const std::string& upgradeId) {
     // The world lasts a frame longer than its initialiser when the game restarts, and has nowhere to pay then.
     if (!GetTemplateInitialiser()) return;
     economy->production.ProcessProduct(areaId, count, reference, zone, upgradeId);

@@ -352,7 +352,7 @@ void IdleTemplateGameManager::SetInputEnabled(bool enable) {
     CameraController()->SetInputEnabled(enable);
 }
 
-void IdleTemplateGameManager::UnlockCamera() {
+void IdleTemplateGameManager::SetUnlockCamera(bool) {
     CameraController()->SetExperimentValues(100, 10, 1000, {-7.3998995f, 87.75f, -98.8057f}, {0, 0, 0});
 }
 

@@ -131,7 +131,8 @@ public:
     void FocusOnBuilding(AreaId areaId, bool showReview);
     bool InputEnabled() const { return inputEnabled; }
     void SetInputEnabled(bool enable);
-    void UnlockCamera();
+    /// The value is ignored: setting it at all gives the drag camera its unlocked view.
+    void SetUnlockCamera(bool /*value*/);
     virtual void RefreshData();
     /// Counts the screen as covered until it is disposed. One count is shared by every handle, and
     /// `UiHasCoveredScreen` is raised by the first one opened and the last one disposed.
@@ -502,7 +503,7 @@ public:
     // From `Production`.
     /// With an `upgradeId`, a product is worth only what that upgrade adds. `reference` is passed on to the listeners.
     void ProcessProduct(AreaId areaId, int count, const Ref<Engine::Object>& reference, int zone = 0,
-                        const std::optional<std::string>& upgradeId = {});
+                        const std::string& upgradeId = "");
     void LogAccumulatedProduct();
     /// The mean earnings of the last twelve windows of 120 seconds.
     double OfflineEarnings120sMovingAverage() const;

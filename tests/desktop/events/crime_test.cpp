@@ -76,13 +76,28 @@ TEST_F(CrimeTest, TheReportCountsDownTheSecondsThatAreLeft) {
     EXPECT_EQ(timer(), "00:01");
 }
 
-// Every report listens to its crime again, so one that was turned down must let go of it.
-TEST_F(CrimeTest, AReportTurnedDownLeavesNoListenerOnItsCrime) {
-    ASSERT_TRUE(Reported(90));
-    const Ref<Crime> crime = crimes.CurrentCrime();
+// A crime that was turned down may come up again: its breach then runs once, not once for each time it came up.
+TEST_F(CrimeTest, ACrimeTurnedDownAndReportedAgainIsBreachedOnce) {
+    crimes.SelectCrime(false, CrimeEnvironment::Residential);
     crimes.MissionOver();
-    EXPECT_FALSE(crime->deploymentBreached.HasHandlers());
-    EXPECT_FALSE(crime->deploymentArrived.HasHandlers());
+    DeployAndBreach();
+    ASSERT_TRUE(RunUntil(5, [&] { return crimes.CurrentState() == CrimeState::Breaching; }));
+    int raised = 0;
+    crimes.CurrentCrime()->CurrentBuilding()->breaching.Add(&crimes, [&](float) { ++raised; });
+    Run(0.001);
+    EXPECT_EQ(raised, 1) << "in one frame";
+}
+
+// The set loaded again is taken in again by the same manager: it keeps one clock, and an unlock adds one crime.
+TEST_F(CrimeTest, ASetLoadedAgainKeepsOneClockAndAnUnlockAddsOneCrime) {
+    bool loaded = false;
+    game->LoadCrimeScene({}, Bind(game.Get(), [&](const Shared<IScene>&) { loaded = true; }));
+    ASSERT_TRUE(RunUntil(5, [&] { return loaded; }));
+    const size_t available = crimes.AvailableCrimes().size();
+    game->SetCurrency(1e6);
+    game->UnlockArea("Area_CQC_01");
+    EXPECT_EQ(crimes.AvailableCrimes().size(), available + 1);
+    EXPECT_FALSE(Reported(70)) << "the first report comes 90 seconds after the start";
 }
 
 // Off in the scene; back, they show only where the game shows its buttons at all.

@@ -11,6 +11,7 @@
 #include "platform/advert_network.h"
 #include "support/engine/finger.h"
 #include "template/data/reward_rows.h"
+#include "template/idle/hud/main_menu_panel.h"
 
 namespace Game {
 namespace {
@@ -40,6 +41,34 @@ public:
 
     AdsController& ads;
 };
+
+// The overtime button stands clear of the bar, whatever the bar shows, and opens the dialog that buys more time away.
+TEST_F(PowerUpTest, TheOvertimeButtonOpensTheCampaignBelowAFullBar) {
+    for (const PowerUpType type : {PowerUpType::GoldReward, PowerUpType::EarningsBoost, PowerUpType::RecruitBonus,
+                                   PowerUpType::ReceptionSpeedup}) {
+        ads.ShowOffer(type, 60);
+    }
+    Run(3);
+    const Ref<GameObject> overtime = ads.GetGameObject().FindDescendant("Overtime");
+    ASSERT_TRUE(overtime && overtime->ActiveInScene());
+    Testing::Finger([this] { Run(0.05); }).Tap(*overtime);
+    Run(1);
+    EXPECT_EQ(game->GetHud().Cast<MainMenuPanel>()->CurrentMenuState(), MenuState::Campaign);
+}
+
+// At the crime scene the bar is gone, and a tap where an offer was finds nothing of it.
+TEST_F(PowerUpTest, TheBarIsNeitherSeenNorTouchedAtTheCrimeScene) {
+    ads.ShowOffer(PowerUpType::GoldReward, 60);
+    Run(2);
+    AdPowerUpButton& gold = Button(PowerUpType::GoldReward);
+    EXPECT_NO_THROW(Testing::Finger::Aim{gold});
+    game->ToggleCrimeScene(true);
+    Run(1);
+    EXPECT_THROW(Testing::Finger::Aim{gold}, InvalidOperationError);
+    game->ToggleCrimeScene(false);
+    Run(1);
+    EXPECT_NO_THROW(Testing::Finger::Aim{gold});
+}
 
 TEST_F(PowerUpTest, NothingIsOfferedBeforeItsLockoutHasPassed) {
     while (ads.TotalTime() < 39 && !HasFailure()) {

@@ -68,6 +68,18 @@ TEST_F(StationTest, BuildingsFollowUnlocksAndUpgradesAndComeBackTheSame) {
     }
 }
 
+// The old station lives on for the frames in which a restart tears it down, and its recruits may still be paid then:
+// the payment has nowhere to go and is dropped, as the game being left is no longer saved.
+TEST_F(StationTest, APaymentWhileARestartTearsTheStationDownIsDropped) {
+    Run(20);
+    const Ref<IdleGameManager> old = game;
+    old->GetIdleInitialiser()->Restart();
+    for (int frame = 0; frame < 20 && old && !HasFailure(); ++frame) {
+        EXPECT_NO_THROW(old->ProcessProduct(AreaId::Area_FrontDesk_01, 1, {})) << "frame " << frame;
+        Run(0.001);
+    }
+}
+
 TEST_F(StationTest, ARestartInOneProcessBringsTheStationBack) {
     Run(20);
     game->GetInitialiser()->Restart();

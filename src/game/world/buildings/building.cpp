@@ -176,7 +176,7 @@ void Building::AddWaitDoneDelegate(const Queue::WaitDoneDelegate& test) {
 }
 
 void Building::PayFor(Character& character, const std::optional<std::string>& upgradeId) const {
-    Economy().ProcessProduct(areaId, 1, character, 0, upgradeId);
+    Economy().ProcessProduct(areaId, 1, character, 0, upgradeId.value_or(""));
 }
 
 void Building::RefreshActivitiesSpeedMultiplier() const {

@@ -39,13 +39,12 @@ void CrimeSceneBuilding::OnWake() {
 
 void CrimeSceneBuilding::Breach(Action<> completionAction) {
     complete = std::move(completionAction);
-    breach = StartRoutine(BreachRoutine());
+    StartRoutine(BreachRoutine());
 }
 
 void CrimeSceneBuilding::PlayDoorAnim() { doorAnimator->SetTrigger("door_open"); }
 
 void CrimeSceneBuilding::Reset() {
-    breach.Stop();
     for (const Ref<CrimeSceneBuildingModule>& module : modulesToPlay) module->Reset();
     doorAnimator->SetTrigger("door_reset");
 }
@@ -74,8 +73,8 @@ Routine CrimeSceneBuilding::BreachRoutine() {
         module->RandomiseAnim();
         overall += module->Duration();
     }
-    if (modulesToPlay.empty()) co_return;
-    modulesToPlay.front()->PlayAnim();
+    // With fewer than two modules none is chosen, and the breach cannot start.
+    modulesToPlay.at(0)->PlayAnim();
     float elapsed = 0, moduleTime = 0;
     size_t current = 0;
     while (elapsed < overall) {
@@ -131,7 +130,6 @@ void Crime::Describe(Reflect<Crime>& type) {
 
 void Crime::Initialise() {
     Randomise();
-    StopListening();
     deployment->deploymentArrived.Add(this, [this] { deploymentArrived(); });
     deployment->deploymentBreached.Add(this, [this] { deploymentBreached(); });
     deployment->bombBreached.Add(this, [this] { bombBreached(); });
@@ -166,7 +164,7 @@ void Crime::StopListening() {
 
 void Crime::Reset() {
     StopListening();
-    if (currentBuilding) currentBuilding->Reset();
+    currentBuilding->Reset();
 }
 
 }

@@ -49,7 +49,6 @@ private:
     std::vector<Ref<CrimeSceneBuildingModule>> modulesToPlay;
     Ref<Engine::Animator> doorAnimator;
     Action<> complete;
-    RoutineHandle breach;
 };
 
 /// The unit that is sent. Its clips call "Arrived", "Breached", "BombBreached" and "PlayDoorAnim"; for a timed bomb
@@ -88,6 +87,8 @@ private:
 /// sent there.
 class Crime : public Engine::Component {
 public:
+    using CrimeEnvironment = Template::CrimeEnvironment;
+
     static void Describe(Reflect<Crime>& type);
 
     Event<> deploymentArrived;

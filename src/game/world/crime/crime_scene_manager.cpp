@@ -32,7 +32,7 @@ void CrimeSceneManager::Initialise(IdleGameManager& idleGameManager) {
 void CrimeSceneManager::OnDeactivate() {
     Manager::OnDeactivate();
     if (IsRegisteredForUpdate(UpdateType::Update)) UnregisterForUpdate(UpdateType::Update);
-    currentState = State::WaitingForNotifcation;
+    currentState = CrimeState::WaitingForNotifcation;
     timeSinceLastDeployment = 0;
     timeSinceNotifcationDisplayed = 0;
     completedFirstDeployment = false;
@@ -74,13 +74,13 @@ void CrimeSceneManager::OnAreaUnlocked(const std::string& areaId) {
 
 UpdateState CrimeSceneManager::OnUpdate() {
     const float step = Engine::Time::Delta();
-    if (currentState == State::WaitingForNotifcation) {
+    if (currentState == CrimeState::WaitingForNotifcation) {
         timeSinceLastDeployment += step;
         const auto& globals = *gameManager->GameGlobals();
         const auto wait = static_cast<float>(completedFirstDeployment ? globals.normalDeploymentFrequency
                                                                       : globals.firstDeploymentDelay);
         if (timeSinceLastDeployment >= wait) ShowCrimeNotification();
-    } else if (currentState == State::NotificationDisplayed) {
+    } else if (currentState == CrimeState::NotificationDisplayed) {
         timeSinceNotifcationDisplayed += step;
         crimeSceneUi->UpdateSlideInTimer(timeForNoticationToDisappear - timeSinceNotifcationDisplayed);
         if (timeSinceNotifcationDisplayed >= timeForNoticationToDisappear) MissionOver();
@@ -105,7 +105,7 @@ void CrimeSceneManager::ShowCrimeNotification() {
         (1 + gameManager->GetEliteModifierOfType(EliteUpgradeType::Elite_DeployEarnings)) * (reward + bonus);
     crimeSceneUi->UpdateSlideInTimer(timeForNoticationToDisappear);
     crimeSceneUi->ShowSlideIn();
-    currentState = State::NotificationDisplayed;
+    currentState = CrimeState::NotificationDisplayed;
 }
 
 void CrimeSceneManager::SelectCrime(bool random, CrimeEnvironment environment) {
@@ -117,8 +117,8 @@ void CrimeSceneManager::SelectCrime(bool random, CrimeEnvironment environment) {
             allCrimes, [&](const Ref<Crime>& crime) { return crime->EnvironmentType() == environment; });
         if (found != allCrimes.end()) currentCrime = *found;
     }
-    if (!currentCrime) return;
     currentCrime->GetGameObject().SetActive(true);
+    // A crime that was turned down and comes up again would be listened to twice, and breached twice at once.
     StopListening();
     currentCrime->deploymentArrived.Add(this, &CrimeSceneManager::DeploymentArrived);
     currentCrime->deploymentBreached.Add(this, &CrimeSceneManager::DeploymentBreached);
@@ -139,7 +139,7 @@ void CrimeSceneManager::Deploy() {
     gameManager->ToggleCrimeScene(true);
     currentCrime->Initialise();
     crimeSceneUi->ShowInCrimeUi();
-    currentState = State::AtCrimeScene;
+    currentState = CrimeState::AtCrimeScene;
 }
 
 void CrimeSceneManager::Breach() {
@@ -151,16 +151,14 @@ void CrimeSceneManager::Breach() {
 void CrimeSceneManager::DeploymentArrived() { crimeSceneUi->DeploymentArrived(); }
 
 void CrimeSceneManager::DeploymentBreached() {
-    currentState = State::Breaching;
+    currentState = CrimeState::Breaching;
     const Ref<CrimeSceneBuilding>& building = currentCrime->CurrentBuilding();
-    building->breaching.RemoveAll(this);
     building->breaching.Add(this, [this](float fraction) { crimeSceneUi->SetPercentageComplete(fraction); });
     building->Breach(Bind(this, [this] { BreachComplete(); }));
 }
 
 void CrimeSceneManager::BombBreached() {
-    currentState = State::Breaching;
-    currentCrime->bombBreaching.RemoveAll(this);
+    currentState = CrimeState::Breaching;
     currentCrime->bombBreaching.Add(this, [this](float fraction) {
         crimeSceneUi->SetPercentageComplete(fraction);
         if (fraction >= 1) BreachComplete();
@@ -169,8 +167,8 @@ void CrimeSceneManager::BombBreached() {
 
 // Repeated signals of the end pay and count once.
 void CrimeSceneManager::BreachComplete() {
-    if (currentState != State::Breaching) return;
-    currentState = State::BreachComplete;
+    if (currentState != CrimeState::Breaching) return;
+    currentState = CrimeState::BreachComplete;
     crimeSceneUi->ShowRackup();
     currentCrime->BreachComplete();
     gameManager->DeploymentComplete();
@@ -190,25 +188,21 @@ Routine CrimeSceneManager::PayLater(double reward) {
     gameManager->ChangeSoftCurrency(reward, ResourceItemType::Gift, "", CurrencyAwardEffect::Burst);
 }
 
-// A report that was turned down or ran out also ends the first delay, and the crime is no longer listened to.
+// A report that was turned down or ran out also ends the first delay.
 void CrimeSceneManager::MissionOver() {
     timeSinceNotifcationDisplayed = 0;
     completedFirstDeployment = true;
-    currentState = State::WaitingForNotifcation;
+    currentState = CrimeState::WaitingForNotifcation;
     timeSinceLastDeployment = 0;
-    StopListening();
     crimeSceneUi->CloseAllUi();
 }
 
 void CrimeSceneManager::ToggleScene(bool visible) { rootObject->SetActive(visible); }
 
-void CrimeSceneManager::ToggleCrimeUi(bool visible) {
-    if (crimeSceneUi) crimeSceneUi->GetGameObject().SetActive(visible);
-}
+void CrimeSceneManager::ToggleCrimeUi(bool visible) { crimeSceneUi->GetGameObject().SetActive(visible); }
 
 void CrimeSceneManager::SelectCrimeOfTypeAndDeploy(CrimeEnvironment) {
     for (const Ref<Crime>& crime : allCrimes) crime->GetGameObject().SetActive(false);
-    if (availableCrimes.empty()) return;
     availableCrimes.at(Engine::GetRandom().Range(0, static_cast<int>(availableCrimes.size())))
         ->GetGameObject()
         .SetActive(true);

@@ -28,7 +28,7 @@ DESCRIBE_ENUM(CrimeState, WaitingForNotifcation, NotificationDisplayed, PopupOpe
 /// of it is saved: after every start the first report waits the first delay again.
 class CrimeSceneManager : public Manager {
 public:
-    using State = CrimeState;
+    using CrimeState = Game::CrimeState;
 
     static constexpr float timeForNoticationToDisappear = 30;
 
@@ -39,8 +39,8 @@ public:
     IdleGameManager& GameManager() const { return *gameManager; }
     const Ref<CrimeSceneUi>& GetCrimeSceneUi() const { return crimeSceneUi; }
     const Ref<DroneController>& GetDroneController() const { return droneController; }
-    State CurrentState() const { return currentState; }
-    void ChangeState(State state) { currentState = state; }
+    CrimeState CurrentState() const { return currentState; }
+    void ChangeState(CrimeState state) { currentState = state; }
     const Ref<Crime>& CurrentCrime() const { return currentCrime; }
     double CurrentCrimeReward() const { return currentCrimeReward; }
     const std::vector<Ref<Crime>>& AvailableCrimes() const { return availableCrimes; }
@@ -76,7 +76,7 @@ private:
     Ref<IdleGameManager> gameManager;
     Ref<CrimeSceneUi> crimeSceneUi;
     Ref<DroneController> droneController;
-    State currentState = State::WaitingForNotifcation;
+    CrimeState currentState = CrimeState::WaitingForNotifcation;
     float timeSinceLastDeployment = 0;
     bool completedFirstDeployment = false;
     float timeSinceNotifcationDisplayed = 0;

@@ -21,6 +21,7 @@ public:
     static void Describe(Reflect<CrimeSceneUi>& type);
 
     void Initialise(CrimeSceneManager& manager);
+    const Ref<CrimeSceneManager>& GetCrimeSceneManager() const { return crimeSceneManager; }
     void ShowSlideIn();
     void UpdateSlideInTimer(float timeLeft);
     void ShowPopup();

@@ -355,7 +355,6 @@ void AdsController::OnOfflineCampaign() { gameManager->ShowCampaign(); }
 void AdsController::ToggleVisible(bool visible) {
     thisCanvasGroup->SetAlpha(visible ? 1 : 0);
     thisCanvasGroup->SetBlocksRaycasts(visible);
-    thisCanvasGroup->SetInteractable(visible);
 }
 
 bool AdsController::RefreshListPositions(const std::vector<Ref<AdPowerUpButton>>& list) {

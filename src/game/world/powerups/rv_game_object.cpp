@@ -47,10 +47,8 @@ void RVGameObject::Reset() {
     amount = 0;
     GetGameObject().SetActive(false);
     if (activateVFX) activateVFX->SetActive(false);
-    if (animator) {
-        animator->SetBool("go", false);
-        animator->SetTrigger("reset");
-    }
+    animator->SetBool("go", false);
+    animator->SetTrigger("reset");
 }
 
 void RVGameObject::Activate() {

@@ -16,9 +16,9 @@ constexpr int windowCount = 12;
 }
 
 void Production::ProcessProduct(AreaId areaId, int count, const Ref<Engine::Object>& reference, int /*zone*/,
-                                const std::optional<std::string>& upgradeId) {
-    const bool isOfUpgrade = upgradeId && !upgradeId->empty();
-    const double value = isOfUpgrade ? economy.upgrades.GetUpgradeProductValue(areaId, *upgradeId) : ValueOf(areaId);
+                                const std::string& upgradeId) {
+    const double value =
+        upgradeId.empty() ? ValueOf(areaId) : economy.upgrades.GetUpgradeProductValue(areaId, upgradeId);
     const double amount = value * count;
     economy.wallet.ChangeSoftCurrency(amount, ResourceItemType::Earnings, EnumName(areaId));
     totalEarnings += amount;

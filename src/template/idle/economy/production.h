@@ -16,7 +16,7 @@ public:
 
     /// With an `upgradeId`, a product is worth only what that upgrade adds. `reference` is passed on to the listeners.
     void ProcessProduct(AreaId areaId, int count, const Ref<Engine::Object>& reference, int zone = 0,
-                        const std::optional<std::string>& upgradeId = {});
+                        const std::string& upgradeId = "");
     /// 0 for an area without a building.
     double GetProductValue(const std::string& areaId, int zone = 0) const;
     void AccumulateProduct(int count, double amount);

@@ -187,7 +187,7 @@ double Wallet::DeferredTokens() const { return Read(deferredTokens, Key("Deferre
 
 void Wallet::SetDeferredTokens(double value) { Write(deferredTokens, Key("DeferredTokens", 0), value); }
 
-// Each is cleared before it is paid: a listener that throws must not leave it to be paid again.
+// Each is still counted as promised while its payment is announced, and cleared after it.
 void Wallet::ApplyDeferredCurrencies() {
     ChangeSoftCurrency(DeferredCurrency(), ResourceItemType::Offline, "");
     SetDeferredCurrency(0);
