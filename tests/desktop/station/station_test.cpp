@@ -73,7 +73,7 @@ TEST_F(StationTest, BuildingsFollowUnlocksAndUpgradesAndComeBackTheSame) {
 TEST_F(StationTest, APaymentWhileARestartTearsTheStationDownIsDropped) {
     Run(20);
     const Ref<IdleGameManager> old = game;
-    old->GetIdleInitialiser()->Restart();
+    old->GetInitialiser()->Restart();
     for (int frame = 0; frame < 20 && old && !HasFailure(); ++frame) {
         EXPECT_NO_THROW(old->ProcessProduct(AreaId::Area_FrontDesk_01, 1, {})) << "frame " << frame;
         Run(0.001);
