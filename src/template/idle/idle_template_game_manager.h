@@ -728,7 +728,6 @@ protected:
     void SetupScene(const Shared<IScene>& scene) override;
     void SetupNotifications() override;
 
-
     /// Called during `OnInitialise`. A game without achievements gives none.
     virtual Ref<IAchievementManager> AcquireAchievementManager() { return {}; }
     virtual void ShutdownCharacters() = 0;
