@@ -30,7 +30,7 @@ void AdvertGate::Shutdown() {
 
 void AdvertGate::Update() {
     advertRequestTimer += Engine::Time::UnscaledDelta();
-    if (advertRequestTimer >= AdvertRequestInterval) {
+    if (advertRequestTimer >= BasicTemplateGameManager::AdvertRequestInterval) {
         advertRequestTimer = 0;
         RequestAll();
     }
