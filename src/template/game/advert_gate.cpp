@@ -25,7 +25,7 @@ void AdvertGate::Initialise(BusyScreen& busyScreen) {
 
 void AdvertGate::Shutdown() {
     game.VideoRewardAvailabilityHasChanged.RemoveAll(this);
-    if (const auto purchases = game.GetIapManager()) purchases->OnNoAdsPurchased.RemoveAll(this);
+    game.GetIapManager()->OnNoAdsPurchased.RemoveAll(this);
 }
 
 void AdvertGate::Update() {
