@@ -25,12 +25,12 @@ void AdvertGate::Initialise(BusyScreen& busyScreen) {
 
 void AdvertGate::Shutdown() {
     game.VideoRewardAvailabilityHasChanged.RemoveAll(this);
-    if (const auto purchases = game.GetIapManager()) purchases->OnNoAdsPurchased.RemoveAll(this);
+    game.GetIapManager()->OnNoAdsPurchased.RemoveAll(this);
 }
 
 void AdvertGate::Update() {
     advertRequestTimer += Engine::Time::UnscaledDelta();
-    if (advertRequestTimer >= AdvertRequestInterval) {
+    if (advertRequestTimer >= BasicTemplateGameManager::AdvertRequestInterval) {
         advertRequestTimer = 0;
         RequestAll();
     }

@@ -10,8 +10,6 @@ class AdvertGate : public Tracked {
 public:
     using FailureAction = BasicTemplateGameManager::AdvertFailureAction;
 
-    static constexpr float AdvertRequestInterval = 10;
-
     explicit AdvertGate(BasicTemplateGameManager& owner) : game(owner) {}
 
     void Initialise(BusyScreen& busyScreen);

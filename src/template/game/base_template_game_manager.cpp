@@ -209,7 +209,7 @@ int BaseTemplateGameManager::GetNotificationId(const std::string& channel, int i
     return (LocalNotifications::Hash(channel) & 0x7FFF) << 16 | (id & 0xFFFF);
 }
 
-void BaseTemplateGameManager::ScheduleNotification(bool reschedule, const std::string& channel, int id,
+void BaseTemplateGameManager::ScheduleNotification(bool reschedule, const std::string& channel, std::uint16_t id,
                                                    DateTime deliveryTime, const std::string& titleKey,
                                                    const std::string& bodyKey, const std::string& smallIcon,
                                                    const std::string& largeIcon) {

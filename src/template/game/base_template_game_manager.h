@@ -124,7 +124,7 @@ public:
     void WhenNotificationManagerInitialised(Action<> action);
     /// Of `id`, only the low 16 bits count.
     static int GetNotificationId(const std::string& channel, int id);
-    void ScheduleNotification(bool reschedule, const std::string& channel, int id, DateTime deliveryTime,
+    void ScheduleNotification(bool reschedule, const std::string& channel, std::uint16_t id, DateTime deliveryTime,
                               const std::string& titleKey, const std::string& bodyKey, const std::string& smallIcon,
                               const std::string& largeIcon);
     void ScheduleNotification(bool reschedule, const std::string& channel, int id, double delay,

@@ -104,8 +104,6 @@ void BasicTemplateGameManager::OnPause(bool paused) {
 }
 
 void BasicTemplateGameManager::OnFrame() {
-    // A manager that has been shut down lasts until the end of its frame.
-    if (!GetInitialiser()) return;
     UpdateHiddenMenu();
     adverts->Update();
     if (HasSaleMetaData() && !SaleDisabled() && saleUpdateTime < WholeSecondsSinceStart()) UpdateSale();
@@ -219,7 +217,7 @@ void BasicTemplateGameManager::CheckForPlatformUpdate() {
 }
 
 void BasicTemplateGameManager::RestartTemplate() {
-    if (const Ref<BusyPanel> panel = busyScreen->GetPanel()) panel->SetVisible(true);
+    busyScreen->GetPanel()->SetVisible(true);
     BaseTemplateGameManager::RestartTemplate();
 }
 
@@ -348,9 +346,9 @@ void BasicTemplateGameManager::ScheduleReminderNotifications() {
 
 Shared<BasicTemplateGameManager::BusyBlocker> BasicTemplateGameManager::SetBusy(
     bool solid, const std::optional<std::string>& message) {
-    return busyScreen->Hold(solid, message);
+    return busyScreen->Hold(*this, solid, message);
 }
-void BasicTemplateGameManager::UnsetBusy(const IDisposable& token) { busyScreen->Release(token); }
+void BasicTemplateGameManager::UnsetBusy(const BusyBlocker& token) { busyScreen->Release(token); }
 bool BasicTemplateGameManager::Busy() const { return busyScreen->Busy(); }
 
 void BasicTemplateGameManager::SetBannerBackgroundVisible(bool value) {

@@ -4,6 +4,7 @@
 #include "framework/core/disposable.h"
 #include "framework/foundation/version_number.h"
 #include "template/game/base_template_game_manager.h"
+#include "template/game/busy_blocker.h"
 #include "template/game/sale_types.h"
 #include "template/game/token_set.h"
 
@@ -38,6 +39,7 @@ class SoundSwitch;
 /// reminders, the busy and overlay panels, sales and sound. Bind every callback to its owner; any may be empty.
 class BasicTemplateGameManager : public BaseTemplateGameManager {
 public:
+    using BusyBlocker = Template::BusyBlocker;
     using BusyPanel = Template::BusyPanel;
     using GdprPanel = Template::GdprPanel;
     using OverlayPanel = Template::OverlayPanel;
@@ -55,6 +57,15 @@ public:
     /// Raised once, when three fingers have been held for two seconds.
     Event<> OnHiddenMenuEnabled;
 
+    /// Seconds between the requests that keep adverts loaded.
+    static constexpr float AdvertRequestInterval = 10;
+    /// The simulated adverts: the wait after each, the wait for the first banner, and a gap at the start of every
+    /// interval.
+    static constexpr float DebugAdvertBlockTime = 25;
+    static constexpr float DebugBannerBlockTime = 15;
+    static constexpr float DebugAdvertOfflineInterval = 30;
+    static constexpr float DebugAdvertOfflineTime = 5;
+
     /// Simulates adverts instead of using the advert service.
     bool showDebugAdverts = false;
     bool DebugNoAds = false;
@@ -66,6 +77,19 @@ public:
 
     /// What the keys of the game's saved values begin with.
     virtual std::string GameManagerKey() const = 0;
+    /// How many seconds start-up waits, in all, for the advert service and its first adverts.
+    virtual float MaximumAdvertWaitTime() const { return 5; }
+    /// The steps of start-up after consent, in their order. The first and the third are polled until they are true.
+    virtual bool CanStartGame() { return true; }
+    virtual void SetupScene(const Shared<IScene>& scene);
+    virtual bool GetIsGameReady() { return true; }
+    virtual void OnLoadComplete();
+    virtual void OnAdvertVisible(bool /*visible*/) {}
+    /// An override may ask the player before it runs the action.
+    virtual void OnPlatformUpdateAvailable(Action<> startUpdate) { startUpdate(); }
+    virtual void OnPlatformUpdateComplete(Action<> installUpdate) { installUpdate(); }
+    /// The start of the game, from the end of the asset loading to the end of the splash.
+    Routine WaitForInitialise(Shared<IScene> scene);
     Ref<TemplateUiManager> GetUiManager() const override;
     Ref<AssetManager> GetAssetManager() const;
     Ref<DebugManager> GetDebugManager() const;
@@ -147,17 +171,18 @@ public:
     void LogAnalytics(const std::string& eventName, const OrderedMap<std::string, Analytics::EventValue>& eventData);
 
     virtual bool ShowReminderNotifications() const { return false; }
+    /// Where a game registers its notification channels, after calling the base.
+    virtual void SetupNotifications();
+    virtual void ScheduleReminderNotifications();
     /// Whether the three repeating reminders have been scheduled.
     bool ScheduledReminderNotifications() const;
 
-    /// A hold of the busy panel, from `SetBusy`.
-    using BusyBlocker = TokenSet::Token;
     /// A hold of the silence, from `MuteSound`.
     using SoundMute = TokenSet::Token;
 
     /// Covers the game until the token is disposed; dropping it releases nothing. `message` is a localisation key.
     [[nodiscard]] Shared<BusyBlocker> SetBusy(bool solid, const std::optional<std::string>& message = {});
-    void UnsetBusy(const IDisposable& token);
+    void UnsetBusy(const BusyBlocker& token);
     bool Busy() const;
 
     void SetBannerBackgroundVisible(bool value);
@@ -251,24 +276,7 @@ protected:
     void OnShutdown() override;
     void OnPause(bool paused) override;
 
-    /// How many seconds start-up waits, in all, for the advert service and its first adverts.
-    virtual float MaximumAdvertWaitTime() const { return 5; }
-    /// The steps of start-up after consent, in their order. The first and the third are polled until they are true.
-    virtual bool CanStartGame() { return true; }
-    virtual void SetupScene(const Shared<IScene>& scene);
-    virtual bool GetIsGameReady() { return true; }
-    virtual void ScheduleReminderNotifications();
-    virtual void OnLoadComplete();
-
-    /// Where a game registers its notification channels, after calling the base.
-    virtual void SetupNotifications();
-    virtual void OnAdvertVisible(bool /*visible*/) {}
-    /// An override may ask the player before it runs the action.
-    virtual void OnPlatformUpdateAvailable(Action<> startUpdate) { startUpdate(); }
-    virtual void OnPlatformUpdateComplete(Action<> installUpdate) { installUpdate(); }
-
 private:
-    Routine WaitForInitialise(Shared<IScene> scene);
     Routine WaitForAdvertsAndConsent();
     Routine StartGame(Shared<IScene> scene);
     void LoadOverlay(const Shared<IAssetHandle>& parentHandle);

@@ -23,8 +23,6 @@ void BusyPanel::SetVisible(bool value) {
 
 void BusyPanel::SetMessage(const std::string& key) { PanelData->messageText->text.SetValue(key); }
 
-BusyScreen::BusyScreen() { busyBlockerSet.HasEmptied.Add(this, &BusyScreen::Hide); }
-
 void BusyScreen::Load(Ui::UiManager& uiManager, const Shared<IAssetHandle>& parentHandle) {
     const auto loaded = [this](Shared<BusyPanel> panel) {
         busyPanel = panel;
@@ -33,16 +31,19 @@ void BusyScreen::Load(Ui::UiManager& uiManager, const Shared<IAssetHandle>& pare
     uiManager.Load<BusyPanel>("uiscene_busy", {this, loaded}, parentHandle);
 }
 
-Shared<TokenSet::Token> BusyScreen::Hold(bool solid, const std::optional<std::string>& message) {
+Shared<BusyBlocker> BusyScreen::Hold(BasicTemplateGameManager& manager, bool solid,
+                                     const std::optional<std::string>& message) {
     if (!Busy()) busyPanel->SetVisible(true);
     if (solid) busyPanel->SetSolid(true);
     if (message) busyPanel->SetMessage(*message);
-    return busyBlockerSet.Take();
+    Shared<BusyBlocker> token = MakeShared<BusyBlocker>(manager);
+    busyBlockerSet.push_back(token);
+    return token;
 }
 
-void BusyScreen::Hide() {
-    // A token can outlive the scene.
-    if (!busyPanel) return;
+void BusyScreen::Release(const BusyBlocker& token) {
+    std::erase_if(busyBlockerSet, [&](const Shared<BusyBlocker>& held) { return held.Get() == &token; });
+    if (Busy()) return;
     busyPanel->SetVisible(false);
     busyPanel->SetSolid(false);
     busyPanel->SetMessage("");

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "framework/ui/binding/panel.h"
-#include "template/game/token_set.h"
+#include "template/game/busy_blocker.h"
 
 namespace Template {
 
+class BasicTemplateGameManager;
 class UiDataPanelBusy;
 
 /// Dims or hides the whole game and takes its touches, perhaps with a message.
@@ -28,21 +31,18 @@ private:
 /// Shows the busy panel for as long as anyone holds a token for it.
 class BusyScreen : public Tracked {
 public:
-    BusyScreen();
-
     void Load(Ui::UiManager& uiManager, const Shared<IAssetHandle>& parentHandle);
     /// Empty until it has loaded.
     const Ref<BusyPanel>& GetPanel() const { return busyPanel; }
 
-    bool Busy() const { return !busyBlockerSet.Empty(); }
-    Shared<TokenSet::Token> Hold(bool solid, const std::optional<std::string>& message);
-    void Release(const IDisposable& token) { busyBlockerSet.Release(token); }
+    bool Busy() const { return !busyBlockerSet.empty(); }
+    Shared<BusyBlocker> Hold(BasicTemplateGameManager& manager, bool solid, const std::optional<std::string>& message);
+    /// A token that is no longer held changes nothing, unless none is: the panel is hidden again.
+    void Release(const BusyBlocker& token);
 
 private:
-    void Hide();
-
     Ref<BusyPanel> busyPanel;
-    TokenSet busyBlockerSet;
+    std::vector<Shared<BusyBlocker>> busyBlockerSet;
 };
 
 }

@@ -68,19 +68,18 @@ void LocalNotifications::RegisterChannel(GameNotificationChannel channel) {
 }
 
 void LocalNotifications::Initialise() {
-    const Event<> waiting = game.NotificationManagerHasInitialised;
-    game.NotificationManagerHasInitialised.Clear();
-    if (!notificationChannelList || notificationChannelList->empty()) return;
-
-    GetManager()->Initialize(*std::exchange(notificationChannelList, std::nullopt));
-    // The platform does not remember the choice from one launch to the next.
-    if (game.NotificationsDisabled()) {
-        GetManager()->EnableLocalNotifications(false);
-    } else if (StoredChoice() == true) {
-        GetManager()->EnableLocalNotifications(true);
+    if (notificationChannelList && !notificationChannelList->empty()) {
+        GetManager()->Initialize(*std::exchange(notificationChannelList, std::nullopt));
+        // The platform does not remember the choice from one launch to the next.
+        if (game.NotificationsDisabled()) {
+            GetManager()->EnableLocalNotifications(false);
+        } else if (StoredChoice() == true) {
+            GetManager()->EnableLocalNotifications(true);
+        }
+        initialised = true;
+        game.NotificationManagerHasInitialised();
     }
-    initialised = true;
-    waiting();
+    game.NotificationManagerHasInitialised.Clear();
 }
 
 void LocalNotifications::WhenInitialised(Action<> action) {
@@ -116,7 +115,7 @@ void LocalNotifications::SetEnabled(bool value) {
 void LocalNotifications::RequestEnable(const std::string& title, const std::string& body, const std::string& button) {
     if (game.NotificationsEnabled()) return;
     const auto counts = game.GetSaveGameManager()->GetDictionary<std::string, int>(requestCountKey);
-    const int count = std::max(counts->GetOr(title), 0);
+    const int count = counts->GetOr(title);
     if (count >= BaseTemplateGameManager::MaximumEnableNotificationsRequestCount) return;
     game.ShowEnableNotificationsRequest(title, body, button);
     counts->Set(title, count + 1);

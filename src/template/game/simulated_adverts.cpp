@@ -10,11 +10,7 @@
 namespace Template {
 namespace {
 
-constexpr float DebugAdvertBlockTime = 25;
-constexpr float DebugBannerBlockTime = 15;
-/// Each interval begins with that many seconds without adverts.
-constexpr float DebugAdvertOfflineInterval = 30;
-constexpr float DebugAdvertOfflineTime = 5;
+using Timings = BasicTemplateGameManager;
 constexpr float overrideSeconds = 30;
 constexpr float advertSeconds = 1.5f;
 
@@ -30,10 +26,12 @@ SimulatedAdverts::SimulatedAdverts(BasicTemplateGameManager& owner, BusyScreen& 
 
 bool SimulatedAdverts::CanShow(AdType type) const {
     if (isShowing) return false;
-    if (type == AdType::Banner) return debugBannerRequestTime && Now() - *debugBannerRequestTime > DebugBannerBlockTime;
+    if (type == AdType::Banner) {
+        return debugBannerRequestTime > 0 && Now() - debugBannerRequestTime > Timings::DebugBannerBlockTime;
+    }
     if (debugAdvertOverrideTimer > 0) return true;
-    return Now() > debugAdvertShownTimeMap.At(type) + DebugAdvertBlockTime &&
-           std::fmod(Now(), DebugAdvertOfflineInterval) > DebugAdvertOfflineTime;
+    return Now() > debugAdvertShownTimeMap.At(type) + Timings::DebugAdvertBlockTime &&
+           std::fmod(Now(), Timings::DebugAdvertOfflineInterval) > Timings::DebugAdvertOfflineTime;
 }
 
 void SimulatedAdverts::Request(AdType type) {

@@ -27,7 +27,7 @@ private:
     OrderedSet<AdType> debugAdvertReadySet;
     OrderedSet<AdType> debugAdvertRequestedSet;
     float debugAdvertOverrideTimer = 0;
-    std::optional<float> debugBannerRequestTime;
+    float debugBannerRequestTime = 0;
     bool isShowing = false;
 };
 

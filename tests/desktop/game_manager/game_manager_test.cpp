@@ -7,8 +7,10 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
 #include "support/platform/fake_store_front.h"
+#include "template/game/busy_screen.h"
 #include "template/game/local_notifications.h"
 
 namespace Template {
@@ -143,6 +145,34 @@ TEST_F(GameManagerTest, ARestartWhileMutedDoesNotLoseTheVolume) {
     mute->Dispose();
     EXPECT_EQ(game->SoundVolume(), 0.8f);
     EXPECT_EQ(Engine::AudioListener::Volume(), 0.8f);
+}
+
+TEST_F(GameManagerTest, TheBusyPanelStaysUntilItsLastTokenGoes) {
+    Start();
+    const auto isCovered = [&] {
+        RunFrames(3);
+        return static_cast<bool>(Testing::UiObjectAt({10, 300}));
+    };
+    const auto alpha = [&] { return Shown("Busy", "Background")->GetComponent<Engine::Image>()->GetColour().a; };
+    EXPECT_FALSE(isCovered());
+
+    const Shared<BasicTemplateGameManager::BusyBlocker> dimmed = game->SetBusy(false, "loc_worlds_loading_message");
+    const auto solid = game->SetBusy(true);
+    EXPECT_EQ(solid->manager, game);
+    solid->Dispose();
+    solid->Dispose();
+    EXPECT_TRUE(isCovered());
+    EXPECT_EQ(alpha(), 1) << "a dimmed hold leaves it solid";
+    EXPECT_EQ(TextOf("Busy", "Message"), "Moving to the next station...");
+
+    dimmed->Dispose();
+    EXPECT_FALSE(game->Busy());
+    EXPECT_FALSE(isCovered());
+    const auto next = game->SetBusy(false);
+    EXPECT_TRUE(isCovered());
+    EXPECT_EQ(alpha(), 0.5f);
+    EXPECT_EQ(TextOf("Busy", "Message"), "");
+    next->Dispose();
 }
 
 TEST_F(GameManagerTest, TimersTrustTheSteadyClockUntilTheDeviceRestarts) {
