@@ -12,7 +12,7 @@ void Manager::OnShutdown() {
 }
 
 Ref<IListenAndNotify> Manager::Bus() const {
-    return GetInitialiser().HasObject() ? GetInitialiser()->GetNotificationManager() : nullptr;
+    return GetInitialiser()->GetNotificationManager();
 }
 
 }
