@@ -11,8 +11,6 @@ void Manager::OnShutdown() {
     BaseManager::OnShutdown();
 }
 
-Ref<IListenAndNotify> Manager::Bus() const {
-    return GetInitialiser()->GetNotificationManager();
-}
+Ref<IListenAndNotify> Manager::Bus() const { return GetInitialiser()->GetNotificationManager(); }
 
 }

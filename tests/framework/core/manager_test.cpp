@@ -71,6 +71,8 @@ TEST_F(ManagerTest, ComesFromItsOneTemplateAndIsFoundOnlyAsItWasAcquired) {
     Boot<Keeper>();
     EXPECT_EQ(GetManager<Keeper>()->capacity, 7);
     EXPECT_FALSE(GetManager<HeadKeeper>());
+    EXPECT_EQ(initialiser->TryGetManager<Keeper>(), std::optional(GetManager<Keeper>()));
+    EXPECT_EQ(initialiser->TryGetManager<HeadKeeper>(), std::nullopt);
     EXPECT_EQ(initialiser->GetManagerImplementerList<HeadKeeper>().size(), 1u);
     EXPECT_THROW(initialiser->AcquireManager<Keeper>(), InvalidOperationError);
 
@@ -199,9 +201,13 @@ TEST_F(ManagerTest, TheRootIsMadeOnceAndOutlivesEveryScene) {
     Boot<>();
     EXPECT_EQ(HierarchyHelper::GetChildOfZelvoranRoot<Cage>(), child);
     EXPECT_EQ(ZelvoranRoot::Instance()->GetGameObject().Name(), "Zelvoran");
-    Spawn<ZelvoranRoot>();
+    // The refused root, going, leaves the live one in place, so that nothing makes a second one under which the
+    // framework's components would be looked for in vain.
+    const Ref<ZelvoranRoot> refused = Spawn<ZelvoranRoot>();
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre("You can only ever instantiate one ZelvoranRoot."));
-    EXPECT_TRUE(ZelvoranRoot::Instance());
+    Engine::DestroyNow(refused->GetGameObject());
+    EXPECT_EQ(HierarchyHelper::GetChildOfZelvoranRoot<Cage>(), child);
+    EXPECT_EQ(&HierarchyHelper::GetZelvoranRoot(), ZelvoranRoot::Instance().Get());
 }
 
 TEST_F(ManagerTest, ASetupHandlerIsSetUpExactlyOnceBetweenShutdowns) {
