@@ -227,6 +227,16 @@ TEST_F(ManagerTest, ASetupHandlerIsSetUpExactlyOnceBetweenShutdowns) {
                 ThrowsMessage<InvalidOperationError>("Cannot call Shutdown() while not initialised"));
 }
 
+/// Unloads the scene it was given when it hands over, after the scene manager has queued that scene.
+struct Stagehand : Manager {
+    void OnDeactivate() override {
+        if (const Shared<IScene> done = std::exchange(set, nullptr)) done->Unload(true);
+        Manager::OnDeactivate();
+    }
+
+    Shared<IScene> set;
+};
+
 class SceneManagerTest : public ManagerTest {
 public:
     SceneManagerTest() {
@@ -290,6 +300,16 @@ TEST_F(SceneManagerTest, APersistedSceneOutlivesAHandOverButNotTheManager) {
     EXPECT_FALSE(IsLoaded("Kept"));
 }
 
+TEST_F(SceneManagerTest, AManagerMayUnloadASceneThatTheHandOverHasQueued) {
+    Boot<SceneManager, Stagehand>();
+    Load("A");
+    RunFrames(2);
+    GetManager<Stagehand>()->set = arrived.at(0);
+    Boot<SceneManager, Stagehand>();
+    EXPECT_TRUE(initialiser->Activated());
+    EXPECT_FALSE(IsLoaded("A"));
+}
+
 TEST_F(SceneManagerTest, ASwitchToAMissingSceneLeavesItIdle) {
     // A switch cannot be stopped, so its handle does not claim to have been cancelled.
     EXPECT_FALSE(scenes->LoadScene("Nowhere")->Cancel());
@@ -310,6 +330,7 @@ TEST_F(SceneManagerTest, AnEmptyNameFailsOnlyWhenLoadedSynchronously) {
     RunFrames(2);
     EXPECT_EQ(quietCalls, 0);
     EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(scenes->IsManagedSceneLoad(""));
 }
 
 TEST_F(SceneManagerTest, RefusesToUnloadPersistOrSwitchOffTheInitialisersScene) {
