@@ -276,6 +276,16 @@ TEST_F(SceneManagerTest, LoadsOneSceneAtATimeAndReportsAMissingOneAsNone) {
     EXPECT_FALSE(scenes->IsManagedSceneLoad("B"));
 }
 
+TEST_F(SceneManagerTest, TwoLoadsOfOneSceneHoldACopyEach) {
+    // As when a panel that is open already is asked for again, and its second copy is unloaded.
+    Load("A");
+    Load("A");
+    RunFrames(4);
+    ASSERT_EQ(arrived.size(), 2u);
+    arrived[1]->Unload(true);
+    EXPECT_EQ(arrived[0]->RootGameObjectList().size(), 2u);
+}
+
 TEST_F(SceneManagerTest, SwitchesOnOnlyWhatItSwitchedOffAndUnloadsAtOnce) {
     Load("A");
     RunFrames(2);

@@ -144,6 +144,7 @@ Routine SceneManager::LoadAdditive(AdditiveSceneLoader loader) {
         if (load->scene) EngineScenes().Unload(load->scene);
         co_return;
     }
+    // The scene of this load, not the first of its name: a panel asked for while it is open is loaded twice.
     manager.CompleteAdditiveLoad(loader, load->scene);
 }
 
