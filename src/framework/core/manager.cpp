@@ -11,8 +11,6 @@ void Manager::OnShutdown() {
     BaseManager::OnShutdown();
 }
 
-Ref<IListenAndNotify> Manager::Bus() const {
-    return GetInitialiser().HasObject() ? GetInitialiser()->GetNotificationManager() : nullptr;
-}
+Ref<IListenAndNotify> Manager::Bus() const { return GetInitialiser()->GetNotificationManager(); }
 
 }

@@ -71,6 +71,8 @@ TEST_F(ManagerTest, ComesFromItsOneTemplateAndIsFoundOnlyAsItWasAcquired) {
     Boot<Keeper>();
     EXPECT_EQ(GetManager<Keeper>()->capacity, 7);
     EXPECT_FALSE(GetManager<HeadKeeper>());
+    EXPECT_EQ(initialiser->TryGetManager<Keeper>(), std::optional(GetManager<Keeper>()));
+    EXPECT_EQ(initialiser->TryGetManager<HeadKeeper>(), std::nullopt);
     EXPECT_EQ(initialiser->GetManagerImplementerList<HeadKeeper>().size(), 1u);
     EXPECT_THROW(initialiser->AcquireManager<Keeper>(), InvalidOperationError);
 
@@ -199,9 +201,13 @@ TEST_F(ManagerTest, TheRootIsMadeOnceAndOutlivesEveryScene) {
     Boot<>();
     EXPECT_EQ(HierarchyHelper::GetChildOfZelvoranRoot<Cage>(), child);
     EXPECT_EQ(ZelvoranRoot::Instance()->GetGameObject().Name(), "Zelvoran");
-    Spawn<ZelvoranRoot>();
+    // The refused root, going, leaves the live one in place, so that nothing makes a second one under which the
+    // framework's components would be looked for in vain.
+    const Ref<ZelvoranRoot> refused = Spawn<ZelvoranRoot>();
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre("You can only ever instantiate one ZelvoranRoot."));
-    EXPECT_TRUE(ZelvoranRoot::Instance());
+    Engine::DestroyNow(refused->GetGameObject());
+    EXPECT_EQ(HierarchyHelper::GetChildOfZelvoranRoot<Cage>(), child);
+    EXPECT_EQ(&HierarchyHelper::GetZelvoranRoot(), ZelvoranRoot::Instance().Get());
 }
 
 TEST_F(ManagerTest, ASetupHandlerIsSetUpExactlyOnceBetweenShutdowns) {
@@ -220,6 +226,16 @@ TEST_F(ManagerTest, ASetupHandlerIsSetUpExactlyOnceBetweenShutdowns) {
     EXPECT_THAT([&] { handler.UnregisterSetup(); },
                 ThrowsMessage<InvalidOperationError>("Cannot call Shutdown() while not initialised"));
 }
+
+/// Unloads the scene it was given when it hands over, after the scene manager has queued that scene.
+struct Stagehand : Manager {
+    void OnDeactivate() override {
+        if (const Shared<IScene> done = std::exchange(set, nullptr)) done->Unload(true);
+        Manager::OnDeactivate();
+    }
+
+    Shared<IScene> set;
+};
 
 class SceneManagerTest : public ManagerTest {
 public:
@@ -260,6 +276,16 @@ TEST_F(SceneManagerTest, LoadsOneSceneAtATimeAndReportsAMissingOneAsNone) {
     EXPECT_FALSE(scenes->IsManagedSceneLoad("B"));
 }
 
+TEST_F(SceneManagerTest, TwoLoadsOfOneSceneHoldACopyEach) {
+    // As when a panel that is open already is asked for again, and its second copy is unloaded.
+    Load("A");
+    Load("A");
+    RunFrames(4);
+    ASSERT_EQ(arrived.size(), 2u);
+    arrived[1]->Unload(true);
+    EXPECT_EQ(arrived[0]->RootGameObjectList().size(), 2u);
+}
+
 TEST_F(SceneManagerTest, SwitchesOnOnlyWhatItSwitchedOffAndUnloadsAtOnce) {
     Load("A");
     RunFrames(2);
@@ -284,6 +310,16 @@ TEST_F(SceneManagerTest, APersistedSceneOutlivesAHandOverButNotTheManager) {
     EXPECT_FALSE(IsLoaded("Kept"));
 }
 
+TEST_F(SceneManagerTest, AManagerMayUnloadASceneThatTheHandOverHasQueued) {
+    Boot<SceneManager, Stagehand>();
+    Load("A");
+    RunFrames(2);
+    GetManager<Stagehand>()->set = arrived.at(0);
+    Boot<SceneManager, Stagehand>();
+    EXPECT_TRUE(initialiser->Activated());
+    EXPECT_FALSE(IsLoaded("A"));
+}
+
 TEST_F(SceneManagerTest, ASwitchToAMissingSceneLeavesItIdle) {
     // A switch cannot be stopped, so its handle does not claim to have been cancelled.
     EXPECT_FALSE(scenes->LoadScene("Nowhere")->Cancel());
@@ -304,6 +340,7 @@ TEST_F(SceneManagerTest, AnEmptyNameFailsOnlyWhenLoadedSynchronously) {
     RunFrames(2);
     EXPECT_EQ(quietCalls, 0);
     EXPECT_EQ(cancels, 0);
+    EXPECT_FALSE(scenes->IsManagedSceneLoad(""));
 }
 
 TEST_F(SceneManagerTest, RefusesToUnloadPersistOrSwitchOffTheInitialisersScene) {

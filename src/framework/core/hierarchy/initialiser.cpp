@@ -83,10 +83,7 @@ void Initialiser::OnInitialise() {
     notificationManager = AcquireManager<NotificationManager>();
 }
 
-void Initialiser::OnShutdown() {
-    // An initialiser that was replaced before its own set-up has no bus.
-    if (notificationManager) notificationManager->StopListener(this);
-}
+void Initialiser::OnShutdown() { notificationManager->StopListener(this); }
 
 void Initialiser::OnActivate() {
     activated = true;

@@ -28,10 +28,11 @@ public:
     Ref<TManager> GetManager() const {
         return FindManager(typeid(TManager)).template Cast<TManager>();
     }
-    /// The same, for callers that expect the manager may be absent.
+    /// None when there is none.
     template <class TManager>
-    Ref<TManager> TryGetManager() const {
-        return GetManager<TManager>();
+    std::optional<Ref<TManager>> TryGetManager() const {
+        if (Ref<TManager> manager = GetManager<TManager>()) return manager;
+        return std::nullopt;
     }
 
     virtual Ref<BaseManager> FindManager(std::type_index type) const = 0;

@@ -60,8 +60,6 @@ void SceneManager::Scene::Abandon() {
 
 void SceneManager::Scene::UnloadScene(bool destroyGameObjects) {
     if (state != State::Loaded) return;
-    // Set first, since the objects' closing hooks may unload the scene again.
-    state = State::Unloaded;
     if (destroyGameObjects) {
         const std::vector<Ref<GameObject>> roots = RootGameObjectList();
         for (const Ref<GameObject>& root : roots) {
@@ -70,6 +68,7 @@ void SceneManager::Scene::UnloadScene(bool destroyGameObjects) {
         for (const Ref<GameObject>& root : roots) Engine::DestroyNow(root);
     }
     Engine::Slot<Engine::Scenes>().Unload(VantorScene());
+    state = State::Unloaded;
 }
 
 }

@@ -5,32 +5,29 @@
 #include "framework/content/assets/asset_manager.h"
 #include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/notifications/notification_manager.h"
-#include "framework/core/scenes/scene_link.h"
 #include "framework/core/scenes/scene_manager.h"
 #include "framework/foundation/debug_manager.h"
 
 REGISTER_TYPE(Zelvoran::Hierarchy::SceneInitialiser);
 
 namespace Zelvoran::Hierarchy {
-namespace {
 
-/// The scene that holds an initialiser, which only a scene switch may end.
-class InitialiserScene : public SceneLink {
-public:
-    explicit InitialiserScene(Engine::Scene& scene) { Link(scene); }
+Ref<GameObject> SceneInitialiser::InitialiserScene::CreateGameObject(std::string objectName) {
+    const Ref<GameObject> object = HierarchyHelper::CreateGameObject(std::move(objectName));
+    TransferRootGameObjects({object});
+    return object;
+}
 
-    /// Made as the framework makes its objects, under the active scene's "Game Objects", and then moved here.
-    Ref<GameObject> CreateGameObject(std::string objectName) override {
-        const Ref<GameObject> object = HierarchyHelper::CreateGameObject(std::move(objectName));
-        TransferRootGameObjects({object});
-        return object;
-    }
+void SceneInitialiser::InitialiserScene::Unload(bool) {
+    throw InvalidOperationError("Cannot manually unload an initialiser scene");
+}
 
-    void Unload(bool) override { throw InvalidOperationError("Cannot manually unload an initialiser scene"); }
-    void Persist() override { throw NotImplementedError("Persist not implemented on initialiser scene"); }
-    void SetActive(bool) override { throw NotImplementedError("Enable not implemented on initialiser scene"); }
-};
+void SceneInitialiser::InitialiserScene::Persist() {
+    throw NotImplementedError("Persist not implemented on initialiser scene");
+}
 
+void SceneInitialiser::InitialiserScene::SetActive(bool) {
+    throw NotImplementedError("Enable not implemented on initialiser scene");
 }
 
 void SceneInitialiser::Describe(Reflect<SceneInitialiser>& type) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/core/hierarchy/initialiser.h"
+#include "framework/core/scenes/scene_link.h"
 
 namespace Zelvoran {
 
@@ -14,6 +15,8 @@ namespace Hierarchy {
 /// The initialiser of a whole scene: it loads the scene's asset scene and tells every manager of each phase.
 class SceneInitialiser : public Initialiser {
 public:
+    class InitialiserScene;
+
     static void Describe(Reflect<SceneInitialiser>& type);
 
     void OnWake() override;
@@ -55,6 +58,18 @@ private:
     Ref<SceneManager> sceneManager;
     Ref<AssetManager> assetManager;
     Ref<DebugManager> debugManager;
+};
+
+/// The scene that holds an initialiser, which only a scene switch may end.
+class SceneInitialiser::InitialiserScene final : public SceneLink {
+public:
+    explicit InitialiserScene(Engine::Scene& scene) { Link(scene); }
+
+    /// Made as the framework makes its objects, under the active scene's "Game Objects", and then moved here.
+    Ref<GameObject> CreateGameObject(std::string objectName = "Game Object") override;
+    void Unload(bool destroyGameObjects) override;
+    void Persist() override;
+    void SetActive(bool active) override;
 };
 
 }

@@ -44,8 +44,13 @@ Shared<ISceneLoadHandle> SceneManager::LoadSceneAdditive(const std::string& scen
                                                          Action<> cancelAction) {
     const Shared<Scene> handle = CreateManagedObject<Scene>();
     handle->cancelAction = std::move(cancelAction);
+    const auto complete = [this, sceneName, completionAction = std::move(completionAction)](Shared<IScene> scene) {
+        if (completionAction) completionAction(std::move(scene));
+        ForgetLoad(sceneName);
+    };
+    AdditiveSceneLoader loader{sceneName, handle, synchronous, this, Bind(this, complete)};
     loadingSceneMap.push_back(sceneName);
-    StartRoutine(LoadAdditive({sceneName, handle, synchronous, std::move(completionAction)}));
+    StartRoutine(LoadAdditive(std::move(loader)));
     return handle;
 }
 
@@ -121,36 +126,36 @@ Routine SceneManager::SwitchScene(std::string sceneName, Shared<Scene> handle) {
 }
 
 Routine SceneManager::LoadAdditive(AdditiveSceneLoader loader) {
-    while (loadingSceneCount >= maxmimumLoadingSceneCount) co_await NextFrame();
+    SceneManager& manager = *loader.manager;
+    while (manager.loadingSceneCount >= manager.maxmimumLoadingSceneCount) co_await NextFrame();
+    // These two end without a completion, so the loads are forgotten here.
     if (loader.sceneName.empty() && !loader.synchronous) {
         co_await NextFrame();
-        ForgetLoad(loader.sceneName);
+        manager.ForgetLoad(loader.sceneName);
         co_return;
     }
 
-    ++loadingSceneCount;
+    ++manager.loadingSceneCount;
     const Shared<Engine::SceneLoad> load = EngineScenes().Load(loader.sceneName);
     co_await load;
-    --loadingSceneCount;
-    CompleteAdditiveLoad(loader, load->scene);
+    --manager.loadingSceneCount;
+    if (loader.scene->state == Scene::State::Cancelled) {
+        manager.ForgetLoad(loader.sceneName);
+        if (load->scene) EngineScenes().Unload(load->scene);
+        co_return;
+    }
+    // The scene of this load, not the first of its name: a panel asked for while it is open is loaded twice.
+    manager.CompleteAdditiveLoad(loader, load->scene);
 }
 
 void SceneManager::CompleteAdditiveLoad(const AdditiveSceneLoader& loader, const Ref<Engine::Scene>& loaded) {
-    Scene& handle = *loader.scene;
-    if (handle.state == Scene::State::Cancelled) {
-        ForgetLoad(loader.sceneName);
-        if (loaded) EngineScenes().Unload(loaded);
-        return;
-    }
-
     if (loaded) {
-        handle.Arrive(*loaded);
+        loader.scene->Arrive(*loaded);
     } else {
-        handle.state = Scene::State::Failed;
-        handle.cancelAction = nullptr;
+        loader.scene->state = Scene::State::Failed;
+        loader.scene->cancelAction = nullptr;
     }
-    if (loader.completionAction) loader.completionAction(loaded ? loader.scene : nullptr);
-    ForgetLoad(loader.sceneName);
+    loader.completionAction(loaded ? loader.scene : nullptr);
     if (loaded) Trigger(SceneManagement::SceneLoadedNotification(loader.scene));
 }
 

@@ -51,11 +51,14 @@ private:
         std::string sceneName;
         Shared<Scene> scene;
         bool synchronous;
+        Ref<SceneManager> manager;
+        /// Hands the caller the scene, or none, and then ends the load's entry in `loadingSceneMap`.
         Action<Shared<IScene>> completionAction;
     };
 
     Routine SwitchScene(std::string sceneName, Shared<Scene> handle);
-    Routine LoadAdditive(AdditiveSceneLoader loader);
+    /// Runs on the manager that `loader` names.
+    static Routine LoadAdditive(AdditiveSceneLoader loader);
     void CompleteAdditiveLoad(const AdditiveSceneLoader& loader, const Ref<Engine::Scene>& loaded);
     void ForgetLoad(const std::string& sceneName);
     void EnterLoadingAssets(const std::string& loadedSceneName);
