@@ -21,13 +21,15 @@ void FolderCloudSaves::Answer(Action<Result> onComplete, Work work) {
     later.Add([onComplete, result] { onComplete(result); });
 }
 
+// A copy that was being written when the game was killed would otherwise stay until the next commit, which a game
+// that quits before it has signed in never makes.
+FolderCloudSaves::FolderCloudSaves(std::optional<std::filesystem::path> folder) : folder(std::move(folder)) {
+    if (this->folder) RemoveStaleDraftsIn(*this->folder);
+}
+
 void FolderCloudSaves::Authenticate(Action<bool> onComplete) {
     Answer(onComplete, [this] {
-        if (folder) {
-            CreateFolder(*folder);
-            // A copy that was being written when the game was killed would otherwise stay until the next commit.
-            RemoveStaleDraftsIn(*folder);
-        }
+        if (folder) CreateFolder(*folder);
         return authenticated = folder.has_value();
     });
 }

@@ -11,7 +11,8 @@ namespace Desktop {
 /// bytes. Without a folder, authentication fails.
 class FolderCloudSaves : public AnswersLater<Platform::CloudSaves> {
 public:
-    explicit FolderCloudSaves(std::optional<std::filesystem::path> folder) : folder(std::move(folder)) {}
+    /// Removes the drafts that a killed game left in the folder, whether or not the player signs in later.
+    explicit FolderCloudSaves(std::optional<std::filesystem::path> folder);
 
     void Authenticate(Base::Action<bool> onComplete) override;
     void Open(const std::string& fileName, Base::Action<std::optional<SavedGame>> onComplete) override;
