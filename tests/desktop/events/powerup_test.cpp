@@ -78,10 +78,9 @@ TEST_F(PowerUpTest, NothingIsOfferedBeforeItsLockoutHasPassed) {
     EXPECT_TRUE(RunUntil(10, [&] { return Button(PowerUpType::GoldReward).Visible(); }));
 }
 
-// An offer's countdown is no running effect: only a running effect limits the next one to the maximum.
-// A new offer comes in at the top of the bar while the one there makes room: it must not be drawn over it meanwhile,
-// nor be what a tap meant for the other one finds.
-TEST_F(PowerUpTest, ANewOfferGrowsInOnlyOnceTheOneAtTheTopHasMadeRoom) {
+// A new offer joins the bar below the one already there, which does not move at all: a tap meant for it still finds
+// it, and the newcomer is never drawn over it.
+TEST_F(PowerUpTest, ANewOfferJoinsBelowTheOnesShownAndMovesNoneOfThem) {
     const auto drawn = [](const AdPowerUpButton& button) {
         const std::array<Vector3, 4> corners = button.GetComponent<Engine::RectTransform>()->WorldCorners();
         return std::pair(Vector2(corners[0]), Vector2(corners[2]));
@@ -94,13 +93,18 @@ TEST_F(PowerUpTest, ANewOfferGrowsInOnlyOnceTheOneAtTheTopHasMadeRoom) {
     ads.ShowOffer(PowerUpType::GoldReward, 30);
     for (double time = 0; time < 1.5; time += 0.02) {
         Run(0.02);
+        ASSERT_EQ(drawn(recruits), std::pair(low, high)) << "at " << time << " s";
         const auto [goldLow, goldHigh] = drawn(gold);
-        const auto [recruitsLow, recruitsHigh] = drawn(recruits);
-        const float overlap = std::min(goldHigh.y, recruitsHigh.y) - std::max(goldLow.y, recruitsLow.y);
         // The shadow of a rounded face may touch; a whole band of one drawn over the other may not.
-        ASSERT_LT(overlap, 0.1f * (high.y - low.y)) << "at " << time << " s";
+        ASSERT_LT(goldHigh.y - low.y, 0.1f * (high.y - low.y)) << "at " << time << " s";
     }
     EXPECT_TRUE(gold.Visible());
+    EXPECT_EQ(ads.PowerupButtons().front().Get(), &recruits);
+
+    // Taking the top offer turns it into its countdown where it is.
+    ads.ForcePowerUp(PowerUpType::RecruitBonus, 20);
+    Run(0.5);
+    EXPECT_EQ(drawn(Button(PowerUpType::RecruitBonus)).second.y, high.y);
 }
 
 // A player reaches for an offer while the next one falls due and its own time runs out: the bar keeps still and keeps

@@ -164,9 +164,21 @@ AdsController::Found AdsController::GetPowerUpByType(PowerUpType type, std::opti
     return {};
 }
 
-void AdsController::MoveToFront(const AdPowerUpButton& button) {
+// A newcomer joins the bar below the buttons already shown, and a button already shown keeps its place: were it put
+// at the top, every offer below would move down just as a player reached for one.
+void AdsController::JoinBar(AdPowerUpButton& button) {
+    if (button.Visible()) return;
     const auto found = std::ranges::find(powerupButtons, &button, [](const auto& each) { return each.Get(); });
-    if (found != powerupButtons.end()) std::rotate(powerupButtons.begin(), found, found + 1);
+    if (found == powerupButtons.end()) return;
+    const Ref<AdPowerUpButton> joining = *found;
+    powerupButtons.erase(found);
+    const auto firstHidden = std::ranges::find_if(powerupButtons, [](const auto& each) { return !each->Visible(); });
+    float slot = 0;
+    for (auto shown = powerupButtons.begin(); shown != firstHidden; ++shown)
+        slot -= (*shown)->Container().GetRect().height;
+    powerupButtons.insert(firstHidden, joining);
+    // One that is still leaving turns back from where it is.
+    if (!button.Animating()) button.Container().SetAnchoredPosition({0, slot});
 }
 
 void AdsController::MoveToEnd(const AdPowerUpButton& button) {
@@ -182,9 +194,8 @@ void AdsController::ShowOffer(PowerUpType type, float duration) {
         object->Appear();
         return;
     }
-    if (!button->Visible() && !button->Animating()) button->Container().SetAnchoredPosition({0, 0});
+    JoinBar(*button);
     button->ShowOffer(duration);
-    MoveToFront(*button);
     button->SetVisible(true);
     refreshPositions = true;
 }
@@ -192,9 +203,8 @@ void AdsController::ShowOffer(PowerUpType type, float duration) {
 void AdsController::ShowEffect(PowerUpType type, float duration, double amount, const std::string& prefix) {
     const Ref<AdPowerUpButton> button = GetPowerUpByType(type, Mode::Timer).button;
     if (!button) return;
-    if (!button->Visible() && !button->Animating()) button->Container().SetAnchoredPosition({0, 0});
+    JoinBar(*button);
     button->ShowEffect(duration, std::trunc(amount), prefix);
-    MoveToFront(*button);
     button->SetVisible(true);
     refreshPositions = true;
 }

@@ -101,7 +101,7 @@ private:
     bool PointerRestsOnAnOffer(Vector2 point) const;
     void UpdateOffers();
     static bool RefreshListPositions(const std::vector<Ref<AdPowerUpButton>>& list);
-    void MoveToFront(const AdPowerUpButton& button);
+    void JoinBar(AdPowerUpButton& button);
     void MoveToEnd(const AdPowerUpButton& button);
     void AdvertEnded();
     Routine ForceWhenFree(PowerUpType type, float value);
