@@ -20,8 +20,8 @@ bool FileManager::Operation::SetState(OperationState state) {
     return true;
 }
 
-void FileManager::Operation::HandleError(std::exception_ptr cause) {
-    exception = std::move(cause);
+void FileManager::Operation::HandleError(Shared<IError> cause) {
+    error = std::move(cause);
     SetState(OperationState::Failed);
 }
 
@@ -36,10 +36,8 @@ void FileManager::Operation::HandOver() {
 }
 
 bool FileManager::Operation::Cancel() {
-    {
-        const std::lock_guard lock(mutex);
-        if (currentState == OperationState::Done || !SetState(OperationState::Cancelled)) return false;
-    }
+    const std::lock_guard lock(mutex);
+    if (currentState == OperationState::Done || !SetState(OperationState::Cancelled)) return false;
     std::exchange(asynchronousOperation, {}).OnCancel();
     executionManager->RemoveExecution(this);
     return true;
@@ -52,7 +50,7 @@ void FileManager::Operation::Execute() {
     const DefaultAsynchronousOperation caller = std::exchange(asynchronousOperation, {});
     switch (state) {
         case OperationState::Complete: caller.OnComplete(); break;
-        case OperationState::Failed: caller.OnFailed(MakeShared<ExceptionError>(exception)); break;
+        case OperationState::Failed: caller.OnFailed(error); break;
         case OperationState::Exception: caller.OnException(exception); break;
         default: throw InvalidOperationError("Operation is in an unexpected state: " + EnumName(state));
     }
@@ -60,8 +58,11 @@ void FileManager::Operation::Execute() {
 }
 
 void FileManager::Operation::OnShutdown() {
-    Cancel();
-    currentState = OperationState::Released;
+    {
+        const std::lock_guard lock(mutex);
+        Cancel();
+        currentState = OperationState::Released;
+    }
     ManagedObject::OnShutdown();
 }
 
