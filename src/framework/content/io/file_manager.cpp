@@ -131,16 +131,17 @@ Shared<IHandle> FileManager::Write(const SystemPath& path, std::function<Bytes()
             File::Move(temporary, path);
         }
     };
-    return Start(std::move(work), std::move(operation), persistDeactivate);
+    return Start(CreateManagedObject<Operation>(std::move(operation), executionManger), std::move(work),
+                 persistDeactivate);
 }
 
 Shared<IHandle> FileManager::ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<Bytes> operation,
                                       bool obfuscated, bool persistDeactivate) {
-    const auto bytes = std::make_shared<Bytes>();
-    const auto read = [=](const Operation&) {
-        *bytes = obfuscated ? Deobfuscate(File::ReadAllBytes(path)) : File::ReadAllBytes(path);
+    auto read = [path, obfuscated](OperationOf<Bytes>& reading) {
+        Bytes bytes = File::ReadAllBytes(path);
+        reading.HandleCompletion(obfuscated ? Deobfuscate(bytes) : std::move(bytes));
     };
-    return Read(read, {Action<>([=] { operation.OnComplete(std::move(*bytes)); }), operation}, persistDeactivate);
+    return Read<Bytes>(std::move(read), std::move(operation), persistDeactivate);
 }
 
 Shared<IHandle> FileManager::ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<std::string> operation,
@@ -164,24 +165,7 @@ std::string FileManager::ReadText(const SystemPath& path, bool compressed) {
     return compressed ? Decompress(File::ReadAllBytes(path)) : File::ReadAllText(path);
 }
 
-bool FileManager::IsAbandoned(const Operation& operation) { return operation.IsAbandoned(); }
-
-Shared<IHandle> FileManager::Read(Action<const Operation&> read, DefaultAsynchronousOperation operation,
-                                  bool persistDeactivate) {
-    auto work = [read = std::move(read)](Operation& reading) {
-        try {
-            read(reading);
-            reading.HandleCompletion();
-        } catch (const FileNotFoundError&) {
-            reading.HandleError(MakeShared<ExceptionError>(std::current_exception()));
-        }
-    };
-    return Start(std::move(work), std::move(operation), persistDeactivate);
-}
-
-Shared<IHandle> FileManager::Start(Action<Operation&> work, DefaultAsynchronousOperation operation,
-                                   bool persistDeactivate) {
-    const auto started = CreateManagedObject<Operation>(std::move(operation), executionManger);
+Shared<IHandle> FileManager::Start(const Shared<Operation>& started, Action<Operation&> work, bool persistDeactivate) {
     if (persistDeactivate) PersistManagedObject(started);
     Engine::Slot<FileWorker>().Post([started, work = std::move(work)] {
         try {

@@ -30,6 +30,8 @@ public:
     using ByteTable = std::array<uint8_t, 256>;
     /// In io/file_operation.h.
     class Operation;
+    template <class T>
+    class OperationOf;
 
     static constexpr int SaltLength = 2;
     /// Scrambled files can be read only with this table, so it must never change. Each step is reversible.
@@ -82,12 +84,11 @@ public:
     template <class T>
     Shared<IHandle> ReadJsonFile(const SystemPath& path, DefaultAsynchronousOperationOf<std::optional<T>> operation,
                                  bool compressed = false) {
-        const auto value = std::make_shared<std::optional<T>>();
-        const auto read = [=](const Operation& reading) {
+        auto read = [path, compressed](OperationOf<std::optional<T>>& reading) {
             const std::string text = ReadText(path, compressed);
-            if (!IsAbandoned(reading)) *value = JsonDotNetHelper::DeserialiseObject<T>(text);
+            if (!reading.IsAbandoned()) reading.HandleCompletion(JsonDotNetHelper::DeserialiseObject<T>(text));
         };
-        return Read(read, {Action<>([=] { operation.OnComplete(std::move(*value)); }), operation}, true);
+        return Read<std::optional<T>>(std::move(read), std::move(operation), true);
     }
 
     /// Withdraws a finished operation before it is reported, so that its caller is never told.
@@ -98,18 +99,32 @@ protected:
 
 private:
     static std::string ReadText(const SystemPath& path, bool compressed);
-    static bool IsAbandoned(const Operation& operation);
 
     Shared<IHandle> WriteJson(const SystemPath& path, const ValueType& type, const void* jsonObject,
                               DefaultAsynchronousOperation operation, bool compress);
     /// `produce` and `read` run on the worker. A JSON write stops when it was abandoned before it was produced.
     Shared<IHandle> Write(const SystemPath& path, std::function<Bytes()> produce,
                           DefaultAsynchronousOperation operation, bool persistDeactivate, bool isJson = false);
-    Shared<IHandle> Read(Action<const Operation&> read, DefaultAsynchronousOperation operation,
-                         bool persistDeactivate);
-    Shared<IHandle> Start(Action<Operation&> work, DefaultAsynchronousOperation operation, bool persistDeactivate);
+    /// A missing file is a failure.
+    template <class T>
+    Shared<IHandle> Read(Action<OperationOf<T>&> read, DefaultAsynchronousOperationOf<T> operation,
+                         bool persistDeactivate) {
+        // Generic, since `Operation` is complete only at the end of this file.
+        auto work = [read = std::move(read)](auto& reading) {
+            try {
+                read(static_cast<OperationOf<T>&>(reading));
+            } catch (const FileNotFoundError&) {
+                reading.HandleError(MakeShared<ExceptionError>(std::current_exception()));
+            }
+        };
+        return Start(CreateManagedObject<OperationOf<T>>(std::move(operation), executionManger), std::move(work),
+                     persistDeactivate);
+    }
+    Shared<IHandle> Start(const Shared<Operation>& started, Action<Operation&> work, bool persistDeactivate);
 
     Ref<Execution::ExecutionManager> executionManger;
 };
 
 }
+
+#include "framework/content/io/file_operation.h"

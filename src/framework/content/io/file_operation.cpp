@@ -8,6 +8,9 @@ FileManager::Operation::Operation(DefaultAsynchronousOperation asynchronousOpera
                                   Shared<Execution::ExecutionManager> executionManager)
     : asynchronousOperation(std::move(asynchronousOperation)), executionManager(std::move(executionManager)) {}
 
+FileManager::Operation::Operation(Shared<Execution::ExecutionManager> executionManager)
+    : executionManager(std::move(executionManager)) {}
+
 bool FileManager::Operation::IsAbandoned() const {
     const OperationState state = currentState;
     return state == OperationState::Cancelled || state == OperationState::Released;
@@ -38,7 +41,7 @@ void FileManager::Operation::HandOver() {
 bool FileManager::Operation::Cancel() {
     const std::lock_guard lock(mutex);
     if (currentState == OperationState::Done || !SetState(OperationState::Cancelled)) return false;
-    std::exchange(asynchronousOperation, {}).OnCancel();
+    TakeFailures().OnCancel();
     executionManager->RemoveExecution(this);
     return true;
 }
@@ -47,11 +50,10 @@ void FileManager::Operation::Execute() {
     const OperationState state = currentState;
     if (!SetState(OperationState::Done)) return;
 
-    const DefaultAsynchronousOperation caller = std::exchange(asynchronousOperation, {});
     switch (state) {
-        case OperationState::Complete: caller.OnComplete(); break;
-        case OperationState::Failed: caller.OnFailed(error); break;
-        case OperationState::Exception: caller.OnException(exception); break;
+        case OperationState::Complete: ReportCompletion(); break;
+        case OperationState::Failed: TakeFailures().OnFailed(error); break;
+        case OperationState::Exception: TakeFailures().OnException(exception); break;
         default: throw InvalidOperationError("Operation is in an unexpected state: " + EnumName(state));
     }
     if (const Ref<FileManager> manager = GetManager()) manager->ReleaseManagedObject(this);

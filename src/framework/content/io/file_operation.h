@@ -13,6 +13,7 @@ namespace Zelvoran::Io {
 class FileManager::Operation : public ManagedObject<FileManager>, public IHandle, public Execution::IExecutable {
 public:
     Operation(DefaultAsynchronousOperation asynchronousOperation, Shared<Execution::ExecutionManager> executionManager);
+    explicit Operation(Shared<Execution::ExecutionManager> executionManager);
 
     OperationState State() const { return currentState; }
     /// Ignored once the operation is cancelled or released: false then.
@@ -31,6 +32,13 @@ public:
     void Execute() override;
     void OnShutdown() override;
 
+protected:
+    /// Each gives up the caller's bundle, which hears of one outcome only.
+    virtual void ReportCompletion() { std::exchange(asynchronousOperation, {}).OnComplete(); }
+    virtual FailureCallbacks TakeFailures() { return std::exchange(asynchronousOperation, {}); }
+
+    std::recursive_mutex mutex;
+
 private:
     DefaultAsynchronousOperation asynchronousOperation;
     /// Owned, since the worker may hand over while the manager is being destroyed.
@@ -38,7 +46,30 @@ private:
     Shared<IError> error;
     std::exception_ptr exception;
     std::atomic<OperationState> currentState = OperationState::Active;
-    std::recursive_mutex mutex;
+};
+
+/// A read, which completes with what it has read.
+template <class T>
+class FileManager::OperationOf : public Operation {
+public:
+    OperationOf(DefaultAsynchronousOperationOf<T> asynchronousOperation,
+                Shared<Execution::ExecutionManager> executionManager)
+        : Operation(std::move(executionManager)), asynchronousOperation(std::move(asynchronousOperation)) {}
+
+    /// Keeps the data and completes, unless the operation was abandoned: false then.
+    bool HandleCompletion(T value) {
+        const std::lock_guard lock(mutex);
+        if (IsAbandoned()) return false;
+        data = std::move(value);
+        return Operation::HandleCompletion();
+    }
+
+private:
+    void ReportCompletion() override { std::exchange(asynchronousOperation, {}).OnComplete(std::move(data)); }
+    FailureCallbacks TakeFailures() override { return std::exchange(asynchronousOperation, {}); }
+
+    DefaultAsynchronousOperationOf<T> asynchronousOperation;
+    T data{};
 };
 
 }
