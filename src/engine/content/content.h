@@ -68,6 +68,8 @@ public:
     /// For a reader or a load hook: something that content ought to give and left out, in the file being read. The
     /// game reads on without it, and only `Check` names it.
     void NoteLack(const std::string& message);
+    /// True while `Check` runs, for a load hook whose only work is to note lacks.
+    bool IsChecking() const { return lacks.has_value(); }
 
     /// For the readers of content: a file's JSON or table rows, parsed once while a load is under way. The outermost
     /// load lets them go when it ends, as its objects no longer need them.

@@ -27,8 +27,6 @@ REGISTER_TYPE(ShopTexts);
 
 class TestDataManager : public BaseDataManager {
 public:
-    using BaseDataManager::LoadLocalLocalisationStorage;
-    using BaseDataManager::LoadMetaDataStorage;
     using BaseDataManager::localLocalisationDataStorage;
 
     void LoadRemoteData(Action<>) override {}
@@ -48,7 +46,7 @@ class DataStorageTest : public FrameworkTest {
 public:
     DataStorageTest() {
         AddFile("cells.csv", "type,cost\nsingle,10\ndouble,20\n");
-        AddFile("balance.json", R"({"type": "MetaDataStorageAsset",
+        AddFile("balance.json", R"({"type": "MetaDataStorageAsset", "dataStorageTypeList": ["RoomRow", "CellRow"],
             "sheets": {"CellRow": "cells", "ShopTexts": [], "RoomRow": [{"cost": 1}]}})");
         AddFile("rooms.template.json", R"({"MetaDataStorage": {"asset": "balance"}})");
         AddFile("shop.csv", R"(key,          en-us,           de,     zh, pt-br, en
@@ -69,7 +67,7 @@ public:
 TEST_F(DataStorageTest, QueriesIncludeSubclassesUnlessTheyNameASheet) {
     const auto storage = Build(R"({"template": "rooms"})")->GetComponent<MetaDataStorage>();
     EXPECT_THAT(Costs(storage->GetDataStorage<RoomRow>()), ElementsAre(10, 20, 1));
-    EXPECT_THAT(storage->asset->DataStorageTypes(), ElementsAre("CellRow", "RoomRow"));
+    EXPECT_THAT(storage->asset->DataStorageTypes(), ElementsAre("RoomRow", "CellRow"));
     EXPECT_THAT(storage->asset->GetSpecificDataStorage<MetaDataStorageNode>(), IsEmpty());
     EXPECT_THROW(storage->asset->GetDataStorageList<CellRow>(), InvalidCastError);
     EXPECT_THAT([&] { storage->GetSingleDataStorage<CellRow>(); },
@@ -148,6 +146,16 @@ TEST_F(DataStorageTest, TheCheckNamesEveryKeyThatALanguageLacks) {
     }
     EXPECT_THAT(lacks, ElementsAre("menu.template.json: loc_shut has no text in de",
                                    "menu.template.json: loc_later has no text in en"));
+}
+
+TEST_F(DataStorageTest, AKeyThatTwoRowsHaveFailsTheFirstTranslationAndNotTheLoad) {
+    AddFile("twice.csv", "key,en-us\nloc_go,Go\nloc_go,Again\nloc_stop,Stop\n");
+    AddFile("twice.template.json", R"({"LocalisationDataStorage": {"asset": {"sheets": {"ShopTexts": "twice"}}}})");
+    const auto texts = Build(R"({"template": "twice"})")->GetComponent<LocalisationDataStorage>();
+    texts->SetLanguage("en-us");
+    EXPECT_THROW(texts->Translate("loc_go"), ArgumentError);
+    EXPECT_EQ(texts->Translate("loc_go"), "Go");
+    EXPECT_EQ(texts->Translate("loc_stop"), "loc_stop");
 }
 
 TEST_F(DataStorageTest, AStringKeepsItsTextUntilRefreshed) {

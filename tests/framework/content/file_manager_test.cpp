@@ -119,6 +119,16 @@ TEST_F(FileManagerTest, DamagedAndMissingFilesEndInTheirOwnWays) {
     EXPECT_EQ(TakeCaughtErrors().size(), 1u);
 }
 
+TEST_F(FileManagerTest, AJsonFileHoldsTheObjectAsItWasWhenTheWriteWasAsked) {
+    auto hold = HoldWorker();
+    std::vector<int> counts{1, 2};
+    files->WriteJsonFile(path, counts, outcomes.Of("write"));
+    counts.push_back(3);
+    hold.reset();
+    EXPECT_THAT(Settle(), ElementsAre("write complete"));
+    EXPECT_EQ(File::ReadAllText(path), "[1,2]");
+}
+
 TEST_F(FileManagerTest, AnErrorGoesOnlyToTheCallersBundle) {
     files->WriteFile(path, "not packed", {});
     std::string text;

@@ -102,7 +102,15 @@ TEST_F(FileTest, MovesReplacesAndLists) {
     File::SetAttributes(backup, FileAttributes::ReadOnly);
     EXPECT_EQ(File::GetAttributes(backup), FileAttributes::ReadOnly);
     EXPECT_NO_THROW(File::Delete(first));
-    EXPECT_THROW(File::Copy(first, second, true), FileNotFoundError);
+    EXPECT_THROW(File::Copy(first, second, true), FileNotFoundException);
+    EXPECT_THROW(File::GetAttributes(first), FileNotFoundException);
+    EXPECT_THROW(File::SetAttributes(first, FileAttributes::Normal), FileNotFoundException);
+    try {
+        File::ReadAllBytes(first);
+        ADD_FAILURE();
+    } catch (const FileNotFoundError& error) {
+        EXPECT_EQ(dynamic_cast<const FileNotFoundException*>(&error), nullptr);
+    }
     EXPECT_THROW(Directory::Delete(folder), IoError);
     EXPECT_THROW(File::WriteAllText(SystemPath("/dev/full"), "no room"), IoError);
 }

@@ -34,10 +34,6 @@ public:
 
     const Ref<DebugManager>& GetDebugManager() const { return debugManager; }
 
-protected:
-    void OnRegister() override;
-    void OnShutdown() override;
-
     Shared<IAssetHandle> LoadLocalisationStorage(const Shared<IAssetHandle>& parentHandle, const std::string& fileName);
     Shared<IAssetHandle> LoadLocalLocalisationStorage(const Shared<IAssetHandle>& parentHandle,
                                                       const std::string& fileName);
@@ -50,6 +46,10 @@ protected:
                                     const Shared<IAssetHandle>& parentHandle) {
         return assetManager->CloneAsset<T>(fileName, {this, std::move(cloneCallback)}, parentHandle);
     }
+
+protected:
+    void OnRegister() override;
+    void OnShutdown() override;
 
     Ref<AssetManager> assetManager;
     Ref<LocalisationDataStorage> localisationDataStorage;

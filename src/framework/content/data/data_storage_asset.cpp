@@ -42,6 +42,7 @@ private:
 
 namespace Zelvoran {
 
+REGISTER_TYPE(DataStorageSettingsAsset);
 REGISTER_TYPE(ApplicationDataStorageAsset);
 REGISTER_TYPE(ConfigurationDataStorageAsset);
 REGISTER_TYPE(MetaDataStorageAsset);
@@ -50,7 +51,11 @@ void DataStorageNode::OnValidate() {
     if (asset) asset->OnEditorNodeChanged(*this);
 }
 
-void DataStorageAsset::Describe(Reflect<DataStorageAsset>& type) { type.Field("sheets", &DataStorageAsset::nodeMap); }
+void DataStorageAsset::Describe(Reflect<DataStorageAsset>& type) {
+    type.Field("sheets", &DataStorageAsset::nodeMap);
+    type.Field("filterBitFieldMask", &DataStorageAsset::filterBitFieldMask);
+    type.Field("dataStorageTypeList", &DataStorageAsset::dataStorageTypeList);
+}
 
 void DataStorageAsset::OnAfterLoad() {
     for (const std::string& key : nodeMap.Keys()) {

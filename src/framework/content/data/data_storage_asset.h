@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/content/data/data_storage_node.h"
+#include "framework/foundation/bit_field.h"
 
 namespace Zelvoran {
 
@@ -22,8 +23,8 @@ public:
 
     virtual const TypeInfo& BaseNodeType() const { return TypeOf<DataStorageNode>(); }
     virtual std::vector<std::string> NamePrefixList() const { return {"DataStorage"}; }
-    /// The sheet keys.
-    std::vector<std::string> DataStorageTypes() const { return nodeMap.Keys(); }
+    /// The names of the row types that the asset was filled with, as authored.
+    const std::vector<std::string>& DataStorageTypes() const { return dataStorageTypeList; }
 
     /// Every row, sheet after sheet.
     DataStorageNodeList GetDataStorage() const;
@@ -56,8 +57,14 @@ private:
     DataStorageNodeList& SheetOrNone(const std::string& key);
 
     DataStorageNodeList originalNodeAssetList;
+    /// For the tools that list the rows; the game never reads it.
+    BitField filterBitFieldMask;
+    std::vector<std::string> dataStorageTypeList;
     DataStorageNodeList noSheet;
 };
+
+/// The settings of the tools that fill the tables. It has none yet, and the game never reads it.
+class DataStorageSettingsAsset : public VantorScriptableObject {};
 
 class ApplicationDataStorageAsset : public DataStorageAsset {
 public:

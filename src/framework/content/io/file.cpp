@@ -41,6 +41,16 @@ auto Checked(std::string_view action, const SystemPath& path, Work work) {
     }
 }
 
+/// The framework's own error for a missing file, where the wrapper promises it.
+template <class Work>
+auto TellingMissingFiles(Work work) {
+    try {
+        return work();
+    } catch (const FileNotFoundError& error) {
+        throw FileNotFoundException(error);
+    }
+}
+
 template <class Stream>
 Stream Open(const SystemPath& path, std::ios::openmode mode) {
     const std::string_view action = mode & std::ios::out ? "write" : "read";
@@ -134,10 +144,20 @@ void File::Replace(const SystemPath& sourcePath, const SystemPath& destinationPa
 
 void File::Copy(const SystemPath& sourcePath, const SystemPath& destinationPath, bool overwrite) {
     const auto options = overwrite ? fs::copy_options::overwrite_existing : fs::copy_options::none;
-    Checked("copy", sourcePath, [&] { fs::copy_file(sourcePath.Native(), destinationPath.Native(), options); });
+    TellingMissingFiles([&] {
+        Checked("copy", sourcePath, [&] { fs::copy_file(sourcePath.Native(), destinationPath.Native(), options); });
+    });
 }
 
 FileAttributes File::GetAttributes(const SystemPath& path) {
+    return TellingMissingFiles([&] { return AttributesOf(path); });
+}
+
+void File::SetAttributes(const SystemPath& path, FileAttributes attributes) {
+    TellingMissingFiles([&] { ChangeAttributes(path, attributes); });
+}
+
+FileAttributes File::AttributesOf(const SystemPath& path) {
     std::error_code code;
     const fs::file_status status = fs::status(path.Native(), code);
     if (code) Throw("read the attributes of", path, code);
@@ -149,7 +169,7 @@ FileAttributes File::GetAttributes(const SystemPath& path) {
     return attributes == FileAttributes{} ? FileAttributes::Normal : attributes;
 }
 
-void File::SetAttributes(const SystemPath& path, FileAttributes attributes) {
+void File::ChangeAttributes(const SystemPath& path, FileAttributes attributes) {
     Checked("change the attributes of", path, [&] {
         if (HasFlag(attributes, FileAttributes::ReadOnly)) {
             const fs::perms writing = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;

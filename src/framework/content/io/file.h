@@ -11,7 +11,11 @@
 // Blocking file work for any thread. What fails throws `IoError`, or `FileNotFoundError` when something is missing.
 namespace Zelvoran::Io {
 
-using FileNotFoundException = Base::FileNotFoundError;
+/// A missing file, as `Copy` and the attribute calls tell it. The other calls throw the plain `FileNotFoundError`.
+class FileNotFoundException : public Base::FileNotFoundError {
+public:
+    explicit FileNotFoundException(const Base::FileNotFoundError& error) : FileNotFoundError(error) {}
+};
 
 /// Only `ReadOnly` can be changed here, and only it, `Hidden`, `Directory` and `Normal` are ever reported.
 enum class FileAttributes {
@@ -61,6 +65,10 @@ public:
 
     static FileAttributes GetAttributes(const SystemPath& path);
     static void SetAttributes(const SystemPath& path, FileAttributes attributes);
+
+private:
+    static FileAttributes AttributesOf(const SystemPath& path);
+    static void ChangeAttributes(const SystemPath& path, FileAttributes attributes);
 };
 
 /// Folders by typed path.

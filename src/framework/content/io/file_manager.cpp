@@ -1,7 +1,5 @@
 #include "framework/content/io/file_manager.h"
 
-#include <array>
-
 #include "base/codecs.h"
 #include "base/crypto.h"
 #include "base/utf8.h"
@@ -16,24 +14,6 @@ namespace Zelvoran::Io {
 REGISTER_TYPE(FileManager);
 
 namespace {
-
-using ByteTable = std::array<uint8_t, 256>;
-
-/// Scrambled files can be read only with this table, so it must never change. Each step is reversible.
-constexpr ByteTable ObfuscationTable = [] {
-    ByteTable table{};
-    for (unsigned byte = 0; byte < table.size(); ++byte) {
-        const uint8_t spread = std::rotl(static_cast<uint8_t>(byte * 167 + 91), 3);
-        table[byte] = static_cast<uint8_t>((spread ^ (spread >> 4)) * 29 + 53);
-    }
-    return table;
-}();
-
-constexpr ByteTable DeobfuscationTable = [] {
-    ByteTable table{};
-    for (unsigned byte = 0; byte < table.size(); ++byte) table[ObfuscationTable[byte]] = static_cast<uint8_t>(byte);
-    return table;
-}();
 
 constexpr size_t longestHeader = FileManager::SaltLength + 3;
 
@@ -132,15 +112,17 @@ Shared<IHandle> FileManager::WriteJson(const SystemPath& path, const ValueType& 
         if (failure) std::rethrow_exception(failure);
         return compress ? Compress(snapshot.ToString()) : BytesOf(snapshot.ToString());
     };
-    return Write(path, std::move(produce), std::move(operation), true);
+    return Write(path, std::move(produce), std::move(operation), true, true);
 }
 
 Shared<IHandle> FileManager::Write(const SystemPath& path, std::function<Bytes()> produce,
-                                   DefaultAsynchronousOperation operation, bool persistDeactivate) {
-    auto work = [path, produce = std::move(produce)](Operation& write) {
+                                   DefaultAsynchronousOperation operation, bool persistDeactivate, bool isJson) {
+    auto work = [path, produce = std::move(produce), isJson](Operation& write) {
+        const Bytes bytes = produce();
+        if (isJson && write.IsAbandoned()) return;
         const SystemPath temporary = path.CreateTemporary();
         Directory::EnsureExists(path.GetDirectory());
-        File::WriteAllBytes(temporary, produce());
+        File::WriteAllBytes(temporary, bytes);
         if (!write.HandleCompletion()) {
             File::Delete(temporary);
         } else if (File::Exists(path)) {
@@ -149,14 +131,17 @@ Shared<IHandle> FileManager::Write(const SystemPath& path, std::function<Bytes()
             File::Move(temporary, path);
         }
     };
-    return Start(std::move(work), std::move(operation), persistDeactivate);
+    return Start(CreateManagedObject<Operation>(std::move(operation), executionManger), std::move(work),
+                 persistDeactivate);
 }
 
 Shared<IHandle> FileManager::ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<Bytes> operation,
                                       bool obfuscated, bool persistDeactivate) {
-    const auto bytes = std::make_shared<Bytes>();
-    const auto read = [=] { *bytes = obfuscated ? Deobfuscate(File::ReadAllBytes(path)) : File::ReadAllBytes(path); };
-    return Read(read, {Action<>([=] { operation.OnComplete(std::move(*bytes)); }), operation}, persistDeactivate);
+    auto read = [path, obfuscated](OperationOf<Bytes>& reading) {
+        Bytes bytes = File::ReadAllBytes(path);
+        reading.HandleCompletion(obfuscated ? Deobfuscate(bytes) : std::move(bytes));
+    };
+    return Read<Bytes>(std::move(read), std::move(operation), persistDeactivate);
 }
 
 Shared<IHandle> FileManager::ReadFile(const SystemPath& path, DefaultAsynchronousOperationOf<std::string> operation,
@@ -180,25 +165,11 @@ std::string FileManager::ReadText(const SystemPath& path, bool compressed) {
     return compressed ? Decompress(File::ReadAllBytes(path)) : File::ReadAllText(path);
 }
 
-Shared<IHandle> FileManager::Read(Action<> read, DefaultAsynchronousOperation operation, bool persistDeactivate) {
-    auto work = [read = std::move(read)](Operation& reading) {
-        try {
-            read();
-            reading.HandleCompletion();
-        } catch (const FileNotFoundError&) {
-            reading.HandleError(std::current_exception());
-        }
-    };
-    return Start(std::move(work), std::move(operation), persistDeactivate);
-}
-
-Shared<IHandle> FileManager::Start(Action<Operation&> work, DefaultAsynchronousOperation operation,
-                                   bool persistDeactivate) {
-    const auto started = CreateManagedObject<Operation>(std::move(operation), executionManger);
+Shared<IHandle> FileManager::Start(const Shared<Operation>& started, Action<Operation&> work, bool persistDeactivate) {
     if (persistDeactivate) PersistManagedObject(started);
     Engine::Slot<FileWorker>().Post([started, work = std::move(work)] {
         try {
-            if (!started->IsAbandoned()) work(*started);
+            work(*started);
         } catch (...) {
             started->HandleException(std::current_exception());
         }

@@ -8,6 +8,9 @@ FileManager::Operation::Operation(DefaultAsynchronousOperation asynchronousOpera
                                   Shared<Execution::ExecutionManager> executionManager)
     : asynchronousOperation(std::move(asynchronousOperation)), executionManager(std::move(executionManager)) {}
 
+FileManager::Operation::Operation(Shared<Execution::ExecutionManager> executionManager)
+    : executionManager(std::move(executionManager)) {}
+
 bool FileManager::Operation::IsAbandoned() const {
     const OperationState state = currentState;
     return state == OperationState::Cancelled || state == OperationState::Released;
@@ -20,8 +23,8 @@ bool FileManager::Operation::SetState(OperationState state) {
     return true;
 }
 
-void FileManager::Operation::HandleError(std::exception_ptr cause) {
-    exception = std::move(cause);
+void FileManager::Operation::HandleError(Shared<IError> cause) {
+    error = std::move(cause);
     SetState(OperationState::Failed);
 }
 
@@ -36,11 +39,9 @@ void FileManager::Operation::HandOver() {
 }
 
 bool FileManager::Operation::Cancel() {
-    {
-        const std::lock_guard lock(mutex);
-        if (currentState == OperationState::Done || !SetState(OperationState::Cancelled)) return false;
-    }
-    std::exchange(asynchronousOperation, {}).OnCancel();
+    const std::lock_guard lock(mutex);
+    if (currentState == OperationState::Done || !SetState(OperationState::Cancelled)) return false;
+    TakeFailures().OnCancel();
     executionManager->RemoveExecution(this);
     return true;
 }
@@ -49,19 +50,21 @@ void FileManager::Operation::Execute() {
     const OperationState state = currentState;
     if (!SetState(OperationState::Done)) return;
 
-    const DefaultAsynchronousOperation caller = std::exchange(asynchronousOperation, {});
     switch (state) {
-        case OperationState::Complete: caller.OnComplete(); break;
-        case OperationState::Failed: caller.OnFailed(MakeShared<ExceptionError>(exception)); break;
-        case OperationState::Exception: caller.OnException(exception); break;
+        case OperationState::Complete: ReportCompletion(); break;
+        case OperationState::Failed: TakeFailures().OnFailed(error); break;
+        case OperationState::Exception: TakeFailures().OnException(exception); break;
         default: throw InvalidOperationError("Operation is in an unexpected state: " + EnumName(state));
     }
     if (const Ref<FileManager> manager = GetManager()) manager->ReleaseManagedObject(this);
 }
 
 void FileManager::Operation::OnShutdown() {
-    Cancel();
-    currentState = OperationState::Released;
+    {
+        const std::lock_guard lock(mutex);
+        Cancel();
+        currentState = OperationState::Released;
+    }
     ManagedObject::OnShutdown();
 }
 

@@ -114,20 +114,27 @@ protected:
     using BasePath::BasePath;
 };
 
+/// A relative path whose operations make another of the class `TPath`.
+template <class TPath>
+class BaseRelativePathOf : public BaseRelativePath, public IPathManipulation<TPath> {
+protected:
+    using BaseRelativePath::BaseRelativePath;
+};
+
 /// A fragment to append to other paths.
-class RelativePath : public BaseRelativePath, public IPathManipulation<RelativePath> {
+class RelativePath : public BaseRelativePathOf<RelativePath> {
 public:
     static constexpr char platformDirectorySeparator = LinuxDirectorySeparator;
 
-    explicit RelativePath(std::string pathString) : BaseRelativePath(std::move(pathString)) {}
+    explicit RelativePath(std::string pathString) : BaseRelativePathOf(std::move(pathString)) {}
     explicit RelativePath(std::span<const std::string> directories)
         : RelativePath(CombineDirectories(platformDirectorySeparator, directories)) {}
 };
 
 /// The path of an asset from the project's root.
-class VantorPath : public BaseRelativePath, public IPathManipulation<VantorPath> {
+class VantorPath : public BaseRelativePathOf<VantorPath> {
 public:
-    explicit VantorPath(std::string pathString) : BaseRelativePath(std::move(pathString)) {}
+    explicit VantorPath(std::string pathString) : BaseRelativePathOf(std::move(pathString)) {}
 };
 
 /// The path of an asset below a folder named "Resources".

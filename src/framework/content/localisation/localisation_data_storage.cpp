@@ -41,6 +41,8 @@ std::string LocalisationDataStorage::Translate(const std::string& key) const {
 }
 
 void LocalisationDataStorage::OnAfterLoad() {
+    // The game builds the key table at its first use, so that a fault of the table shows there.
+    if (!Engine::Slot<Engine::Content>().IsChecking()) return;
     // Such a key shows its English text in that language, which only a player of it would notice.
     const OrderedSet<std::string> languages = Localisations();
     for (const auto& [key, texts] : Map()) {
@@ -77,13 +79,11 @@ const LocalisationDataStorage::KeyTable& LocalisationDataStorage::Map() const {
 }
 
 OrderedSet<std::string> LocalisationDataStorage::Localisations() const {
-    OrderedSet<std::string> identifiers;
-    for (const auto& [key, texts] : Map()) {
-        for (const auto& [identifier, text] : texts) identifiers.Add(identifier);
-    }
     OrderedSet<std::string> codes;
-    for (const std::string& identifier : identifiers) {
-        if (const auto code = GetValidLocalisationCode(identifier)) codes.Add(*code);
+    for (const auto& row : GetDataStorage<LocalisationDataStorageNode>()) {
+        for (const auto& [identifier, text] : row->Map()) {
+            if (const auto code = GetValidLocalisationCode(identifier)) codes.Add(*code);
+        }
     }
     return codes;
 }

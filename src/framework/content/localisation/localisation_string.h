@@ -40,7 +40,7 @@ public:
         if (!localisationValue && converter) localisationValue = converter->ConvertLocalisationText(localisationKey);
         return localisationValue ? *localisationValue : "*" + localisationKey;
     }
-    explicit operator std::string() const { return Value(); }
+    operator std::string() const { return Value(); }
 
     void Initialise(Base::Ref<ILocalisationConverter> localisationConverter) { converter = localisationConverter; }
     /// Takes the other's converter.
