@@ -200,8 +200,9 @@ public:
     }
     /// Per unit of `t`.
     static Base::Vector3 CalculateVelocity(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) {
-        return (from.item1 - to.item1) * (6 * t * t - 6 * t) + from.item2 * (3 * t * t - 4 * t + 1) +
-               to.item2 * (3 * t * t - 2 * t);
+        const float square = t * t;
+        return from.item1 * (6 * square - 6 * t) + from.item2 * (3 * square - 4 * t + 1) +
+               to.item1 * (6 * t - 6 * square) + to.item2 * (3 * square - 2 * t);
     }
 };
 
