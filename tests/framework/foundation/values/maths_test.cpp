@@ -191,8 +191,9 @@ TEST(InterpolatorTest, EachKindFollowsItsOwnPath) {
 /// Hears the diagnostics that the shipped interpolators drop.
 class ListeningLine : public BaseInterpolatorOf<Moment, float> {
 public:
-    using BaseInterpolatorOf::BaseInterpolatorOf;
     using BaseInterpolatorOf::Interpolate;
+
+    ListeningLine(Moment initialTime, float initialData) : BaseInterpolatorOf(initialTime, initialData) {}
 
     mutable std::vector<std::string> messages;
 
