@@ -73,22 +73,24 @@ inline constexpr Angle Angle::degrees270 = radians3PiOver2;
 inline constexpr Angle Angle::degrees360 = radians2Pi;
 
 /// A rotation as an angle about each axis.
-struct EulerAngles {
+class EulerAngles {
+public:
     static const EulerAngles zero;
 
     Angle x;
     Angle y;
     Angle z;
 
-    static constexpr EulerAngles FromAngles(Angle x, Angle y, Angle z) { return {x, y, z}; }
-    static constexpr EulerAngles FromRadians(float x, float y, float z) {
-        return {Angle::FromRadians(x), Angle::FromRadians(y), Angle::FromRadians(z)};
+    constexpr EulerAngles() = default;
+    static constexpr EulerAngles FromAngles(Angle x, Angle y, Angle z) { return EulerAngles(x, y, z); }
+    static constexpr EulerAngles FromRadians(float x, float y, float z) { return EulerAngles(x, y, z, false); }
+    static constexpr EulerAngles FromDegrees(float x, float y, float z) { return EulerAngles(x, y, z, true); }
+    static constexpr EulerAngles FromRadians(Base::Vector3 radians) {
+        return EulerAngles(radians.x, radians.y, radians.z, false);
     }
-    static constexpr EulerAngles FromDegrees(float x, float y, float z) {
-        return {Angle::FromDegrees(x), Angle::FromDegrees(y), Angle::FromDegrees(z)};
+    static constexpr EulerAngles FromDegrees(Base::Vector3 degrees) {
+        return EulerAngles(degrees.x, degrees.y, degrees.z, true);
     }
-    static EulerAngles FromRadians(Base::Vector3 radians) { return FromRadians(radians.x, radians.y, radians.z); }
-    static EulerAngles FromDegrees(Base::Vector3 degrees) { return FromDegrees(degrees.x, degrees.y, degrees.z); }
 
     Base::Vector3 ToRadians() const { return {x.ToRadians(), y.ToRadians(), z.ToRadians()}; }
     Base::Vector3 ToDegrees() const { return {x.ToDegrees(), y.ToDegrees(), z.ToDegrees()}; }
@@ -100,6 +102,13 @@ struct EulerAngles {
     constexpr EulerAngles operator-(EulerAngles other) const { return {x - other.x, y - other.y, z - other.z}; }
     constexpr EulerAngles operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
     constexpr EulerAngles operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
+
+private:
+    constexpr EulerAngles(Angle x, Angle y, Angle z) : x(x), y(y), z(z) {}
+    constexpr EulerAngles(float x, float y, float z, bool degrees)
+        : EulerAngles(degrees ? Angle::FromDegrees(x) : Angle::FromRadians(x),
+                      degrees ? Angle::FromDegrees(y) : Angle::FromRadians(y),
+                      degrees ? Angle::FromDegrees(z) : Angle::FromRadians(z)) {}
 };
 
 inline constexpr EulerAngles EulerAngles::zero;

@@ -35,7 +35,7 @@ Vector3 SplineHelper::Hermite::CalculateGradient(Vector3, Vector3 m0, Vector3, V
 
 HermiteSpline3::HermiteSpline3(std::vector<Node> nodes) : nodesSortedByTime(std::move(nodes)) {
     for (size_t index = 1; index < nodesSortedByTime.size(); ++index) {
-        length += glm::distance(nodesSortedByTime[index - 1].value, nodesSortedByTime[index].value);
+        length += glm::distance(nodesSortedByTime[index - 1].Value(), nodesSortedByTime[index].Value());
     }
     // A merge sort stays within the array even where times that are not numbers leave the order inconsistent.
     std::ranges::stable_sort(nodesSortedByTime, comparer);
@@ -48,11 +48,11 @@ HermiteSpline3::Sample HermiteSpline3::CalculateValueAndGradient(float normalise
     const auto to = normalisedTime <= 0 ? second
                     : normalisedTime >= 1
                         ? last
-                        : std::ranges::lower_bound(second, last, Node{.normalisedTime = normalisedTime}, comparer);
+                        : std::ranges::lower_bound(second, last, Node({}, {}, normalisedTime), comparer);
     const auto from = to - 1;
-    const float t = (normalisedTime - from->normalisedTime) / (to->normalisedTime - from->normalisedTime);
-    return {SplineHelper::Hermite::CalculateValue(from->value, from->gradient, to->value, to->gradient, t),
-            SplineHelper::Hermite::CalculateGradient(from->value, from->gradient, to->value, to->gradient, t)};
+    const float t = (normalisedTime - from->NormalisedTime()) / (to->NormalisedTime() - from->NormalisedTime());
+    return {SplineHelper::Hermite::CalculateValue(from->Value(), from->Gradient(), to->Value(), to->Gradient(), t),
+            SplineHelper::Hermite::CalculateGradient(from->Value(), from->Gradient(), to->Value(), to->Gradient(), t)};
 }
 
 }

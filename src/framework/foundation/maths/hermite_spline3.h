@@ -17,18 +17,30 @@ Base::Vector3 CalculateGradient(Base::Vector3 p0, Base::Vector3 m0, Base::Vector
 /// A path of cubic segments over a time of 0 to 1. Outside its nodes the end segments go on.
 class HermiteSpline3 {
 public:
-    struct Node {
+    /// Fixed once made, so a spline may share its nodes.
+    class Node {
+    public:
         static void Describe(Base::Reflect<Node>& type);
 
-        Base::Vector3 value;
+        // Reading a stored spline makes its nodes before filling them.
+        Node() = default;
+        Node(Base::Vector3 value, Base::Vector3 gradient, float normalisedTime)
+            : value(value), gradient(gradient), normalisedTime(normalisedTime) {}
+
+        Base::Vector3 Value() const { return value; }
         /// Per segment, however long a time that spans.
+        Base::Vector3 Gradient() const { return gradient; }
+        float NormalisedTime() const { return normalisedTime; }
+
+    private:
+        Base::Vector3 value;
         Base::Vector3 gradient;
         float normalisedTime = 0;
     };
     /// Orders nodes by time; a time that is not a number ranks with every other.
     struct NodeComparerByNormalisedTime {
         int Compare(const Node& x, const Node& y) const {
-            return x.normalisedTime < y.normalisedTime ? -1 : x.normalisedTime > y.normalisedTime ? 1 : 0;
+            return x.NormalisedTime() < y.NormalisedTime() ? -1 : x.NormalisedTime() > y.NormalisedTime() ? 1 : 0;
         }
         bool operator()(const Node& x, const Node& y) const { return Compare(x, y) < 0; }
     };

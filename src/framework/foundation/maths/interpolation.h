@@ -72,7 +72,8 @@ public:
     virtual void CalculateInterpolatedData(const TTime& time) = 0;
 };
 
-/// Drives an interpolator: remembers the last value, corrects it if asked to, and tells listeners. Main thread only.
+/// Drives an interpolator: remembers the last value, corrects it if asked to, and tells listeners. One thread drives
+/// it; listeners may come and go from any.
 template <IInterpolationTime TTime, class TData>
 class Interpolation final : public IInterpolation<TTime, TData> {
 public:

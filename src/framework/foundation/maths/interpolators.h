@@ -54,9 +54,6 @@ class BaseInterpolatorOf : public BaseInterpolator, public IInterpolator<TTime, 
 public:
     static constexpr size_t maxDataPoints = 3;
 
-    BaseInterpolatorOf(const TTime& initialTime, const TData& initialData)
-        : dataToInterpolate{{initialTime, initialData}} {}
-
     void Reset(const TTime& initialTime, const TData& initialData) override {
         dataToInterpolate = {{initialTime, initialData}};
     }
@@ -87,6 +84,9 @@ protected:
 
         bool operator<(const TimeDataPair& other) const { return time < other.time; }
     };
+
+    BaseInterpolatorOf(const TTime& initialTime, const TData& initialData)
+        : dataToInterpolate{{initialTime, initialData}} {}
 
     /// Where the diagnostics of `LogIfDifferent` go.
     virtual void Log(const std::string& message) const = 0;
@@ -125,9 +125,11 @@ class NormalLinearInterpolator : public BaseInterpolatorOf<TTime, Normal> {
 public:
     using Interpolator = BaseInterpolatorOf<TTime, Normal>;
     using Interpolator::Interpolate;
-    using Interpolator::Interpolator;
 
-private:
+    NormalLinearInterpolator(const TTime& initialTime, const Normal& initialData)
+        : Interpolator(initialTime, initialData) {}
+
+protected:
     void Log(const std::string& /*message*/) const override {}
     Normal Interpolate(const typename Interpolator::TimeDataPair& from, const typename Interpolator::TimeDataPair& to,
                        const TTime& currentTime) const override {
@@ -142,9 +144,11 @@ class QuaternionLinearInterpolator : public BaseInterpolatorOf<TTime, Base::Quat
 public:
     using Interpolator = BaseInterpolatorOf<TTime, Base::Quaternion>;
     using Interpolator::Interpolate;
-    using Interpolator::Interpolator;
 
-private:
+    QuaternionLinearInterpolator(const TTime& initialTime, const Base::Quaternion& initialData)
+        : Interpolator(initialTime, initialData) {}
+
+protected:
     void Log(const std::string& /*message*/) const override {}
     Base::Quaternion Interpolate(const typename Interpolator::TimeDataPair& from,
                                  const typename Interpolator::TimeDataPair& to,
@@ -160,9 +164,11 @@ class Vector3LinearInterpolator : public BaseInterpolatorOf<TTime, Base::Vector3
 public:
     using Interpolator = BaseInterpolatorOf<TTime, Base::Vector3>;
     using Interpolator::Interpolate;
-    using Interpolator::Interpolator;
 
-private:
+    Vector3LinearInterpolator(const TTime& initialTime, const Base::Vector3& initialData)
+        : Interpolator(initialTime, initialData) {}
+
+protected:
     void Log(const std::string& /*message*/) const override {}
     Base::Vector3 Interpolate(const typename Interpolator::TimeDataPair& from,
                               const typename Interpolator::TimeDataPair& to, const TTime& currentTime) const override {
@@ -183,9 +189,11 @@ class Vector3CubicHermiteInterpolator : public BaseInterpolatorOf<TTime, Positio
 public:
     using Interpolator = BaseInterpolatorOf<TTime, PositionAndVelocity>;
     using Interpolator::Interpolate;
-    using Interpolator::Interpolator;
 
-private:
+    Vector3CubicHermiteInterpolator(const TTime& initialTime, const PositionAndVelocity& initialData)
+        : Interpolator(initialTime, initialData) {}
+
+protected:
     void Log(const std::string& /*message*/) const override {}
     PositionAndVelocity Interpolate(const typename Interpolator::TimeDataPair& from,
                                     const typename Interpolator::TimeDataPair& to,
@@ -200,8 +208,9 @@ public:
     }
     /// Per unit of `t`.
     static Base::Vector3 CalculateVelocity(const PositionAndVelocity& from, const PositionAndVelocity& to, float t) {
-        return (from.item1 - to.item1) * (6 * t * t - 6 * t) + from.item2 * (3 * t * t - 4 * t + 1) +
-               to.item2 * (3 * t * t - 2 * t);
+        const float square = t * t;
+        return from.item1 * (6 * square - 6 * t) + from.item2 * (3 * square - 4 * t + 1) +
+               to.item1 * (6 * t - 6 * square) + to.item2 * (3 * square - 2 * t);
     }
 };
 

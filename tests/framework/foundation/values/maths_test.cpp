@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <unordered_set>
+
 #include "framework/foundation/maths/fixed_point.h"
 #include "framework/foundation/maths/hermite_spline3.h"
 #include "framework/foundation/maths/interpolation.h"
@@ -45,6 +47,23 @@ TEST(NormalTest, EqualAndOppositeDirectionsHaveAnAngleDespiteRounding) {
     EXPECT_EQ(Angle::CalculateAngleBetween(Vector3(1, 4, 0), Vector2(-1, -4)), Angle::degrees180);
 }
 
+/// Without a hash there is nothing that could disagree with equality.
+template <class Value>
+bool HashedSetFindsAnEqual(const Value& stored, const Value& sought) {
+    if constexpr (requires { std::hash<Value>{}(stored); }) {
+        return std::unordered_set<Value>{stored}.contains(sought);
+    } else {
+        return true;
+    }
+}
+
+// Equality has a tolerance, so a hash of the components would put equal directions in different buckets.
+TEST(NormalTest, EqualDirectionsAreNeverToldApartByAHash) {
+    const Normal up = Normal::up, nearlyUp = Normal::FromNonNormalisedVector(0.000001f, 1, 0);
+    ASSERT_EQ(up, nearlyUp);
+    EXPECT_TRUE(HashedSetFindsAnEqual(up, nearlyUp));
+}
+
 TEST_F(MathsTextTest, AnglesAndLengthsArePrintedInThePlayersCulture) {
     platform.device.language = "de";
     Relaunch();
@@ -66,7 +85,7 @@ TEST(HermiteSpline3Test, ComparesNodesByTimeAndRanksANonNumberWithAll) {
         int order;
     } cases[] = {{0, 1, -1}, {1, 0, 1}, {0.5f, 0.5f, 0}, {nan, 1, 0}, {1, nan, 0}};
     for (const auto& [x, y, order] : cases) {
-        EXPECT_EQ(HermiteSpline3::comparer.Compare({.normalisedTime = x}, {.normalisedTime = y}), order) << x << y;
+        EXPECT_EQ(HermiteSpline3::comparer.Compare({{}, {}, x}, {{}, {}, y}), order) << x << y;
     }
 }
 
@@ -77,7 +96,7 @@ TEST(HermiteSpline3Test, IsStoredAndReadBackAsItWas) {
     Reader().Read(read, Json::Parse(stored.ToString()));
     EXPECT_EQ(read.Length(), 3);
     ASSERT_EQ(std::distance(read.begin(), read.end()), 2);
-    EXPECT_EQ(read.begin()->normalisedTime, 0);
+    EXPECT_EQ(read.begin()->NormalisedTime(), 0);
     EXPECT_EQ(read.CalculateValue(0.25f), spline.CalculateValue(0.25f));
 }
 
@@ -172,8 +191,9 @@ TEST(InterpolatorTest, EachKindFollowsItsOwnPath) {
 /// Hears the diagnostics that the shipped interpolators drop.
 class ListeningLine : public BaseInterpolatorOf<Moment, float> {
 public:
-    using BaseInterpolatorOf::BaseInterpolatorOf;
     using BaseInterpolatorOf::Interpolate;
+
+    ListeningLine(Moment initialTime, float initialData) : BaseInterpolatorOf(initialTime, initialData) {}
 
     mutable std::vector<std::string> messages;
 

@@ -137,8 +137,8 @@ TEST_F(SceneHelpersTest, AClipBecomesASplineThroughItsPositions) {
     for (const int none : {0, -2}) {
         const Maths::HermiteSpline3 end = AnimationHelper::ConvertAnimationToHermiteSpline(*player, "drive", none);
         ASSERT_EQ(std::distance(end.begin(), end.end()), 1) << none;
-        EXPECT_EQ(end.begin()->normalisedTime, 1) << none;
-        EXPECT_FLOAT_EQ(end.begin()->value.x, 8) << none;
+        EXPECT_EQ(end.begin()->NormalisedTime(), 1) << none;
+        EXPECT_FLOAT_EQ(end.begin()->Value().x, 8) << none;
     }
 
     AnimationHelper::SampleAnimationTime(*player, player->State("drive"), 1);
