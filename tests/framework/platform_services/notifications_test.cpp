@@ -1,4 +1,5 @@
 #include "framework/content/io/file.h"
+#include "framework/foundation/notifications/android_notifications.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
 #include "support/engine/runtime_test.h"
 
@@ -83,6 +84,20 @@ TEST_F(NotificationsTest, ChannelsAreRegisteredAsMadeWithTheirPatternKeptIn32Bit
         EXPECT_EQ(channels[i].lockScreenVisibility, expected[i].visibility) << i;
         EXPECT_EQ(channels[i].vibrationPattern, expected[i].pattern) << i;
     }
+}
+
+TEST_F(NotificationsTest, ASecondStartIsRefusedAndNewOnesGoOnTheFirstChannel) {
+    Start();
+    EXPECT_THROW(manager->Initialize(std::vector<GameNotificationChannel>()), InvalidOperationError);
+    const auto device = manager->GetPlatform().As<AndroidNotificationsPlatform>();
+    ASSERT_TRUE(device);
+    const auto notification = device->CreateNotification().As<AndroidGameNotification>();
+    EXPECT_EQ(notification->DeliveredChannel(), "reminders");
+    EXPECT_THROW(device->ScheduleNotification(Shared<AndroidGameNotification>()), ArgumentNullError);
+    notification->SetDeliveryTime(DateTime::FromEpochSeconds(platform.clock.wall + 60));
+    device->ScheduleNotification(notification);
+    EXPECT_TRUE(notification->Scheduled());
+    EXPECT_EQ(platform.notifications.scheduled.at(*notification->Id()).channel, "reminders");
 }
 
 TEST_F(NotificationsTest, WhileSwitchedOffTheyAreSavedAsIfSent) {
