@@ -1,5 +1,7 @@
 #include "framework/content/io/file.h"
+#include "framework/foundation/notifications/android_notifications.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
+#include "framework/foundation/notifications/notification_serialisers.h"
 #include "support/engine/runtime_test.h"
 
 namespace Testing {
@@ -85,6 +87,20 @@ TEST_F(NotificationsTest, ChannelsAreRegisteredAsMadeWithTheirPatternKeptIn32Bit
     }
 }
 
+TEST_F(NotificationsTest, ASecondStartIsRefusedAndNewOnesGoOnTheFirstChannel) {
+    Start();
+    EXPECT_THROW(manager->Initialize(std::vector<GameNotificationChannel>()), InvalidOperationError);
+    const auto device = manager->GetPlatform().As<AndroidNotificationsPlatform>();
+    ASSERT_TRUE(device);
+    const auto notification = device->CreateNotification().As<AndroidGameNotification>();
+    EXPECT_EQ(notification->DeliveredChannel(), "reminders");
+    EXPECT_THROW(device->ScheduleNotification(Shared<AndroidGameNotification>()), ArgumentNullError);
+    notification->SetDeliveryTime(DateTime::FromEpochSeconds(platform.clock.wall + 60));
+    device->ScheduleNotification(notification);
+    EXPECT_TRUE(notification->Scheduled());
+    EXPECT_EQ(platform.notifications.scheduled.at(*notification->Id()).channel, "reminders");
+}
+
 TEST_F(NotificationsTest, WhileSwitchedOffTheyAreSavedAsIfSent) {
     Start(false);
     Remind("quiet", 60)->Reschedule = true;
@@ -129,6 +145,28 @@ TEST_F(NotificationsTest, ReadsTheLegacyFileAndSurvivesEveryCutOfIt) {
     EXPECT_EQ(
         platform.notifications.scheduled.at(42),
         (Platform::SentNotification{42, "g", {.title = "Hi", .fireTime = platform.clock.wall + 600, .number = 1}}));
+}
+
+TEST_F(NotificationsTest, TheLegacyFormatReadsBackWhatItWrites) {
+    Start();
+    const auto notification = manager->CreateNotification();
+    notification->SetId(7);
+    notification->SetTitle(std::string(200, 'x'));
+    notification->SetBody("Shift starts");
+    notification->SetGroup("reminders");
+    notification->SetBadgeNumber(3);
+    notification->SetDeliveryTime(DateTime::FromEpochSeconds(platform.clock.wall + 600));
+    DefaultSerializer serializer(Io::SystemPath((platform.application.persistentDataFolder / "kept.bin").string()));
+    serializer.Serialize({MakeShared<PendingNotification>(notification)});
+
+    const auto read = serializer.Deserialize(*manager->GetPlatform());
+    ASSERT_EQ(read.size(), 1);
+    EXPECT_EQ(read[0]->Id(), 7);
+    EXPECT_EQ(read[0]->Title(), notification->Title());
+    EXPECT_EQ(read[0]->Body(), "Shift starts");
+    EXPECT_EQ(read[0]->Group(), "reminders");
+    EXPECT_EQ(read[0]->BadgeNumber(), 3);
+    EXPECT_EQ(read[0]->DeliveryTime()->EpochSeconds(), platform.clock.wall + 600);
 }
 
 }

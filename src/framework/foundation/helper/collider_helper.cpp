@@ -18,6 +18,7 @@ constexpr std::pair<int, int> testedEdges[] = {{0, 1}, {0, 4}, {0, 3}, {6, 2}, {
 
 bool ReachesInto(const BoxCollider& visitor, const BoxCollider& host) {
     const Corners corners = GetBoxColliderRelativeCorners(visitor, host.GetTransform());
+    // A box authored with a negative size spans as its positive twin, as it does for the engine's own tests.
     const Bounds box{host.Centre(), glm::abs(host.Size())};
     return std::ranges::any_of(corners, [&](Vector3 corner) { return box.Contains(corner); }) ||
            std::ranges::any_of(testedEdges,

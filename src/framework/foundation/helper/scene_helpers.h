@@ -30,6 +30,17 @@ std::string GetPathOfNames(const Transform& transform);
 
 namespace Helper::OnValidateHelper {
 
+/// The game has no editor, so nothing is checked while authoring, and no scene is marked as changed.
+inline bool CanValidate() { return false; }
+inline void MarkSceneDirty(const GameObject& /*gameObject*/) {}
+inline Ref<Engine::Component> GetSingleComponentInScene(const GameObject& /*gameObject*/, const TypeInfo& /*type*/) {
+    return nullptr;
+}
+template <class TComponent>
+Ref<TComponent> GetSingleComponentInScene(const GameObject& /*gameObject*/) {
+    return nullptr;
+}
+
 /// In the scene of `gameObject`, active or not.
 std::vector<Ref<Engine::Component>> GetComponentsInScene(const GameObject& gameObject, const TypeInfo& type);
 template <class TComponent>

@@ -57,10 +57,16 @@ void AndroidNotificationsPlatform::ScheduleNotification(const Shared<IGameNotifi
     if (!notification) {
         throw InvalidOperationError("Notification provided to ScheduleNotification isn't an AndroidGameNotification.");
     }
+    ScheduleNotification(notification);
+}
+
+void AndroidNotificationsPlatform::ScheduleNotification(const Shared<AndroidGameNotification>& gameNotification) {
+    if (!gameNotification) throw ArgumentNullError("gameNotification");
     if (localNotificationsEnabled) {
-        notification->SetId(service->Send(notification->Record(), notification->Group(), notification->Id()));
+        gameNotification->SetId(
+            service->Send(gameNotification->Record(), gameNotification->Group(), gameNotification->Id()));
     }
-    notification->OnScheduled();
+    gameNotification->OnScheduled();
 }
 
 void AndroidNotificationsPlatform::EnableLocalNotifications(bool enable) {

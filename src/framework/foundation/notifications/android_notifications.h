@@ -22,8 +22,8 @@ public:
     /// The device has no subtitles.
     std::optional<std::string> Subtitle() const override { return std::nullopt; }
     void SetSubtitle(std::string) override {}
-    std::string Group() const override { return deliveredChannel; }
-    void SetGroup(std::string value) override { deliveredChannel = std::move(value); }
+    std::string Group() const override { return DeliveredChannel(); }
+    void SetGroup(std::string value) override { SetDeliveredChannel(std::move(value)); }
     std::optional<int> BadgeNumber() const override;
     void SetBadgeNumber(std::optional<int> value) override { record.number = value.value_or(-1); }
     /// There always is one; taking it away throws `ArgumentNullError`.
@@ -36,6 +36,9 @@ public:
     void SetLargeIcon(std::string value) override { record.largeIcon = std::move(value); }
 
     const Platform::NotificationRecord& Record() const { return record; }
+    /// The id of the channel that it is sent on.
+    const std::string& DeliveredChannel() const { return deliveredChannel; }
+    void SetDeliveredChannel(std::string value) { deliveredChannel = std::move(value); }
     void OnScheduled() { scheduled = true; }
 
 private:
@@ -55,8 +58,10 @@ public:
     const std::string& DefaultChannelId() const { return defaultChannelId; }
 
     Shared<IGameNotification> CreateNotification() override;
-    /// While switched off, the notification is marked as scheduled but not sent.
+    /// Only this platform's own notifications can be scheduled on it.
     void ScheduleNotification(const Shared<IGameNotification>& gameNotification) override;
+    /// While switched off, the notification is marked as scheduled but not sent.
+    void ScheduleNotification(const Shared<AndroidGameNotification>& gameNotification);
     void CancelNotification(int notificationId) override { service->CancelScheduled(notificationId); }
     void DismissNotification(int notificationId) override { service->DismissDisplayed(notificationId); }
     void CancelAllScheduledNotifications() override { service->CancelAllScheduled(); }

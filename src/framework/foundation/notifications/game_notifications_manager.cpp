@@ -29,6 +29,7 @@ void GameNotificationsManager::Describe(Reflect<GameNotificationsManager>& type)
 }
 
 void GameNotificationsManager::Initialize(std::vector<GameNotificationChannel> channels) {
+    if (Initialized()) throw InvalidOperationError("NotificationsManager already initialized.");
     const auto device = MakeShared<AndroidNotificationsPlatform>();
     device->SetChannelList(std::move(channels));
     Initialize(device);

@@ -31,7 +31,6 @@ public:
 
     /// Once, and before all that creates, schedules, cancels or dismisses. It reads the saved notifications back.
     void Initialize(std::vector<GameNotificationChannel> channels);
-    void Initialize(Shared<IGameNotificationsPlatform> otherPlatform);
     bool Initialized() const { return static_cast<bool>(platform); }
 
     OperatingMode Mode() const { return mode; }
@@ -58,6 +57,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void Initialize(Shared<IGameNotificationsPlatform> otherPlatform);
     IGameNotificationsPlatform& RequirePlatform() const;
     Shared<PendingNotification> FindPending(std::optional<int> id) const;
     int GenerateId() const;

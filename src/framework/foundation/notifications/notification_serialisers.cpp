@@ -82,6 +82,28 @@ private:
     ByteView rest;
 };
 
+/// Puts values in the order and form that `LegacyReader` takes them.
+class LegacyWriter {
+public:
+    template <class Integer>
+    void Number(Integer value) {
+        const auto bits = static_cast<uint64_t>(value);
+        for (size_t i = 0; i < sizeof(Integer); ++i) bytes.push_back(static_cast<uint8_t>(bits >> 8 * i));
+    }
+    void OptionalInt(std::optional<int> value) {
+        Number<bool>(value.has_value());
+        if (value) Number<int32_t>(*value);
+    }
+    void Text(std::string_view text) {
+        size_t length = text.size();
+        for (; length >= 0x80; length >>= 7) bytes.push_back(static_cast<uint8_t>(length | 0x80));
+        bytes.push_back(static_cast<uint8_t>(length));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+
+    Bytes bytes;
+};
+
 Notifications ReadLegacy(LegacyReader reader, IGameNotificationsPlatform& platform) {
     [[maybe_unused]] const auto version = reader.Number<uint8_t>();
     Notifications notifications;
@@ -126,7 +148,24 @@ Notifications JsonSerialiser::Deserialize(IGameNotificationsPlatform& platform) 
     return isWhole ? notifications : Notifications();
 }
 
-Notifications DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) const {
+void DefaultSerializer::Serialize(const std::vector<Shared<PendingNotification>>& notifications) {
+    LegacyWriter writer;
+    writer.Number(Version);
+    writer.Number(static_cast<int32_t>(notifications.size()));
+    for (const auto& pending : notifications) {
+        const IGameNotification& notification = *pending->Notification;
+        writer.OptionalInt(notification.Id());
+        writer.Text(notification.Title());
+        writer.Text(notification.Body());
+        writer.Text(notification.Subtitle().value_or(""));
+        writer.Text(notification.Group());
+        writer.OptionalInt(notification.BadgeNumber());
+        writer.Number(notification.DeliveryTime().value_or(DateTime()).Ticks());
+    }
+    Io::File::WriteAllBytes(filename, writer.bytes);
+}
+
+Notifications DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
     Notifications notifications;
     if (!Io::File::Exists(filename)) return notifications;
     CatchAndReport("Legacy notifications",

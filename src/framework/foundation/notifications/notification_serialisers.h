@@ -20,16 +20,17 @@ public:
     const std::string LegacyFilename;
 };
 
-/// Reads the binary file of earlier releases. Nothing writes that format any more.
-class DefaultSerializer {
+/// Keeps the pending notifications in the binary file of earlier releases. The manager only ever reads that file.
+class DefaultSerializer : public IPendingNotificationsSerializer {
 public:
     /// Of the format as it was last written.
     static constexpr uint8_t Version = 0;
 
     explicit DefaultSerializer(Io::SystemPath filename) : filename(std::move(filename)) {}
 
+    void Serialize(const std::vector<Shared<PendingNotification>>& notifications) override;
     /// Empty when the file is missing or damaged.
-    std::vector<Shared<IGameNotification>> Deserialize(IGameNotificationsPlatform& platform) const;
+    std::vector<Shared<IGameNotification>> Deserialize(IGameNotificationsPlatform& platform) override;
 
 private:
     Io::SystemPath filename;

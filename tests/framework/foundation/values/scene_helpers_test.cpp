@@ -60,6 +60,7 @@ TEST_F(SceneHelpersTest, BoxesMeetByCornersOrEdges) {
     EXPECT_TRUE(BoxCollidersIntersect(*cube, *Box({}, Vector3(9), 30))) << "wholly inside";
     EXPECT_TRUE(BoxCollidersIntersect(*cube, *Box({}, {9, 1, 1}))) << "run through";
     EXPECT_FALSE(BoxCollidersIntersect(*cube, *Box({2, 0, 2}, Vector3(2), 45))) << "only the bounds overlap";
+    EXPECT_TRUE(BoxCollidersIntersect(*Box({}, Vector3(-9)), *cube)) << "a negative size spans as its positive";
 }
 
 TEST_F(SceneHelpersTest, AnEdgeTooShortForADirectionHasNone) {
