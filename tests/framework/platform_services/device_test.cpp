@@ -80,5 +80,17 @@ TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
                                                           "mailto:a%26b@example.org?subject=&body="));
 }
 
+TEST_F(DeviceTest, SharingALinkLeavesTheFilesOutAndAnImageAlwaysAsksForAnApplication) {
+    Helper::SocialSharingHelper::ShareAndroid("body", "subject", false, "", "https://example.org/a", {"/tmp/b.png"});
+    Helper::SocialSharingHelper::ShareImage("look", "new record", "/data/shot.png");
+    const auto& shared = platform.launcher.sharedItems;
+    ASSERT_EQ(shared.size(), 2);
+    EXPECT_EQ(std::tie(shared[0].subject, shared[0].body), std::tuple("subject", "body"));
+    EXPECT_THAT(shared[0].attachments, ElementsAre("https://example.org/a"));
+    EXPECT_EQ(shared[0].chooserTitle, std::nullopt);
+    EXPECT_THAT(shared[1].attachments, ElementsAre("file:///data/shot.png"));
+    EXPECT_EQ(shared[1].chooserTitle, "Select app to share with");
+}
+
 }
 }

@@ -53,6 +53,24 @@ TEST_F(ScreenServicesTest, OneKeyboardIsOpenAtATimeHoweverTheLastOneEnded) {
     EXPECT_THAT(heard, ElementsAre("second cancelled", "first cancelled", "last"));
 }
 
+TEST_F(ScreenServicesTest, AKeyboardOpenedByTheLastOnesCallbackIsKeptAndAnswers) {
+    Boot<KeyboardManager>();
+    const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();
+    keyboards->OpenKeyboard(
+        "name",
+        [&](const std::string& text) {
+            heard.push_back(text);
+            keyboards->Finished();
+            EXPECT_TRUE(AskForText("surname"));
+        },
+        {});
+    OnScreenKeyboard::Current()->Close();
+    RunFrames(2);
+    OnScreenKeyboard::Current()->Close();
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre("name", "surname"));
+}
+
 TEST_F(ScreenServicesTest, EachKeyboardRequestGivesItsOwnArgumentsAndTheDefaultsForTheRest) {
     Boot<KeyboardManager>();
     const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();

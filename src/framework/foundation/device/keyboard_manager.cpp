@@ -69,6 +69,7 @@ bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyb
 }
 
 bool KeyboardManager::Finished() {
+    // The per-frame check stops with it, or it would go on reading a keyboard that is forgotten.
     if (std::exchange(keyboard, nullptr) && !isCallingBack) UnregisterForUpdate(UpdateType::Update);
     return true;
 }
