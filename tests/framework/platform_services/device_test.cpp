@@ -70,6 +70,19 @@ TEST_F(DeviceTest, TheInnerVibrationsIgnoreTheSwitchButNeedAVibrator) {
                 ElementsAre(ElementsAre(0, 15), ElementsAre(0, 35, 165, 35), ElementsAre(0, 10)));
 }
 
+TEST_F(DeviceTest, SettingsPagesOpenByCategoryAndAMissingPageIsOnlyLogged) {
+    using Category = DeviceSettings::Category;
+    DeviceSettings::OpenSettings(Category::Advertising);
+    DeviceSettings::OpenSettings(Category::Application);
+    DeviceSettings::OpenSettings(Category(2));
+    platform.launcher.hasSettings = false;
+    DeviceSettings::OpenSettings(Category::Application);
+    EXPECT_EQ(TakeCaughtErrors().size(), 1);
+    EXPECT_THROW(DeviceSettings::OpenDeviceAdvertisingSettings(), NotSupportedError);
+    using Page = ::Platform::Launcher::SettingsPage;
+    EXPECT_THAT(platform.launcher.openedSettings, ElementsAre(Page::Advertising, Page::Application));
+}
+
 TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
     for (const char* address : {"", "  ", "desk", "@example.org", "desk@", "desk@example.", "?to=a@example.org"}) {
         EXPECT_FALSE(Helper::EmailHelper::SendEmail(address, "", "")) << address;
