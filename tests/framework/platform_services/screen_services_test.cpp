@@ -71,6 +71,23 @@ TEST_F(ScreenServicesTest, AKeyboardOpenedByTheLastOnesCallbackIsKeptAndAnswers)
     EXPECT_THAT(heard, ElementsAre("name", "surname"));
 }
 
+TEST_F(ScreenServicesTest, AThrowingCallbackRunsOnceAndFreesTheKeyboard) {
+    Boot<KeyboardManager>();
+    int calls = 0;
+    GetManager<KeyboardManager>()->OpenKeyboard(
+        "name",
+        [&](const std::string&) {
+            ++calls;
+            throw InvalidOperationError("The panel is gone");
+        },
+        {});
+    OnScreenKeyboard::Current()->Close();
+    RunFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(TakeCaughtErrors().size(), 1);
+    EXPECT_TRUE(AskForText("next"));
+}
+
 TEST_F(ScreenServicesTest, EachKeyboardRequestGivesItsOwnArgumentsAndTheDefaultsForTheRest) {
     Boot<KeyboardManager>();
     const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();

@@ -80,6 +80,8 @@ UpdateState KeyboardManager::OnUpdate() {
     const Status status = closing->GetStatus();
     if (status != Status::Done && status != Status::Cancelled) return UpdateState::Updating;
 
+    // Taken before the call and caught around it: a callback that throws would otherwise keep the keyboard open and
+    // run again every frame.
     const auto complete = std::exchange(onComplete, nullptr);
     const auto cancel = std::exchange(onCancelled, nullptr);
     isCallingBack = true;
