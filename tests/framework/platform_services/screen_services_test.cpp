@@ -56,14 +56,13 @@ TEST_F(ScreenServicesTest, OneKeyboardIsOpenAtATimeHoweverTheLastOneEnded) {
 TEST_F(ScreenServicesTest, AKeyboardOpenedByTheLastOnesCallbackIsKeptAndAnswers) {
     Boot<KeyboardManager>();
     const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();
-    keyboards->OpenKeyboard(
-        "name",
-        [&](const std::string& text) {
-            heard.push_back(text);
-            keyboards->Finished();
-            EXPECT_TRUE(AskForText("surname"));
-        },
-        {});
+    keyboards->OpenKeyboard("name",
+                            [&](const std::string& text) {
+                                heard.push_back(text);
+                                keyboards->Finished();
+                                EXPECT_TRUE(AskForText("surname"));
+                            },
+                            {});
     OnScreenKeyboard::Current()->Close();
     RunFrames(2);
     OnScreenKeyboard::Current()->Close();
@@ -74,13 +73,12 @@ TEST_F(ScreenServicesTest, AKeyboardOpenedByTheLastOnesCallbackIsKeptAndAnswers)
 TEST_F(ScreenServicesTest, AThrowingCallbackRunsOnceAndFreesTheKeyboard) {
     Boot<KeyboardManager>();
     int calls = 0;
-    GetManager<KeyboardManager>()->OpenKeyboard(
-        "name",
-        [&](const std::string&) {
-            ++calls;
-            throw InvalidOperationError("The panel is gone");
-        },
-        {});
+    GetManager<KeyboardManager>()->OpenKeyboard("name",
+                                                [&](const std::string&) {
+                                                    ++calls;
+                                                    throw InvalidOperationError("The panel is gone");
+                                                },
+                                                {});
     OnScreenKeyboard::Current()->Close();
     RunFrames(3);
     EXPECT_EQ(calls, 1);
