@@ -70,6 +70,19 @@ TEST_F(DeviceTest, TheInnerVibrationsIgnoreTheSwitchButNeedAVibrator) {
                 ElementsAre(ElementsAre(0, 15), ElementsAre(0, 35, 165, 35), ElementsAre(0, 10)));
 }
 
+TEST_F(DeviceTest, SettingsPagesOpenByCategoryAndAMissingPageIsOnlyLogged) {
+    using Category = DeviceSettings::Category;
+    DeviceSettings::OpenSettings(Category::Advertising);
+    DeviceSettings::OpenSettings(Category::Application);
+    DeviceSettings::OpenSettings(Category(2));
+    platform.launcher.hasSettings = false;
+    DeviceSettings::OpenSettings(Category::Application);
+    EXPECT_EQ(TakeCaughtErrors().size(), 1);
+    EXPECT_THROW(DeviceSettings::OpenDeviceAdvertisingSettings(), NotSupportedError);
+    using Page = ::Platform::Launcher::SettingsPage;
+    EXPECT_THAT(platform.launcher.openedSettings, ElementsAre(Page::Advertising, Page::Application));
+}
+
 TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
     for (const char* address : {"", "  ", "desk", "@example.org", "desk@", "desk@example.", "?to=a@example.org"}) {
         EXPECT_FALSE(Helper::EmailHelper::SendEmail(address, "", "")) << address;
@@ -78,6 +91,18 @@ TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
     Helper::EmailHelper::SendEmail("a&b@example.org?bcc=spy@example.org", "", "");
     EXPECT_THAT(platform.launcher.openedUrls, ElementsAre("mailto:desk@example.org?subject=a%20b&body=1%2B1",
                                                           "mailto:a%26b@example.org?subject=&body="));
+}
+
+TEST_F(DeviceTest, SharingALinkLeavesTheFilesOutAndAnImageAlwaysAsksForAnApplication) {
+    Helper::SocialSharingHelper::ShareAndroid("body", "subject", false, "", "https://example.org/a", {"/tmp/b.png"});
+    Helper::SocialSharingHelper::ShareImage("look", "new record", "/data/shot.png");
+    const auto& shared = platform.launcher.sharedItems;
+    ASSERT_EQ(shared.size(), 2);
+    EXPECT_EQ(std::tie(shared[0].subject, shared[0].body), std::tuple("subject", "body"));
+    EXPECT_THAT(shared[0].attachments, ElementsAre("https://example.org/a"));
+    EXPECT_EQ(shared[0].chooserTitle, std::nullopt);
+    EXPECT_THAT(shared[1].attachments, ElementsAre("file:///data/shot.png"));
+    EXPECT_EQ(shared[1].chooserTitle, "Select app to share with");
 }
 
 }

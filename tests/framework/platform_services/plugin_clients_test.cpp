@@ -30,19 +30,30 @@ TEST_F(PluginClientsTest, TheReferrerIsDecodedOnceAndThenComesFromTheStoreAsItWa
     EXPECT_EQ(platform.installReferrer.calls, 1);
 }
 
-TEST_F(PluginClientsTest, AnUnreadableReferrerIsNeitherKeptNorDelivered) {
+TEST_F(PluginClientsTest, AnUnreadableReferrerIsNeverDeliveredAndTheStoreIsAskedAgain) {
     const auto working = std::exchange(platform.installReferrer.script, {{"OnGet", "{broken"}});
     EXPECT_TRUE(AskForReferrer().empty());
-    EXPECT_FALSE(platform.preferences.HasKey(InstallReferrer::ResultKey));
+    EXPECT_EQ(platform.preferences.GetString(InstallReferrer::ResultKey), "{broken");
 
-    platform.preferences.Set(InstallReferrer::ResultKey, "{broken");
     platform.installReferrer.script = working;
+    Relaunch();
     const std::vector<InstallReferrer::Result> asked = AskForReferrer();
     ASSERT_EQ(asked.size(), 1);
     EXPECT_EQ(asked[0].ReferrerUrl, "utm_medium=organic");
     EXPECT_EQ(asked[0].ParameterMap.At("utm_medium"), "organic");
     EXPECT_EQ(platform.installReferrer.calls, 2);
     TakeCaughtErrors();
+}
+
+TEST_F(PluginClientsTest, APluginFailureDropsTheCallbackForTheLaunch) {
+    for (const char* failure : {"OnSetup", "OnError", "OnDisconnect"}) {
+        Relaunch();
+        platform.installReferrer.script = {{failure, "2"}, {"OnGet", R"({"ReferrerUrl":"a=1"})"}};
+        EXPECT_TRUE(AskForReferrer().empty()) << failure;
+        platform.preferences.DeleteAll();
+    }
+    platform.installReferrer.script = {{"OnSetup", "not a code"}, {"OnGet", R"({"ReferrerUrl":"a=1"})"}};
+    EXPECT_EQ(AskForReferrer().size(), 1);
 }
 
 TEST_F(PluginClientsTest, CampaignDataOpensOnlyWithItsKey) {
@@ -52,8 +63,11 @@ TEST_F(PluginClientsTest, CampaignDataOpensOnlyWithItsKey) {
     cipher.Encrypt();
     const Json source = Json::Object({{"data", cipher.HexMessage().substr(32)}, {"nonce", cipher.HexNonce()}});
     InstallReferrer::Result result;
-    result.ReferrerUrl = "utm_content=" + EscapeUrl(Json::Object({{"source", source}}).ToString());
+    // A link may carry campaign data in the clear, but only what decrypts counts.
+    const Json forged = Json::Object({{"campaign_name", "Forged"}});
+    result.ReferrerUrl = "utm_content=" + EscapeUrl(Json::Object({{"source", source}, {"Decoded", forged}}).ToString());
     result.Decode();
+    EXPECT_FALSE(result.Facebook.value().Decoded);
 
     result.Facebook.value().Decode(std::string(64, '0'));
     EXPECT_FALSE(result.Facebook->Decoded);

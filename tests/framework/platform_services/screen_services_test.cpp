@@ -53,6 +53,39 @@ TEST_F(ScreenServicesTest, OneKeyboardIsOpenAtATimeHoweverTheLastOneEnded) {
     EXPECT_THAT(heard, ElementsAre("second cancelled", "first cancelled", "last"));
 }
 
+TEST_F(ScreenServicesTest, AKeyboardOpenedByTheLastOnesCallbackIsKeptAndAnswers) {
+    Boot<KeyboardManager>();
+    const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();
+    keyboards->OpenKeyboard("name",
+                            [&](const std::string& text) {
+                                heard.push_back(text);
+                                keyboards->Finished();
+                                EXPECT_TRUE(AskForText("surname"));
+                            },
+                            {});
+    OnScreenKeyboard::Current()->Close();
+    RunFrames(2);
+    OnScreenKeyboard::Current()->Close();
+    RunFrames(2);
+    EXPECT_THAT(heard, ElementsAre("name", "surname"));
+}
+
+TEST_F(ScreenServicesTest, AThrowingCallbackRunsOnceAndFreesTheKeyboard) {
+    Boot<KeyboardManager>();
+    int calls = 0;
+    GetManager<KeyboardManager>()->OpenKeyboard("name",
+                                                [&](const std::string&) {
+                                                    ++calls;
+                                                    throw InvalidOperationError("The panel is gone");
+                                                },
+                                                {});
+    OnScreenKeyboard::Current()->Close();
+    RunFrames(3);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(TakeCaughtErrors().size(), 1);
+    EXPECT_TRUE(AskForText("next"));
+}
+
 TEST_F(ScreenServicesTest, EachKeyboardRequestGivesItsOwnArgumentsAndTheDefaultsForTheRest) {
     Boot<KeyboardManager>();
     const Ref<KeyboardManager> keyboards = GetManager<KeyboardManager>();

@@ -11,6 +11,7 @@ void AdvertisingIdentifier::Describe(Reflect<AdvertisingIdentifier>& type) {
     type.Method("OnAvailable", &AdvertisingIdentifier::OnAvailable);
     type.Method("OnLimited", &AdvertisingIdentifier::OnLimited);
     type.Method("OnUnavailable", &AdvertisingIdentifier::OnUnavailable);
+    type.Method("Log", &AdvertisingIdentifier::Log);
 }
 
 bool AdvertisingIdentifier::Request(Completion onComplete) {
@@ -28,8 +29,8 @@ void AdvertisingIdentifier::OnStart() {
 }
 
 void AdvertisingIdentifier::Complete(const std::string& id, bool trackingEnabled, const std::string& error) {
-    Engine::Destroy(GetGameObject());
     std::exchange(HasCompleted, {})(id, trackingEnabled, error);
+    Engine::Destroy(GetGameObject());
 }
 
 }

@@ -18,10 +18,13 @@ public:
 
     void OnStart() override;
 
-private:
+    /// The plug-in's messages.
     void OnAvailable(const std::string& id) { Complete(id, true, ""); }
     void OnLimited(const std::string& id) { Complete(id, false, ""); }
     void OnUnavailable(const std::string& error) { Complete("", false, error); }
+    void Log(const std::string&) {}
+
+private:
     void Complete(const std::string& id, bool trackingEnabled, const std::string& error);
 };
 

@@ -31,15 +31,21 @@ std::string AndroidHelper::PackageName() {
 }
 
 void DeviceSettings::OpenDeviceSettings(Category category) {
-    using Page = Platform::Launcher::SettingsPage;
     try {
-        auto& launcher = Engine::Service<Platform::Launcher>();
-        if (category == Category::Application) launcher.OpenSettings(Page::Application);
-        if (category == Category::Advertising) launcher.OpenSettings(Page::Advertising);
+        if (category == Category::Application) OpenDeviceApplicationSettings();
+        if (category == Category::Advertising) OpenDeviceAdvertisingSettings();
     } catch (...) {
         ReportCaught("DeviceSettings");
         Engine::Slot<Engine::Logger>().LogException(std::current_exception());
     }
+}
+
+void DeviceSettings::OpenDeviceApplicationSettings() {
+    Engine::Service<Platform::Launcher>().OpenSettings(Platform::Launcher::SettingsPage::Application);
+}
+
+void DeviceSettings::OpenDeviceAdvertisingSettings() {
+    Engine::Service<Platform::Launcher>().OpenSettings(Platform::Launcher::SettingsPage::Advertising);
 }
 
 }

@@ -34,6 +34,9 @@ public:
     static void OpenSettings(Category category) { OpenDeviceSettings(category); }
     /// Another category opens nothing.
     static void OpenDeviceSettings(Category category);
+    /// These two throw when the system has no such page.
+    static void OpenDeviceApplicationSettings();
+    static void OpenDeviceAdvertisingSettings();
 };
 
 DESCRIBE_ENUM(DeviceSettings::Category, Application, Advertising)

@@ -23,7 +23,7 @@ DESCRIBE_ENUM(ApplicationConfiguration::Platform, Android, iOS, OSX, Windows, Am
 /// The build's configuration and the package's name and version.
 class ApplicationHelper {
 public:
-    /// Throws `InvalidOperationError` when the content has none.
+    /// Throws `MissingComponentError` when the content has none.
     static Shared<ApplicationConfiguration> Configuration();
 
     static ApplicationConfiguration::Platform CurrentPlatform() { return Configuration()->CurrentPlatform; }

@@ -81,8 +81,8 @@ std::string Result::ToString() const { return JsonDotNetHelper::SerialiseObject(
 void InstallReferrer::Describe(Reflect<InstallReferrer>& type) {
     type.Method("OnSetup", &InstallReferrer::OnSetup);
     type.Method("OnGet", &InstallReferrer::OnGet);
-    type.Method("OnError", &InstallReferrer::GiveUp);
-    type.Method("OnDisconnect", &InstallReferrer::GiveUp);
+    type.Method("OnError", &InstallReferrer::OnError);
+    type.Method("OnDisconnect", &InstallReferrer::OnDisconnect);
 }
 
 void InstallReferrer::Activate(Action<Result> onComplete) {
@@ -91,6 +91,7 @@ void InstallReferrer::Activate(Action<Result> onComplete) {
 }
 
 void InstallReferrer::OnStart() {
+    // A stored text that does not parse says nothing of the install, so the store is asked again.
     const std::string stored = Engine::Service<Platform::Preferences>().GetString(ResultKey);
     if (const auto result = JsonDotNetHelper::DeserialiseObject<Result>(stored)) {
         std::exchange(HasCompleted, {})(*result);
@@ -101,13 +102,13 @@ void InstallReferrer::OnStart() {
 }
 
 void InstallReferrer::OnSetup(const std::string& message) {
-    if (TryParseInt(message).value_or(0) != 0) GiveUp();
+    if (TryParseInt(message).value_or(0) != 0) HasCompleted.Clear();
 }
 
 void InstallReferrer::OnGet(const std::string& message) {
+    Engine::Service<Platform::Preferences>().Set(ResultKey, message);
     auto result = JsonDotNetHelper::DeserialiseObject<Result>(message);
     if (!result) return;
-    Engine::Service<Platform::Preferences>().Set(ResultKey, message);
     result->Decode();
     HasCompleted(*result);
 }

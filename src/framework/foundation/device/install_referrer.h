@@ -43,6 +43,9 @@ public:
 
         static void Describe(Reflect<Result>& type);
 
+        explicit Result(std::string referrerUrl = {}, int64_t referrerClickTime = 0)
+            : ReferrerUrl(std::move(referrerUrl)), ReferrerClickTime(referrerClickTime) {}
+
         /// Fills `ParameterMap` and `Facebook`.
         void Decode();
         void DecodeReferrerUrl(std::string_view url);
@@ -67,10 +70,11 @@ public:
 
     void OnStart() override;
 
-private:
+    /// The plug-in's messages. A failure drops the callback: it is never called in this launch.
     void OnSetup(const std::string& message);
     void OnGet(const std::string& message);
-    void GiveUp() { HasCompleted.Clear(); }
+    void OnError(const std::string&) { HasCompleted.Clear(); }
+    void OnDisconnect(const std::string&) { HasCompleted.Clear(); }
 };
 
 }

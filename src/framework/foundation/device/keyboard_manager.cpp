@@ -69,6 +69,7 @@ bool KeyboardManager::OpenKeyboard(std::string text, Engine::KeyboardLayout keyb
 }
 
 bool KeyboardManager::Finished() {
+    // The per-frame check stops with it, or it would go on reading a keyboard that is forgotten.
     if (std::exchange(keyboard, nullptr) && !isCallingBack) UnregisterForUpdate(UpdateType::Update);
     return true;
 }
@@ -79,6 +80,8 @@ UpdateState KeyboardManager::OnUpdate() {
     const Status status = closing->GetStatus();
     if (status != Status::Done && status != Status::Cancelled) return UpdateState::Updating;
 
+    // Taken before the call and caught around it: a callback that throws would otherwise keep the keyboard open and
+    // run again every frame.
     const auto complete = std::exchange(onComplete, nullptr);
     const auto cancel = std::exchange(onCancelled, nullptr);
     isCallingBack = true;

@@ -8,10 +8,8 @@ namespace Zelvoran {
 /// Asks the player for a text through the on-screen keyboard, one request at a time.
 class KeyboardManager : public Manager {
 public:
-    /// While another request is open this one is cancelled at once, and the result is false.
-    bool OpenKeyboard(Engine::KeyboardOptions options, Action<const std::string&> completionAction,
-                      Action<> cancelledAction);
-    /// What these leave out takes the keyboard's defaults.
+    /// While another request is open this one is cancelled at once, and the result is false. What an overload leaves
+    /// out takes the keyboard's defaults.
     bool OpenKeyboard(std::string text, Action<const std::string&> completionAction, Action<> cancelledAction);
     bool OpenKeyboard(std::string text, Engine::KeyboardLayout keyboardType,
                       Action<const std::string&> completionAction, Action<> cancelledAction);
@@ -31,6 +29,9 @@ protected:
     UpdateState OnUpdate() override;
 
 private:
+    bool OpenKeyboard(Engine::KeyboardOptions options, Action<const std::string&> completionAction,
+                      Action<> cancelledAction);
+
     Shared<Engine::OnScreenKeyboard> keyboard;
     Action<const std::string&> onComplete;
     Action<> onCancelled;

@@ -24,9 +24,9 @@ bool EmailHelper::SendEmail(std::string address, std::string_view subject, std::
     return true;
 }
 
-void SocialSharingHelper::Share(const std::string& body, const std::string& subject, bool chooser,
-                                const std::string& chooserText, const std::string& url,
-                                const std::vector<std::string>& filePathList) {
+void SocialSharingHelper::ShareAndroid(const std::string& body, const std::string& subject, bool chooser,
+                                       const std::string& chooserText, const std::string& url,
+                                       const std::vector<std::string>& filePathList) {
     Platform::Launcher::SharedItem item{subject, body};
     if (url.empty()) {
         for (const std::string& path : filePathList) item.attachments.push_back("file://" + path);

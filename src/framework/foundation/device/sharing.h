@@ -19,10 +19,15 @@ public:
 class SocialSharingHelper {
 public:
     /// With a `url` the files are left out.
+    static void ShareAndroid(const std::string& body, const std::string& subject, bool chooser,
+                             const std::string& chooserText, const std::string& url,
+                             const std::vector<std::string>& filePathList);
     static void Share(const std::string& body, const std::string& subject, bool chooser, const std::string& chooserText,
-                      const std::string& url, const std::vector<std::string>& filePathList);
+                      const std::string& url, const std::vector<std::string>& filePathList) {
+        ShareAndroid(body, subject, chooser, chooserText, url, filePathList);
+    }
     static void ShareImage(const std::string& body, const std::string& subject, const std::string& imagePath) {
-        Share(body, subject, true, "Select app to share with", "", {imagePath});
+        ShareAndroid(body, subject, true, "Select app to share with", "", {imagePath});
     }
 };
 
