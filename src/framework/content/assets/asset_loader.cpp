@@ -91,13 +91,25 @@ bool AssetManager::ResourceAssetLoader::Cancel() {
     return AssetLoader::Cancel();
 }
 
+void AssetManager::BundleAssetLoader::Operation::OnComplete(Shared<Engine::Object> asset) {
+    if (loader) loader->OnComplete(asset);
+}
+
+void AssetManager::BundleAssetLoader::Operation::OnFailed(const Shared<IError>& error) {
+    if (loader) loader->OnFail(error);
+}
+
+void AssetManager::BundleAssetLoader::Operation::OnException(std::exception_ptr exception) {
+    if (loader) loader->OnException(exception);
+}
+
+void AssetManager::BundleAssetLoader::Operation::OnCancel() {
+    if (loader) loader->Cancel();
+}
+
 void AssetManager::BundleAssetLoader::Load(const std::string& assetName, const std::type_info& type) {
     RequireUnused();
-    DefaultAsynchronousOperationOf<Shared<Engine::Object>> request(this, &BundleAssetLoader::OnComplete);
-    request.failedAction.Add(this, &BundleAssetLoader::OnFail);
-    request.exceptionAction.Add(this, &BundleAssetLoader::OnException);
-    request.cancelAction.Add(this, &BundleAssetLoader::Cancel);
-    handle = assetBundleManager->LoadAsset(assetName, type, request);
+    handle = assetBundleManager->LoadAsset(assetName, type, MakeShared<Operation>(this));
 }
 
 void AssetManager::BundleAssetLoader::LoadScene(const std::string&, bool) {

@@ -76,6 +76,21 @@ private:
 /// Loads through an `IAssetBundleSource`.
 class AssetManager::BundleAssetLoader : public AssetLoader {
 public:
+    /// Passes what the bundle source reports on to the loader. One type serves every asset type: the source's request
+    /// is type-erased, and the loader's completion action casts.
+    class Operation : public IAsynchronousOperationOf<Shared<Engine::Object>>, public IAsynchronousOperationFailure {
+    public:
+        explicit Operation(Ref<BundleAssetLoader> loader) : loader(std::move(loader)) {}
+
+        void OnComplete(Shared<Engine::Object> asset) override;
+        void OnFailed(const Shared<IError>& error) override;
+        void OnException(std::exception_ptr exception) override;
+        void OnCancel() override;
+
+    private:
+        Ref<BundleAssetLoader> loader;
+    };
+
     explicit BundleAssetLoader(Ref<IAssetBundleSource> source) : assetBundleManager(std::move(source)) {}
 
     void Load(const std::string& assetName, const std::type_info& type) override;

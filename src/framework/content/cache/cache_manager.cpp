@@ -1,6 +1,7 @@
 #include "framework/content/cache/cache_manager.h"
 
 #include "engine/content/content.h"
+#include "engine/content/text_asset.h"
 #include "framework/content/cache/cache_url.h"
 #include "framework/content/io/file.h"
 #include "framework/content/io/file_manager.h"
@@ -100,10 +101,10 @@ Shared<IHandle> CacheManager::GetPath(const std::string&, const SystemPath& path
 
 void CacheManager::ExtractAssets(const std::string& folder, const std::string& assetPath) {
     const SystemPath target = SystemPath::PersistentDataPath().AppendRelativePath(folder);
-    for (const Engine::ContentFile* file : Engine::Slot<Engine::Content>().Files().List(assetPath)) {
-        if (file->extension != ".txt" && file->extension != ".bytes") continue;
-        GetPath(folder, target.AppendRelativePath(file->Stem()),
-                [bytes = BytesOf(file->Read())](Shared<IFilePath> filePath) {
+    for (const Shared<Engine::TextAsset>& asset :
+         Engine::Slot<Engine::Content>().LoadAll<Engine::TextAsset>(assetPath)) {
+        GetPath(folder, target.AppendRelativePath(asset->Name()),
+                [bytes = BytesOf(asset->Text())](Shared<IFilePath> filePath) {
                     if (filePath->Exists()) {
                         filePath->Dispose();
                     } else {

@@ -75,7 +75,7 @@ public:
     /// The folder is part of `path` already, and not read.
     Shared<IHandle> GetPath(const std::string& folder, const Io::SystemPath& path, Grant onComplete);
 
-    /// Copies the ".txt" and ".bytes" files below a content folder into a cache folder, keeping those already there.
+    /// Copies the text assets below a content folder into a cache folder, keeping those already there.
     void ExtractAssets(const std::string& folder, const std::string& assetPath);
 
     class FilePath;
