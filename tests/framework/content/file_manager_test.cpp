@@ -280,7 +280,7 @@ TEST_F(CacheTest, ShuttingDownCancelsEveryRunningWrite) {
 TEST_F(CacheTest, ExtractingKeepsFilesThatAreThere) {
     const SystemPath extracted = SystemPath::PersistentDataPath().AppendRelativePath("Seed/Badge");
     for (const char* version : {"first", "second"}) {
-        AddFile("seed/Badge.bytes", version);
+        AddFile("seed/Badge.txt", version);
         GetManager<CacheManager>()->ExtractAssets("Seed", "seed");
         Settle();
         EXPECT_EQ(File::ReadAllText(extracted), "first");

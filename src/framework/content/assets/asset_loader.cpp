@@ -7,46 +7,39 @@ namespace Zelvoran {
 
 void AssetManager::AssetLoader::SetParent(const Shared<AssetLoader>& loader) {
     if (parent) throw InvalidOperationError("Parent has already been set");
-    if (!loader) return;
-    if (loader->Finalised()) throw InvalidOperationError("Parent has already finalised");
     parent = loader;
+    if (!parent) return;
+    if (parent->Finalised()) throw InvalidOperationError("Parent has already finalised");
     ++parent->referenceCount;
 }
 
-void AssetManager::AssetLoader::SetCallbacks(UntypedOperation outcomes, Action<> onFinalise) {
-    operation = std::move(outcomes);
-    finaliseAction = std::move(onFinalise);
-}
+void AssetManager::AssetLoader::OnComplete(const Shared<Tracked>& loaded) { Finish(completionAction, true, loaded); }
 
-void AssetManager::AssetLoader::OnComplete(const Shared<Tracked>& loaded) {
-    Finish([&](const UntypedOperation& caller) { caller.OnComplete(loaded); }, true);
-}
+void AssetManager::AssetLoader::OnFail(const Shared<IError>& error) { Finish(failedAction, true, error); }
 
-void AssetManager::AssetLoader::OnFail(const Shared<IError>& error) {
-    Finish([&](const UntypedOperation& caller) { caller.OnFailed(error); }, true);
-}
+void AssetManager::AssetLoader::OnException(std::exception_ptr exception) { Finish(exceptionAction, false, exception); }
 
-void AssetManager::AssetLoader::OnException(std::exception_ptr exception) {
-    Finish([&](const UntypedOperation& caller) { caller.OnException(exception); }, false);
-}
+bool AssetManager::AssetLoader::Cancel() { return Finish(cancelledAction, true); }
 
-bool AssetManager::AssetLoader::Cancel() {
-    return Finish([](const UntypedOperation& caller) { caller.OnCancel(); }, true);
-}
-
-bool AssetManager::AssetLoader::Finish(const Action<const UntypedOperation&>& tell, bool reportsErrors) {
+template <class... Outcome>
+bool AssetManager::AssetLoader::Finish(const Action<Outcome...>& tell, bool reportsErrors, const auto&... outcome) {
     if (finished) return false;
-    // Finished already while the caller is told, since callers often cancel their handle from inside the callback.
+    // Finished already while the caller is told: callers often cancel their handle from inside the callback, and
+    // would otherwise finalise it twice.
     finished = true;
     try {
-        tell(operation);
+        if (tell) tell(outcome...);
     } catch (...) {
         finished = false;
         const Ref<Initialiser> initialiser = GetInitialiser();
         if (reportsErrors && initialiser) initialiser->InitialisationException(std::current_exception(), false);
         throw;
     }
-    operation = {};
+    // The outcomes are done with: dropping them frees whatever they hold, the handle included.
+    completionAction = {};
+    cancelledAction = {};
+    failedAction = {};
+    exceptionAction = {};
     Finalise();
     return true;
 }
@@ -98,13 +91,25 @@ bool AssetManager::ResourceAssetLoader::Cancel() {
     return AssetLoader::Cancel();
 }
 
+void AssetManager::BundleAssetLoader::Operation::OnComplete(Shared<Engine::Object> asset) {
+    if (loader) loader->OnComplete(asset);
+}
+
+void AssetManager::BundleAssetLoader::Operation::OnFailed(const Shared<IError>& error) {
+    if (loader) loader->OnFail(error);
+}
+
+void AssetManager::BundleAssetLoader::Operation::OnException(std::exception_ptr exception) {
+    if (loader) loader->OnException(exception);
+}
+
+void AssetManager::BundleAssetLoader::Operation::OnCancel() {
+    if (loader) loader->Cancel();
+}
+
 void AssetManager::BundleAssetLoader::Load(const std::string& assetName, const std::type_info& type) {
     RequireUnused();
-    DefaultAsynchronousOperationOf<Shared<Engine::Object>> request(this, &BundleAssetLoader::OnComplete);
-    request.failedAction.Add(this, &BundleAssetLoader::OnFail);
-    request.exceptionAction.Add(this, &BundleAssetLoader::OnException);
-    request.cancelAction.Add(this, &BundleAssetLoader::Cancel);
-    handle = assetBundleManager->LoadAsset(assetName, type, request);
+    handle = assetBundleManager->LoadAsset(assetName, type, MakeShared<Operation>(this));
 }
 
 void AssetManager::BundleAssetLoader::LoadScene(const std::string&, bool) {

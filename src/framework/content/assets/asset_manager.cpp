@@ -1,6 +1,5 @@
 #include "framework/content/assets/asset_manager.h"
 
-#include "framework/content/assets/asset_loader.h"
 #include "framework/core/scenes/scene_manager.h"
 
 namespace Zelvoran {
@@ -18,18 +17,15 @@ void AssetManager::OnActivate(bool firstActivation) {
     assetBundleManager = sources.empty() ? nullptr : sources.front();
 }
 
-Shared<IAssetHandle> AssetManager::Load(const std::string& assetName, const std::type_info& type, Request request) {
-    const Shared<AssetLoader> loader = CreateAssetLoader(assetName, std::move(request));
-    loader->Load(assetName, type);
-    return loader;
-}
-
 Shared<IAssetHandle> AssetManager::LoadAssetScene(const std::string& sceneName,
                                                   DefaultAsynchronousOperationOf<Shared<IScene>> operation,
                                                   bool synchronous, const Shared<IHandle>& parentHandle,
                                                   Action<> finaliseAction, bool persistDeactivate) {
     const Shared<AssetLoader> loader =
-        CreateAssetLoader(sceneName, {Untyped(operation), parentHandle, std::move(finaliseAction), persistDeactivate});
+        CreateAssetLoader(sceneName, operation, parentHandle, std::move(finaliseAction), persistDeactivate);
+    loader->SetCompletionAction<IScene>([operation](Shared<IScene> scene) { operation.OnComplete(std::move(scene)); });
+    loader->SetFailedAction([operation](const Shared<IError>& error) { operation.OnFailed(error); });
+    loader->SetExceptionAction([operation](std::exception_ptr exception) { operation.OnException(exception); });
     loader->LoadScene(sceneName, synchronous);
     return loader;
 }
@@ -37,29 +33,39 @@ Shared<IAssetHandle> AssetManager::LoadAssetScene(const std::string& sceneName,
 Shared<IAssetHandle> AssetManager::CreateAssetLoadGroup(DefaultAsynchronousOperation operation,
                                                         const Shared<IHandle>& parentHandle, Action<> finaliseAction,
                                                         bool persistDeactivate) {
-    const Action<Shared<Tracked>> complete = [operation](Shared<Tracked>) { operation.OnComplete(); };
-    return Enlist(MakeShared<GroupAssetLoader>(),
-                  {{complete, operation}, parentHandle, std::move(finaliseAction), persistDeactivate});
+    const Shared<AssetLoader> loader = Enlist(MakeShared<GroupAssetLoader>(), parentHandle, persistDeactivate);
+    loader->SetCompletionAction<Tracked>([operation](Shared<Tracked>) { operation.OnComplete(); });
+    loader->SetCancelledAction([operation] { operation.OnCancel(); });
+    loader->SetFinaliseAction(std::move(finaliseAction));
+    return loader;
 }
 
-Shared<AssetManager::AssetLoader> AssetManager::CreateAssetLoader(const std::string& assetName, Request request) {
+Shared<AssetManager::AssetLoader> AssetManager::CreateAssetLoader(const std::string& assetName,
+                                                                  const FailureCallbacks& operation,
+                                                                  const Shared<IHandle>& parentHandle,
+                                                                  Action<> finaliseAction, bool persistDeactivate) {
     if (assetName.empty()) {
         throw InvalidOperationError(
             "Cannot pass a null or empty file name to Load/Clone. Use CreateAssetLoadGroup if a handle is required");
     }
-    if (IsAssetBundleAsset(assetName)) {
-        return Enlist(MakeShared<BundleAssetLoader>(assetBundleManager), std::move(request));
-    }
-    return Enlist(MakeShared<ResourceAssetLoader>(), std::move(request));
+    const Shared<AssetLoader> loader =
+        Enlist(IsAssetBundleAsset(assetName) ? Shared<AssetLoader>(MakeShared<BundleAssetLoader>(assetBundleManager))
+                                             : Shared<AssetLoader>(MakeShared<ResourceAssetLoader>()),
+               parentHandle, persistDeactivate);
+    loader->SetCancelledAction([operation] { operation.OnCancel(); });
+    loader->SetExceptionAction([operation](std::exception_ptr exception) { operation.OnException(exception); });
+    loader->SetFinaliseAction(std::move(finaliseAction));
+    return loader;
 }
 
-Shared<AssetManager::AssetLoader> AssetManager::Enlist(Shared<AssetLoader> loader, Request request) {
+Shared<AssetManager::AssetLoader> AssetManager::Enlist(Shared<AssetLoader> loader, const Shared<IHandle>& parentHandle,
+                                                       bool persistDeactivate) {
     ValidateManager();
-    // Before registering, so that a loader whose parent refuses it leaves no trace.
-    loader->SetParent(request.parentHandle.Cast<AssetLoader>());
-    loader->SetCallbacks(std::move(request.operation), std::move(request.finaliseAction));
+    // Before registering: a loader whose parent refuses it would otherwise stay registered, and cancelling it at the
+    // next scene switch would finalise the parent a second time.
+    loader->SetParent(parentHandle.Cast<AssetLoader>());
     RegisterManagedObject(loader);
-    if (request.persistDeactivate) PersistManagedObject(loader);
+    if (persistDeactivate) PersistManagedObject(loader);
     return loader;
 }
 

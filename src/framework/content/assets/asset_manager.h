@@ -38,9 +38,7 @@ public:
     template <class T>
     Shared<IHandle> LoadAsset(const std::string& assetName, DefaultAsynchronousOperationOf<Shared<T>> operation,
                               const Shared<IHandle>& parentHandle = {}, Action<> finaliseAction = {},
-                              bool persistDeactivate = false) {
-        return Load(assetName, typeid(T), {Untyped(operation), parentHandle, finaliseAction, persistDeactivate});
-    }
+                              bool persistDeactivate = false);
     /// As `LoadAsset`, but the completion gets a new instance.
     template <class T>
     Shared<IHandle> CloneAsset(const std::string& assetName, DefaultAsynchronousOperationOf<Shared<T>> operation,
@@ -66,25 +64,11 @@ protected:
     void OnActivate(bool firstActivation) override;
 
 private:
-    using UntypedOperation = DefaultAsynchronousOperationOf<Shared<Tracked>>;
-
-    struct Request {
-        UntypedOperation operation;
-        Shared<IHandle> parentHandle;
-        Action<> finaliseAction;
-        bool persistDeactivate;
-    };
-
-    template <class T>
-    static UntypedOperation Untyped(const DefaultAsynchronousOperationOf<Shared<T>>& operation) {
-        return {
-            Action<Shared<Tracked>>([operation](Shared<Tracked> loaded) { operation.OnComplete(loaded.Cast<T>()); }),
-            operation};
-    }
-
-    Shared<IHandle> Load(const std::string& assetName, const std::type_info& type, Request request);
-    Shared<AssetLoader> CreateAssetLoader(const std::string& assetName, Request request);
-    Shared<AssetLoader> Enlist(Shared<AssetLoader> loader, Request request);
+    /// Sets every action but those of the outcomes that only a load has.
+    Shared<AssetLoader> CreateAssetLoader(const std::string& assetName, const FailureCallbacks& operation,
+                                          const Shared<IHandle>& parentHandle, Action<> finaliseAction,
+                                          bool persistDeactivate);
+    Shared<AssetLoader> Enlist(Shared<AssetLoader> loader, const Shared<IHandle>& parentHandle, bool persistDeactivate);
     bool IsAssetBundleAsset(const std::string& assetName) const;
 
     Ref<SceneManager> sceneManager;
@@ -92,3 +76,6 @@ private:
 };
 
 }
+
+// The loaders complete this header: `LoadAsset` is defined there.
+#include "framework/content/assets/asset_loader.h"  // IWYU pragma: export

@@ -1,6 +1,7 @@
 #include "framework/content/cache/cache_manager.h"
 
 #include "engine/content/content.h"
+#include "engine/content/text_asset.h"
 #include "framework/content/cache/cache_url.h"
 #include "framework/content/io/file.h"
 #include "framework/content/io/file_manager.h"
@@ -11,86 +12,62 @@ using Io::SystemPath;
 
 REGISTER_TYPE(CacheManager);
 
-/// One request for one path.
-class CacheManager::FilePath : public Tracked, public IFilePath {
-public:
-    FilePath(CacheManager& manager, SystemPath path, CacheManager::Grant action)
-        : manager(manager), path(std::move(path)), action(std::move(action)) {}
-
-    bool Exists() const override { return Io::File::Exists(path); }
-    const SystemPath& Path() const override { return path; }
-
-    void WriteAndDispose(Bytes data, DefaultAsynchronousOperation operation) override {
-        if (handle) throw InvalidOperationError("File is already being written");
-        DefaultAsynchronousOperation write(this, DisposeThen([operation] { operation.OnComplete(); }));
-        write.cancelAction.Add(this, DisposeThen([operation] { operation.OnCancel(); }));
-        write.failedAction.Add(this, DisposeThen([operation](auto error) { operation.OnFailed(error); }));
-        write.exceptionAction.Add(this, DisposeThen([operation](auto error) { operation.OnException(error); }));
-        handle = manager->fileManager->WriteFile(path, std::move(data), write, false, true);
+template <class Tell>
+struct CacheManager::FilePath::Ending {
+    void operator()(const auto&... outcome) const {
+        filePath->Dispose();
+        tell(outcome...);
     }
 
-    void Dispose() override {
-        if (std::exchange(disposed, true)) throw InvalidOperationError("FilePath has already been disposed");
-        std::vector<Shared<FilePath>>& queue = manager->activeFilePathMap.At(path);
-        std::erase(queue, this);
-        if (queue.empty()) {
-            manager->activeFilePathMap.Remove(path);
-        } else {
-            queue.front()->Grant();
-        }
-    }
-
-    /// Withdraws a request that waits; one that has been granted stays.
-    bool RemoveFromQueue() {
-        if (!std::exchange(isWaiting, false)) return false;
-        if (manager) std::erase(manager->activeFilePathMap.At(path), this);
-        return true;
-    }
-
-    void Grant() {
-        isWaiting = false;
-        std::exchange(action, {})(this);
-    }
-
-    void CancelWrite() {
-        if (handle) handle->Cancel();
-    }
-
-private:
-    template <class Tell>
-    struct Ending {
-        void operator()(const auto&... outcome) const {
-            filePath->Dispose();
-            tell(outcome...);
-        }
-
-        Ref<FilePath> filePath;
-        Tell tell;
-    };
-
-    template <class Tell>
-    Ending<Tell> DisposeThen(Tell tell) {
-        return {this, std::move(tell)};
-    }
-
-    Ref<CacheManager> manager;
-    SystemPath path;
-    CacheManager::Grant action;
-    Shared<IHandle> handle;
-    bool isWaiting = true;
-    bool disposed = false;
+    Ref<FilePath> filePath;
+    Tell tell;
 };
 
-/// What withdraws a waiting request.
-class CacheManager::GetPathHandle : public IHandle {
-public:
-    explicit GetPathHandle(Shared<FilePath> filePath) : filePath(std::move(filePath)) {}
+template <class Tell>
+CacheManager::FilePath::Ending<Tell> CacheManager::FilePath::DisposeThen(Tell tell) {
+    return {this, std::move(tell)};
+}
 
-    bool Cancel() override { return filePath->RemoveFromQueue(); }
+bool CacheManager::FilePath::Exists() const { return Io::File::Exists(path); }
 
-private:
-    Shared<FilePath> filePath;
-};
+void CacheManager::FilePath::WriteAndDispose(Bytes data, DefaultAsynchronousOperation operation) {
+    if (handle) throw InvalidOperationError("File is already being written");
+    DefaultAsynchronousOperation write(this, DisposeThen([operation] { operation.OnComplete(); }));
+    write.cancelAction.Add(this, DisposeThen([operation] { operation.OnCancel(); }));
+    write.failedAction.Add(this, DisposeThen([operation](auto error) { operation.OnFailed(error); }));
+    write.exceptionAction.Add(this, DisposeThen([operation](auto error) { operation.OnException(error); }));
+    handle = manager->fileManager->WriteFile(path, std::move(data), write, false, true);
+}
+
+void CacheManager::FilePath::Dispose() {
+    if (std::exchange(disposed, true)) throw InvalidOperationError("FilePath has already been disposed");
+    if (queue.empty()) {
+        manager->activeFilePathMap.Remove(path);
+        return;
+    }
+    const Shared<FilePath> next = queue.front();
+    next->queueFilePath = nullptr;
+    for (auto waiting = queue.begin() + 1; waiting != queue.end(); ++waiting) {
+        (*waiting)->queueFilePath = next;
+        next->queue.push_back(*waiting);
+    }
+    queue.clear();
+    manager->activeFilePathMap.At(path) = next;
+    std::exchange(next->action, {})(next);
+}
+
+void CacheManager::FilePath::CancelWrite() {
+    if (handle) handle->Cancel();
+}
+
+bool CacheManager::FilePath::RemoveFromQueue() {
+    if (!queueFilePath) return false;
+    std::erase(queueFilePath->queue, this);
+    queueFilePath = nullptr;
+    return true;
+}
+
+bool CacheManager::GetPathHandle::Cancel() { return filePath->RemoveFromQueue(); }
 
 void CacheManager::FilePathAsynchronousOperationFailure::OnCancel() {
     filePath->Dispose();
@@ -107,29 +84,33 @@ SystemPath CacheManager::GetPath(const std::string& folder, const std::string& u
 
 Shared<IHandle> CacheManager::GetPath(const std::string& folder, const std::string& url, Grant onComplete,
                                       const std::string& extension) {
-    return GetPath(GetPath(folder, url, extension), std::move(onComplete));
+    return GetPath(folder, GetPath(folder, url, extension), std::move(onComplete));
 }
 
-Shared<IHandle> CacheManager::GetPath(const SystemPath& path, Grant onComplete) {
+Shared<IHandle> CacheManager::GetPath(const std::string&, const SystemPath& path, Grant onComplete) {
     const auto request = MakeShared<FilePath>(*this, path, std::move(onComplete));
-    std::vector<Shared<FilePath>>& queue = activeFilePathMap.GetOrAdd(path);
-    queue.push_back(request);
-    if (queue.size() > 1) return MakeShared<GetPathHandle>(request);
-    request->Grant();
+    if (const Shared<FilePath>* holder = activeFilePathMap.Find(path)) {
+        request->queueFilePath = *holder;
+        (*holder)->queue.push_back(request);
+        return MakeShared<GetPathHandle>(request);
+    }
+    activeFilePathMap.Add(path, request);
+    std::exchange(request->action, {})(request);
     return nullptr;
 }
 
 void CacheManager::ExtractAssets(const std::string& folder, const std::string& assetPath) {
     const SystemPath target = SystemPath::PersistentDataPath().AppendRelativePath(folder);
-    for (const Engine::ContentFile* file : Engine::Slot<Engine::Content>().Files().List(assetPath)) {
-        if (file->extension != ".txt" && file->extension != ".bytes") continue;
-        GetPath(target.AppendRelativePath(file->Stem()), [bytes = BytesOf(file->Read())](Shared<IFilePath> filePath) {
-            if (filePath->Exists()) {
-                filePath->Dispose();
-            } else {
-                filePath->WriteAndDispose(bytes);
-            }
-        });
+    for (const Shared<Engine::TextAsset>& asset :
+         Engine::Slot<Engine::Content>().LoadAll<Engine::TextAsset>(assetPath)) {
+        GetPath(folder, target.AppendRelativePath(asset->Name()),
+                [bytes = BytesOf(asset->Text())](Shared<IFilePath> filePath) {
+                    if (filePath->Exists()) {
+                        filePath->Dispose();
+                    } else {
+                        filePath->WriteAndDispose(bytes);
+                    }
+                });
     }
 }
 
@@ -139,7 +120,8 @@ void CacheManager::OnRegister() {
 }
 
 void CacheManager::OnShutdown() {
-    for (const std::vector<Shared<FilePath>>& queue : activeFilePathMap.Values()) queue.front()->CancelWrite();
+    // Over a copy: a cancelled write releases its path, which changes the map.
+    for (const Shared<FilePath>& holder : activeFilePathMap.Values()) holder->CancelWrite();
     Manager::OnShutdown();
 }
 

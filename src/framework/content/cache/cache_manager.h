@@ -72,22 +72,69 @@ public:
     /// Whoever is granted a path must dispose it, so `onComplete` should do that even when its owner is gone.
     Shared<IHandle> GetPath(const std::string& folder, const std::string& url, Grant onComplete,
                             const std::string& extension = "");
-    Shared<IHandle> GetPath(const Io::SystemPath& path, Grant onComplete);
+    /// The folder is part of `path` already, and not read.
+    Shared<IHandle> GetPath(const std::string& folder, const Io::SystemPath& path, Grant onComplete);
 
-    /// Copies the ".txt" and ".bytes" files below a content folder into a cache folder, keeping those already there.
+    /// Copies the text assets below a content folder into a cache folder, keeping those already there.
     void ExtractAssets(const std::string& folder, const std::string& assetPath);
+
+    class FilePath;
+
+    /// Withdraws a request that waits.
+    class GetPathHandle : public IHandle {
+    public:
+        explicit GetPathHandle(Shared<FilePath> filePath) : filePath(std::move(filePath)) {}
+
+        /// True when the request was waiting and now never will be granted.
+        bool Cancel() override;
+
+    private:
+        Shared<FilePath> filePath;
+    };
+
+    /// One request for one path, and while it holds the path, those who wait for it. Equal when the paths are.
+    class FilePath : public Tracked, public IFilePath {
+    public:
+        FilePath(CacheManager& manager, Io::SystemPath path, Grant action)
+            : path(std::move(path)), manager(manager), action(std::move(action)) {}
+
+        bool Exists() const override;
+        const Io::SystemPath& Path() const override { return path; }
+        void WriteAndDispose(Bytes data, DefaultAsynchronousOperation operation = {}) override;
+        /// Passes the path to the first who waits, inside the call.
+        void Dispose() override;
+        void CancelWrite();
+        bool RemoveFromQueue();
+
+        bool operator==(const FilePath& other) const { return path == other.path; }
+
+    private:
+        friend class CacheManager;
+
+        /// Writing first releases the path, then tells the caller how the write ended.
+        template <class Tell>
+        struct Ending;
+        template <class Tell>
+        Ending<Tell> DisposeThen(Tell tell);
+
+        Io::SystemPath path;
+        Ref<CacheManager> manager;
+        Grant action;
+        Shared<IHandle> handle;
+        bool disposed = false;
+        std::vector<Shared<FilePath>> queue;
+        /// The holder whose queue this request waits in.
+        Ref<FilePath> queueFilePath;
+    };
 
 protected:
     void OnRegister() override;
     void OnShutdown() override;
 
 private:
-    class FilePath;
-    class GetPathHandle;
-
     Ref<Io::FileManager> fileManager;
-    /// For each path in use, the holder and then those who wait.
-    OrderedMap<Io::SystemPath, std::vector<Shared<FilePath>>> activeFilePathMap;
+    /// The holder of each path in use. Keyed by the path, which is what makes two requests equal.
+    OrderedMap<Io::SystemPath, Shared<FilePath>> activeFilePathMap;
 };
 
 }
