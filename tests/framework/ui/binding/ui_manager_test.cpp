@@ -122,6 +122,8 @@ TEST_F(UiManagerTest, NoEndOfALoadLeavesInputBlocked) {
 
     ui->Load<Panel>("shop", operation)->Cancel();
     EXPECT_FALSE(ui->InputBlocked());
+    EXPECT_THROW(ui->Load<Panel>("", operation), InvalidOperationError);
+    EXPECT_FALSE(ui->InputBlocked());
     ui->Load<Panel>("missing", operation);
     RunFrames(5);
     EXPECT_FALSE(ui->InputBlocked());
@@ -289,6 +291,13 @@ TEST_F(UiManagerTest, OnlyOpaqueOccludersCoverTheScreen) {
     View("Group")->GetComponent<Engine::CanvasGroup>()->SetAlpha(0.99f);
     RunFrames(3);
     EXPECT_THAT(log, ElementsAre("covered", "clear"));
+
+    // A group that starts faded has not changed, yet its occluder must not count as opaque.
+    AddPanel("faded", "", R"({"name": "Faded", "CanvasGroup": {"alpha": 0.5}, "children": [
+                 {"name": "Whole", "rect": {"size": 100}, "Image": {}, "Occluder": {"image": "."}}]})",
+             R"("occluders": ["Whole"])");
+    OpenPanel("faded");
+    EXPECT_FALSE(ui->GetOcclusionArea());
 }
 
 TEST_F(UiManagerTest, ATapIsValidWhenItEndsOnWhatItBeganOn) {
