@@ -288,6 +288,11 @@ TEST_F(UiManagerTest, OnlyOpaqueOccludersCoverTheScreen) {
     EXPECT_FALSE(ui->IsRectangleOccluded({890, 910, 10, 10}));
     EXPECT_FALSE(ui->HasCameraCanvas());
 
+    // One that is gone no longer counts, and the others still do.
+    Engine::Destroy(View("Left"));
+    RunFrames(2);
+    EXPECT_EQ(ui->GetOcclusionArea(), (Rect{790, 910, 100, 100}));
+
     View("Group")->GetComponent<Engine::CanvasGroup>()->SetAlpha(0.99f);
     RunFrames(3);
     EXPECT_THAT(log, ElementsAre("covered", "clear"));
