@@ -23,9 +23,7 @@ void Occluder::OnCanvasGroupChanged() {
 
 float Occluder::Alpha() const {
     float alpha = 1;
-    for (const Ref<Engine::CanvasGroup>& group : canvasGroupList) {
-        if (group) alpha *= group->Alpha();
-    }
+    for (const Ref<Engine::CanvasGroup>& group : canvasGroupList) alpha *= group->Alpha();
     return alpha;
 }
 

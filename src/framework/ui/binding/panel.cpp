@@ -46,32 +46,30 @@ Shared<UiDataStorageNode> UiManager::Panel::ChoosePanelData(const std::vector<Sh
 }
 
 void UiManager::Panel::BlockInput(bool blocked) {
+    for (const auto& raycaster : legacyRaycasterList) raycaster->SetEnabled(!blocked);
     if (!view) return;
-    for (const auto& raycaster : view->LegacyRaycasterList()) {
-        if (raycaster) raycaster->SetEnabled(!blocked);
-    }
     for (const auto& raycaster : view->RaycasterList()) raycaster->SetEnabled(!blocked);
 }
 
 bool UiManager::Panel::IsTouchOver(Vector2 position) const {
     std::vector<Engine::UiHit> hits;
+    if (!view) return false;
     for (const auto& raycaster : view->RaycasterList()) raycaster->Raycast(position, hits);
     return !hits.empty();
 }
 
 std::optional<Rect> UiManager::Panel::GetOcclusionArea() const {
     std::optional<Rect> area;
-    if (!view) return area;
-    for (const Ref<Occluder>& occluder : view->OccluderList()) {
+    for (const Ref<Occluder>& occluder : occluderList) {
         if (occluder) AddOccludedArea(area, occluder->GetOccludedArea());
     }
     return area;
 }
 
 bool UiManager::Panel::HasCameraCanvas() const {
-    return view && std::ranges::any_of(view->CanvasList(), [](const Ref<Engine::Canvas>& canvas) {
-               return canvas && canvas->GetMode() != Engine::Canvas::Mode::Overlay;
-           });
+    return std::ranges::any_of(canvasList, [](const Ref<Engine::Canvas>& canvas) {
+        return canvas->GetMode() != Engine::Canvas::Mode::Overlay;
+    });
 }
 
 void UiManager::Panel::DelayedAction(float delay, Action<> action) {

@@ -9,8 +9,14 @@
 #include "framework/ui/binding/ui_data_storage.h"
 #include "framework/ui/binding/ui_manager.h"
 
+namespace Engine {
+class Canvas;
+class CanvasRaycaster;
+}
+
 namespace Zelvoran::Ui {
 
+class Occluder;
 class UiPanel;
 
 /// A loaded screen. A subclass fetches its data in its constructor, where it has no manager yet, and drives the nodes.
@@ -61,7 +67,7 @@ public:
     bool IsTouchOver(Vector2 position) const;
     std::optional<Rect> GetOcclusionArea() const;
     bool HasCameraCanvas() const;
-    /// The scene's canvases, raycasters and occluders. Empty in the constructor.
+    /// The scene's component that lists its canvases, raycasters and occluders. Empty in the constructor.
     const Ref<UiPanel>& View() const { return view; }
 
     void OnShutdown() override;
@@ -84,7 +90,11 @@ private:
     Shared<IScene> scene;
     Shared<UiDataStorage> data;
     std::vector<Shared<UiDataStorage>> secondaryData;
+    /// Holds the live list of raycasters, which add and remove themselves.
     Ref<UiPanel> view;
+    std::vector<Ref<Occluder>> occluderList;
+    std::vector<Ref<Engine::CanvasRaycaster>> legacyRaycasterList;
+    std::vector<Ref<Engine::Canvas>> canvasList;
     bool persistent = false;
     std::vector<RoutineHandle> delayedActionSet;
     OrderedSet<Shared<InputBlocker>> heldBlockers;

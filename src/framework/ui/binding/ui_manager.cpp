@@ -176,7 +176,10 @@ Shared<UiManager::Panel> UiManager::OpenPanel(const PanelRequest& request, const
 
     const Shared<Panel> panel = request.create(scene, view->PrimaryDataStorage(), secondary);
     RegisterManagedObject(panel);
+    panel->occluderList = view->OccluderList();
+    panel->legacyRaycasterList = view->LegacyRaycasterList();
     panel->view = view;
+    panel->canvasList = view->CanvasList();
     panel->persistent = request.persistLoadedScene;
     panelNameDictionary.Add(panel, request.panelName);
     namePanelDictionary.Add(request.panelName, panel);

@@ -118,8 +118,6 @@ public:
         RemoveListElement(TypeOf<TElement>(), panel, list, node);
     }
 
-    /// May be empty.
-    virtual Ref<UiSoundManager> SoundManager() const = 0;
     void TriggerSound(ButtonSound sound, const std::string& identifier);
     const Ref<ILocalisationConverter>& LocalisationConverter() const { return localisationConverter; }
     /// Makes localised nodes translate again.
@@ -163,6 +161,8 @@ protected:
     void OnShutdown() override;
     void OnPause(bool paused) override;
 
+    /// May be empty.
+    virtual Ref<UiSoundManager> SoundManager() const = 0;
     /// Appended to a panel's name to give its scene's.
     virtual std::string PanelSuffix() const { return {}; }
     /// The callbacks that a load starts with, before the manager adds its own.

@@ -1,3 +1,4 @@
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/notifications/notification_manager.h"
@@ -121,6 +122,8 @@ TEST_F(UiManagerTest, NoEndOfALoadLeavesInputBlocked) {
 
     ui->Load<Panel>("shop", operation)->Cancel();
     EXPECT_FALSE(ui->InputBlocked());
+    EXPECT_THROW(ui->Load<Panel>("", operation), InvalidOperationError);
+    EXPECT_FALSE(ui->InputBlocked());
     ui->Load<Panel>("missing", operation);
     RunFrames(5);
     EXPECT_FALSE(ui->InputBlocked());
@@ -169,9 +172,14 @@ TEST_F(UiManagerTest, RefusesAFaultyScene) {
 
 TEST_F(UiManagerTest, ASecondLoadOfAnOpenPanelLeavesTheFirstIntact) {
     const auto shop = OpenPanel<ShopPanel>("shop");
+    shop->nodes->title->text.SetValue("other");
     EXPECT_FALSE(OpenPanel<ShopPanel>("shop"));
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre(HasSubstr("already open")));
-    EXPECT_EQ(shop->nodes->title->AssignedText(), "Shop");
+    EXPECT_EQ(shop->nodes->title->AssignedText(), "other");
+    RunFrames();
+    EXPECT_EQ(std::ranges::count_if(Engine::Slot<Engine::Scenes>().Loaded(),
+                                    [](const auto& scene) { return scene->Name() == "shop"; }),
+              1);
     shop->nodes->closeButton->OnPressed();
     EXPECT_THROW(ui->GetPanelByName("shop"), KeyNotFoundError);
 }
@@ -280,9 +288,21 @@ TEST_F(UiManagerTest, OnlyOpaqueOccludersCoverTheScreen) {
     EXPECT_FALSE(ui->IsRectangleOccluded({890, 910, 10, 10}));
     EXPECT_FALSE(ui->HasCameraCanvas());
 
+    // One that is gone no longer counts, and the others still do.
+    Engine::Destroy(View("Left"));
+    RunFrames(2);
+    EXPECT_EQ(ui->GetOcclusionArea(), (Rect{790, 910, 100, 100}));
+
     View("Group")->GetComponent<Engine::CanvasGroup>()->SetAlpha(0.99f);
     RunFrames(3);
     EXPECT_THAT(log, ElementsAre("covered", "clear"));
+
+    // A group that starts faded has not changed, yet its occluder must not count as opaque.
+    AddPanel("faded", "", R"({"name": "Faded", "CanvasGroup": {"alpha": 0.5}, "children": [
+                 {"name": "Whole", "rect": {"size": 100}, "Image": {}, "Occluder": {"image": "."}}]})",
+             R"("occluders": ["Whole"])");
+    OpenPanel("faded");
+    EXPECT_FALSE(ui->GetOcclusionArea());
 }
 
 TEST_F(UiManagerTest, ATapIsValidWhenItEndsOnWhatItBeganOn) {
@@ -314,13 +334,16 @@ TEST_F(UiManagerTest, ATapIsValidWhenItEndsOnWhatItBeganOn) {
 
 TEST_F(UiManagerTest, AFailingTapListenerLeavesTheButtonItsClick) {
     OpenNodes(R"({"type": "UiDataStorageNodeCanvasGroup", "name": "group"})",
-              R"({"name": "Button", "rect": {"size": 300}, "Image": {}, "Button": {}})");
+              R"({"name": "Button", "rect": {"size": 300}, "Image": {}, "Button": {}},
+                 {"name": "Plate", "rect": {"size": 100, "at": [0, 400]}, "Image": {}})");
     View("Button")->GetComponent<Engine::Button>()->Clicked.Add(ui.Get(), [&] { log.push_back("clicked"); });
     const auto group = Node<UiDataStorageNodeCanvasGroup>("group");
     group->processValidUiTapAction.Add(ui.Get(), [](const auto&, const auto& answer) { answer(true); });
     group->validUiTapAction.Add(ui.Get(), [](bool, const auto&) { throw Error("listener"); });
     Tap("Button");
     Tap("Button");
+    // The failed taps leave no press behind that a later release could be matched with.
+    Touch({540, 1360}, {540, 960});
     EXPECT_THAT(log, ElementsAre("clicked", "clicked"));
     EXPECT_THAT(TakeCaughtErrors(), ElementsAre("listener", "listener"));
 }
