@@ -26,12 +26,14 @@ GdprPanel::GdprPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> uiData,
                      Ui::UiManager::SecondaryDataList secondary)
     : Panel(std::move(uiScene), std::move(uiData), std::move(secondary)), PanelData(GetPanelData<UiDataPanelGdpr>()) {}
 
-void GdprPanel::Setup(BasicTemplateGameManager& owner, const GdprPanelData& opening) {
+void GdprPanel::Setup(bool /*recycled*/, BasicTemplateGameManager& owner, const GdprPanelData& opening) {
     gameManager = owner;
     SetPage(opening.Mode);
     PanelData->fadeAnimate->SetAnimateState(FadeState::Forward);
     AttachHandlers();
 
+    // Shows the stored answer, not the scene's: the accept button follows that, and a switch drawn otherwise would
+    // take two taps to change it.
     PanelData->ageSwitch->state.SetValue(owner.GdprAgeConfirmed());
     PanelData->analyticsSwitch->state.SetValue(owner.AcceptedGdprAnalytics());
     PanelData->adsSwitch->state.SetValue(owner.AcceptedGdprAds());
@@ -135,24 +137,29 @@ void GdprPanel::OnClose() {
     PanelData->fadeAnimate->SetAnimateState(FadeState::Backward);
 
     const bool tracking = game.GetAdvertManager()->TrackingEnabled();
+    const auto loadBanner = [this] { gameManager->LoadGdprBanner(); };
     if (!game.GdprApplicable()) {
-        Close(!tracking);
+        Close(tracking ? Action<>() : Action<>(loadBanner));
     } else if (game.AcceptedAllGdpr()) {
-        Close(false);
+        Close({});
     } else if (Page() == GdprMode::Welcome) {
         SetPage(GdprMode::Confirm);
+    } else if (Page() == GdprMode::Confirm || rejectedAnalytics || rejectedAds || !tracking) {
+        Close(loadBanner);
     } else {
-        Close(Page() == GdprMode::Confirm || rejectedAnalytics || rejectedAds || !tracking);
+        Close({});
     }
 }
 
-void GdprPanel::Close(bool thenLoadBanner) {
-    if (stateComplete) return;
-    stateComplete = PanelData->modeSelector->stateCompleteAction.Add(this, [this, thenLoadBanner](const std::string&) {
-        PanelData->modeSelector->stateCompleteAction.Remove(stateComplete);
-        gameManager->CloseGdpr();
-        if (thenLoadBanner) gameManager->LoadGdprBanner();
-    });
+void GdprPanel::Close(Action<> closeAction) {
+    // Each close waits on its own; a second one while the first fades runs its action too.
+    const auto once = std::make_shared<EventToken>();
+    *once = PanelData->modeSelector->stateCompleteAction.Add(
+        this, [this, once, closeAction = std::move(closeAction)](const std::string&) {
+            PanelData->modeSelector->stateCompleteAction.Remove(*once);
+            gameManager->CloseGdpr();
+            if (closeAction) closeAction();
+        });
     SetPage(GdprMode::None);
 }
 
