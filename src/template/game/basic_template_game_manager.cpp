@@ -473,8 +473,8 @@ void BasicTemplateGameManager::RestorePurchases() {
 float BasicTemplateGameManager::SoundVolume() const { return sound->Volume(); }
 void BasicTemplateGameManager::SetSoundVolume(float value) { sound->SetVolume(value); }
 bool BasicTemplateGameManager::SoundMuted() const { return sound->Muted(); }
-Shared<BasicTemplateGameManager::SoundMute> BasicTemplateGameManager::MuteSound() { return sound->Mute(); }
-void BasicTemplateGameManager::Unmute(const IDisposable& token) { sound->Unmute(token); }
+Shared<BasicTemplateGameManager::SoundMute> BasicTemplateGameManager::MuteSound() { return sound->Mute(*this); }
+void BasicTemplateGameManager::Unmute(const SoundMute& token) { sound->Unmute(token); }
 
 Ref<StandaloneTemplateInitialiser> StandaloneTemplateGameManager::GetTemplateInitialiser() const {
     return GetInitialiser().As<StandaloneTemplateInitialiser>();

@@ -6,7 +6,7 @@
 #include "template/game/base_template_game_manager.h"
 #include "template/game/busy_blocker.h"
 #include "template/game/sale_types.h"
-#include "template/game/token_set.h"
+#include "template/game/sound_mute.h"
 
 namespace Zelvoran {
 class AssetManager;
@@ -177,8 +177,7 @@ public:
     /// Whether the three repeating reminders have been scheduled.
     bool ScheduledReminderNotifications() const;
 
-    /// A hold of the silence, from `MuteSound`.
-    using SoundMute = TokenSet::Token;
+    using SoundMute = Template::SoundMute;
 
     /// Covers the game until the token is disposed; dropping it releases nothing. `message` is a localisation key.
     [[nodiscard]] Shared<BusyBlocker> SetBusy(bool solid, const std::optional<std::string>& message = {});
@@ -265,7 +264,7 @@ public:
     bool SoundMuted() const;
     /// Silences everything until the token is disposed; dropping it releases nothing.
     [[nodiscard]] Shared<SoundMute> MuteSound();
-    void Unmute(const IDisposable& token);
+    void Unmute(const SoundMute& token);
 
 protected:
     BasicTemplateGameManager();

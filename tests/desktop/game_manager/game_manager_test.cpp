@@ -147,6 +147,23 @@ TEST_F(GameManagerTest, ARestartWhileMutedDoesNotLoseTheVolume) {
     EXPECT_EQ(Engine::AudioListener::Volume(), 0.8f);
 }
 
+TEST_F(GameManagerTest, TheSoundStaysOffUntilTheLastMuteGoesAndThenTakesTheLatestVolume) {
+    Start();
+    game->SetSoundVolume(0.8f);
+    const Shared<BasicTemplateGameManager::SoundMute> first = game->MuteSound();
+    const auto second = game->MuteSound();
+    EXPECT_EQ(first->Manager.Get(), game.Get());
+    game->SetSoundVolume(0.5f);
+    EXPECT_EQ(Engine::AudioListener::Volume(), 0);
+    first->Dispose();
+    first->Dispose();
+    EXPECT_TRUE(game->SoundMuted());
+    EXPECT_EQ(Engine::AudioListener::Volume(), 0);
+    second->Dispose();
+    EXPECT_FALSE(game->SoundMuted());
+    EXPECT_EQ(Engine::AudioListener::Volume(), 0.5f);
+}
+
 TEST_F(GameManagerTest, TheBusyPanelStaysUntilItsLastTokenGoes) {
     Start();
     const auto isCovered = [&] {

@@ -1,0 +1,11 @@
+#include "template/game/sound_mute.h"
+
+#include "template/game/basic_template_game_manager.h"
+
+namespace Template {
+
+void SoundMute::Dispose() {
+    if (Manager) Manager->Unmute(*this);
+}
+
+}
