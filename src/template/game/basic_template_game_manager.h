@@ -196,9 +196,10 @@ public:
     /// The last version whose changes the player has seen.
     VersionNumber ChangelogVersionNumber() const;
     void SetChangelogVersionNumber(const VersionNumber& value);
-    void DebugShowTestMessage();
-    void DebugShowChangelog() { ShowChangelog(); }
-    void DebugHideTestMessage();
+    /// Debug switches: setting one acts, whatever the value.
+    void SetDebugShowTestMessage(bool value);
+    void SetDebugShowChangelog(bool /*value*/) { ShowChangelog(); }
+    void SetDebugHideTestMessage(bool value);
 
     /// Empty until a valid table has been loaded.
     Shared<MetaDataStorageSale> SaleMetaData() const;

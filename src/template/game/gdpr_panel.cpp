@@ -39,12 +39,12 @@ void GdprPanel::Setup(bool /*recycled*/, BasicTemplateGameManager& owner, const 
     PanelData->adsSwitch->state.SetValue(owner.AcceptedGdprAds());
     PanelData->ccpaAllowSaleSwitch->state.SetValue(!owner.CcpaDoNotSell());
     ClearIdentifier();
-    identifierReady =
-        owner.GetAdvertManager()->RegisterIdentifierReadyAction(Bind(this, &GdprPanel::OnIdentifierReady));
+    const Ref<TemplateAdvertManager> adverts = owner.GetAdvertManager();
+    availabilityReady = adverts->RegisterIdentifierReadyAction(Bind(this, &GdprPanel::RefreshAvailability));
+    identifierReady = adverts->RegisterIdentifierReadyAction(Bind(this, &GdprPanel::RefreshIdentifier));
     RefreshButtons();
 }
 
-// None of these needs undoing: the nodes are unloaded with the panel.
 void GdprPanel::AttachHandlers() {
     const UiDataPanelGdpr& nodes = *PanelData;
     nodes.acceptButton->pressedAction.Add(this, &GdprPanel::OnClose);
@@ -66,6 +66,22 @@ void GdprPanel::AttachHandlers() {
     nodes.deviceSettingsButton->pressedAction.Add(this, &GdprPanel::OnDeviceSettings);
 }
 
+void GdprPanel::DetachHandlers() {
+    const UiDataPanelGdpr& nodes = *PanelData;
+    for (const auto& button : {nodes.acceptButton, nodes.closeButton, nodes.rejectButton, nodes.settingsButton,
+                               nodes.informationButton, nodes.backButton, nodes.sendButton, nodes.deviceSettingsButton}) {
+        button->pressedAction.RemoveAll(this);
+    }
+    for (const auto& button : {nodes.forgetButton, nodes.accessButton}) button->pressedActionShared.RemoveAll(this);
+    nodes.ageSwitch->toggledAction.RemoveAll(this);
+    nodes.adsSwitch->toggledAction.RemoveAll(this);
+    nodes.nameButton->changedActionWithValue.RemoveAll(this);
+    nodes.emailButton->changedActionWithValue.RemoveAll(this);
+    for (const auto& link : {nodes.policyButton, nodes.partnerButton, nodes.iosResetButton, nodes.androidResetButton}) {
+        link->pressedActionShared.RemoveAll(this);
+    }
+}
+
 void GdprPanel::OnPause(bool paused) {
     Panel::OnPause(paused);
     // The player may reset the identifier while away; it is asked for again on return.
@@ -73,8 +89,11 @@ void GdprPanel::OnPause(bool paused) {
 }
 
 void GdprPanel::OnShutdown() {
+    DetachHandlers();
     if (gameManager && gameManager->GetInitialiser()) {
-        gameManager->GetAdvertManager()->UnregisterIdentifierReadyAction(identifierReady);
+        const Ref<TemplateAdvertManager> adverts = gameManager->GetAdvertManager();
+        adverts->UnregisterIdentifierReadyAction(availabilityReady);
+        adverts->UnregisterIdentifierReadyAction(identifierReady);
     }
     Panel::OnShutdown();
 }
@@ -113,10 +132,9 @@ void GdprPanel::RefreshIdentifier() {
     AllowRequests(tracking);
 }
 
-void GdprPanel::OnIdentifierReady() {
+void GdprPanel::RefreshAvailability() {
     if (!gameManager->GetAdvertManager()->TrackingEnabled() && Page() == GdprMode::Access)
         SetPage(GdprMode::Information);
-    RefreshIdentifier();
 }
 
 void GdprPanel::OnClose() {

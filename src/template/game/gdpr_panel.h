@@ -46,13 +46,15 @@ private:
     GdprMode Page() const;
     void SetPage(GdprMode page);
     void AttachHandlers();
+    void DetachHandlers();
     void RefreshButtons();
     void AllowRequests(bool allowed);
     void ClearIdentifier();
     void RefreshIdentifier();
-    void OnIdentifierReady();
+    void RefreshAvailability();
 
     Ref<BasicTemplateGameManager> gameManager;
+    EventToken availabilityReady;
     EventToken identifierReady;
     /// Whether the form asks for deletion rather than access.
     bool isDeletion = false;
