@@ -30,8 +30,10 @@ class BusyPanel;
 class BusyScreen;
 class Consent;
 class GdprPanel;
+struct GdprPanelData;
 class MetaDataStorageSale;
 class OverlayPanel;
+class SaleBundle;
 class SaleCalendar;
 class SoundSwitch;
 
@@ -42,7 +44,9 @@ public:
     using BusyBlocker = Template::BusyBlocker;
     using BusyPanel = Template::BusyPanel;
     using GdprPanel = Template::GdprPanel;
+    using GdprPanelData = Template::GdprPanelData;
     using OverlayPanel = Template::OverlayPanel;
+    using SaleBundle = Template::SaleBundle;
     using AdvertFailureAction = Action<const std::string&>;
 
     static void Describe(Reflect<BasicTemplateGameManager>& type);

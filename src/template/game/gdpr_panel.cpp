@@ -68,8 +68,9 @@ void GdprPanel::AttachHandlers() {
 
 void GdprPanel::DetachHandlers() {
     const UiDataPanelGdpr& nodes = *PanelData;
-    for (const auto& button : {nodes.acceptButton, nodes.closeButton, nodes.rejectButton, nodes.settingsButton,
-                               nodes.informationButton, nodes.backButton, nodes.sendButton, nodes.deviceSettingsButton}) {
+    for (const auto& button :
+         {nodes.acceptButton, nodes.closeButton, nodes.rejectButton, nodes.settingsButton, nodes.informationButton,
+          nodes.backButton, nodes.sendButton, nodes.deviceSettingsButton}) {
         button->pressedAction.RemoveAll(this);
     }
     for (const auto& button : {nodes.forgetButton, nodes.accessButton}) button->pressedActionShared.RemoveAll(this);
