@@ -4,6 +4,8 @@
 
 namespace Template {
 
+SoundMute::SoundMute(BasicTemplateGameManager& manager) : Manager(manager) {}
+
 void SoundMute::Dispose() {
     if (Manager) Manager->Unmute(*this);
 }

@@ -10,7 +10,7 @@ class BasicTemplateGameManager;
 /// A hold of the game's silence: the sound stays off while any of them lives.
 class SoundMute : public IDisposable {
 public:
-    explicit SoundMute(BasicTemplateGameManager& manager) : Manager(manager) {}
+    explicit SoundMute(BasicTemplateGameManager& manager);
 
     /// Releases the hold; again, or after the manager has gone, it does nothing.
     void Dispose() override;
