@@ -383,10 +383,10 @@ VersionNumber BasicTemplateGameManager::ChangelogVersionNumber() const {
 void BasicTemplateGameManager::SetChangelogVersionNumber(const VersionNumber& value) {
     GetSaveGameManager()->SetVersionNumber(changelogVersionKey, value);
 }
-void BasicTemplateGameManager::DebugShowTestMessage() {
+void BasicTemplateGameManager::SetDebugShowTestMessage(bool /*value*/) {
     ShowMessage("Test Message", "This is a debug test message", "OK");
 }
-void BasicTemplateGameManager::DebugHideTestMessage() { overlayPanel->SetMessageVisible(false); }
+void BasicTemplateGameManager::SetDebugHideTestMessage(bool /*value*/) { overlayPanel->SetMessageVisible(false); }
 
 Shared<MetaDataStorageSale> BasicTemplateGameManager::SaleMetaData() const { return sales->Table(); }
 bool BasicTemplateGameManager::HasSaleMetaData() const { return static_cast<bool>(sales->Table()); }
@@ -405,8 +405,8 @@ void BasicTemplateGameManager::SetSaleDisabled(bool value) {
 }
 
 void BasicTemplateGameManager::UpdateSale() {
-    saleUpdateTime = WholeSecondsSinceStart();
     if (sales->Update(RealEpochSeconds())) SaleHasChanged();
+    saleUpdateTime = WholeSecondsSinceStart();
 }
 
 std::optional<std::string> BasicTemplateGameManager::ActiveSaleIap(const std::string& id) const {
@@ -466,15 +466,19 @@ SalePurchase BasicTemplateGameManager::PurchaseSale(const std::string& id, bool 
 }
 
 void BasicTemplateGameManager::RestorePurchases() {
-    const Shared<IDisposable> busy = SetBusy(false);
-    if (!GetIapManager()->RestorePurchases([busy](bool /*success*/) { busy->Dispose(); })) busy->Dispose();
+    // The store answers a frame later at the soonest, by when the token is held.
+    const auto busy = std::make_shared<Shared<BusyBlocker>>();
+    const auto release = [busy](bool /*success*/) {
+        if (*busy) (*busy)->Dispose();
+    };
+    if (GetIapManager()->RestorePurchases(release)) *busy = SetBusy(false);
 }
 
 float BasicTemplateGameManager::SoundVolume() const { return sound->Volume(); }
 void BasicTemplateGameManager::SetSoundVolume(float value) { sound->SetVolume(value); }
 bool BasicTemplateGameManager::SoundMuted() const { return sound->Muted(); }
-Shared<BasicTemplateGameManager::SoundMute> BasicTemplateGameManager::MuteSound() { return sound->Mute(); }
-void BasicTemplateGameManager::Unmute(const IDisposable& token) { sound->Unmute(token); }
+Shared<BasicTemplateGameManager::SoundMute> BasicTemplateGameManager::MuteSound() { return sound->Mute(*this); }
+void BasicTemplateGameManager::Unmute(const SoundMute& token) { sound->Unmute(token); }
 
 Ref<StandaloneTemplateInitialiser> StandaloneTemplateGameManager::GetTemplateInitialiser() const {
     return GetInitialiser().As<StandaloneTemplateInitialiser>();

@@ -6,7 +6,7 @@
 #include "template/game/base_template_game_manager.h"
 #include "template/game/busy_blocker.h"
 #include "template/game/sale_types.h"
-#include "template/game/token_set.h"
+#include "template/game/sound_mute.h"
 
 namespace Zelvoran {
 class AssetManager;
@@ -30,8 +30,10 @@ class BusyPanel;
 class BusyScreen;
 class Consent;
 class GdprPanel;
+struct GdprPanelData;
 class MetaDataStorageSale;
 class OverlayPanel;
+class SaleBundle;
 class SaleCalendar;
 class SoundSwitch;
 
@@ -42,7 +44,9 @@ public:
     using BusyBlocker = Template::BusyBlocker;
     using BusyPanel = Template::BusyPanel;
     using GdprPanel = Template::GdprPanel;
+    using GdprPanelData = Template::GdprPanelData;
     using OverlayPanel = Template::OverlayPanel;
+    using SaleBundle = Template::SaleBundle;
     using AdvertFailureAction = Action<const std::string&>;
 
     static void Describe(Reflect<BasicTemplateGameManager>& type);
@@ -177,8 +181,7 @@ public:
     /// Whether the three repeating reminders have been scheduled.
     bool ScheduledReminderNotifications() const;
 
-    /// A hold of the silence, from `MuteSound`.
-    using SoundMute = TokenSet::Token;
+    using SoundMute = Template::SoundMute;
 
     /// Covers the game until the token is disposed; dropping it releases nothing. `message` is a localisation key.
     [[nodiscard]] Shared<BusyBlocker> SetBusy(bool solid, const std::optional<std::string>& message = {});
@@ -197,9 +200,10 @@ public:
     /// The last version whose changes the player has seen.
     VersionNumber ChangelogVersionNumber() const;
     void SetChangelogVersionNumber(const VersionNumber& value);
-    void DebugShowTestMessage();
-    void DebugShowChangelog() { ShowChangelog(); }
-    void DebugHideTestMessage();
+    /// Debug switches: setting one acts, whatever the value.
+    void SetDebugShowTestMessage(bool value);
+    void SetDebugShowChangelog(bool /*value*/) { ShowChangelog(); }
+    void SetDebugHideTestMessage(bool value);
 
     /// Empty until a valid table has been loaded.
     Shared<MetaDataStorageSale> SaleMetaData() const;
@@ -265,7 +269,7 @@ public:
     bool SoundMuted() const;
     /// Silences everything until the token is disposed; dropping it releases nothing.
     [[nodiscard]] Shared<SoundMute> MuteSound();
-    void Unmute(const IDisposable& token);
+    void Unmute(const SoundMute& token);
 
 protected:
     BasicTemplateGameManager();

@@ -72,7 +72,7 @@ void Consent::Shutdown() { game.GetAdvertManager()->UnregisterIdentifierReadyAct
 void Consent::LoadPanel(GdprMode mode, Action<> completionAction) {
     const auto loaded = [this, mode](Shared<GdprPanel> panel) {
         gdprPanel = panel;
-        panel->Setup(game, {mode});
+        panel->Setup(false, game, {mode});
     };
     Ui::UiManager& uiManager = *game.GetUiManager();
     uiManager.Load<GdprPanel>("uiscene_gdpr", {this, loaded}, {}, std::move(completionAction));

@@ -26,23 +26,25 @@ GdprPanel::GdprPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> uiData,
                      Ui::UiManager::SecondaryDataList secondary)
     : Panel(std::move(uiScene), std::move(uiData), std::move(secondary)), PanelData(GetPanelData<UiDataPanelGdpr>()) {}
 
-void GdprPanel::Setup(BasicTemplateGameManager& owner, const GdprPanelData& opening) {
+void GdprPanel::Setup(bool /*recycled*/, BasicTemplateGameManager& owner, const GdprPanelData& opening) {
     gameManager = owner;
     SetPage(opening.Mode);
     PanelData->fadeAnimate->SetAnimateState(FadeState::Forward);
     AttachHandlers();
 
+    // Shows the stored answer, not the scene's: the accept button follows that, and a switch drawn otherwise would
+    // take two taps to change it.
     PanelData->ageSwitch->state.SetValue(owner.GdprAgeConfirmed());
     PanelData->analyticsSwitch->state.SetValue(owner.AcceptedGdprAnalytics());
     PanelData->adsSwitch->state.SetValue(owner.AcceptedGdprAds());
     PanelData->ccpaAllowSaleSwitch->state.SetValue(!owner.CcpaDoNotSell());
     ClearIdentifier();
-    identifierReady =
-        owner.GetAdvertManager()->RegisterIdentifierReadyAction(Bind(this, &GdprPanel::OnIdentifierReady));
+    const Ref<TemplateAdvertManager> adverts = owner.GetAdvertManager();
+    availabilityReady = adverts->RegisterIdentifierReadyAction(Bind(this, &GdprPanel::RefreshAvailability));
+    identifierReady = adverts->RegisterIdentifierReadyAction(Bind(this, &GdprPanel::RefreshIdentifier));
     RefreshButtons();
 }
 
-// None of these needs undoing: the nodes are unloaded with the panel.
 void GdprPanel::AttachHandlers() {
     const UiDataPanelGdpr& nodes = *PanelData;
     nodes.acceptButton->pressedAction.Add(this, &GdprPanel::OnClose);
@@ -64,6 +66,23 @@ void GdprPanel::AttachHandlers() {
     nodes.deviceSettingsButton->pressedAction.Add(this, &GdprPanel::OnDeviceSettings);
 }
 
+void GdprPanel::DetachHandlers() {
+    const UiDataPanelGdpr& nodes = *PanelData;
+    for (const auto& button :
+         {nodes.acceptButton, nodes.closeButton, nodes.rejectButton, nodes.settingsButton, nodes.informationButton,
+          nodes.backButton, nodes.sendButton, nodes.deviceSettingsButton}) {
+        button->pressedAction.RemoveAll(this);
+    }
+    for (const auto& button : {nodes.forgetButton, nodes.accessButton}) button->pressedActionShared.RemoveAll(this);
+    nodes.ageSwitch->toggledAction.RemoveAll(this);
+    nodes.adsSwitch->toggledAction.RemoveAll(this);
+    nodes.nameButton->changedActionWithValue.RemoveAll(this);
+    nodes.emailButton->changedActionWithValue.RemoveAll(this);
+    for (const auto& link : {nodes.policyButton, nodes.partnerButton, nodes.iosResetButton, nodes.androidResetButton}) {
+        link->pressedActionShared.RemoveAll(this);
+    }
+}
+
 void GdprPanel::OnPause(bool paused) {
     Panel::OnPause(paused);
     // The player may reset the identifier while away; it is asked for again on return.
@@ -71,8 +90,11 @@ void GdprPanel::OnPause(bool paused) {
 }
 
 void GdprPanel::OnShutdown() {
+    DetachHandlers();
     if (gameManager && gameManager->GetInitialiser()) {
-        gameManager->GetAdvertManager()->UnregisterIdentifierReadyAction(identifierReady);
+        const Ref<TemplateAdvertManager> adverts = gameManager->GetAdvertManager();
+        adverts->UnregisterIdentifierReadyAction(availabilityReady);
+        adverts->UnregisterIdentifierReadyAction(identifierReady);
     }
     Panel::OnShutdown();
 }
@@ -111,10 +133,9 @@ void GdprPanel::RefreshIdentifier() {
     AllowRequests(tracking);
 }
 
-void GdprPanel::OnIdentifierReady() {
+void GdprPanel::RefreshAvailability() {
     if (!gameManager->GetAdvertManager()->TrackingEnabled() && Page() == GdprMode::Access)
         SetPage(GdprMode::Information);
-    RefreshIdentifier();
 }
 
 void GdprPanel::OnClose() {
@@ -135,24 +156,29 @@ void GdprPanel::OnClose() {
     PanelData->fadeAnimate->SetAnimateState(FadeState::Backward);
 
     const bool tracking = game.GetAdvertManager()->TrackingEnabled();
+    const auto loadBanner = [this] { gameManager->LoadGdprBanner(); };
     if (!game.GdprApplicable()) {
-        Close(!tracking);
+        Close(tracking ? Action<>() : Action<>(loadBanner));
     } else if (game.AcceptedAllGdpr()) {
-        Close(false);
+        Close({});
     } else if (Page() == GdprMode::Welcome) {
         SetPage(GdprMode::Confirm);
+    } else if (Page() == GdprMode::Confirm || rejectedAnalytics || rejectedAds || !tracking) {
+        Close(loadBanner);
     } else {
-        Close(Page() == GdprMode::Confirm || rejectedAnalytics || rejectedAds || !tracking);
+        Close({});
     }
 }
 
-void GdprPanel::Close(bool thenLoadBanner) {
-    if (stateComplete) return;
-    stateComplete = PanelData->modeSelector->stateCompleteAction.Add(this, [this, thenLoadBanner](const std::string&) {
-        PanelData->modeSelector->stateCompleteAction.Remove(stateComplete);
-        gameManager->CloseGdpr();
-        if (thenLoadBanner) gameManager->LoadGdprBanner();
-    });
+void GdprPanel::Close(Action<> closeAction) {
+    // Each close waits on its own; a second one while the first fades runs its action too.
+    const auto once = std::make_shared<EventToken>();
+    *once = PanelData->modeSelector->stateCompleteAction.Add(
+        this, [this, once, closeAction = std::move(closeAction)](const std::string&) {
+            PanelData->modeSelector->stateCompleteAction.Remove(*once);
+            gameManager->CloseGdpr();
+            if (closeAction) closeAction();
+        });
     SetPage(GdprMode::None);
 }
 

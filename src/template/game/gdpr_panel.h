@@ -19,22 +19,10 @@ class GdprPanel : public Ui::UiManager::Panel {
 public:
     GdprPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> uiData, Ui::UiManager::SecondaryDataList secondary);
 
-    void Setup(BasicTemplateGameManager& owner, const GdprPanelData& opening);
+    /// A consent panel is loaded afresh each time it opens, so `recycled` is false.
+    void Setup(bool recycled, BasicTemplateGameManager& owner, const GdprPanelData& opening);
     void OnPause(bool paused) override;
     void OnShutdown() override;
-
-    const Shared<UiDataPanelGdpr> PanelData;
-
-private:
-    GdprMode Page() const;
-    void SetPage(GdprMode page);
-    void AttachHandlers();
-    void RefreshButtons();
-    void AllowRequests(bool allowed);
-    void ClearIdentifier();
-    void RefreshIdentifier();
-    void OnIdentifierReady();
-    void Close(bool thenLoadBanner);
 
     void OnClose();
     void OnReject();
@@ -49,10 +37,25 @@ private:
     void OnUrl(Ui::UiDataStorageNodeUrlButton& urlButton);
     void OnSend();
     void OnDeviceSettings();
+    /// Leaves the page for `None`, and closes once the selector has finished animating it; then `closeAction` runs.
+    void Close(Action<> closeAction);
+
+    const Shared<UiDataPanelGdpr> PanelData;
+
+private:
+    GdprMode Page() const;
+    void SetPage(GdprMode page);
+    void AttachHandlers();
+    void DetachHandlers();
+    void RefreshButtons();
+    void AllowRequests(bool allowed);
+    void ClearIdentifier();
+    void RefreshIdentifier();
+    void RefreshAvailability();
 
     Ref<BasicTemplateGameManager> gameManager;
+    EventToken availabilityReady;
     EventToken identifierReady;
-    EventToken stateComplete;
     /// Whether the form asks for deletion rather than access.
     bool isDeletion = false;
     std::string name;

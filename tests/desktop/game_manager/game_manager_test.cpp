@@ -12,6 +12,8 @@
 #include "support/platform/fake_store_front.h"
 #include "template/game/busy_screen.h"
 #include "template/game/local_notifications.h"
+#include "template/game/overlay_panel.h"
+#include "template/ui/template_ui_manager.h"
 
 namespace Template {
 namespace {
@@ -147,6 +149,30 @@ TEST_F(GameManagerTest, ARestartWhileMutedDoesNotLoseTheVolume) {
     EXPECT_EQ(Engine::AudioListener::Volume(), 0.8f);
 }
 
+TEST_F(GameManagerTest, TheSoundStaysOffUntilTheLastMuteGoesAndThenTakesTheLatestVolume) {
+    Start();
+    game->SetSoundVolume(0.8f);
+    const Shared<BasicTemplateGameManager::SoundMute> first = game->MuteSound();
+    const auto second = game->MuteSound();
+    EXPECT_EQ(first->Manager.Get(), game.Get());
+    game->SetSoundVolume(0.5f);
+    EXPECT_EQ(Engine::AudioListener::Volume(), 0);
+    first->Dispose();
+    first->Dispose();
+    EXPECT_TRUE(game->SoundMuted());
+    EXPECT_EQ(Engine::AudioListener::Volume(), 0);
+    second->Dispose();
+    EXPECT_FALSE(game->SoundMuted());
+    EXPECT_EQ(Engine::AudioListener::Volume(), 0.5f);
+}
+
+TEST_F(GameManagerTest, RestoringPurchasesKeepsTheGameBusyUntilTheStoreAnswers) {
+    Start();
+    game->RestorePurchases();
+    EXPECT_TRUE(game->Busy());
+    EXPECT_TRUE(RunUntil(3s, [&] { return !game->Busy(); }));
+}
+
 TEST_F(GameManagerTest, TheBusyPanelStaysUntilItsLastTokenGoes) {
     Start();
     const auto isCovered = [&] {
@@ -226,6 +252,23 @@ TEST_F(GameManagerTest, AnUpdateShowsItsChangesOnceNewestFirst) {
     Tap("Overlay", "MessageButton");
     game->ShowChangelog(Note("nothing new"));
     EXPECT_THAT(TakeHeard(), ElementsAre("seen", "nothing new"));
+    EXPECT_FALSE(Shown("Overlay", "Message"));
+}
+
+// A completion may show the next message, which then keeps its own completion.
+TEST_F(GameManagerTest, AMessageShownAsAnotherClosesCompletesInItsTurn) {
+    Start();
+    const auto overlay = game->GetUiManager()->GetPanelByName("uiscene_overlay").Cast<OverlayPanel>();
+    overlay->ShowMessage("loc_changelog_title", "First", "loc_changelog_button", [&] {
+        Note("first")();
+        overlay->ShowMessage("loc_changelog_title", "Second", "loc_changelog_button", Note("second"));
+    });
+    RunFrames(3);
+    Tap("Overlay", "MessageButton");
+    EXPECT_EQ(TextOf("Overlay", "MessageBody"), "Second");
+    EXPECT_THAT(TakeHeard(), ElementsAre("first"));
+    Tap("Overlay", "MessageButton");
+    EXPECT_THAT(TakeHeard(), ElementsAre("second"));
     EXPECT_FALSE(Shown("Overlay", "Message"));
 }
 
