@@ -56,16 +56,7 @@ TEST(PendingFileTest, TheDraftOfAKilledWriterGoesAtTheNextWriteAndALiveOneStays)
     Desktop::ReplaceFile(folder.Path() / "SaveGame.save.backup", "kept");
     Desktop::ReplaceFile(folder.Path() / "SaveGame.save.draft.notes", "kept");
 
-    const pid_t writer = fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        Desktop::PendingFile draft(save);
-        draft.Append("half of it");
-        raise(SIGKILL);
-    }
-    int status = 0;
-    waitpid(writer, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    LeaveADraftAndDie(save);
     ASSERT_EQ(NamesIn(folder.Path()).size(), 4u) << "the killed writer left no draft";
 
     Desktop::PendingFile live(save);
