@@ -59,12 +59,13 @@ public:
     void UnlockAllAreas();
     void UpgradeAllAreas();
 
-protected:
-    void OnInitialise() override;
     void SetupScene(const Shared<IScene>& scene) override;
-    Ref<IAchievementManager> AcquireAchievementManager() override;
     void OnLoadComplete() override;
     void SetupAreas() override;
+
+protected:
+    void OnInitialise() override;
+    Ref<IAchievementManager> AcquireAchievementManager() override;
     void ShutdownCharacters() override;
     void RefreshCharacterSpeeds() override;
 

@@ -717,6 +717,9 @@ public:
     void DebugForceReviewDialog();
     /// The station keeps no daily reminder of its own: the offline one covers it.
     void CheckDailyNotification() {}
+    float MaximumAdvertWaitTime() const override { return 1; }
+    void SetupScene(const Shared<IScene>& scene) override;
+    void SetupNotifications() override;
 
 protected:
     IdleTemplateGameManager();
@@ -724,9 +727,6 @@ protected:
     void OnInitialise() override;
     void OnShutdown() override;
     void OnPause(bool paused) override;
-    float MaximumAdvertWaitTime() const override { return 1; }
-    void SetupScene(const Shared<IScene>& scene) override;
-    void SetupNotifications() override;
 
     /// Called during `OnInitialise`. A game without achievements gives none.
     virtual Ref<IAchievementManager> AcquireAchievementManager() { return {}; }
