@@ -25,7 +25,7 @@ class TimelineTest : public FrameworkTest {
 public:
     TimelineTest() {
         Mount("tests/framework/content/cutscene");
-        Boot<>();
+        BootScene<>();
         cutscene = Build(R"({"template": "cutscene"})");
         director = cutscene->GetComponent<PlayableDirector>();
         Bus().Listen<NotificationTimelineEnd>(
