@@ -17,7 +17,7 @@ public:
     /// -1 leaves the renderers as they are.
     int lightMapIndex = -1;
     /// Scale x and y, then offset x and y, within the lightmap.
-    Vector4 lightmapScaleOffset{1, 1, 0, 0};
+    Vector4 lightmapScaleOffset{};
 };
 
 }

@@ -23,7 +23,6 @@ void VirtualPrefabChild::InstantiateVirtualChild() {
     for (const Shared<GameObject>& child : children) {
         if (child) HierarchyHelper::Destroy(Ref<GameObject>(child));
     }
-    instantiatedObject = nullptr;
     if (!prefab) {
         GetGameObject().SetName("Virtual_NoChildAssigned");
         return;

@@ -13,7 +13,6 @@ using namespace Zelvoran;
 using namespace Zelvoran::AssetManagement;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Key;
 
 class AssetCacheTest : public FrameworkTest {
 public:
@@ -40,19 +39,19 @@ TEST_F(AssetCacheTest, ABatchReportsOnceWithWhatLoadedAndTheCacheKeepsIt) {
     cache->LoadAssets(names, outcomes.Of("batch", loaded));
     RunFrames(5);
     EXPECT_THAT(outcomes.Take(), ElementsAre("batch failed", "batch complete"));
-    EXPECT_THAT(loaded, ElementsAre(Key("chair"), Key("desk")));
+    EXPECT_THAT(loaded.Keys(), ElementsAre("desk", "chair"));
 
     EXPECT_TRUE(cache->Contains("desk"));
     EXPECT_FALSE(cache->Contains("missing"));
     EXPECT_TRUE(cache->GetComponent<Engine::MeshRenderer>("desk"));
-    Ref<Engine::MeshRenderer> renderer;
-    EXPECT_TRUE(cache->TryGetComponent("chair", renderer));
-    EXPECT_FALSE(renderer);
-    EXPECT_FALSE(cache->TryGetComponent("missing", renderer));
-    Shared<GameObject> chair;
-    EXPECT_FALSE(cache->TryGetAsset("", chair));
-    EXPECT_TRUE(cache->TryGetAsset("chair", chair));
-    EXPECT_EQ(chair->Name(), "chair");
+    const std::optional<Ref<Engine::MeshRenderer>> renderer = cache->TryGetComponent<Engine::MeshRenderer>("chair");
+    ASSERT_TRUE(renderer);
+    EXPECT_FALSE(*renderer);
+    EXPECT_FALSE(cache->TryGetComponent<Engine::MeshRenderer>("missing"));
+    EXPECT_FALSE(cache->TryGetAsset<GameObject>(""));
+    const std::optional<Shared<GameObject>> chair = cache->TryGetAsset<GameObject>("chair");
+    ASSERT_TRUE(chair);
+    EXPECT_EQ((*chair)->Name(), "chair");
     EXPECT_THROW(cache->GetAsset<GameObject>("missing"), KeyNotFoundError);
     EXPECT_THROW(cache->GetAsset<Engine::Mesh>("desk"), InvalidCastError);
 

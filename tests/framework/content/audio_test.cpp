@@ -268,7 +268,10 @@ TEST_F(AudioManagerTest, ThePoolPlaysOnlyIdleSources) {
 TEST_F(AudioManagerTest, MusicFadesInAndOthersFadeOutAndStop) {
     Start();
     EXPECT_THROW(audio->StopMusic("theme"), NullReferenceError);
+    EXPECT_THROW(audio->PlayMusic("theme"), NullReferenceError);
     StartMusic();
+    EXPECT_FALSE(audio->IsMusicPlaying("theme"));
+    EXPECT_THROW(audio->IsMusicPlaying("radio"), KeyNotFoundError);
     audio->PlayMusic("theme", -40.0f, 60.0f);
     EXPECT_EQ(Value("MusicMixer", "ThemeVolume"), -40);
     audio->PlayMusic("jingle");
@@ -300,9 +303,14 @@ TEST_F(AudioManagerTest, MixerRequestsAreCheckedBeforeAnythingChanges) {
     EXPECT_THROW(audio->GetMixer("Radio"), KeyNotFoundError);
 }
 
-TEST_F(AudioManagerTest, FadingEveryMixerBeforeAnyHasLoadedFails) {
+TEST_F(AudioManagerTest, MixersAndSoundsWithoutAGroupWaitForTheMixersToLoad) {
     Boot<AssetManager, StationAudio>();
-    EXPECT_THROW(GetManager<StationAudio>()->SetAllMixersParameterFloat("MasterVolume", -80, 10), NullReferenceError);
+    const Ref<StationAudio> early = GetManager<StationAudio>();
+    EXPECT_THROW(early->SetAllMixersParameterFloat("MasterVolume", -80, 10), NullReferenceError);
+    EXPECT_THROW(early->GetMixer("MasterMixer"), NullReferenceError);
+    AudioClipProperties chime("chime", 0);
+    EXPECT_THROW(early->PlayAudioClip(chime), NullReferenceError);
+    EXPECT_THAT(early->Handles(), IsEmpty());
 }
 
 TEST_F(AudioManagerTest, WhatAFadesCompletionSetsStands) {

@@ -36,7 +36,7 @@ TEST_F(CameraRigTest, ARigWithoutACameraMakesOneAndOnlyAddsAnAnimatorWhenAsked) 
         << "a switched-off camera is not searched";
     AddFile("zoom.json", R"({"type": "AnimatorController", "parameters": {"zoomed": "bool", "depth": "float"},
                                "states": {"Still": {}}})");
-    control->runtimeAnimatorController(Engine::Slot<Engine::Content>().Load<Engine::AnimatorController>("zoom"));
+    control->SetRuntimeAnimatorController(Engine::Slot<Engine::Content>().Load<Engine::AnimatorController>("zoom"));
     const int zoomed = Engine::ParameterId("zoomed").id;
     control->SetAnimationValue(zoomed, true);
     EXPECT_TRUE(control->cameraComponent()->GetComponent<Animator>()->GetBool(zoomed)) << "the animator found is used";

@@ -25,7 +25,7 @@ class TimelineTest : public FrameworkTest {
 public:
     TimelineTest() {
         Mount("tests/framework/content/cutscene");
-        Boot<>();
+        BootScene<>();
         cutscene = Build(R"({"template": "cutscene"})");
         director = cutscene->GetComponent<PlayableDirector>();
         Bus().Listen<NotificationTimelineEnd>(
@@ -155,6 +155,9 @@ TEST_F(TimelineTest, TransitionsOfNoLengthAreOverAtOnce) {
     instantDirector->Timeline()->clips[1].asset.Cast<Timeline::FadeTypewritePlayableAsset>()->SetLocalisedText("Hi");
     const auto label = instant->FindChild("Caption")->GetComponent<Engine::Label>();
     RunFrames(1);
+    instantDirector->SetTime(0);
+    instantDirector->Evaluate();
+    EXPECT_FLOAT_EQ(label->GetColour().a, 0.8f) << "shown from the very start";
     instantDirector->Play();
     RunFrames(1);
     EXPECT_FLOAT_EQ(label->GetColour().a, 0.8f);
@@ -163,10 +166,14 @@ TEST_F(TimelineTest, TransitionsOfNoLengthAreOverAtOnce) {
     EXPECT_FLOAT_EQ(label->GetColour().a, 0);
 
     const auto top = instant->FindChild("Bars/Top")->GetComponent<RectTransform>();
+    const auto shade = instant->FindChild("Fade/Shade")->GetComponent<Engine::Image>();
     for (const auto& [time, offset] : {std::pair{0.0, 0.0f}, {2.5, 0.0f}, {5.0, 1.0f}}) {
         instantDirector->SetTime(time);
         instantDirector->Evaluate();
         EXPECT_FLOAT_EQ(top->AnchoredPosition().y, offset * 100) << time;
+        if (time == 0) {
+            EXPECT_EQ(shade->GetColour(), Colour(0, 0, 0, 1)) << "a fade of no length is black at once";
+        }
     }
 }
 

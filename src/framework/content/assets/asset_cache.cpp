@@ -22,7 +22,7 @@ Shared<AssetManager::IHandle> AssetNameGathering::LoadAssets(
     for (const std::string& name : assetNames) {
         DefaultAsynchronousOperationOf<Shared<Engine::Object>> operation(
             Action<Shared<Engine::Object>>(
-                [loaded, name](const Shared<Engine::Object>& asset) { (*loaded)[name] = asset; }),
+                [loaded, name](const Shared<Engine::Object>& asset) { loaded->Set(name, asset); }),
             static_cast<const FailureCallbacks&>(callbacks));
         // Each load is the parent of the next, so the first finalises once the whole chain has ended.
         Action<> finalise;

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <map>
+#include <optional>
 #include <string>
 
+#include "base/ordered_map.h"
 #include "base/ordered_set.h"
 #include "framework/content/assets/asset_manager.h"
 #include "framework/core/vantor_scriptable_object.h"
@@ -10,7 +11,8 @@
 
 namespace Zelvoran::AssetManagement {
 
-using LoadedAssets = std::map<std::string, Shared<Engine::Object>>;
+/// By name, in the order the loads completed.
+using LoadedAssets = Base::OrderedMap<std::string, Shared<Engine::Object>>;
 
 /// Answers at once from assets loaded earlier.
 class IAssetCacheQuerying {
@@ -23,27 +25,23 @@ public:
     Shared<T> GetAsset(const std::string& assetName) const {
         return Held(assetName).template Cast<T>();
     }
-    /// False for a name not held. Throws `InvalidCastError` for another type.
+    /// None for a name not held; a held none is an empty handle. Throws `InvalidCastError` for another type.
     template <class T>
-    bool TryGetAsset(const std::string& assetName, Shared<T>& asset) const {
-        asset = nullptr;
-        if (assetName.empty() || !Contains(assetName)) return false;
-        asset = Held(assetName).template Cast<T>();
-        return true;
+    std::optional<Shared<T>> TryGetAsset(const std::string& assetName) const {
+        if (assetName.empty() || !Contains(assetName)) return std::nullopt;
+        return Held(assetName).template Cast<T>();
     }
     template <class T>
     Ref<T> GetComponent(const std::string& assetName) const {
         return GetAsset<GameObject>(assetName)->template GetComponent<T>();
     }
-    /// True with none for a held object without such a component.
+    /// None unless a scene object is held under the name; an empty handle when it has no such component.
     template <class T>
-    bool TryGetComponent(const std::string& assetName, Ref<T>& component) const {
-        component = nullptr;
-        if (assetName.empty() || !Contains(assetName)) return false;
+    std::optional<Ref<T>> TryGetComponent(const std::string& assetName) const {
+        if (assetName.empty() || !Contains(assetName)) return std::nullopt;
         const auto* object = dynamic_cast<GameObject*>(Held(assetName).Get());
-        if (!object) return false;
-        component = object->GetComponent<T>();
-        return true;
+        if (!object) return std::nullopt;
+        return object->GetComponent<T>();
     }
 
 protected:

@@ -182,7 +182,7 @@ Shared<AudioSourceHandle> AudioManager::PlayCachedClip(const std::string& clipNa
 }
 
 MixerParameterControl& AudioManager::Control(const std::string& mixerKey) {
-    if (!mixerParameterControls) throw KeyNotFoundError("Cannot find mixer " + mixerKey);
+    if (!mixerParameterControls) throw NullReferenceError("The mixers have not been loaded yet");
     return *mixerParameterControls->At(mixerKey);
 }
 
@@ -210,7 +210,7 @@ void AudioManager::SetAllMixersParameterFloat(const std::string& parameter, floa
 }
 
 Shared<Engine::AudioMixer> AudioManager::GetMixer(const std::string& mixerName) const {
-    if (!mixerParameterControls) throw KeyNotFoundError("Cannot find mixer " + mixerName);
+    if (!mixerParameterControls) throw NullReferenceError("The mixers have not been loaded yet");
     return mixerParameterControls->At(mixerName)->AudioMixer();
 }
 
@@ -242,14 +242,14 @@ void AudioManager::InitialiseMusic(const std::vector<MusicAudioClipProperties>& 
 }
 
 AudioManager::MusicSourceInfo& AudioManager::Music(const std::string& musicName, bool loop) {
-    if (!musicSourceInfos) throw KeyNotFoundError("Cannot find music " + musicName);
+    if (!musicSourceInfos) throw NullReferenceError("The music has not been initialised yet");
     MusicSourceInfo& info = musicSourceInfos->At(musicName);
     info.clipProperties.looped = loop;
     return info;
 }
 
 bool AudioManager::IsMusicPlaying(const std::string& musicName) const {
-    if (!musicSourceInfos) throw KeyNotFoundError("Cannot find music " + musicName);
+    if (!musicSourceInfos) throw NullReferenceError("The music has not been initialised yet");
     const MusicSourceInfo& info = musicSourceInfos->At(musicName);
     return info.audioHandle && info.audioHandle->IsPlaying();
 }

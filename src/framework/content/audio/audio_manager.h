@@ -92,7 +92,7 @@ public:
     /// Throws `InvalidOperationError` for a negative speed, before anything changes.
     void SetMixerParameterFloat(const std::string& mixerKey, const std::string& parameter, float floatValue,
                                 float transitionDeltaPerSecond, Action<> onComplete = {});
-    /// Throws `NullReferenceError` before the mixers have started to load.
+    /// These throw `NullReferenceError` before the mixers have started to load.
     void SetAllMixersParameterFloat(const std::string& parameter, float floatValue, float transitionDeltaPerSecond,
                                     Action<> onComplete = {});
     Shared<Engine::AudioMixer> GetMixer(const std::string& mixerName) const;

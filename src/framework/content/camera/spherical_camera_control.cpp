@@ -87,7 +87,7 @@ Ray SphericalCameraControl::ScreenPointToRay(Vector2 screenSpace) const {
 void SphericalCameraControl::MarkAsMain() { mainCamera->GetGameObject().SetTag("MainCamera"); }
 
 void SphericalCameraControl::MarkAsAnimatable() { animator = mainCamera->GetGameObject().AddComponent<Animator>(); }
-void SphericalCameraControl::runtimeAnimatorController(const Shared<Engine::AnimatorController>& controller) {
+void SphericalCameraControl::SetRuntimeAnimatorController(const Shared<Engine::AnimatorController>& controller) {
     animator->SetController(controller);
 }
 void SphericalCameraControl::SetAnimationTrigger(int id) { animator->SetTrigger(id); }

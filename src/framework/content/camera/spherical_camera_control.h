@@ -58,7 +58,7 @@ class IAnimatableCameraProxy : public IProxy {
 public:
     virtual ~IAnimatableCameraProxy() = default;
 
-    virtual void runtimeAnimatorController(const Shared<Engine::AnimatorController>& controller) = 0;
+    virtual void SetRuntimeAnimatorController(const Shared<Engine::AnimatorController>& controller) = 0;
     virtual void SetAnimationTrigger(int id) = 0;
     virtual void SetAnimationValue(int id, bool value) = 0;
     virtual void SetAnimationValue(int id, float value) = 0;
@@ -108,12 +108,12 @@ public:
     void SetMSAAEnabled(bool enabled) { mainCamera->allowMSAA = enabled; }
     void SetOcclusionCullingEnabled(bool enabled) { mainCamera->useOcclusionCulling = enabled; }
     Engine::DepthTextureMode depthTextureMode() const { return mainCamera->depthTextureMode; }
-    void depthTextureMode(Engine::DepthTextureMode value) { mainCamera->depthTextureMode = value; }
+    void SetDepthTextureMode(Engine::DepthTextureMode value) { mainCamera->depthTextureMode = value; }
 
     /// Adds an animation controller to the camera's object, whether it has one or not. The animation operations need
     /// one, found at wake-up or added here.
     void MarkAsAnimatable();
-    void runtimeAnimatorController(const Shared<Engine::AnimatorController>& controller) override;
+    void SetRuntimeAnimatorController(const Shared<Engine::AnimatorController>& controller) override;
     void SetAnimationTrigger(int id) override;
     void SetAnimationValue(int id, bool value) override;
     void SetAnimationValue(int id, float value) override;

@@ -49,11 +49,11 @@ void CutsceneBarsPlayable::OnBehaviourPlay(const FrameInfo&) {
 }
 
 void CutsceneBarsPlayable::OnBehaviourPause(const FrameInfo&) {
-    if (valid && topBar && bottomBar) Show(false);
+    if (valid) Show(false);
 }
 
 void CutsceneBarsPlayable::ProcessFrame(const FrameInfo& info) {
-    if (!valid || !topBar || !bottomBar) return;
+    if (!valid) return;
     const auto t = static_cast<float>(info.time);
     const auto clipLength = static_cast<float>(info.duration);
     float offset = 0;

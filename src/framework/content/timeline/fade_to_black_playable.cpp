@@ -26,7 +26,8 @@ void FadeToBlackPlayable::OnBehaviourPlay(const FrameInfo&) {
 
 void FadeToBlackPlayable::ProcessFrame(const FrameInfo& info) {
     if (!fadeUi) return;
-    const float at = info.duration > 0 ? static_cast<float>(info.time / info.duration) : 0;
+    // A fade of no length is over at once.
+    const float at = info.duration > 0 ? static_cast<float>(info.time / info.duration) : 1;
     const float c = std::clamp(fadeCurve.Evaluate(at), 0.0f, 1.0f);
     const auto mix = [c](float from, float to) { return from + (to - from) * c; };
     fadeUi->SetColour({mix(sourceColor.r, destinationColor.r), mix(sourceColor.g, destinationColor.g),

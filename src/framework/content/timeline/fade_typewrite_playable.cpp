@@ -44,8 +44,7 @@ void FadeTypewritePlayable::ProcessFrame(const FrameInfo& info) {
     const auto t = static_cast<float>(info.time);
     const float shownFrom = std::max(typewrite->TotalDuration(), animParams.fadeInTime);
     if (typewrite->Complete() && t - shownFrom > animParams.readDelay) {
-        const float fading =
-            animParams.fadeOutTime > 0 ? (t - shownFrom - animParams.readDelay) / animParams.fadeOutTime : 1;
+        const float fading = (t - shownFrom - animParams.readDelay) / animParams.fadeOutTime;
         SetAlpha(animParams.targetAlpha * (1 - std::clamp(fading, 0.0f, 1.0f)));
     } else {
         // A fade of no length shows the text at once.

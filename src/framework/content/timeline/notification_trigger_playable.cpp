@@ -3,6 +3,7 @@
 #include "base/reflection.h"
 #include "framework/core/hierarchy/initialiser.h"
 #include "framework/core/notifications/notification_manager.h"
+#include "framework/core/scenes/scene_initialiser.h"
 
 REGISTER_TYPE(Zelvoran::Timeline::NotificationTriggerPlayableAsset);
 
@@ -24,7 +25,7 @@ void NotificationTriggerPlayableAsset::Describe(Reflect<NotificationTriggerPlaya
 
 Shared<PlayableBehaviour> NotificationTriggerPlayableAsset::CreatePlayable(PlayableDirector& director,
                                                                            GameObject& owner) {
-    const Ref<Initialiser> found = initialiser.Resolve<Initialiser>(director);
+    const Ref<Initialiser> found = initialiser.Resolve<Hierarchy::SceneInitialiser>(director);
     if (!found) return nullptr;
     const std::string timelineId = owner.Name();
     Shared<TimelineNotification> made;
