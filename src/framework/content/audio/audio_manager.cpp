@@ -338,13 +338,13 @@ bool AudioManager::SetCategoryMuted(AudioCategory category, const std::string& r
     if (muted == reasons.IsMutedForReason(reason)) return false;
     reasons.SetReason(reason, muted);
     if (instance) {
-        // Another reason may still hold the category down, so the mixer follows the whole state.
-        const bool stillMuted = reasons.IsMuted();
+        // The mixer and the notification follow this call, whatever other reasons remain: a reason that is let go
+        // is heard at once, and `IsCategoryMuted` still tells whether any reason holds the category down.
         if (instance->mixerParameterControls && instance->mixerParameterControls->Contains(MasterMixerName)) {
             instance->Control(MasterMixerName)
-                .SetParameterValue(names.volumeParameter, stillMuted ? MutedVolume : RegularVolume);
+                .SetParameterValue(names.volumeParameter, muted ? MutedVolume : RegularVolume);
         }
-        instance->Trigger(NotificationUpdateAudioMuteStatus(category, stillMuted));
+        instance->Trigger(NotificationUpdateAudioMuteStatus(category, muted));
     }
     return true;
 }
