@@ -83,8 +83,11 @@ TEST_F(AdvertTest, ThePlacardRewardsOnlyAfterThreeRealSeconds) {
 
 TEST_F(AdvertTest, AHandOverInMidDisplayDropsItsOutcomeButNotLaterOnes) {
     Play(AdType::VideoReward);
+    ASSERT_TRUE(adverts->RequestAdvert(AdType::Banner, Note("banner"), Note("no banner")));
     adverts->OnDeactivate();
+    EXPECT_EQ(adverts->RequestCount(), 0) << "a count that its outcome can no longer bring down";
     Click("Close");
+    RunFrames(3);
     EXPECT_THAT(TakeHeard(), IsEmpty());
     network->outcome = Outcome::Watched;
     Play(AdType::Interstitial);
@@ -115,7 +118,7 @@ public:
     using Format = Platform::AdvertNetwork::Format;
 
     void SetVerboseLogging(bool) override {}
-    void Initialise(const std::string&) override {}
+    void Initialise(const std::string& key) override { sdkKey = key; }
     void SetUserId(const std::string&) override {}
     void ShowMediationDebugger() override {}
     bool HasUserConsent() const override { return false; }
@@ -138,6 +141,7 @@ public:
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
+    std::string sdkKey;
 };
 
 class AdvertBindingTest : public ServiceTest {
@@ -145,6 +149,7 @@ public:
     AdvertBindingTest() {
         BootScene<ServiceSaves, Adverts>();
         EXPECT_TRUE(binding->Initialise(*GetManager<Adverts>(), "", "", "a,b", "i", "v", {}));
+        EXPECT_THAT(network->sdkKey, testing::MatchesRegex("[-_A-Za-z0-9]{86}"));
         network->Initialised(Platform::AdvertNetwork::Configuration());
     }
 
@@ -152,20 +157,14 @@ public:
     auto Note(const std::string& word) {
         return [this, word](const auto&...) { heard.push_back(word); };
     }
-    IAdvertPlatform::DisplayActions NotedDisplay() {
-        return {
-            .shown = Note("shown"),
-            .hidden = [this] { heard.push_back(binding->DisplayingAdOfType(shownType) ? "hidden" : "hidden late"); },
-            .adFullyWatched = Note("watched"),
-            .userCancelled = Note("cancelled"),
-            .completionError = Note("error"),
-            .rewardGiven = Note("reward")};
-    }
     void Play(AdType type, NoteTakingNetwork::Format format, const std::string& unit, bool rewards) {
         shownType = type;
         binding->RequestAd(type, {}, {});
         network->Loaded({.format = format, .unitId = unit});
-        binding->DisplayAd(type, NotedDisplay(), "test");
+        binding->DisplayAd(
+            type, Note("shown"),
+            [this] { heard.push_back(binding->DisplayingAdOfType(shownType) ? "hidden" : "hidden late"); },
+            Note("watched"), Note("cancelled"), Note("error"), Note("reward"), "test");
         network->Displayed({.format = format, .unitId = unit});
         if (rewards) network->RewardReceived({.format = format, .unitId = unit}, "coins", 5);
         network->Hidden({.format = format, .unitId = unit});
@@ -231,6 +230,15 @@ TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManage
     network->Displayed(advert);
     RunFrames(1);
     EXPECT_EQ(shown, 2);
+
+    // One that comes while the step of the one before runs is kept for the next drain.
+    bool reportAgain = true;
+    adverts->AdvertVisiblityHasChanged.Add(adverts.Get(), [&](bool) {
+        if (std::exchange(reportAgain, false)) network->Displayed(advert);
+    });
+    network->Displayed(advert);
+    RunFrames(2);
+    EXPECT_EQ(shown, 4);
 }
 
 using TrackingWindowsInAGameTest = Testing::RuntimeTest;
