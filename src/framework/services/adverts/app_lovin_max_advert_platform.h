@@ -73,8 +73,8 @@ private:
 
     class PlatformDisplayAction : public PlatformAction {
     public:
-        PlatformDisplayAction(Action<> shown, Action<> hidden, Action<> watched, Action<> cancelled, FailureAction error,
-                              RewardAction rewardGiven, bool rewardRequired);
+        PlatformDisplayAction(Action<> shown, Action<> hidden, Action<> watched, Action<> cancelled,
+                              FailureAction error, RewardAction rewardGiven, bool rewardRequired);
 
         void CallShown() const { CallAction(Shown, "CallShown"); }
         void CallHidden() const { CallAction(Hidden, "CallHidden"); }
