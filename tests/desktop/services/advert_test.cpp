@@ -208,6 +208,47 @@ TEST_F(AdvertBindingTest, EachBannerPositionTakesAUnitOfItsOwn) {
     EXPECT_EQ(binding->GetBannerPosition(), BannerPosition::Bottom);
 }
 
+TEST_F(AdvertBindingTest, MisuseThrowsWithWhatWentWrong) {
+    using enum NoteTakingNetwork::Format;
+    const auto unstarted = MakeShared<AppLovinMaxAdvertPlatform>();
+    const auto adverts = GetManager<Adverts>();
+    const auto thrown = [](const std::function<void()>& misuse) -> std::string {
+        try {
+            misuse();
+        } catch (const InvalidOperationError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { unstarted->Initialise(*adverts, "", "", "a,b,a", "", "", {}); }, "Ad units are not unique"},
+        {[&] { unstarted->RequestAd(AdType::VideoReward, {}, {}); }, "RequestAd: Platform has not been initialised"},
+        {[&] { binding->RequestAd(AdType::OfferWall, {}, {}); },
+         "RequestAd: Advert of type: OfferWall: is not supported (No AdUnitID specified)"},
+        {[&] { binding->RequestAd(AdType::Interstitial, {}, {}); }, ""},
+        {[&] { binding->RequestAd(AdType::Interstitial, {}, {}); },
+         "RequestAd: Advert of type: Interstitial: is already being requested"},
+        {[&] { network->Loaded({.format = Interstitial, .unitId = "v"}); },
+         "Received event for the wrong ad unit: AdType: Interstitial: Unit: vExpected Unit: i"},
+        {[&] { network->Loaded({.format = Interstitial, .unitId = "i"}); }, ""},
+        {[&] { binding->RequestAd(AdType::Interstitial, {}, {}); },
+         "RequestAd: Advert of type: Interstitial: is already loaded"},
+        {[&] { binding->DisplayAd(AdType::VideoReward, {}, {}, {}, {}, {}, {}, ""); },
+         "Ad type of: VideoReward: has not been loaded"},
+        {[&] { binding->DisplayAd(AdType::Banner, {}, {}, {}, {}, {}, {}, ""); },
+         "DisplayAd should not be called for banners as they are automatically displayed"},
+        {[&] { binding->HideAd(AdType::Interstitial, true); }, "Only Banner adverts can be shown/hidden"},
+        {[&] { binding->HideAd(AdType::Banner, true); }, "There is no advert of type: Banner: loaded"}};
+    for (const auto& [misuse, expected] : cases) EXPECT_EQ(thrown(misuse), expected);
+    EXPECT_THAT(network->TakeCalls(), ElementsAre("load i")) << "nothing refused reaches the network";
+
+    const auto videosOnly = MakeShared<AppLovinMaxAdvertPlatform>();
+    EXPECT_FALSE(videosOnly->Initialise(*adverts, "", "", "", "", "", {})) << "no unit, no adverts";
+    EXPECT_TRUE(videosOnly->Initialise(*adverts, "", "", "", "", "v", {}));
+    EXPECT_EQ(thrown([&] { network->Loaded({.format = Banner, .unitId = "a"}); }),
+              "Received unexpected event: AdType: Banner: Unit: a");
+}
+
 TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManagerOnce) {
     binding = nullptr;
     RunFrames(1);
