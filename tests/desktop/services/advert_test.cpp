@@ -83,8 +83,11 @@ TEST_F(AdvertTest, ThePlacardRewardsOnlyAfterThreeRealSeconds) {
 
 TEST_F(AdvertTest, AHandOverInMidDisplayDropsItsOutcomeButNotLaterOnes) {
     Play(AdType::VideoReward);
+    ASSERT_TRUE(adverts->RequestAdvert(AdType::Banner, Note("banner"), Note("no banner")));
     adverts->OnDeactivate();
+    EXPECT_EQ(adverts->RequestCount(), 0) << "a count that its outcome can no longer bring down";
     Click("Close");
+    RunFrames(3);
     EXPECT_THAT(TakeHeard(), IsEmpty());
     network->outcome = Outcome::Watched;
     Play(AdType::Interstitial);
@@ -115,7 +118,7 @@ public:
     using Format = Platform::AdvertNetwork::Format;
 
     void SetVerboseLogging(bool) override {}
-    void Initialise(const std::string&) override {}
+    void Initialise(const std::string& key) override { sdkKey = key; }
     void SetUserId(const std::string&) override {}
     void ShowMediationDebugger() override {}
     bool HasUserConsent() const override { return false; }
@@ -138,6 +141,7 @@ public:
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
+    std::string sdkKey;
 };
 
 class AdvertBindingTest : public ServiceTest {
@@ -145,6 +149,7 @@ public:
     AdvertBindingTest() {
         BootScene<ServiceSaves, Adverts>();
         EXPECT_TRUE(binding->Initialise(*GetManager<Adverts>(), "", "", "a,b", "i", "v", {}));
+        EXPECT_THAT(network->sdkKey, testing::MatchesRegex("[-_A-Za-z0-9]{86}"));
         network->Initialised(Platform::AdvertNetwork::Configuration());
     }
 
@@ -152,20 +157,14 @@ public:
     auto Note(const std::string& word) {
         return [this, word](const auto&...) { heard.push_back(word); };
     }
-    IAdvertPlatform::DisplayActions NotedDisplay() {
-        return {
-            .shown = Note("shown"),
-            .hidden = [this] { heard.push_back(binding->DisplayingAdOfType(shownType) ? "hidden" : "hidden late"); },
-            .adFullyWatched = Note("watched"),
-            .userCancelled = Note("cancelled"),
-            .completionError = Note("error"),
-            .rewardGiven = Note("reward")};
-    }
     void Play(AdType type, NoteTakingNetwork::Format format, const std::string& unit, bool rewards) {
         shownType = type;
         binding->RequestAd(type, {}, {});
         network->Loaded({.format = format, .unitId = unit});
-        binding->DisplayAd(type, NotedDisplay(), "test");
+        binding->DisplayAd(
+            type, Note("shown"),
+            [this] { heard.push_back(binding->DisplayingAdOfType(shownType) ? "hidden" : "hidden late"); },
+            Note("watched"), Note("cancelled"), Note("error"), Note("reward"), "test");
         network->Displayed({.format = format, .unitId = unit});
         if (rewards) network->RewardReceived({.format = format, .unitId = unit}, "coins", 5);
         network->Hidden({.format = format, .unitId = unit});
@@ -209,6 +208,47 @@ TEST_F(AdvertBindingTest, EachBannerPositionTakesAUnitOfItsOwn) {
     EXPECT_EQ(binding->GetBannerPosition(), BannerPosition::Bottom);
 }
 
+TEST_F(AdvertBindingTest, MisuseThrowsWithWhatWentWrong) {
+    using enum NoteTakingNetwork::Format;
+    const auto unstarted = MakeShared<AppLovinMaxAdvertPlatform>();
+    const auto adverts = GetManager<Adverts>();
+    const auto thrown = [](const std::function<void()>& misuse) -> std::string {
+        try {
+            misuse();
+        } catch (const InvalidOperationError& error) {
+            return error.what();
+        }
+        return "";
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { unstarted->Initialise(*adverts, "", "", "a,b,a", "", "", {}); }, "Ad units are not unique"},
+        {[&] { unstarted->RequestAd(AdType::VideoReward, {}, {}); }, "RequestAd: Platform has not been initialised"},
+        {[&] { binding->RequestAd(AdType::OfferWall, {}, {}); },
+         "RequestAd: Advert of type: OfferWall: is not supported (No AdUnitID specified)"},
+        {[&] { binding->RequestAd(AdType::Interstitial, {}, {}); }, ""},
+        {[&] { binding->RequestAd(AdType::Interstitial, {}, {}); },
+         "RequestAd: Advert of type: Interstitial: is already being requested"},
+        {[&] { network->Loaded({.format = Interstitial, .unitId = "v"}); },
+         "Received event for the wrong ad unit: AdType: Interstitial: Unit: vExpected Unit: i"},
+        {[&] { network->Loaded({.format = Interstitial, .unitId = "i"}); }, ""},
+        {[&] { binding->RequestAd(AdType::Interstitial, {}, {}); },
+         "RequestAd: Advert of type: Interstitial: is already loaded"},
+        {[&] { binding->DisplayAd(AdType::VideoReward, {}, {}, {}, {}, {}, {}, ""); },
+         "Ad type of: VideoReward: has not been loaded"},
+        {[&] { binding->DisplayAd(AdType::Banner, {}, {}, {}, {}, {}, {}, ""); },
+         "DisplayAd should not be called for banners as they are automatically displayed"},
+        {[&] { binding->HideAd(AdType::Interstitial, true); }, "Only Banner adverts can be shown/hidden"},
+        {[&] { binding->HideAd(AdType::Banner, true); }, "There is no advert of type: Banner: loaded"}};
+    for (const auto& [misuse, expected] : cases) EXPECT_EQ(thrown(misuse), expected);
+    EXPECT_THAT(network->TakeCalls(), ElementsAre("load i")) << "nothing refused reaches the network";
+
+    const auto videosOnly = MakeShared<AppLovinMaxAdvertPlatform>();
+    EXPECT_FALSE(videosOnly->Initialise(*adverts, "", "", "", "", "", {})) << "no unit, no adverts";
+    EXPECT_TRUE(videosOnly->Initialise(*adverts, "", "", "", "", "v", {}));
+    EXPECT_EQ(thrown([&] { network->Loaded({.format = Banner, .unitId = "a"}); }),
+              "Received unexpected event: AdType: Banner: Unit: a");
+}
+
 TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManagerOnce) {
     binding = nullptr;
     RunFrames(1);
@@ -231,6 +271,15 @@ TEST_F(AdvertBindingTest, AnOutcomeReportedTwiceBetweenTwoFramesReachesTheManage
     network->Displayed(advert);
     RunFrames(1);
     EXPECT_EQ(shown, 2);
+
+    // One that comes while the step of the one before runs is kept for the next drain.
+    bool reportAgain = true;
+    adverts->AdvertVisiblityHasChanged.Add(adverts.Get(), [&](bool) {
+        if (std::exchange(reportAgain, false)) network->Displayed(advert);
+    });
+    network->Displayed(advert);
+    RunFrames(2);
+    EXPECT_EQ(shown, 4);
 }
 
 using TrackingWindowsInAGameTest = Testing::RuntimeTest;

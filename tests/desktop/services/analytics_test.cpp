@@ -124,6 +124,10 @@ TEST_F(ServiceTest, FriendsLoadWithNoPlatformSignedOutAndSignedIn) {
     EXPECT_THAT(friendNames(), ElementsAre("failed"));
     login->graph["/me/friends"].dictionary = Json::Parse(R"({"data": [{"id": 7, "name": "Pat"}]})");
     EXPECT_THAT(friendNames(), ElementsAre("loaded", "7Pat"));
+    const auto platformOfFriend = social.GetAllFriends().at(0)->GetSocialPlatform();
+    ASSERT_TRUE(platformOfFriend);
+    EXPECT_NE(platformOfFriend.Get(), network.Get());
+    EXPECT_FALSE(platformOfFriend->LocalUser()) << "a friend's platform is never started";
 }
 
 }

@@ -13,10 +13,6 @@ int EpochHourOf(double epochSeconds) { return Saturate(epochSeconds / 3600); }
 
 }
 
-void AdvertManager::Describe(Reflect<AdvertManager>& type) {
-    type.Field("ZelvoranAppLovinSdkKey", &AdvertManager::ZelvoranAppLovinSdkKey);
-}
-
 void AdvertManager::OnInitialise() {
     Manager::OnInitialise();
     RefreshIdentifier();
@@ -207,16 +203,12 @@ bool AdvertManager::DisplayAdvert(AdType type, Action<> completeAction, Action<>
         displayingAdvertSet.Remove(type);
         if (failedAction) failedAction(error);
     };
-    platform->DisplayAd(type,
-                        {.shown = MakeSafeAction<>([this] { AdvertVisiblityHasChanged(true); }),
-                         .hidden = MakeSafeAction<>([this] { AdvertVisiblityHasChanged(false); }),
-                         .adFullyWatched = MakeSafeAction<>([=, this] { OnAdvertWatched(type, completeAction); }),
-                         .userCancelled = MakeSafeAction<>(cancel),
-                         .completionError = MakeSafeAction<const std::string&>(fail),
-                         .rewardGiven = MakeSafeAction<const std::string&, double>(std::move(rewardGiven))},
-                        placement);
-    // Only now, so that a display that the platform refuses is not left running. Every outcome is queued.
     displayingAdvertSet.Add(type);
+    platform->DisplayAd(type, MakeSafeAction<>([this] { AdvertVisiblityHasChanged(true); }),
+                        MakeSafeAction<>([this] { AdvertVisiblityHasChanged(false); }),
+                        MakeSafeAction<>([=, this] { OnAdvertWatched(type, completeAction); }),
+                        MakeSafeAction<>(cancel), MakeSafeAction<const std::string&>(fail),
+                        MakeSafeAction<const std::string&, double>(std::move(rewardGiven)), placement);
     return true;
 }
 

@@ -42,8 +42,9 @@ public:
     /// Save game.
     static constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
     static constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
-
-    static void Describe(Reflect<AdvertManager>& type);
+    /// The build's key for the mediation SDK.
+    static constexpr const char* ZelvoranAppLovinSdkKey =
+        "naaBf5iQSymOgyNrZbvLnJJjdzWwxdfahhOLryxJZ3ICF0JOmXvbcUzKiveiyfP2DIR03h_8sPa6F3zXAAxSan";
 
     Event<AdType, bool /*available*/> AdvertHasBecomeAvailable;
     Event<bool /*visible*/> BannerAdvertHasToggled;
@@ -120,8 +121,6 @@ public:
     /// Counts a simulated advert.
     void TrackDebugAdvert(AdType type);
 
-    const std::string& SdkKey() const { return ZelvoranAppLovinSdkKey; }
-
 protected:
     void OnInitialise() override;
     void OnDeactivate() override;
@@ -194,8 +193,6 @@ private:
     void RefreshIdentifier();
     TrackingWindowList& TrackingWindows();
     void CountRewardedVideo();
-
-    std::string ZelvoranAppLovinSdkKey;
 
     Shared<IAdvertPlatform> platform;
     bool alreadyActivated = false;

@@ -27,16 +27,6 @@ using RewardAction = Action<const std::string& /*label*/, double /*amount*/>;
 /// What the advert manager needs of a source of adverts. Its events and callbacks may come on any thread.
 class IAdvertPlatform : public Tracked, public IDebugLogType {
 public:
-    /// A display that is shown ends in `hidden` and then `adFullyWatched` or `userCancelled`.
-    struct DisplayActions {
-        Action<> shown;
-        Action<> hidden;
-        Action<> adFullyWatched;
-        Action<> userCancelled;
-        FailureAction completionError;
-        RewardAction rewardGiven;
-    };
-
     Event<AdType, const std::string& /*placement*/> ClickedEvent;
     Event<AdType, bool /*available*/> AvailabilityEvent;
     Event<const Analytics::RevenueData&> RevenueEvent;
@@ -73,7 +63,10 @@ public:
     virtual bool HidingAdOfType(AdType type) const = 0;
 
     virtual void RequestAd(AdType type, Action<> complete, FailureAction failed) = 0;
-    virtual void DisplayAd(AdType type, DisplayActions actions, const std::string& placement) = 0;
+    /// A display that is shown ends in `hidden` and then `adFullyWatched` or `userCancelled`.
+    virtual void DisplayAd(AdType type, Action<> shown, Action<> hidden, Action<> adFullyWatched,
+                           Action<> userCancelled, FailureAction completionError, RewardAction rewardGiven,
+                           const std::string& placement) = 0;
     virtual void HideAd(AdType type, bool hidden) = 0;
     virtual void CloseAd(AdType /*type*/) {}
 

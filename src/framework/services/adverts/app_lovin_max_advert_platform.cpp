@@ -42,13 +42,16 @@ void AppLovinMaxAdvertPlatform::PlatformAction::CallErrorAction(const FailureAct
     if (action) CatchAndReport(methodName, [&] { action(error); });
 }
 
-AppLovinMaxAdvertPlatform::PlatformDisplayAction::PlatformDisplayAction(DisplayActions actions, bool rewardRequired)
-    : Shown(std::move(actions.shown)),
-      Hidden(std::move(actions.hidden)),
-      Watched(std::move(actions.adFullyWatched)),
-      Cancelled(std::move(actions.userCancelled)),
-      Error(std::move(actions.completionError)),
-      RewardGiven(std::move(actions.rewardGiven)),
+AppLovinMaxAdvertPlatform::PlatformDisplayAction::PlatformDisplayAction(Action<> shown, Action<> hidden,
+                                                                        Action<> watched, Action<> cancelled,
+                                                                        FailureAction error, RewardAction rewardGiven,
+                                                                        bool rewardRequired)
+    : Shown(std::move(shown)),
+      Hidden(std::move(hidden)),
+      Watched(std::move(watched)),
+      Cancelled(std::move(cancelled)),
+      Error(std::move(error)),
+      RewardGiven(std::move(rewardGiven)),
       RewardRequired(rewardRequired) {}
 
 void AppLovinMaxAdvertPlatform::PlatformDisplayAction::CallRewardGiven(const std::string& name, double value) {
@@ -66,7 +69,7 @@ void AppLovinMaxAdvertPlatform::PlatformDisplayAction::CallComplete() const {
 
 AppLovinMaxAdvertPlatform::AppLovinMaxAdvertPlatform() : sdk(Engine::Service<Sdk>()) {}
 
-bool AppLovinMaxAdvertPlatform::Initialise(AdvertManager& advertManager, const std::string&, const std::string&,
+bool AppLovinMaxAdvertPlatform::Initialise(AdvertManager& /*advertManager*/, const std::string&, const std::string&,
                                            const std::string& bannerId, const std::string& interstitialId,
                                            const std::string& rewardedId, Action<bool> onInitialised) {
     AddUnits(AdType::Banner, bannerId);
@@ -88,7 +91,7 @@ bool AppLovinMaxAdvertPlatform::Initialise(AdvertManager& advertManager, const s
         sdkConfiguration = configuration;
         if (onInitialised) onInitialised(true);
     });
-    sdk->Initialise(advertManager.SdkKey());
+    sdk->Initialise(AdvertManager::ZelvoranAppLovinSdkKey);
     return true;
 }
 
@@ -147,7 +150,9 @@ void AppLovinMaxAdvertPlatform::RequestAd(AdType type, Action<> complete, Failur
     sdk->Load(FullScreenFormat(type), *UnitMap.At(type).begin());
 }
 
-void AppLovinMaxAdvertPlatform::DisplayAd(AdType type, DisplayActions actions, const std::string& placement) {
+void AppLovinMaxAdvertPlatform::DisplayAd(AdType type, Action<> shown, Action<> hidden, Action<> adFullyWatched,
+                                          Action<> userCancelled, FailureAction completionError,
+                                          RewardAction rewardGiven, const std::string& placement) {
     if (type == AdType::Banner) {
         throw InvalidOperationError("DisplayAd should not be called for banners as they are automatically displayed");
     }
@@ -155,7 +160,9 @@ void AppLovinMaxAdvertPlatform::DisplayAd(AdType type, DisplayActions actions, c
         throw InvalidOperationError("Ad of type: " + EnumName(type) + ": is already being displayed");
     if (!LoadedSet.Remove(type)) throw InvalidOperationError("Ad type of: " + EnumName(type) + ": has not been loaded");
     AvailabilityEvent(type, false);
-    DisplayMap.Set(type, PlatformDisplayAction(std::move(actions), type == AdType::VideoReward));
+    DisplayMap.Set(type, PlatformDisplayAction(std::move(shown), std::move(hidden), std::move(adFullyWatched),
+                                               std::move(userCancelled), std::move(completionError),
+                                               std::move(rewardGiven), type == AdType::VideoReward));
     sdk->Show(FullScreenFormat(type), *UnitMap.At(type).begin(), placement);
 }
 

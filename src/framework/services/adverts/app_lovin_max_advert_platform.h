@@ -37,7 +37,8 @@ public:
     bool HidingAdOfType(AdType type) const override { return type == AdType::Banner && bannerHidden; }
 
     void RequestAd(AdType type, Action<> complete, FailureAction failed) override;
-    void DisplayAd(AdType type, DisplayActions actions, const std::string& placement) override;
+    void DisplayAd(AdType type, Action<> shown, Action<> hidden, Action<> adFullyWatched, Action<> userCancelled,
+                   FailureAction completionError, RewardAction rewardGiven, const std::string& placement) override;
     void HideAd(AdType type, bool hidden) override;
 
     BannerPosition GetBannerPosition() const override;
@@ -72,7 +73,8 @@ private:
 
     class PlatformDisplayAction : public PlatformAction {
     public:
-        PlatformDisplayAction(DisplayActions actions, bool rewardRequired);
+        PlatformDisplayAction(Action<> shown, Action<> hidden, Action<> watched, Action<> cancelled,
+                              FailureAction error, RewardAction rewardGiven, bool rewardRequired);
 
         void CallShown() const { CallAction(Shown, "CallShown"); }
         void CallHidden() const { CallAction(Hidden, "CallHidden"); }

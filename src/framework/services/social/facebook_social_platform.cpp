@@ -44,7 +44,8 @@ void FacebookLocalUser::LoadFriends(Action<bool> callback) {
                        if (!result.error.empty() || !data || !data->IsList()) return callback(false);
                        cachedFriends.clear();
                        for (const Json& details : data->Items()) {
-                           const auto profile = MakeShared<FacebookUserProfile>(GetSocialPlatform());
+                           const auto profile = MakeShared<FacebookUserProfile>(
+                               Shared<SocialPlatform>(MakeShared<FacebookSocialPlatform>()));
                            profile->SetAsFriend();
                            ReadDetails(*profile, details);
                            cachedFriends.push_back(profile);

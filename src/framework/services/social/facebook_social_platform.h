@@ -10,6 +10,9 @@ public:
     static constexpr const char* LogCategory = "Social/Facebook";
 
     using ZelvoranUserProfile::ZelvoranUserProfile;
+    /// A friend, on a platform of their own that is never started.
+    explicit FacebookUserProfile(const Shared<SocialPlatform>& ownPlatform)
+        : ZelvoranUserProfile(Ref<SocialPlatform>(ownPlatform)), ownPlatform(ownPlatform) {}
 
     std::string Id() const override { return cachedId; }
     std::string UserName() const override { return cachedUserName; }
@@ -24,6 +27,7 @@ public:
     void SetAsFriend() { cachedIsFriend = true; }
 
 private:
+    Shared<SocialPlatform> ownPlatform;
     std::string cachedId;
     std::string cachedUserName;
     Shared<Engine::Texture> cachedImage;

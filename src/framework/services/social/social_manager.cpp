@@ -1,15 +1,14 @@
 #include "framework/services/social/social_manager.h"
 
-#include "framework/services/social/facebook_social_platform.h"
-
 namespace Zelvoran::Social {
 
 REGISTER_TYPE(SocialManager);
 
-std::vector<Shared<SocialPlatform>> SocialManager::CreatePlatforms() { return {MakeShared<FacebookSocialPlatform>()}; }
-
 void SocialManager::Initialise(bool forceEnableTracking) {
-    socialPlatforms = CreatePlatforms();
+    socialPlatforms.clear();
+    for (const TypeInfo* type : TypesDerivedFrom(&TypeOf<SocialPlatform>())) {
+        if (type->CanCreate()) socialPlatforms.push_back(Shared<SocialPlatform>::Adopt(type->Create<SocialPlatform>()));
+    }
     for (const Shared<SocialPlatform>& platform : socialPlatforms) platform->Initialise(forceEnableTracking, {});
 }
 

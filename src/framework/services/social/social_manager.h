@@ -30,7 +30,7 @@ class SocialManager : public Manager {
 public:
     using Predicate = std::function<bool(const SocialPlatform&)>;
 
-    /// A second call replaces the platforms with new ones.
+    /// Starts one of every concrete platform class that the program has. A second call replaces them with new ones.
     void Initialise(bool forceEnableTracking);
     void UpdateGdpr(bool allowTracking);
     void UpdateCcpa(bool doNotSell);
@@ -47,10 +47,6 @@ public:
     Shared<SocialPlatform> GetFirstMatchingSocialPlatform(const Predicate& predicate) const;
     /// Of exactly that class.
     Shared<SocialPlatform> GetMatchingSocialPlatform(const std::type_info& type) const;
-
-protected:
-    /// The game's platforms, in the order in which they are started.
-    virtual std::vector<Shared<SocialPlatform>> CreatePlatforms();
 
 private:
     std::vector<Shared<SocialPlatform>> socialPlatforms;
