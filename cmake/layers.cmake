@@ -46,7 +46,8 @@ function(add_program name)
     target_link_options(${name} PRIVATE -fuse-ld=bfd LINKER:-z,pack-relative-relocs)
 endfunction()
 
-# The only file that knows where the checkout is.
+# The only file that knows where the checkout is, and the keys that a build is given.
+set(ADVERT_SDK_KEY "" CACHE STRING "The key that this build hands the advert mediation SDK")
 configure_file(cmake/build_facts.cpp.in build_facts.cpp @ONLY)
 add_library(build_facts STATIC "${PROJECT_BINARY_DIR}/build_facts.cpp")
 

@@ -6,5 +6,8 @@ namespace Base::BuildFacts {
 const char* Version();
 const char* SourceFolder();
 const char* BuildFolder();
+/// The key that the advert mediation SDK is given: a setting of the build (`-DADVERT_SDK_KEY=...`), never kept in the
+/// sources. The desktop stand-in takes any key, the empty default too.
+const char* AdvertSdkKey();
 
 }

@@ -149,7 +149,7 @@ public:
     AdvertBindingTest() {
         BootScene<ServiceSaves, Adverts>();
         EXPECT_TRUE(binding->Initialise(*GetManager<Adverts>(), "", "", "a,b", "i", "v", {}));
-        EXPECT_THAT(network->sdkKey, testing::MatchesRegex("[-_A-Za-z0-9]{86}"));
+        EXPECT_EQ(network->sdkKey, Base::BuildFacts::AdvertSdkKey()) << "the SDK was not given the build's key";
         network->Initialised(Platform::AdvertNetwork::Configuration());
     }
 

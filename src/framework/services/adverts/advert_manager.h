@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/build_facts.h"
 #include "framework/core/manager.h"
 #include "framework/foundation/version_number.h"
 #include "framework/services/adverts/advert_platform.h"
@@ -42,9 +43,8 @@ public:
     /// Save game.
     static constexpr const char* TrackingWindowListKey = "AdvertManager_TrackingWindowList";
     static constexpr const char* RewardedVideoCompleteKey = "AdvertManager_RewardedVideoComplete";
-    /// The build's key for the mediation SDK.
-    static constexpr const char* ZelvoranAppLovinSdkKey =
-        "naaBf5iQSymOgyNrZbvLnJJjdzWwxdfahhOLryxJZ3ICF0JOmXvbcUzKiveiyfP2DIR03h_8sPa6F3zXAAxSan";
+    /// The build's key for the mediation SDK, a setting of the build.
+    static inline const std::string ZelvoranAppLovinSdkKey = Base::BuildFacts::AdvertSdkKey();
 
     Event<AdType, bool /*available*/> AdvertHasBecomeAvailable;
     Event<bool /*visible*/> BannerAdvertHasToggled;
