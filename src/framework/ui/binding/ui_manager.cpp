@@ -319,14 +319,21 @@ std::string UiManager::FormatTime(double seconds, std::string_view format) {
     return TimeSpan::FromSeconds(seconds).ToString(format);
 }
 
-std::string UiManager::FormatTimeDynamic(float time, int minutesThreshold) {
+void UiManager::FormatTimeDynamic(std::string& stringBuilder, float time, int minutesThreshold) {
     const int hours = FloorToInt(time / 3600);
     const float rest = time - static_cast<float>(hours) * 3600;
+    const float seconds = std::fmod(rest, 60.0f);
     const int minutes = FloorToInt(rest / 60);
-    const std::string minutesText = std::to_string(minutes) + "m";
-    if (hours > 0) return std::to_string(hours) + "h" + (minutes > 0 ? " " + minutesText : "");
-    if (minutes > minutesThreshold) return minutesText;
-    return (minutes > 0 ? minutesText + " " : "") + std::to_string(FloorToInt(std::fmod(rest, 60.0f))) + "s";
+    stringBuilder.clear();
+    if (hours > 0) {
+        stringBuilder += std::to_string(hours) + "h";
+        if (minutes > 0) stringBuilder += " " + std::to_string(minutes) + "m";
+    } else if (minutes <= minutesThreshold) {
+        if (minutes > 0) stringBuilder += std::to_string(minutes) + "m ";
+        stringBuilder += std::to_string(FloorToInt(seconds)) + "s";
+    } else {
+        stringBuilder += std::to_string(minutes) + "m";
+    }
 }
 
 }

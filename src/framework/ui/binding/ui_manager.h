@@ -150,8 +150,8 @@ public:
     static std::string ShortValue(double value, std::string_view shortFormat = "0");
     /// In a pattern of `TimeSpan::ToString`.
     static std::string FormatTime(double seconds, std::string_view format);
-    /// "1h 2m", "2m 5s", or above `minutesThreshold` just "2m".
-    static std::string FormatTimeDynamic(float time, int minutesThreshold);
+    /// Replaces what `stringBuilder` holds by "1h 2m", "2m 5s", or above `minutesThreshold` just "2m".
+    static void FormatTimeDynamic(std::string& stringBuilder, float time, int minutesThreshold);
 
     UpdateState OnLateUpdate() override;
 

@@ -39,7 +39,6 @@ void UiRenderTextureManager::Render(const UiRenderTexture& target) const {
     renderCamera->orthographic = shot.orthographic;
     renderCamera->orthographicSize = shot.orthographicSize;
     renderCamera->fieldOfView = shot.fov;
-    if (target.Ui()) Engine::Canvas::UpdateAll();
     renderCamera->Render();
     target.GetGameObject().SetActive(false);
 }

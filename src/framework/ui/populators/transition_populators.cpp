@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/ui_manager.h"
+#include "framework/ui/populators/selector_animator.h"
 #include "framework/ui/populators/ui_animate_populator.h"
 #include "framework/ui/populators/ui_selector_populator.h"
 
@@ -148,27 +149,7 @@ private:
     bool playing = false;
 };
 
-class UiSelectorPopulatorAnimator;
-
-/// On an animator's object, passes the clip events that call "Trigger" on to the selector populator that drives it.
-class SelectorAnimator : public Engine::Component {
-public:
-    static void Describe(Reflect<SelectorAnimator>& type) {
-        type.Field("animator", &SelectorAnimator::animator);
-        type.Method("Trigger", &SelectorAnimator::Trigger);
-    }
-
-    void OnAfterLoad() override {
-        if (!animator) animator = GetComponent<Engine::Animator>();
-    }
-    void Initialise(const Ref<UiSelectorPopulatorAnimator>& ownerSelector) { owner = ownerSelector; }
-    const Ref<Engine::Animator>& GetAnimator() const { return animator; }
-    void Trigger(const Engine::AnimationEvent& animationEvent);
-
-private:
-    Ref<Engine::Animator> animator;
-    Ref<UiSelectorPopulatorAnimator> owner;
-};
+}  // namespace
 
 struct AnimatorState : SelectorState {
     static void Describe(Reflect<AnimatorState>& type) {
@@ -250,9 +231,18 @@ private:
     OrderedSet<std::string> previousWaitingStateSet;
 };
 
-void SelectorAnimator::Trigger(const Engine::AnimationEvent& animationEvent) {
-    if (owner) owner->Trigger(animationEvent);
+void SelectorAnimator::Describe(Reflect<SelectorAnimator>& type) {
+    type.Field("animator", &SelectorAnimator::animator);
+    type.Method("Trigger", &SelectorAnimator::Trigger);
 }
+
+void SelectorAnimator::OnAfterLoad() {
+    if (!animator) animator = GetComponent<Engine::Animator>();
+}
+
+void SelectorAnimator::Trigger(const Engine::AnimationEvent& animationEvent) { owner->Trigger(animationEvent); }
+
+namespace {
 
 struct AnimationTrigger {
     static void Describe(Reflect<AnimationTrigger>& type) {

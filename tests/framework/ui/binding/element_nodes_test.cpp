@@ -176,6 +176,20 @@ TEST_F(ElementNodesTest, CopiesMadeDuringAnAnimationAreCountedExactly) {
     EXPECT_EQ(Node<UiDataStorageNodeImage>("icon")->AnimatorReferenceCount(), 0);
 }
 
+// A length of 0 makes the speed infinite; a looping run then wraps once a frame instead of going to NaN.
+TEST_F(ElementNodesTest, ALoopingAnimationWithoutLengthKeepsItsPositionInRange) {
+    OpenNodes(R"({"type": "UiDataStorageNodeAnimate", "name": "spin", "looping": true})");
+    const auto spin = Node<UiDataStorageNodeAnimate>("spin");
+    spin->SetAnimationTimeValues(0);
+    for (const State state : {State::Forward, State::Backward}) {
+        spin->SetAnimateState(state);
+        RunFrames(2);
+        EXPECT_EQ(spin->AnimateState(), state);
+        EXPECT_GE(spin->NormalizedPlaybackTime(), 0) << EnumName(state);
+        EXPECT_LE(spin->NormalizedPlaybackTime(), 1) << EnumName(state);
+    }
+}
+
 TEST_F(ElementNodesTest, PageSnapReportsOnlyWhatChanged) {
     const auto snap = Engine::CreateAsset<UiDataStorageNodeScrollViewPageSnap>();
     Log(snap->InstanceHasRegistered, "new ");

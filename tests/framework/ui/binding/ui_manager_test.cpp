@@ -381,9 +381,14 @@ TEST(UiFormatTest, ShortValueCutsToThreeDigits) {
 
 TEST(UiFormatTest, TimesShowTheirLargestUnits) {
     EXPECT_EQ(UiManager::FormatTime(75, R"(mm\:ss)"), "01:15");
-    const std::tuple<float, int, const char*> cases[] = {
-        {3725, 5, "1h 2m"}, {3600, 5, "1h"}, {125, 2, "2m 5s"}, {125, 1, "2m"}, {59.9f, 0, "59s"}};
-    for (const auto& [time, threshold, text] : cases) EXPECT_EQ(UiManager::FormatTimeDynamic(time, threshold), text);
+    const std::tuple<float, int, const char*> cases[] = {{3725, 5, "1h 2m"}, {3600, 5, "1h"}, {125, 5, "2m 5s"},
+                                                         {125, 1, "2m"},     {45, 0, "45s"},  {59.9f, 0, "59s"}};
+    // One builder for every case: each call replaces what the last one left.
+    std::string builder = "left over";
+    for (const auto& [time, threshold, text] : cases) {
+        UiManager::FormatTimeDynamic(builder, time, threshold);
+        EXPECT_EQ(builder, text) << time;
+    }
 }
 
 }

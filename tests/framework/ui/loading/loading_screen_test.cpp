@@ -130,6 +130,26 @@ TEST_F(LoadingScreenTest, AnInstantDisplayReportsAtOnceAndDisposingWhenHiddenClo
     EXPECT_THAT(TakeLog(), ElementsAre("gone loading"));
 }
 
+// The one-shot callbacks are taken before they run, so one given by a callback waits for the next end.
+TEST_F(LoadingScreenTest, ACallbackGivenByACallbackIsCalledAtTheNextEnd) {
+    const auto screen = Create();
+    Loaded(screen);
+    TakeLog();
+    screen->Display(Flags::None, [&](Ref<LoadingScreen>) {
+        log.push_back("first");
+        screen->Display(Flags::None, Called("again"));
+    });
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("start loading", "first", "start loading", "visible loading", "again loading",
+                                       "visible loading"));
+    screen->Hide([&](Ref<LoadingScreen>) {
+        log.push_back("gone");
+        screen->Hide(Called("gone again"));
+    });
+    Run(1s);
+    EXPECT_THAT(TakeLog(), ElementsAre("gone", "hidden loading", "gone again loading", "hidden loading"));
+}
+
 TEST_F(LoadingScreenTest, TheLastRequestMadeWhileLoadingIsAppliedOnceLoaded) {
     const auto shown = Create();
     shown->Hide(Called("gone"));

@@ -162,15 +162,18 @@ public:
     }
     void OnStateComplete(const std::string& stateString) override {
         UiDataStorageNodeSelector::OnStateComplete(stateString);
-        const std::vector<Shared<CompleteAction>> actions = completeActionList;
+        completeActionIterateList = completeActionList;
         const Enumeration completed = this->GetState(stateString);
         TriggerAudio(SelectorAudioPhase::Complete, completed);
-        for (const Shared<CompleteAction>& action : actions) {
+        // By index, and each action held while it runs: an action may complete a state again, which refills the list.
+        for (size_t i = 0; i < completeActionIterateList.size(); ++i) {
+            const Shared<CompleteAction> action = completeActionIterateList[i];
             if ((*action)(completed) == UiDataStorageNode::ActionState::Stop) std::erase(completeActionList, action);
         }
     }
     void OnShutdown() override {
         completeActionList.clear();
+        completeActionIterateList.clear();
         UiDataStorageNodeSelector::OnShutdown();
     }
 
@@ -185,6 +188,8 @@ private:
     }
 
     std::vector<Shared<CompleteAction>> completeActionList;
+    /// The actions of the completion being run; those added meanwhile wait for the next one.
+    std::vector<Shared<CompleteAction>> completeActionIterateList;
 };
 
 class UiDataStorageNodeSelectorDevice : public UiDataStorageNodeSelector {
