@@ -138,21 +138,18 @@ std::vector<std::string> AssetBundleManager::GetAssetBundleDependencies(const st
     return bundles;
 }
 
-bool AssetBundleManager::TryGetAssetBundle(const std::string& bundleName, Shared<Engine::AssetBundle>& bundle) {
+Shared<Engine::AssetBundle> AssetBundleManager::TryGetAssetBundle(const std::string& bundleName) {
     bool dependenciesLoaded = true;
     if (bundleName != ManifestAssetBundleName() && manifest) {
         for (const std::string& dependency : manifest->GetDirectDependencies(bundleName)) {
-            Shared<Engine::AssetBundle> ignored;
-            dependenciesLoaded = TryGetAssetBundle(dependency, ignored) && dependenciesLoaded;
+            dependenciesLoaded = TryGetAssetBundle(dependency) && dependenciesLoaded;
         }
     }
     if (const auto loaded = assetBundleMap.find(bundleName); loaded != assetBundleMap.end()) {
-        if (!dependenciesLoaded) return false;
-        bundle = loaded->second;
-        return true;
+        return dependenciesLoaded ? loaded->second : nullptr;
     }
     if (!assetBundleDownloadMap.contains(bundleName)) StartDownload(bundleName);
-    return false;
+    return nullptr;
 }
 
 void AssetBundleManager::StartDownload(const std::string& bundleName) {
@@ -250,8 +247,7 @@ bool AssetBundleManager::UpdateRequest(LoadRequest& request) {
                 request.Fail();
                 return true;
             }
-            Shared<Engine::AssetBundle> bundle;
-            if (TryGetAssetBundle(bundleName, bundle)) request.assetBundle = bundle;
+            request.assetBundle = TryGetAssetBundle(bundleName);
         }
         if (request.assetBundle) {
             if (!request.request) {

@@ -87,7 +87,8 @@ private:
     std::string GetAssetBundleName(const std::string& assetName) const;
     std::string GetAssetNameInBundle(const std::string& assetName) const;
     std::vector<std::string> GetAssetBundleDependencies(const std::string& assetName) const;
-    bool TryGetAssetBundle(const std::string& bundleName, Shared<Engine::AssetBundle>& bundle);
+    /// Empty until the bundle and all it depends on are loaded.
+    Shared<Engine::AssetBundle> TryGetAssetBundle(const std::string& bundleName);
     void StartDownload(const std::string& bundleName);
     void OnDownloadError(const std::string& bundleName);
     void OnDownloadCancelled(const std::string& bundleName);
