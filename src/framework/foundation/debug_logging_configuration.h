@@ -13,6 +13,8 @@ public:
 
     /// Only the first activation rotates the file.
     void Activate();
+    /// Once embedded, what passes the filter comes here: it is written to the file, then handed on.
+    void Log(LogType logType, const std::string& category, const std::string& message) const;
 
     std::vector<std::string> logEnabledCategoryList;
     std::vector<std::string> warningDisabledCategoryList;
@@ -21,7 +23,6 @@ public:
 
 private:
     void StartFile();
-    void Log(LogType logType, const std::string& category, const std::string& message) const;
 
     Engine::Logger::Handler defaultLogHandler;
     std::filesystem::path logFilePath;

@@ -21,14 +21,15 @@ std::string Md5Of(const std::string& bytes) { return ToHex(Md5(BytesOf(bytes)));
 const std::string props = AssetBundle::Write({{"bench.template.json", "{}"}});
 const std::string paint = AssetBundle::Write({{"lamp.template.json", "{}"}});
 const std::string mapping = AssetBundle::Write({{"data_assetbundle_mapping.json", R"({"type": "AssetBundleMapping",
-    "keyList": ["bench", "lamp", "sign", "flag", "cone", "rope"],
+    "keyList": ["bench", "lamp", "sign", "flag", "cone", "rope", "tent"],
     "valueList": [{"bundleName": "props", "extension": "template.json"},
                   {"bundleName": "paint", "extension": "template.json"},
                   {"bundleName": "missing", "extension": "template.json"},
                   {"bundleName": "cut", "extension": "template.json"},
                   {"bundleName": "stall", "extension": "template.json"},
-                  {"bundleName": "forged", "extension": "template.json"}]})"}});
-/// Every bundle but "forged" is listed with the digest of what the server sends.
+                  {"bundleName": "forged", "extension": "template.json"},
+                  {"bundleName": "unlisted", "extension": "template.json"}]})"}});
+/// Every bundle but "forged" is listed with the digest of what the server sends; "unlisted" is not listed at all.
 const std::string manifest = AssetBundle::Write({{"AssetBundleManifest.json", R"({"type": "AssetBundleManifest",
     "hashes": {"assetbundle_mapping": ")" + Md5Of(mapping) + R"(", "props": ")" + Md5Of(props) +
                                                                                   R"(",
@@ -117,6 +118,14 @@ TEST_F(AssetBundlesTest, AnAssetArrivesOnceItsBundleAndTheDependencyAreFetchedAn
     RunFrames(3);
     EXPECT_THAT(outcomes.Take(), ElementsAre("lamp complete")) << "a loaded bundle answers without the web";
     EXPECT_EQ(Asked("paint"), 1u);
+}
+
+TEST_F(AssetBundlesTest, ABundleThatTheManifestDoesNotListIsNeverFetched) {
+    ASSERT_TRUE(Await([&] { return bundles->Ready(); }));
+    Load("tent");
+    RunFrames(2);
+    EXPECT_THAT(outcomes.Take(), ElementsAre("tent threw")) << "without a digest no download could pass its check";
+    EXPECT_EQ(Asked("unlisted"), 0u);
 }
 
 TEST_F(AssetBundlesTest, EveryWayADownloadFailsIsHeldForTheHandlerAndTriedAgainOnRecovery) {

@@ -56,6 +56,7 @@ public:
         made->name = name;
         made->operation = std::move(operation);
         pending.push_back(made);
+        if (answerAtOnce) Update();
         return made;
     }
 
@@ -77,6 +78,8 @@ public:
     std::vector<std::string> log;
     /// A bundle whose download does not even start.
     std::string refused;
+    /// Answers inside `Download`, before it returns its handle.
+    bool answerAtOnce = false;
 };
 
 class RecordingErrorHandler : public BaseManager::IErrorHandler {
@@ -181,6 +184,7 @@ TEST_F(AssetBundleManagerTest, ACallerWhoseCompletionThrowsLeavesTheOthersTheirA
     Load("bench", "second");
     RunFrames(5);
     EXPECT_THAT(outcomes.Take(), ElementsAre("second complete"));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u) << "the thrown error is reported, not lost";
     Load("bench", "again");
     RunFrames(3);
     EXPECT_THAT(outcomes.Take(), ElementsAre("again complete")) << "the request is gone, and a new one loads";
@@ -206,6 +210,18 @@ TEST_F(AssetBundleManagerTest, WithoutAnErrorHandlerAFailingBundleIsAskedForEver
     EXPECT_THAT(outcomes.Take(), IsEmpty());
     EXPECT_GE(Downloader().log.size(), 5u);
     for (const std::string& line : Downloader().log) EXPECT_EQ(line, "http://bundles/paint 2222");
+}
+
+TEST_F(AssetBundleManagerTest, ADownloadThatFailsBeforeItsHandleIsReturnedIsStillAskedForAgain) {
+    SetUpReady();
+    Downloader().answerAtOnce = true;
+    Downloader().archives.erase("paint");
+    Load("lamp");
+    RunFrames(4);
+    EXPECT_EQ(Downloader().log.size(), 4u) << "a handle stored after the answer would hold the bundle as downloading";
+    Downloader().archives["paint"] = AssetBundle::Write({{"lamp.template.json", "{}"}});
+    RunFrames(4);
+    EXPECT_THAT(outcomes.Take(), ElementsAre("lamp complete"));
 }
 
 TEST_F(AssetBundleManagerTest, AnErrorHandlerHoldsAFailedDownloadUntilItsRecovery) {

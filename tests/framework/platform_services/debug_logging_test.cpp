@@ -53,6 +53,14 @@ TEST_F(DebugLoggingTest, EveryClassThatCarriesTheMarkerIsACategory) {
           "Zelvoran.Ui.UiInteractablePopulator"}) {
         EXPECT_TRUE(categories.contains(name)) << name;
     }
+
+    const DebugLogging::CategoryAttribute reserved(DebugLogging::internalCategory);
+    const auto errors = std::make_shared<std::vector<std::string>>();
+    Engine::Slot<Logger>().ReplaceHandler([errors](LogType type, const auto&, const std::string& message) {
+        if (type == LogType::Error) errors->push_back(message);
+    });
+    DebugLogging::Categories();
+    EXPECT_THAT(*errors, testing::ElementsAre("Cannot use Zelvoran.DebugLogging as a category name"));
 }
 
 TEST_F(DebugLoggingTest, TheFileIsRotatedOnceAlsoWithNothingBehindTheFilter) {

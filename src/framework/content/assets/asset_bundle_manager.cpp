@@ -11,48 +11,25 @@ namespace Zelvoran {
 REGISTER_TYPE(AssetBundleManager);
 REGISTER_TYPE(AssetBundleManager::DefaultDownloader);
 
-namespace {
-
-/// Hands one caller the object converted to the type it asked for.
-class LoadEntry : public AssetBundleManager::ILoadEntry {
-public:
-    LoadEntry(Ref<AssetBundleManager::LoadRequest> request, const std::type_info& type,
-              DefaultAsynchronousOperationOf<Shared<Engine::Object>> operation)
-        : Request(std::move(request)), type(type), Operation(std::move(operation)) {}
-
-    void OnComplete(const Shared<Engine::Object>& loaded) override {
-        const TypeInfo* wanted = FindType(type);
-        const std::string wantedName = wanted ? wanted->Name() : type.name();
-        if (loaded->GetType().Is(type)) {
-            Operation.OnComplete(loaded);
-        } else if (const auto gameObject = loaded.As<Engine::GameObject>()) {
-            for (const Shared<Engine::Component>& component : gameObject->Components()) {
-                if (component->GetType().Is(type)) return Operation.OnComplete(component);
-            }
-            Operation.OnFailed(MakeShared<AssetBundleManager::Error>("Cannot find component of type: " + wantedName +
-                                                                     " on the loaded GameObject"));
-        } else {
-            Operation.OnFailed(MakeShared<AssetBundleManager::Error>(
-                "Cannot convert requested object type: Requested type: " + wantedName +
-                ": Recieved type: " + loaded->GetType().Name()));
+void AssetBundleManager::LoadEntry::OnComplete(const Shared<Engine::Object>& loaded) {
+    const TypeInfo* wanted = FindType(type);
+    const std::string wantedName = wanted ? wanted->Name() : type.name();
+    if (loaded->GetType().Is(type)) {
+        Operation.OnComplete(loaded);
+    } else if (const auto gameObject = loaded.As<Engine::GameObject>()) {
+        for (const Shared<Engine::Component>& component : gameObject->Components()) {
+            if (component->GetType().Is(type)) return Operation.OnComplete(component);
         }
+        Operation.OnFailed(MakeShared<AssetBundleManager::Error>("Cannot find component of type: " + wantedName +
+                                                                 " on the loaded GameObject"));
+    } else {
+        Operation.OnFailed(MakeShared<AssetBundleManager::Error>(
+            "Cannot convert requested object type: Requested type: " + wantedName +
+            ": Recieved type: " + loaded->GetType().Name()));
     }
-    void OnFailed(const Shared<IError>& error) override { Operation.OnFailed(error); }
-    void OnException(std::exception_ptr exception) override { Operation.OnException(exception); }
-    void OnCancel() override { Operation.OnCancel(); }
-
-    bool Cancel() override;
-
-    Ref<AssetBundleManager::LoadRequest> Request;
-
-private:
-    const std::type_info& type;
-    DefaultAsynchronousOperationOf<Shared<Engine::Object>> Operation;
-};
-
 }
 
-bool LoadEntry::Cancel() {
+bool AssetBundleManager::LoadEntry::Cancel() {
     const Shared<AssetBundleManager::LoadRequest> request = Request;
     return request && request->RemoveEntry(*this);
 }
@@ -161,21 +138,18 @@ std::vector<std::string> AssetBundleManager::GetAssetBundleDependencies(const st
     return bundles;
 }
 
-bool AssetBundleManager::TryGetAssetBundle(const std::string& bundleName, Shared<Engine::AssetBundle>& bundle) {
+Shared<Engine::AssetBundle> AssetBundleManager::TryGetAssetBundle(const std::string& bundleName) {
     bool dependenciesLoaded = true;
     if (bundleName != ManifestAssetBundleName() && manifest) {
         for (const std::string& dependency : manifest->GetDirectDependencies(bundleName)) {
-            Shared<Engine::AssetBundle> ignored;
-            dependenciesLoaded = TryGetAssetBundle(dependency, ignored) && dependenciesLoaded;
+            dependenciesLoaded = TryGetAssetBundle(dependency) && dependenciesLoaded;
         }
     }
     if (const auto loaded = assetBundleMap.find(bundleName); loaded != assetBundleMap.end()) {
-        if (!dependenciesLoaded) return false;
-        bundle = loaded->second;
-        return true;
+        return dependenciesLoaded ? loaded->second : nullptr;
     }
     if (!assetBundleDownloadMap.contains(bundleName)) StartDownload(bundleName);
-    return false;
+    return nullptr;
 }
 
 void AssetBundleManager::StartDownload(const std::string& bundleName) {
@@ -273,8 +247,7 @@ bool AssetBundleManager::UpdateRequest(LoadRequest& request) {
                 request.Fail();
                 return true;
             }
-            Shared<Engine::AssetBundle> bundle;
-            if (TryGetAssetBundle(bundleName, bundle)) request.assetBundle = bundle;
+            request.assetBundle = TryGetAssetBundle(bundleName);
         }
         if (request.assetBundle) {
             if (!request.request) {
@@ -294,6 +267,8 @@ bool AssetBundleManager::UpdateRequest(LoadRequest& request) {
         return false;
     } catch (...) {
         const std::exception_ptr exception = std::current_exception();
+        // A caller's own completion that threw has had its answer already; nobody else would hear of the error.
+        if (request.finished) ReportCaught("AssetBundleManager", exception);
         request.Finish([&](ILoadEntry& entry) { entry.OnException(exception); });
         return true;
     }

@@ -48,12 +48,13 @@ public:
     };
 
     class ILoadEntry;
+    class LoadEntry;
     class LoadRequest;
 
     void Setup(const std::string& baseUrl, uint32_t crc);
     template <class TDownloader>
     void Setup(const std::string& baseUrl, uint32_t crc) {
-        Setup(baseUrl, crc, [] { return std::unique_ptr<IDownloader>(new TDownloader()); });
+        Setup(baseUrl, crc, [] { return std::unique_ptr<IDownloader>(std::make_unique<TDownloader>()); });
     }
 
     /// The manifest and the mapping have both arrived.
@@ -86,7 +87,8 @@ private:
     std::string GetAssetBundleName(const std::string& assetName) const;
     std::string GetAssetNameInBundle(const std::string& assetName) const;
     std::vector<std::string> GetAssetBundleDependencies(const std::string& assetName) const;
-    bool TryGetAssetBundle(const std::string& bundleName, Shared<Engine::AssetBundle>& bundle);
+    /// Empty until the bundle and all it depends on are loaded.
+    Shared<Engine::AssetBundle> TryGetAssetBundle(const std::string& bundleName);
     void StartDownload(const std::string& bundleName);
     void OnDownloadError(const std::string& bundleName);
     void OnDownloadCancelled(const std::string& bundleName);
@@ -105,10 +107,9 @@ private:
 };
 
 /// One caller's wait for a request.
-class AssetBundleManager::ILoadEntry : public IHandle, public IAsynchronousOperationFailure {
-public:
-    virtual void OnComplete(const Shared<Engine::Object>& loaded) = 0;
-};
+class AssetBundleManager::ILoadEntry : public IAsynchronousOperationOf<const Shared<Engine::Object>&>,
+                                       public IAsynchronousOperationFailure,
+                                       public IHandle {};
 
 /// The load of one asset, shared by every caller that asked for it.
 class AssetBundleManager::LoadRequest : public Tracked {
@@ -142,6 +143,29 @@ private:
     Shared<Engine::AssetLoad> request;
     std::vector<Shared<ILoadEntry>> loadEntryList;
     bool finished = false;
+};
+
+/// The handle that `LoadAsset` gives a caller: it hands the loaded object on as the type the caller asked for. The
+/// type is kept as a value, since the asset manager asks for loads through a virtual call.
+class AssetBundleManager::LoadEntry : public ILoadEntry {
+public:
+    LoadEntry(Ref<LoadRequest> request, const std::type_info& type,
+              DefaultAsynchronousOperationOf<Shared<Engine::Object>> operation)
+        : Request(std::move(request)), Operation(std::move(operation)), type(type) {}
+
+    /// A scene object stands for its component of the asked type.
+    void OnComplete(const Shared<Engine::Object>& loaded) override;
+    void OnFailed(const Shared<IError>& error) override { Operation.OnFailed(error); }
+    void OnException(std::exception_ptr exception) override { Operation.OnException(exception); }
+    void OnCancel() override { Operation.OnCancel(); }
+    /// Takes this caller out; the request goes on loading for the others.
+    bool Cancel() override;
+
+    Ref<LoadRequest> Request;
+    DefaultAsynchronousOperationOf<Shared<Engine::Object>> Operation;
+
+private:
+    const std::type_info& type;
 };
 
 /// Fetches over the web into the engine's bundle cache: the bundle is at the base URL + "/" + its name.

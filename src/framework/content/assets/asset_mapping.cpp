@@ -16,11 +16,10 @@ void AssetMappingQuery::Add(const std::string& key, const std::string& value) {
     if (!parameters.emplace(key, value).second) throw Base::ArgumentError("The query already has the key " + key);
 }
 
-bool AssetMappingQuery::TryGetValue(const std::string& key, std::string& value) const {
+std::optional<std::string> AssetMappingQuery::TryGetValue(const std::string& key) const {
     const auto found = parameters.find(key);
-    if (found == parameters.end()) return false;
-    value = found->second;
-    return true;
+    if (found == parameters.end()) return std::nullopt;
+    return found->second;
 }
 
 void AssetMapping::Entry::SetName(std::string_view name) { lowerCaseName = Base::ToLowerAscii(name); }
@@ -131,11 +130,10 @@ std::optional<std::string> AssetMapping::Query(const AssetMappingQuery& query) c
     std::string path;
     Ref<Parameter> current = rootParameter;
     while (current) {
-        std::string value;
-        const bool asked = query.TryGetValue(current->Name(), value);
-        Ref<Entry> child = asked ? current->GetChild(value) : nullptr;
+        const std::optional<std::string> value = query.TryGetValue(current->Name());
+        Ref<Entry> child = value ? current->GetChild(*value) : nullptr;
         if (!child) child = current->GetChild(defaultValue);
-        path += "/" + current->Name() + "=" + value;
+        path += "/" + current->Name() + "=" + value.value_or("");
         if (!child)
             throw AssetMappingNotFoundException(NotFound("Cannot find value for parameter ", current->Name(), path));
         if (const auto asset = child->AssetName()) return asset;
@@ -152,15 +150,15 @@ std::set<std::string> AssetMapping::FindAllKeys(const AssetMappingQuery& query, 
     if (!rootParameter) throw fail();
     Ref<Parameter> current = rootParameter;
     while (true) {
-        std::string value;
-        if (!query.TryGetValue(current->Name(), value)) {
+        const std::optional<std::string> value = query.TryGetValue(current->Name());
+        if (!value) {
             if (current->Name() != desiredValue) throw fail();
             std::set<std::string> keys;
             for (const auto& [key, child] : current->Children()) keys.insert(key);
             return keys;
         }
-        path += "/" + current->Name() + "=" + value;
-        Ref<Entry> child = current->GetChild(value);
+        path += "/" + current->Name() + "=" + *value;
+        Ref<Entry> child = current->GetChild(*value);
         if (!child) child = current->GetChild(defaultValue);
         current = AsParameter(child);
         if (!current) throw fail();

@@ -30,7 +30,7 @@ public:
 
     /// Throws `ArgumentError` for a key already present.
     void Add(const std::string& key, const std::string& value);
-    bool TryGetValue(const std::string& key, std::string& value) const;
+    std::optional<std::string> TryGetValue(const std::string& key) const;
 
 private:
     std::map<std::string, std::string> parameters;

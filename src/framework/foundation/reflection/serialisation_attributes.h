@@ -15,14 +15,19 @@ struct NonPublic {};
 struct SerialiseInclude {};
 
 /// Includes a field under another name.
-struct SerialiseName {
+struct SerialiseName : SerialiseInclude {
+    explicit SerialiseName(std::string propertyName) : Name(std::move(propertyName)) {}
+
     std::string Name;
 };
 
 /// Includes an enumeration by its member's name instead of its number, and renames the field unless `Name` is empty.
-struct SerialiseEnumerationAsString {
-    std::string Name = "";
-    bool LowerCase = false;
+struct SerialiseEnumerationAsString : SerialiseInclude {
+    explicit SerialiseEnumerationAsString(std::string propertyName = "", bool forceLowerCase = false)
+        : Name(std::move(propertyName)), LowerCase(forceLowerCase) {}
+
+    std::string Name;
+    bool LowerCase;
 };
 
 struct SerialiseIgnore {};
@@ -40,7 +45,7 @@ struct SerialiseKnownTypes {
     std::vector<const Base::TypeInfo*> types;
 };
 
-/// Whether the field carries any of the three including marks.
+/// Whether the field carries any of the three including marks. A mark is found by its own type, not by its base.
 inline bool IsIncluded(const Base::FieldInfo& field) {
     return field.attributes.Find<SerialiseInclude>() || field.attributes.Find<SerialiseName>() ||
            field.attributes.Find<SerialiseEnumerationAsString>();
