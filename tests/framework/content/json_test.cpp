@@ -148,6 +148,16 @@ TEST_F(JsonHelperTest, UnreadableTextGivesNothingOrThrowsOnRequest) {
     }
 }
 
+TEST_F(JsonHelperTest, TheHelperAsAnObjectNeverThrowsOnReading) {
+    const JsonDotNetHelper::JsonDotNetHelperObject object;
+    const IJsonHelperObject& helper = object;
+    EXPECT_EQ(helper.SerialiseObject(Officer(), true, JsonTypeHandling::Auto, true),
+              JsonDotNetHelper::SerialiseObject(Officer(), true, JsonTypeHandling::Auto, true));
+    EXPECT_EQ(helper.DeserialiseObject<Officer>(R"({"number": 12})")->badge, 12);
+    EXPECT_FALSE(helper.DeserialiseObject<Officer>("[1]"));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+}
+
 TEST_F(JsonHelperTest, TagsChooseOnlyAmongTheKnownTypes) {
     const auto van = MakeShared<Van>();
     van->seats = 6;
