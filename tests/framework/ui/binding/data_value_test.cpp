@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/reference_map.h"
+#include "platform/product.h"
 #include "support/framework/panel_test.h"
 
 namespace Testing {
@@ -248,6 +249,13 @@ TEST_F(ValueNodeTest, LocalisedColourFollowsTheLanguage) {
     }
     ui->language = "it";
     EXPECT_FALSE(tint->Assigned());
+}
+
+TEST_F(ValueNodeTest, AConstantStringNamesOnlyTheApplicationsNameAndVersion) {
+    using Constant = UiDataStorageNodeConstantStringValue::ConstantValue;
+    EXPECT_EQ(UiDataStorageNodeConstantStringValue::TextOf(Constant::ApplicationName), ::Platform::productName);
+    EXPECT_THAT([] { UiDataStorageNodeConstantStringValue::TextOf(Constant(2)); },
+                testing::ThrowsMessage<NotImplementedError>("2 is not yet supported"));
 }
 
 TEST_F(ValueNodeTest, RectTransformChildFallsBackToItsRoot) {
