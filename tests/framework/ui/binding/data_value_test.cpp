@@ -251,7 +251,7 @@ TEST_F(ValueNodeTest, LocalisedColourFollowsTheLanguage) {
     EXPECT_FALSE(tint->Assigned());
 }
 
-TEST_F(ValueNodeTest, AConstantStringNamesOnlyTheApplicationsNameAndVersion) {
+TEST_F(ValueNodeTest, AConstantStringNamesTheApplicationAndRefusesOtherValues) {
     using Constant = UiDataStorageNodeConstantStringValue::ConstantValue;
     EXPECT_EQ(UiDataStorageNodeConstantStringValue::TextOf(Constant::ApplicationName), ::Platform::productName);
     EXPECT_THAT([] { UiDataStorageNodeConstantStringValue::TextOf(Constant(2)); },
