@@ -1,3 +1,4 @@
+#include "framework/content/data/table_tool_assets.h"
 #include "framework/content/json/json_dot_net_helper.h"
 #include "framework/foundation/reflection/reflection_queries.h"
 #include "framework/foundation/reflection/type_helper.h"
@@ -148,6 +149,16 @@ TEST_F(JsonHelperTest, UnreadableTextGivesNothingOrThrowsOnRequest) {
     }
 }
 
+TEST_F(JsonHelperTest, TheHelperAsAnObjectNeverThrowsOnReading) {
+    const JsonDotNetHelper::JsonDotNetHelperObject object;
+    const IJsonHelperObject& helper = object;
+    EXPECT_EQ(helper.SerialiseObject(Officer(), true, JsonTypeHandling::Auto, true),
+              JsonDotNetHelper::SerialiseObject(Officer(), true, JsonTypeHandling::Auto, true));
+    EXPECT_EQ(helper.DeserialiseObject<Officer>(R"({"number": 12})")->badge, 12);
+    EXPECT_FALSE(helper.DeserialiseObject<Officer>("[1]"));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+}
+
 TEST_F(JsonHelperTest, TagsChooseOnlyAmongTheKnownTypes) {
     const auto van = MakeShared<Van>();
     van->seats = 6;
@@ -218,6 +229,22 @@ TEST_F(JsonHelperTest, AssetsAreWrittenInPlaceAndMadeAnew) {
     const auto copy = *JsonDotNetHelper::DeserialiseObject<Shared<Poster>>(JsonDotNetHelper::SerialiseObject(poster));
     EXPECT_NE(copy, poster);
     EXPECT_EQ(copy->reward, 500);
+}
+
+TEST_F(JsonHelperTest, AnExportAssetHandsItsIndentToTheActionItWasGiven) {
+    const auto read = [](const std::string& json) {
+        return *JsonDotNetHelper::DeserialiseObject<Shared<DataStorageExportAsset>>(json);
+    };
+    const auto unset = read(R"({"indented": true})");
+    EXPECT_FALSE(unset->ExportPath());
+    EXPECT_THROW(unset->Export(), InvalidOperationError);
+
+    const auto exporter = read(R"({"tempExportPath": "out/tables.json", "indented": true})");
+    EXPECT_EQ(exporter->ExportPath()->GetFilename(), "tables.json");
+    std::vector<bool> exports;
+    exporter->SetExportAction([&](bool indented) { exports.push_back(indented); });
+    exporter->Export();
+    EXPECT_THAT(exports, testing::ElementsAre(true));
 }
 
 TEST_F(ReflectionTest, DebugTextListsPublicThenIncludedFields) {

@@ -171,4 +171,18 @@ bool JsonDotNetHelper::Read(const ValueType& type, void* value, std::string_view
     }
 }
 
+std::string JsonDotNetHelperObject::SerialiseObject(const ValueType& type, const void* jsonObject,
+                                                    bool includePrivateVariables, JsonTypeHandling typeHandling,
+                                                    bool indented) const {
+    CustomContractResolver resolver;
+    return JsonDotNetHelper::Write(type, jsonObject, {resolver, includePrivateVariables, typeHandling})
+        .ToString(indented);
+}
+
+bool JsonDotNetHelperObject::DeserialiseObject(const ValueType& type, void* value, std::string_view json,
+                                               bool includePrivateVariables, JsonTypeHandling typeHandling) const {
+    CustomContractResolver resolver;
+    return JsonDotNetHelper::Read(type, value, json, {resolver, includePrivateVariables, typeHandling}, false);
+}
+
 }

@@ -60,6 +60,9 @@ public:
     void RemapReference(const ReferenceMap& referenceMap) override;
 
 protected:
+    /// The linked value node, which may be empty.
+    const Shared<UiDataStorageNodeValue<T>>& Reference() const { return referenceValue; }
+
     T currentValue{};
     /// Whether `currentValue` stands for nothing at all, which for a text is not the same as being empty.
     bool holdsNothing = true;

@@ -54,7 +54,7 @@ DataValue<T>::~DataValue() = default;
 template <class T>
 const T& DataValue<T>::Value() const {
     if (currentValueSet) return currentValue;
-    if (referenceValue && referenceValue->Assigned()) return referenceValue->AssignedValue();
+    if (Reference() && Reference()->Assigned()) return Reference()->AssignedValue();
     if (!constantValue) DataValues::ThrowUnassigned();
     return *constantValue;
 }
@@ -89,7 +89,7 @@ void DataValue<T>::Assign(T value, bool isNothing) {
 
 template <class T>
 bool DataValue<T>::Assigned() const {
-    return currentValueSet || constantValue || (referenceValue && referenceValue->Assigned());
+    return currentValueSet || constantValue || (Reference() && Reference()->Assigned());
 }
 
 template <class T>

@@ -74,7 +74,7 @@ const TypeInfo& UiDataStorage::AssetType() const { return TypeOf<UiDataStorageAs
 UiDataStorageAsset& UiDataStorage::UiAsset() const { return *asset.Cast<UiDataStorageAsset>(); }
 
 void UiDataStorageLoader::Describe(Reflect<UiDataStorageLoader>& type) {
-    type.Field("asset", &UiDataStorageLoader::asset).Required();
+    type.Field("asset", &UiDataStorageLoader::asset).Expected();
 }
 
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/all_nodes.h"
 #include "framework/ui/binding/reference_map.h"
+#include "platform/product.h"
 #include "support/framework/panel_test.h"
 
 namespace Testing {
@@ -93,6 +94,19 @@ TEST(DataValueTest, ANewLocalisationKeyIsAChangeOnlyAfterAnUnset) {
     EXPECT_THAT(recorder.Take(), ElementsAre("assigned", "changed", "unset", "assigned", "changed", "set"));
 }
 
+TEST(DataValueTest, AFailingHandlerLeavesTheValueSetButUnannounced) {
+    DataValue<int> value;
+    Recorder recorder(value);
+    value.AcquireChanged();
+    EventToken failing = value.onAssigned.Add(&value, [](int, int) { throw Error("broke"); });
+    EXPECT_THROW(value.SetValue(5), Error);
+    EXPECT_EQ(value.Value(), 5);
+    EXPECT_FALSE(value.AcquireChanged());
+    value.onAssigned.Remove(failing);
+    value.SetValue(6);
+    EXPECT_THAT(recorder.Take(), ElementsAre("assigned", "assigned", "changed"));
+}
+
 using ValueNodeTest = PanelTest;
 
 TEST_F(ValueNodeTest, CodeComesBeforeTheLinkAndTheLinkBeforeTheConstant) {
@@ -148,6 +162,79 @@ TEST_F(ValueNodeTest, EveryKindCanBeWrittenEmptyAndBeCopied) {
     RunFrames(2);
 }
 
+TEST_F(ValueNodeTest, CopiesShareTheirTemplatesIdentityAndFollowItInTheirList) {
+    UiDataStorageAsset& asset = OpenNodes(R"({"type": "UiDataStorageNodeIntegerValue", "name": "a"},
+                                             {"type": "UiDataStorageNodeIntegerValue", "name": "b"},
+                                             {"type": "UiDataStorageNodeBooleanValue", "name": "flag"})")
+                                    ->Data()
+                                    ->UiAsset();
+    const auto a = Node<UiDataStorageNodeIntegerValue>("a");
+    const auto b = Node<UiDataStorageNodeIntegerValue>("b");
+    const TypeInfo& integers = TypeOf<UiDataStorageNodeIntegerValue>();
+    ReferenceMap map;
+    const auto first = asset.AddNode(map, integers, *a, "x");
+    const auto second = asset.AddNode(map, integers, *a, "");
+    EXPECT_EQ(first->GetDisplayName(0, {}), "a[x]");
+    EXPECT_EQ(second->GetDisplayName(0, {}), "a");
+    EXPECT_TRUE(first->Matches(*a) && first->Matches(*second));
+    EXPECT_FALSE(a->Matches(*b));
+    const auto integerNodes = [&] {
+        std::vector<std::string> names;
+        for (const auto& node : asset.GetUiDataStorage()) {
+            if (node->GetType().Is(integers)) names.push_back(node->GetDisplayName(0, {}));
+        }
+        return names;
+    };
+    EXPECT_THAT(integerNodes(), ElementsAre("a", "b", "a[x]", "a"));
+
+    // A second copy of one template is refused, and the map keeps the first.
+    map.AddMapping(*a, *first);
+    map.AddMapping(*b, *second);
+    EXPECT_THROW(map.AddMapping(*a, *second), ArgumentError);
+    EXPECT_THAT(map.RemappedNodes(), ElementsAre(first, second));
+    EXPECT_EQ(map.Remap(Ref<UiDataStorageNode>(a)), first);
+    Ref<UiDataStorageNode> unmapped = Node<UiDataStorageNodeBooleanValue>("flag");
+    Ref<UiDataStorageNode> none;
+    EXPECT_FALSE(map.TryRemap(unmapped) || map.TryRemap(none));
+    EXPECT_EQ(unmapped, Node<UiDataStorageNodeBooleanValue>("flag"));
+    EXPECT_FALSE(map.Remap(none));
+    ReferenceMap miscast;
+    miscast.AddMapping(*Node<UiDataStorageNodeBooleanValue>("flag"), *first);
+    Ref<UiDataStorageNodeBooleanValue> flag = Node<UiDataStorageNodeBooleanValue>("flag");
+    EXPECT_THROW(miscast.TryRemap(flag), InvalidCastError);
+    EXPECT_EQ(flag, Node<UiDataStorageNodeBooleanValue>("flag"));
+
+    // A type that has no list fails before any hook, so the copy lives on.
+    int shutdowns = 0;
+    first->shutdownEvent.Add(ui.Get(), [&] { ++shutdowns; });
+    EXPECT_THROW(asset.RemoveNode(TypeOf<UiDataStorageNodeFloatValue>(), *first), KeyNotFoundError);
+    EXPECT_EQ(shutdowns, 0);
+    asset.RemoveNode(integers, *first);
+    first->OnShutdown();
+    EXPECT_EQ(shutdowns, 1);
+    asset.RemoveNode(integers, *second);
+    EXPECT_THAT(integerNodes(), ElementsAre("a", "b"));
+    asset.RemoveNode(integers, *a);
+    asset.RemoveNode(integers, *b);
+    EXPECT_THAT(integerNodes(), IsEmpty());
+    EXPECT_THROW(asset.RemoveNode(integers, *Node<UiDataStorageNodeBooleanValue>("flag")), KeyNotFoundError);
+}
+
+TEST_F(ValueNodeTest, AFailingShutdownHandlerStaysForTheNextShutdown) {
+    OpenNodes(R"({"type": "UiDataStorageNodeIntegerValue", "name": "a"})");
+    const auto node = Node<UiDataStorageNodeIntegerValue>("a");
+    int calls = 0;
+    node->shutdownEvent.Add(ui.Get(), [&] {
+        if (++calls == 1) throw Error("broke");
+    });
+    EXPECT_THROW(node->OnShutdown(), Error);
+    node->OnShutdown();
+    node->OnShutdown();
+    EXPECT_EQ(calls, 2);
+    node->StopAnimator();
+    EXPECT_EQ(node->AnimatorReferenceCount(), -1);
+}
+
 TEST_F(ValueNodeTest, LocalisedColourFollowsTheLanguage) {
     OpenNodes(R"({"type": "UiDataStorageNodeLocalisedColourValue", "name": "tint", "value": "#000000", "entryList": [
                   {"language": "de", "value": "#ff0000"}, {"language": "DE", "value": "#00ff00"},
@@ -162,6 +249,13 @@ TEST_F(ValueNodeTest, LocalisedColourFollowsTheLanguage) {
     }
     ui->language = "it";
     EXPECT_FALSE(tint->Assigned());
+}
+
+TEST_F(ValueNodeTest, AConstantStringNamesTheApplicationAndRefusesOtherValues) {
+    using Constant = UiDataStorageNodeConstantStringValue::ConstantValue;
+    EXPECT_EQ(UiDataStorageNodeConstantStringValue::TextOf(Constant::ApplicationName), ::Platform::productName);
+    EXPECT_THAT([] { UiDataStorageNodeConstantStringValue::TextOf(Constant(2)); },
+                testing::ThrowsMessage<NotImplementedError>("2 is not yet supported"));
 }
 
 TEST_F(ValueNodeTest, RectTransformChildFallsBackToItsRoot) {
