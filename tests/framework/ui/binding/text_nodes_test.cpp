@@ -115,6 +115,10 @@ TEST_F(TextNodesTest, CountsBetweenTheLargestNumbersAndInfinityWithoutLosingTheN
     count->animateCountDataStorage->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
     Run(0.5s);
     EXPECT_EQ(count->CurrentValue(), infinity);
+    count->SetCountValues(-largest, largest);
+    count->animateCountDataStorage->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
+    count->animateCountDataStorage->SetNormalizedPlaybackTime(0.5f);
+    EXPECT_EQ(count->RawCurrentValue(), 0);
 }
 
 TEST_F(TextNodesTest, CountingTextAndBarsFollowEachOther) {
