@@ -38,7 +38,7 @@ public:
 
 /// The version, followed by the hash of the player's experiment mode if there is one.
 class UiDataStorageNodeIdleVersionText : public Ui::UiDataStorageNodeVersionText {
-protected:
+public:
     std::string Suffix() const override;
 };
 

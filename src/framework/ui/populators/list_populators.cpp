@@ -54,8 +54,9 @@ void UiListPopulator::Describe(Reflect<UiListPopulator>& type) {
 }
 
 void UiListPopulator::Refresh() {
-    if (data->AcquireModifiedList()) UpdateMap(std::vector(data->Nodes()));
-    if (data->AcquireModifiedDisableMap()) UpdateDisableMap(OrderedSet(data->DisabledNodes()));
+    if (const auto [modified, nodeList] = data->AcquireModifiedList(); modified) UpdateMap(std::vector(nodeList));
+    if (const auto [modified, disabledNodeMap] = data->AcquireModifiedDisableMap(); modified)
+        UpdateDisableMap(OrderedSet(disabledNodeMap));
 }
 
 UiLocatorMap UiListPopulator::GetLocators() const {

@@ -90,6 +90,7 @@ TEST_F(TextNodesTest, CountsToItsTargetWithoutRestarting) {
 
     text->SetTargetNumber(10);
     panel->Data()->Shutdown();
+    Run(0.5s);
     EXPECT_FALSE(text->IsRegisteredForUpdate(Zelvoran::UpdateType::Update));
 }
 
@@ -114,6 +115,10 @@ TEST_F(TextNodesTest, CountsBetweenTheLargestNumbersAndInfinityWithoutLosingTheN
     count->animateCountDataStorage->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
     Run(0.5s);
     EXPECT_EQ(count->CurrentValue(), infinity);
+    count->SetCountValues(-largest, largest);
+    count->animateCountDataStorage->SetAnimateState(UiDataStorageNodeAnimate::State::Forward);
+    count->animateCountDataStorage->SetNormalizedPlaybackTime(0.5f);
+    EXPECT_EQ(count->RawCurrentValue(), 0);
 }
 
 TEST_F(TextNodesTest, CountingTextAndBarsFollowEachOther) {
@@ -168,8 +173,9 @@ TEST_F(TextNodesTest, TimerChoosesItsUnits) {
     }
 }
 
-TEST_F(TextNodesTest, TimerEndsOnceAndCanBeRestartedByItsHandler) {
-    const auto timer = Open<UiDataStorageNodeTimer>(R"("disableAtZero": true)");
+TEST_F(TextNodesTest, TimerEndsOnceAndCanBeRestartedOrStoppedByItsHandlers) {
+    const auto timer = Open<UiDataStorageNodeTimer>(R"("disableAtZero": true)",
+                                                    R"({"type": "UiDataStorageNodeTimer", "name": "paused"})");
     int changes = 0;
     int ends = 0;
     timer->OnChanged.Add(ui.Get(), [&] { ++changes; });
@@ -182,6 +188,17 @@ TEST_F(TextNodesTest, TimerEndsOnceAndCanBeRestartedByItsHandler) {
     EXPECT_EQ(ends, 2);
     EXPECT_EQ(changes, 5);
     EXPECT_EQ(timer->Format("Ready"), "Ready");
+
+    // A handler that turns the countdown into a fixed span keeps that span, and hears of no end.
+    const auto paused = Node<UiDataStorageNodeTimer>("paused");
+    int pausedEnds = 0;
+    paused->OnChanged.Add(ui.Get(), [&] { paused->SetDuration(30); });
+    paused->OnEndTimeReached.Add(ui.Get(), [&] { ++pausedEnds; });
+    paused->SetEndTime(paused->CurrentTime() + 2);
+    Run(1s);
+    EXPECT_EQ(paused->TimerMode(), UiDataStorageNodeTimer::Mode::Duration);
+    EXPECT_EQ(paused->TimerText(), "30s");
+    EXPECT_EQ(pausedEnds, 0);
 }
 
 TEST_F(TextNodesTest, TimerKeepsTheModeAndEndTimeItWasGiven) {
@@ -237,7 +254,8 @@ TEST_F(TextNodesTest, WritesAShortDateInTheDevicesCulture) {
 TEST_F(TextNodesTest, PrefabTextsNoticeEveryChangeOfTheirSources) {
     ui->translations = {{"loc_ratio", "{a}/{b} {c\n{a}"}};
     const auto prefab = Open<UiDataStorageNodePrefab>(R"("substitutionList": [
-        {"type": "UiDataStorageNodeRawText", "name": "a", "text": "1"}, {"type": "UiDataStorageNodeRawText", "name": "b"}])");
+        {"type": "UiDataStorageNodeRawText", "name": "a", "text": "1"}, {"type": "UiDataStorageNodeRawText", "name": "b"},
+        {"type": "UiDataStorageNodeNumberCountText", "name": "n", "valueRoundingOption": 9}])");
     const auto a = Node<UiDataStorageNodeRawText>("a");
     const auto b = Node<UiDataStorageNodeRawText>("b");
     EXPECT_EQ(prefab->Format("loc_ratio"), "1/{b} {c\n1");
@@ -248,6 +266,13 @@ TEST_F(TextNodesTest, PrefabTextsNoticeEveryChangeOfTheirSources) {
     EXPECT_EQ(prefab->Format("loc_ratio"), "2/2 {c\n2");
     a->suffix.SetValue("{b}");
     EXPECT_EQ(prefab->Format("loc_ratio"), "2{b}/2 {c\n2{b}");
+
+    // A source that fails keeps its placeholder until it can give its text.
+    const auto count = Node<UiDataStorageNodeNumberCountText>("n");
+    EXPECT_EQ(prefab->Format("{n} left"), "{n} left");
+    EXPECT_THAT(TakeCaughtErrors(), testing::ElementsAre(testing::HasSubstr("Unsupported rounding option: 9")));
+    count->valueRoundingOption = UiDataStorageNodeNumberText::ValueRoundingOption::Floor;
+    EXPECT_EQ(prefab->Format("{n} left"), "0 left");
 }
 
 TEST_F(TextNodesTest, TextEntryShowsItsPlaceholderWhileEmpty) {

@@ -200,14 +200,14 @@ TEST_F(UiManagerTest, ACellsCopyHasItsOwnComponentsAndTheirReferences) {
 
     nodes.offers->order->Sort([](auto& a, auto& b) { return b.customIdentifier.compare(a.customIdentifier); });
     EXPECT_EQ(nodes.offers->order->GetIndex(cheap), 1);
-    EXPECT_TRUE(nodes.offers->AcquireModifiedList());
-    EXPECT_FALSE(nodes.offers->AcquireModifiedList());
+    EXPECT_TRUE(nodes.offers->AcquireModifiedList().modified);
+    EXPECT_FALSE(nodes.offers->AcquireModifiedList().modified);
 
     const auto price = dear->FindNode(nodes.price);
     ui->RemoveListElement(*shop, *nodes.offers, *dear);
     RunFrames();
     EXPECT_FALSE(dear || price);
-    EXPECT_TRUE(nodes.offers->AcquireModifiedList());
+    EXPECT_TRUE(nodes.offers->AcquireModifiedList().modified);
     EXPECT_THAT(nodes.offers->DisabledNodes(), IsEmpty());
     EXPECT_EQ(nodes.offers->order->GetIndex(cheap), 0);
     EXPECT_EQ(shop->FindDataStorageNodeList<UiDataStorageNodeNumberText>("price").size(), 2u);
@@ -215,6 +215,22 @@ TEST_F(UiManagerTest, ACellsCopyHasItsOwnComponentsAndTheirReferences) {
     nodes.offers->RemoveAll();
     EXPECT_EQ(nodes.offers->order->GetIndex(cheap), -1);
     EXPECT_TRUE(Node<UiDataStorageNodeNumberText>("price", "cheap"));
+}
+
+TEST_F(UiManagerTest, ASortWhoseComparisonFailsLeavesEveryEntryInItsPlace) {
+    const auto shop = OpenPanel<ShopPanel>("shop");
+    UiDataStorageNodeList& offers = *shop->nodes->offers;
+    std::vector<Shared<UiDataStorageNodeCell>> cells;
+    for (const char* id : {"e", "d", "c", "b", "a"})
+        cells.push_back(ui->CloneListElement<UiDataStorageNodeCell>(*shop, offers, id));
+    int comparisons = 0;
+    const auto byIdUntilTheFourth = [&](UiDataStorageNode& left, UiDataStorageNode& right) {
+        if (++comparisons == 4) throw InvalidOperationError("The prices are not known yet");
+        return left.customIdentifier.compare(right.customIdentifier);
+    };
+    EXPECT_THROW(offers.order->Sort(byIdUntilTheFourth), InvalidOperationError);
+    for (int position = 0; position < std::ssize(cells); ++position)
+        EXPECT_EQ(offers.order->GetIndex(cells[position]), position);
 }
 
 TEST_F(UiManagerTest, TheIdentifierChoosesOnlyAmongSeveralPanelData) {

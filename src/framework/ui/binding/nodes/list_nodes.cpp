@@ -41,11 +41,11 @@ void UiDataStorageNodeListOrder::RemoveNode(const Ref<UiDataStorageNode>& node) 
     modified = true;
 }
 
-void UiDataStorageNodeListOrder::Sort(const Comparer& compare) {
-    // A copy, so that a comparison that throws leaves every entry in the order.
+void UiDataStorageNodeListOrder::Sort(decltype(Comparer::CompareFunction) compare) {
+    // A copy, so that a comparison that throws leaves every entry in the order. A stable sort never reads past
+    // the ends, also for a comparison that is not a strict order.
     std::vector<Ref<UiDataStorageNode>> sorted = nodeList;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [&](const auto& left, const auto& right) { return compare(*left, *right) < 0; });
+    std::stable_sort(sorted.begin(), sorted.end(), Comparer{std::move(compare)});
     nodeList = std::move(sorted);
     modified = true;
 }

@@ -13,12 +13,18 @@ class UiDataStorageNodeText;
 /// The order in which a list's entries are shown.
 class UiDataStorageNodeListOrder : public UiDataStorageNode {
 public:
-    /// Negative when the left node comes first.
-    using Comparer = std::function<int(UiDataStorageNode& left, UiDataStorageNode& right)>;
+    /// What a sort orders by: `CompareFunction` is negative when the left node comes first.
+    struct Comparer {
+        std::function<int(UiDataStorageNode& left, UiDataStorageNode& right)> CompareFunction;
+
+        bool operator()(const Ref<UiDataStorageNode>& left, const Ref<UiDataStorageNode>& right) const {
+            return CompareFunction(*left, *right) < 0;
+        }
+    };
 
     void AddNode(UiDataStorageNode& node);
     void RemoveNode(const Ref<UiDataStorageNode>& node);
-    void Sort(const Comparer& compare);
+    void Sort(decltype(Comparer::CompareFunction) compare);
     /// -1 for a node that is not there.
     int GetIndex(const Ref<UiDataStorageNode>& node) const;
     bool AcquireModified() { return std::exchange(modified, false); }
@@ -49,9 +55,18 @@ public:
     bool DisableNode(UiDataStorageNode& node);
     bool EnableNode(UiDataStorageNode& node);
 
-    /// Whether `Nodes`, and whether `DisabledNodes`, changed since the last call.
-    bool AcquireModifiedList() { return std::exchange(dirty, false); }
-    bool AcquireModifiedDisableMap() { return std::exchange(disabledDirty, false); }
+    /// The live entries, and whether they changed since the last call.
+    struct ModifiedList {
+        bool modified;
+        const std::vector<Ref<UiDataStorageNode>>& nodeList;
+    };
+    /// The live hidden set, and whether it changed since the last call.
+    struct ModifiedDisableMap {
+        bool modified;
+        const OrderedSet<Ref<UiDataStorageNode>>& disabledNodeMap;
+    };
+    ModifiedList AcquireModifiedList() { return {std::exchange(dirty, false), nodeList}; }
+    ModifiedDisableMap AcquireModifiedDisableMap() { return {std::exchange(disabledDirty, false), disabledNodeMap}; }
 
 private:
     std::vector<Ref<UiDataStorageNode>> nodeList;

@@ -26,7 +26,7 @@ public:
     void SetNumber(double value) { number = Round(value); }
     void SetTargetNumber(double value);
     double Round(double value) const;
-    static bool SameNumber(double left, double right) { return left == right || std::abs(left - right) <= epsilon; }
+    static bool SameNumber(double left, double right) { return std::abs(left - right) <= epsilon; }
 
     bool Assigned() const override { return true; }
     std::string AssignedText() override;
