@@ -392,28 +392,27 @@ void RestManager::OnRegister() {
 Shared<IHandle> RestManager::RequestQueue::QueueRequest(const Shared<IRequest>& request,
                                                         Action<const Shared<IResponse>&> responseAction,
                                                         Action<> cancelAction) {
-    Sender sender = [responseAction](IRequest& send, Action<> finish, Action<> cancel) {
-        return send.Send(
-            [responseAction, finish](const Shared<IResponse>& response) {
-                Finally done(finish);
-                if (responseAction) responseAction(response);
-            },
-            cancel);
-    };
-    return Append(request, std::move(responseAction), std::move(cancelAction), std::move(sender));
+    const auto entry = MakeShared<Request>();
+    entry->ResponseAction = std::move(responseAction);
+    return Append(entry, request, std::move(cancelAction));
 }
 
-Shared<IHandle> RestManager::RequestQueue::Append(const Shared<IRequest>& request,
-                                                  Action<const Shared<IResponse>&> responseAction,
-                                                  Action<> cancelAction, Sender sender) {
+Shared<IHandle> RestManager::RequestQueue::Request::Send(const Action<>& finish, Action<> cancel) {
+    return SendRequest->Send(
+        [action = ResponseAction, finish](const Shared<IResponse>& response) {
+            Finally done(finish);
+            if (action) action(response);
+        },
+        std::move(cancel));
+}
+
+Shared<IHandle> RestManager::RequestQueue::Append(const Shared<Request>& entry, const Shared<IRequest>& request,
+                                                  Action<> cancelAction) {
     // Refused before it is queued: at the head of the queue it could never be sent, and would hold up the rest.
     if (!request) throw ArgumentNullError("A request queue was given no request");
-    const auto entry = MakeShared<Request>();
     entry->queue = this;
-    entry->ResponseAction = std::move(responseAction);
     entry->CancelAction = std::move(cancelAction);
     entry->SendRequest = request;
-    entry->sender = std::move(sender);
     entry->queueNode = queue.insert(queue.end(), entry);
     if (queue.size() == 1) ProcessQueue();
     return entry;
@@ -429,7 +428,7 @@ void RestManager::RequestQueue::ProcessQueue() {
         Finally done(finish);
         if (head->CancelAction) head->CancelAction();
     };
-    head->sendHandle = head->sender(*head->SendRequest, finish, cancel);
+    head->sendHandle = head->Send(finish, cancel);
 }
 
 void RestManager::RequestQueue::Finish(const Shared<Request>& entry) {
