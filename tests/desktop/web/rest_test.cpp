@@ -114,6 +114,14 @@ TEST_F(RestTest, TypedAnswersAreReadByTheSerialiserOfTheirContentType) {
     ASSERT_TRUE(Await([&] { return read.size() == 2; }));
     EXPECT_THAT(read, testing::UnorderedElementsAre(1, -1));
     EXPECT_THAT(server.Requests().at(0), HasSubstr("{\"ok\":5}"));
+
+    const auto queue = GetManager<RestManager>()->CreateQueue();
+    queue->QueueRequest<Tally>(
+        client->CreateRequest("/tally", RestManager::RequestMethod::Get),
+        [&](const Shared<RestManager::IResponseOf<Tally>>& answer) { read.push_back(answer->Data().ok * 10); }, {});
+    ASSERT_TRUE(Await([&] { return read.size() == 3; }));
+    EXPECT_EQ(read.back(), 10);
+    EXPECT_EQ(queue->Count(), 0);
 }
 
 TEST_F(RestTest, TimeoutsAreWholeMilliseconds) {
