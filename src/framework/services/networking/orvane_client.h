@@ -228,8 +228,8 @@ protected:
 
 /// An answer on its way to the main thread; executing it hands it to the caller.
 class RestManager::OrvaneClient::Response : public ResponseCommon<Platform::HttpResponse>,
-                                           public Execution::IExecutable,
-                                           public Tracked {
+                                            public Execution::IExecutable,
+                                            public Tracked {
 public:
     Response(Shared<OrvaneClient::Request> request, Platform::HttpResponse response, std::exception_ptr exception,
              Action<const Shared<IResponse>&> completionAction, Action<> leave)
