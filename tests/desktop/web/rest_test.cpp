@@ -45,7 +45,7 @@ public:
     RestTest() {
         platform.services.Provide<Platform::Http>(std::make_shared<Desktop::CurlHttp>());
         Boot<RestManager>();
-        client = GetManager<RestManager>()->CreateClient(server.Url("/api"));
+        client = GetManager<RestManager>()->CreateClient(server.Url("/api"), RestManager::SubSystem::Orvane, false);
     }
 
     Shared<RestManager::IResponse> Fetch(const std::string& resource) {
@@ -153,7 +153,7 @@ TEST_F(RestTest, FailuresArriveAsAnswersThatHoldNoContent) {
     EXPECT_EQ(busy->Content(), "try later");
     EXPECT_EQ(busy->ErrorCode(), "12");
 
-    client = GetManager<RestManager>()->CreateClient("http://127.0.0.1:1");
+    client = GetManager<RestManager>()->CreateClient("http://127.0.0.1:1", RestManager::SubSystem::Orvane, false);
     EXPECT_EQ(Fetch("/")->Status(), Status::Error);
 }
 

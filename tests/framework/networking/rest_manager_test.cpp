@@ -15,7 +15,8 @@ public:
     RestRequestTest() {
         Boot<RestManager>();
         platform.http.responses["https://duty.test/api/roster"] = {.body = "{}"};
-        client = GetManager<RestManager>()->CreateClient("https://duty.test/api");
+        client =
+            GetManager<RestManager>()->CreateClient("https://duty.test/api", RestManager::SubSystem::Orvane, false);
     }
 
     Shared<RestManager::IRequest> Roster() { return client->CreateRequest("roster", RestManager::RequestMethod::Get); }

@@ -136,7 +136,7 @@ Shared<IHandle> RestManager::OrvaneClient::Request::Send(Action<const Shared<IRe
         return self;
     }
     // Kept, so that a cancellation still arrives after the client has shut down.
-    executionQueue = manager->ExecutionQueue();
+    executionQueue = manager->executionManager;
     const auto done = [self, responseAction, cancelAction](const Platform::HttpResponse& answer) {
         // Ended: its answer is on its way to the main thread and can no longer be cancelled.
         self->handle = nullptr;

@@ -253,11 +253,8 @@ public:
     };
 
     /// Only `SubSystem::Orvane` exists. A persistent client outlives the manager's deactivation.
-    Shared<IClient> CreateClient(const std::string& url, SubSystem subSystem = SubSystem::Orvane,
-                                 bool persistDeactivate = false);
+    Shared<IClient> CreateClient(const std::string& url, SubSystem subSystem, bool persistDeactivate);
     Shared<RequestQueue> CreateQueue();
-
-    Ref<Execution::ExecutionManager> ExecutionQueue() const { return executionManager; }
 
 protected:
     void OnRegister() override;
