@@ -9,6 +9,8 @@
 namespace Zelvoran::Analytics {
 namespace {
 
+using ::testing::SizeIs;
+
 class Reporter : public AnalyticsManager {
 public:
     double revenue = 0;
@@ -54,6 +56,40 @@ TEST_F(AnalyticsTest, WhatWasHeldBackIsSentByKindInTheSdksForm) {
                                        R"(Monetisation{"First":"big sale!","Value":3,"Session_Count":2})",
                                        R"(x_2nd_try{"x_on":"True","é":"Reward"})", impression, "zv_" + impression));
     EXPECT_EQ(reporter.revenue, 0.5);
+}
+
+// The id given before consent is the one the SDK hears: the one read at start-up would be stale by then.
+TEST_F(AnalyticsTest, WhatIsSetBeforeActivationArrivesWithItAndAttributesPassAtOnceWhileDeactivated) {
+    Reporter& reporter = Start();
+    const auto users = [&] {
+        std::vector<std::string> seen;
+        RunFrames(5);
+        const auto file = std::filesystem::path(platform.folder.Path()) / "analytics.jsonl";
+        for (const std::string& line : Split(Desktop::ReadFile(file).value_or(""), "\n")) {
+            if (!line.empty()) seen.push_back(Json::Parse(line).At("user").ToString());
+        }
+        return seen;
+    };
+    std::vector<std::string> actions;
+    reporter.RegisterActivatedAction(Bind(&reporter, [&] { actions.push_back("first activation"); }));
+    reporter.UpdatePlayerId("warden");
+    reporter.SetExperiment("night");
+    reporter.SetExperiment("day");
+    reporter.Activate();
+    EXPECT_THAT(actions, ElementsAre("first activation"));
+    reporter.LogTutorialComplete();
+    EXPECT_THAT(users(), ElementsAre(R"({"id":"warden","experiment":"day"})"));
+
+    reporter.Deactivate();
+    reporter.SetSegment("rookies");
+    reporter.LogTutorialComplete();
+    reporter.RegisterActivatedAction(Bind(&reporter, [&] { actions.push_back("again"); }));
+    EXPECT_THAT(users(), SizeIs(1));
+    EXPECT_THAT(actions, SizeIs(1));
+    reporter.Activate();
+    EXPECT_THAT(actions, ElementsAre("first activation", "again"));
+    EXPECT_THAT(users(), ElementsAre(R"({"id":"warden","experiment":"day"})",
+                                     R"({"id":"warden","experiment":"day","segment":"rookies"})"));
 }
 
 TEST_F(AnalyticsTest, NothingIsWrittenOnceConsentIsWithdrawnEvenBeforeTheSdkWasReady) {

@@ -45,7 +45,7 @@ public:
     RestTest() {
         platform.services.Provide<Platform::Http>(std::make_shared<Desktop::CurlHttp>());
         Boot<RestManager>();
-        client = GetManager<RestManager>()->CreateClient(server.Url("/api"));
+        client = GetManager<RestManager>()->CreateClient(server.Url("/api"), RestManager::SubSystem::Orvane, false);
     }
 
     Shared<RestManager::IResponse> Fetch(const std::string& resource) {
@@ -114,6 +114,14 @@ TEST_F(RestTest, TypedAnswersAreReadByTheSerialiserOfTheirContentType) {
     ASSERT_TRUE(Await([&] { return read.size() == 2; }));
     EXPECT_THAT(read, testing::UnorderedElementsAre(1, -1));
     EXPECT_THAT(server.Requests().at(0), HasSubstr("{\"ok\":5}"));
+
+    const auto queue = GetManager<RestManager>()->CreateQueue();
+    queue->QueueRequest<Tally>(
+        client->CreateRequest("/tally", RestManager::RequestMethod::Get),
+        [&](const Shared<RestManager::IResponseOf<Tally>>& answer) { read.push_back(answer->Data().ok * 10); }, {});
+    ASSERT_TRUE(Await([&] { return read.size() == 3; }));
+    EXPECT_EQ(read.back(), 10);
+    EXPECT_EQ(queue->Count(), 0);
 }
 
 TEST_F(RestTest, TimeoutsAreWholeMilliseconds) {
@@ -145,7 +153,7 @@ TEST_F(RestTest, FailuresArriveAsAnswersThatHoldNoContent) {
     EXPECT_EQ(busy->Content(), "try later");
     EXPECT_EQ(busy->ErrorCode(), "12");
 
-    client = GetManager<RestManager>()->CreateClient("http://127.0.0.1:1");
+    client = GetManager<RestManager>()->CreateClient("http://127.0.0.1:1", RestManager::SubSystem::Orvane, false);
     EXPECT_EQ(Fetch("/")->Status(), Status::Error);
 }
 

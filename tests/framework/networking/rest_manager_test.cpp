@@ -1,5 +1,7 @@
 #include "framework/services/networking/rest_manager.h"
 
+#include "framework/services/networking/orvane_client.h"
+
 #include "support/framework/framework_test.h"
 
 namespace Testing {
@@ -13,7 +15,8 @@ public:
     RestRequestTest() {
         Boot<RestManager>();
         platform.http.responses["https://duty.test/api/roster"] = {.body = "{}"};
-        client = GetManager<RestManager>()->CreateClient("https://duty.test/api");
+        client =
+            GetManager<RestManager>()->CreateClient("https://duty.test/api", RestManager::SubSystem::Orvane, false);
     }
 
     Shared<RestManager::IRequest> Roster() { return client->CreateRequest("roster", RestManager::RequestMethod::Get); }
@@ -48,6 +51,34 @@ TEST_F(RestRequestTest, ARequestOfAReleasedClientReportsCancellationAtOnce) {
     RunFrames(3);
     EXPECT_THAT(heard, ElementsAre("early cancelled", "late cancelled"));
     EXPECT_THAT(platform.http.requests, testing::IsEmpty());
+}
+
+// Nobody waits for the answer, yet the request is done with when it comes.
+TEST_F(RestRequestTest, ARequestSentWithoutAnActionLeavesItsClientWhenAnswered) {
+    const auto& requests = client.As<RestManager::OrvaneClient>()->requestList;
+    Roster()->Send({}, Note("cancelled"));
+    EXPECT_EQ(requests.size(), 1u);
+    RunFrames(3);
+    EXPECT_THAT(requests, testing::IsEmpty());
+    EXPECT_THAT(heard, testing::IsEmpty());
+    EXPECT_THAT(platform.http.requests, testing::SizeIs(1));
+}
+
+// The web client reads and sets the serialiser's settings through the adapter, but its content type is fixed.
+TEST(OrvaneSerialiserTest, PassesSettingsThroughAndRefusesANewContentType) {
+    struct Plain : RestManager::JsonSerialiserCommon {
+        std::string Serialise(const Zelvoran::ValueType&, const void*) override { return "{}"; }
+        void Deserialise(std::string_view, const Zelvoran::ValueType&, void*) override {}
+    };
+    const auto plain = Zelvoran::MakeShared<Plain>();
+    OrvaneSerialiser adapter(plain);
+    adapter.DateFormat("yyyy-MM-dd");
+    adapter.RootElement("roster");
+    EXPECT_EQ(plain->DateFormat(), "yyyy-MM-dd");
+    EXPECT_EQ(adapter.RootElement(), "roster");
+    EXPECT_EQ(adapter.ContentType(), "application/json");
+    EXPECT_THROW(adapter.ContentType("text/plain"), Zelvoran::InvalidOperationError);
+    EXPECT_EQ(adapter.ContentType(), "application/json");
 }
 
 }

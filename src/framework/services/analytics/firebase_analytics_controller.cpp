@@ -31,21 +31,32 @@ Ref<Zelvoran::FirebaseManager> FirebaseAnalyticsController::FirebaseManager() co
 
 void FirebaseAnalyticsController::SetupController(AnalyticsManager& ownerManager, int) {
     manager = ownerManager;
-    backlog.emplace();
+    activateEventList.emplace();
+    activateRevenueList.emplace();
     FirebaseManager()->RegisterActivation(Bind(this, [this](bool available) { available ? Enable() : Disable(); }));
 }
 
+void FirebaseAnalyticsController::Disable() {
+    activateEventList.reset();
+    activateRevenueList.reset();
+}
+
 void FirebaseAnalyticsController::Enable() {
-    const Backlog held = std::exchange(backlog, std::nullopt).value();
     firebaseApp = Engine::Runtime::Current().GetServices().Find<::Platform::Analytics>();
-    if (!Ready()) return;
+    if (!Ready()) return Disable();
     // Off as well as on: consent may have been withdrawn meanwhile.
     SetActivated(activated);
     if (!activateExperiment.empty()) SetExperiment(activateExperiment);
     if (!activatePlayerId.empty()) SetPlayerId(activatePlayerId);
     if (!activateSegment.empty()) SetSegment(activateSegment);
-    for (const Event& event : held.activateEventList) LogCustomEvent(event.Name, event.Data);
-    for (const RevenueData& revenue : held.activateRevenueList) LogAdvertRevenue(revenue);
+    // Ready now, so nothing replayed is held again.
+    if (activateEventList) {
+        for (const Event& event : std::vector(*activateEventList)) LogCustomEvent(event.Name, event.Data);
+    }
+    if (activateRevenueList) {
+        for (const RevenueData& revenue : std::vector(*activateRevenueList)) LogAdvertRevenue(revenue);
+    }
+    Disable();
 }
 
 void FirebaseAnalyticsController::SetActivated(bool value) {
@@ -69,8 +80,10 @@ void FirebaseAnalyticsController::SetSegment(const std::string& segment) {
 }
 
 void FirebaseAnalyticsController::LogAdvertRevenue(const RevenueData& revenueData) {
-    if (backlog) backlog->activateRevenueList.push_back(revenueData);
-    if (!Ready()) return;
+    if (!Ready()) {
+        if (activateRevenueList) activateRevenueList->push_back(revenueData);
+        return;
+    }
     const auto orAbsent = [](const std::optional<std::string>& text) {
         return text ? *text : AnalyticsParameter::Value();
     };
@@ -85,8 +98,10 @@ void FirebaseAnalyticsController::LogAdvertRevenue(const RevenueData& revenueDat
 }
 
 void FirebaseAnalyticsController::LogCustomEvent(const std::string& eventName, const EventData& eventData) {
-    if (backlog) backlog->activateEventList.push_back({eventName, eventData});
-    if (!Ready()) return;
+    if (!Ready()) {
+        if (activateEventList) activateEventList->push_back({eventName, eventData});
+        return;
+    }
     ExtractCustomEvent(eventName, eventData);
     firebaseApp->LogEvent(ConvertName(eventName), ConvertEventDataToFirebaseParameters(eventData));
 }

@@ -78,10 +78,23 @@ public:
     }
 };
 
-/// A session sends as its transport does, and can be closed.
-class ISession : public ISessionSender {
+/// A session: it sends as its transport does, and can be closed. It is not itself a transport.
+class ISession {
 public:
+    virtual ~ISession() = default;
+
     virtual void Close() = 0;
+    virtual void SendMessage(const Shared<ISessionMessage>& message) = 0;
+    virtual void SendMessage(const Shared<ISessionMessage>& message,
+                             const Shared<SessionResponseOperation>& operation) = 0;
+    virtual void SendMessageReceiveResponse(const Shared<ISessionMessage>& message,
+                                            const Shared<SessionResponseOperation>& operation,
+                                            const std::type_info& responseType) = 0;
+    template <class TResponse>
+    void SendMessageReceiveResponse(const Shared<ISessionMessage>& message,
+                                    const Shared<SessionResponseOperation>& operation) {
+        SendMessageReceiveResponse(message, operation, typeid(TResponse));
+    }
 };
 
 /// Keeps at most one session of each type. Sessions live as persistent managed objects until the manager goes.

@@ -222,23 +222,14 @@ public:
     class RequestQueue : public ManagedObject<RestManager> {
     public:
         class Request;
+        template <class TData>
+        class DataRequest;
 
         Shared<IHandle> QueueRequest(const Shared<IRequest>& request, Action<const Shared<IResponse>&> responseAction,
                                      Action<> cancelAction);
         template <class TData>
         Shared<IHandle> QueueRequest(const Shared<IRequest>& request,
-                                     Action<const Shared<IResponseOf<TData>>&> responseAction, Action<> cancelAction) {
-            return Append(
-                request, {}, std::move(cancelAction),
-                [responseAction = std::move(responseAction)](IRequest& send, Action<> finish, Action<> cancel) {
-                    return send.Send<TData>(
-                        [responseAction, finish](const Shared<IResponseOf<TData>>& response) {
-                            Finally done(finish);
-                            if (responseAction) responseAction(response);
-                        },
-                        cancel);
-                });
-        }
+                                     Action<const Shared<IResponseOf<TData>>&> responseAction, Action<> cancelAction);
 
         /// Waiting entries, the one in flight first.
         int Count() const { return static_cast<int>(queue.size()); }
@@ -254,10 +245,7 @@ public:
         };
 
     private:
-        using Sender = std::function<Shared<IHandle>(IRequest& send, Action<> finish, Action<> cancel)>;
-
-        Shared<IHandle> Append(const Shared<IRequest>& request, Action<const Shared<IResponse>&> responseAction,
-                               Action<> cancelAction, Sender sender);
+        Shared<IHandle> Append(const Shared<Request>& entry, const Shared<IRequest>& request, Action<> cancelAction);
         void ProcessQueue();
         void Finish(const Shared<Request>& entry);
 
@@ -265,11 +253,8 @@ public:
     };
 
     /// Only `SubSystem::Orvane` exists. A persistent client outlives the manager's deactivation.
-    Shared<IClient> CreateClient(const std::string& url, SubSystem subSystem = SubSystem::Orvane,
-                                 bool persistDeactivate = false);
+    Shared<IClient> CreateClient(const std::string& url, SubSystem subSystem, bool persistDeactivate);
     Shared<RequestQueue> CreateQueue();
-
-    Ref<Execution::ExecutionManager> ExecutionQueue() const { return executionManager; }
 
 protected:
     void OnRegister() override;
@@ -287,6 +272,8 @@ DESCRIBE_ENUM(RestManager::ResponseStatus, Completed, Exception, Error, TimedOut
 class RestManager::RequestQueue::Request : public IHandle, public Tracked {
 public:
     bool Cancel() override;
+    /// Sends `SendRequest`; `finish` takes the entry out of the queue once its action has run.
+    virtual Shared<IHandle> Send(const Action<>& finish, Action<> cancel);
 
     Ref<RequestQueue> queue;
     std::optional<std::list<Shared<Request>>::iterator> queueNode;
@@ -294,8 +281,32 @@ public:
     Action<> CancelAction;
     Shared<IRequest> SendRequest;
     Shared<IHandle> sendHandle;
-    Sender sender;
 };
+
+/// An entry whose answer is read as `TData`; it has no untyped `ResponseAction`.
+template <class TData>
+class RestManager::RequestQueue::DataRequest : public Request {
+public:
+    Shared<IHandle> Send(const Action<>& finish, Action<> cancel) override {
+        return SendRequest->template Send<TData>(
+            [action = dataResponseAction, finish](const Shared<IResponseOf<TData>>& response) {
+                Finally done(finish);
+                if (action) action(response);
+            },
+            std::move(cancel));
+    }
+
+    Action<const Shared<IResponseOf<TData>>&> dataResponseAction;
+};
+
+template <class TData>
+Shared<IHandle> RestManager::RequestQueue::QueueRequest(const Shared<IRequest>& request,
+                                                        Action<const Shared<IResponseOf<TData>>&> responseAction,
+                                                        Action<> cancelAction) {
+    const auto entry = MakeShared<DataRequest<TData>>();
+    entry->dataResponseAction = std::move(responseAction);
+    return Append(entry, request, std::move(cancelAction));
+}
 
 template <class TData>
 Shared<IHandle> RestManager::IRequest::Send(Action<const Shared<IResponseOf<TData>>&> responseAction,
