@@ -194,7 +194,8 @@ TEST_F(DebugLayoutTest, ClicksReachButtonsAndTogglesAndChangesReachTheGroup) {
     EXPECT_TRUE(ImmediateGui::Enabled());
 }
 
-// Drawing uses the rectangles of the last layout: a later element waits for the next one, and a press may empty the group.
+// Drawing uses the rectangles of the last layout: a later element waits for the next one, and a press may empty
+// the group.
 TEST_F(DebugLayoutTest, AGroupDrawsWhatItLaidOutEvenWhenItChangesMeanwhile) {
     const Shared<GuiElementVerticalGroup> root = Base::MakeShared<GuiElementVerticalGroup>();
     GuiPositioning positioning(0, 0, 100, 100);
