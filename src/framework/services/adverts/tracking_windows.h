@@ -11,15 +11,21 @@ namespace Zelvoran::Utilities::Adverts {
 using namespace Base;
 
 /// The rewarded videos that were completed in one hour.
-struct TrackingWindow {
+class TrackingWindow {
+public:
     static void Describe(Reflect<TrackingWindow>& type);
 
-    /// For the reader, which then fills in both members.
+    explicit TrackingWindow(int epochHour) : epochHour(epochHour) {}
+    /// Only for the save's reader, which creates each record this way and then fills in both members.
     TrackingWindow() = default;
-    explicit TrackingWindow(int epochHour) : EpochHour(epochHour) {}
 
-    int EpochHour = 0;
-    int RewardedCount = 0;
+    int EpochHour() const { return epochHour; }
+    int RewardedCount() const { return rewardedCount; }
+    void SetRewardedCount(int count) { rewardedCount = count; }
+
+private:
+    int epochHour = 0;
+    int rewardedCount = 0;
 };
 
 /// A week of completed rewarded videos, by the hour, newest first.

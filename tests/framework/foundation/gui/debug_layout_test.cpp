@@ -194,6 +194,38 @@ TEST_F(DebugLayoutTest, ClicksReachButtonsAndTogglesAndChangesReachTheGroup) {
     EXPECT_TRUE(ImmediateGui::Enabled());
 }
 
+// Drawing uses the rectangles of the last layout: a later element waits for the next one, and a press may empty
+// the group.
+TEST_F(DebugLayoutTest, AGroupDrawsWhatItLaidOutEvenWhenItChangesMeanwhile) {
+    const Shared<GuiElementVerticalGroup> root = Base::MakeShared<GuiElementVerticalGroup>();
+    GuiPositioning positioning(0, 0, 100, 100);
+    GuiElementSpacing::Create(*root, 10, 10);
+    const Shared<Probe> second = Base::MakeShared<Probe>();
+    root->CalculateBounds(positioning);
+    root->AddElement(second);
+    EXPECT_FALSE(root->Render(root->bounds));
+    EXPECT_FALSE(second->drawnEnabled.has_value()) << "not drawn before it has a place";
+    root->CalculateBounds(positioning);
+    root->Render(root->bounds);
+    EXPECT_TRUE(second->drawnEnabled.has_value());
+
+    int presses = 0;
+    const Shared<Probe> after = Base::MakeShared<Probe>();
+    root->Reset();
+    GuiElementButton::Create(*root, GuiFormat("Clear", ImmediateGui::Skin().button, 0, 0, 20, 0), [&] {
+        ++presses;
+        after->drawnEnabled.reset();
+        root->Reset();
+    });
+    root->AddElement(after);
+    debugScreen->root = root;
+    RunFrames(1);
+    Click(root->elementBounds.at(0));
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(after->drawnEnabled.has_value()) << "the frame of the press still draws what it laid out";
+    EXPECT_EQ(root->NumElements(), 0);
+}
+
 TEST_F(DebugLayoutTest, RenderingSwitchesTheControlsForTheElementAndBack) {
     for (const auto& [before, element] : {std::pair(true, false), {false, true}, {false, false}, {true, true}}) {
         ImmediateGui::SetEnabled(before);

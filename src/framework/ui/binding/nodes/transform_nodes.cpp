@@ -108,10 +108,15 @@ void UiDataStorageNodeRectTransform::RegisterInstance(const Ref<Engine::RectTran
     InstanceHasRegistered(rectTransform, id);
 }
 
+std::optional<Ref<Engine::RectTransform>> UiDataStorageNodeRectTransform::TryGetInstance(const std::string& id) const {
+    if (!map.Contains(id)) return std::nullopt;
+    return map.At(id);
+}
+
 Ref<Engine::RectTransform> UiDataStorageNodeRectTransform::FirstInstance() const { return FirstOf(map); }
 
 void UiDataStorageNodeRectTransformFollower::Describe(Reflect<UiDataStorageNodeRectTransformFollower>& type) {
-    type.Field("followedTransform", &UiDataStorageNodeRectTransformFollower::followedTransform).MadeWhenAbsent();
+    type.Field("followedTransform", &UiDataStorageNodeRectTransformFollower::followedTransform);
 }
 
 void UiDataStorageNodeRectTransformFollower::RemapReferences(const ReferenceMap& referenceMap) {

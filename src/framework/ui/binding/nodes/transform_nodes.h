@@ -83,8 +83,8 @@ public:
 
     void RegisterInstance(const Ref<Engine::RectTransform>& rectTransform, const std::string& id);
     void UnregisterInstance(const std::string& id) { map.Remove(id); }
-    /// Empty when there is none.
-    Ref<Engine::RectTransform> TryGetInstance(const std::string& id) const { return map.GetOr(id); }
+    /// None when nothing is stored under the id; what is stored may have been destroyed since.
+    std::optional<Ref<Engine::RectTransform>> TryGetInstance(const std::string& id) const;
     /// Throws when there is none.
     Ref<Engine::RectTransform> FirstInstance() const;
 
@@ -92,7 +92,7 @@ private:
     OrderedMap<std::string, Ref<Engine::RectTransform>> map;
 };
 
-/// Keeps an element over the first view of another.
+/// Keeps an element over the first view of another, which content must name.
 class UiDataStorageNodeRectTransformFollower : public UiDataStorageNode {
 public:
     static void Describe(Reflect<UiDataStorageNodeRectTransformFollower>& type);
