@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/manager.h"
 #include "framework/core/vantor_scriptable_object.h"
 
@@ -66,8 +67,9 @@ public:
         if (this->BeginDisposal()) OnShutdown();
     }
     void OnShutdown() override {
+        this->StopListener(this);
+        HierarchyHelper::Destroy(this);
         IManagedOf<TManager>::OnShutdown();
-        Engine::Destroy(this);
     }
 };
 
