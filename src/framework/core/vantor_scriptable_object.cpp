@@ -6,6 +6,8 @@ REGISTER_TYPE(Zelvoran::VantorScriptableObject);
 
 namespace Zelvoran {
 
+VantorScriptableObject::~VantorScriptableObject() = default;
+
 void VantorScriptableObject::OnEnable() { CreateWrapper(); }
 
 void VantorScriptableObject::OnDisable() { DisposeWrapper(); }
