@@ -6,8 +6,6 @@ REGISTER_TYPE(Zelvoran::VantorScriptableObject);
 
 namespace Zelvoran {
 
-VantorScriptableObject::~VantorScriptableObject() = default;
-
 void VantorScriptableObject::OnEnable() { CreateWrapper(); }
 
 void VantorScriptableObject::OnDisable() { DisposeWrapper(); }

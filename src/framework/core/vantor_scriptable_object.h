@@ -12,9 +12,6 @@ class VantorScriptableObject : public Engine::Asset,
                                public virtual IDisposable,
                                public IDebugLogType {
 public:
-    /// Only subclasses are assets.
-    ~VantorScriptableObject() override = 0;
-
     void OnEnable() override;
     void OnDisable() override;
     void Dispose() override;

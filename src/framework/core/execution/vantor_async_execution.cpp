@@ -51,7 +51,8 @@ std::optional<UpdateCollection::DebugInfo> VantorAsyncExecution::DebugInfo::TryG
 void VantorAsyncExecution::Refuse() { throw NotSupportedError("Method is not supported in the Zelvoran engine."); }
 
 void VantorAsyncExecution::Tick(UpdateType updateType) {
-    if (const auto found = collectionsByType.find(updateType); found != collectionsByType.end()) found->second->Update();
+    if (const auto found = collectionsByType.find(updateType); found != collectionsByType.end())
+        found->second->Update();
 }
 
 }

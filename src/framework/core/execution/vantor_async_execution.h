@@ -49,7 +49,9 @@ public:
 
         int MaxConcurrentCoroutines() const { return execution->maxConcurrentCoroutines; }
         int TotalSpawnedCoroutines() const { return execution->totalSpawnedCoroutines; }
-        std::vector<Ref<CoroutineExecutor>> CoroutineExecutors() const { return execution->coroutinesByExecutor.Keys(); }
+        std::vector<Ref<CoroutineExecutor>> CoroutineExecutors() const {
+            return execution->coroutinesByExecutor.Keys();
+        }
         /// None for a kind of tick that nothing has asked for yet.
         std::optional<UpdateCollection::DebugInfo> TryGetDebugInfoForUpdateType(UpdateType updateType) const;
 

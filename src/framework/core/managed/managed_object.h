@@ -1,6 +1,5 @@
 #pragma once
 
-#include "framework/core/hierarchy/hierarchy_helper.h"
 #include "framework/core/manager.h"
 #include "framework/core/vantor_scriptable_object.h"
 
@@ -67,9 +66,8 @@ public:
         if (this->BeginDisposal()) OnShutdown();
     }
     void OnShutdown() override {
-        this->StopListener(this);
-        HierarchyHelper::Destroy(this);
         IManagedOf<TManager>::OnShutdown();
+        Engine::Destroy(this);
     }
 };
 
