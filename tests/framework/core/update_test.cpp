@@ -40,9 +40,10 @@ public:
 TEST_F(UpdateTest, RunsUntilFinishedAndMayThenRegisterAgain) {
     const Ref<Ticker> ticker = Spawn<Ticker>();
     ticker->script = [&] { return ticker->calls < 3 ? UpdateState::Updating : UpdateState::Finished; };
-    const auto& loop = *HierarchyHelper::GetChildOfZelvoranRoot<Execution::VantorAsyncExecution>();
+    const Execution::VantorAsyncExecution::DebugInfo loop(
+        *HierarchyHelper::GetChildOfZelvoranRoot<Execution::VantorAsyncExecution>());
     const auto delegates = [&] {
-        const Execution::UpdateCollection* updates = loop.TryGetDebugInfoForUpdateType(UpdateType::Update);
+        const auto updates = loop.TryGetDebugInfoForUpdateType(UpdateType::Update);
         return updates ? updates->Delegates().Count() : 0;
     };
     const int before = delegates();
@@ -152,6 +153,32 @@ TEST_F(UpdateTest, WorkEndsWithAResetAndWithAnAssetThatIsMerelyReleased) {
     EXPECT_EQ(log, "u");
 }
 
+TEST_F(UpdateTest, AnUpdateExecutorEndedByAFailureOrAnErrorStopsExecuting) {
+    AsyncExecutorCollection& executors = Spawn<Ticker>()->GetAsynchronousExecutors();
+    const auto failing = [&](const Action<IAsyncExecutor&>& end) {
+        const Shared<IAsyncExecutor> executor = executors.DeferExecution(Note('x'));
+        end(*executor);
+        EXPECT_FALSE(executor->IsExecuting());
+        EXPECT_THROW(executor->Cancel(), InvalidOperationError);
+    };
+    failing([](IAsyncExecutor& executor) { executor.OnFailed(MakeShared<ExceptionError>(nullptr)); });
+    failing([](IAsyncExecutor& executor) { executor.OnException(std::make_exception_ptr(Error("stop"))); });
+    RunFrames(2);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(UpdateTest, WorkStartedByAResetIsCancelledByTheNextOne) {
+    const Ref<Ticker> owner = Spawn<Ticker>();
+    AsyncExecutorCollection& executors = owner->GetAsynchronousExecutors();
+    const auto executor = Execution::UpdateExecutor::Create([] { return UpdateState::Updating; }, UpdateType::Update);
+    executor->GetCallbacks().onCancel.Add(owner.Get(), [&](auto&) { executors.DeferExecution(Note('x')); });
+    executors.StartExecutor(executor);
+    owner->Reset();
+    owner->Reset();
+    RunFrames(2);
+    EXPECT_EQ(log, "");
+}
+
 Routine Write(std::string* log, int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         *log += 'r';
@@ -174,7 +201,7 @@ TEST_F(UpdateTest, RoutineExecutorsCompleteOrAreCancelled) {
     RunFrames(2);
     EXPECT_EQ(log, ".r.rr!");
     const Ref<Execution::VantorAsyncExecution> loop = Engine::FindComponent<Execution::VantorAsyncExecution>();
-    EXPECT_THAT(loop->CoroutineExecutors(), SizeIs(0));
+    EXPECT_THAT(Execution::VantorAsyncExecution::DebugInfo(*loop).CoroutineExecutors(), SizeIs(0));
 
     // A routine that cannot start ends the executor with an error.
     loop->GetGameObject().SetActive(false);
@@ -186,7 +213,7 @@ TEST_F(UpdateTest, RoutineExecutorsCompleteOrAreCancelled) {
     EXPECT_EQ(log, "The routine could not be started");
     EXPECT_THAT([&] { refused->Cancel(); }, testing::ThrowsMessage<InvalidOperationError>(testing::StrEq(
                                                 "Cannot cancel a coroutine that isn't currently executing.")));
-    EXPECT_THAT(loop->CoroutineExecutors(), SizeIs(0));
+    EXPECT_THAT(Execution::VantorAsyncExecution::DebugInfo(*loop).CoroutineExecutors(), SizeIs(0));
     EXPECT_THROW(Engine::CreateAsset(TypeOf<CoroutineExecutor>()), InvalidOperationError);
 }
 

@@ -30,7 +30,7 @@ void AsyncExecutorCollection::StartExecutor(const Shared<Executor>& executor) {
     VantorAsyncExecution& handler = *executionHandler;
     executor->WhenEnded(this, [this, ended = Ref<Executor>(executor)] { executors.Remove(ended); });
     executors.Add(executor);
-    executor->BeginExecution(handler);
+    Executor::Manipulator(*executor).BeginExecution(handler);
 }
 
 void AsyncExecutorCollection::Reset() {

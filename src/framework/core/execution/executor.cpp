@@ -23,15 +23,22 @@ Shared<UpdateExecutor> UpdateExecutor::Create(Callbacks callbacks, UpdateType up
 }
 
 Shared<UpdateExecutor> UpdateExecutor::Create(UpdateDelegate updateDelegate, UpdateType updateType) {
-    return Create(Callbacks{{}, std::move(updateDelegate)}, updateType);
+    Callbacks callbacks;
+    callbacks.onUpdate = std::move(updateDelegate);
+    return Create(std::move(callbacks), updateType);
 }
 
 UpdateExecutor::UpdateExecutor(Callbacks callbacks, UpdateType updateType)
-    : BaseExecutor(callbacks), onUpdate(std::move(callbacks.onUpdate)), updateType(updateType) {}
+    : BaseExecutor(std::move(callbacks)), updateType(updateType) {}
 
-UpdateState UpdateExecutor::HandleUpdate() {
+UpdateState UpdateExecutor::Callbacks::HandleUpdate() const {
     UpdateState result = UpdateState::Updating;
     CatchAndReport("update callback", [&] { result = onUpdate(); });
+    return result;
+}
+
+UpdateState UpdateExecutor::HandleUpdate() {
+    const UpdateState result = GetCallbacks().HandleUpdate();
     // The delegate may have cancelled its own executor, whose answer then no longer matters.
     if (IsExecuting() && result == UpdateState::Finished) {
         currentUpdateState = UpdateState::Finished;
@@ -46,7 +53,7 @@ bool UpdateExecutor::Cancel() {
     return true;
 }
 
-std::string UpdateExecutor::DebugInfo() const { return SourceNameOf(onUpdate.target_type()); }
+std::string UpdateExecutor::DebugInfo() const { return SourceNameOf(GetCallbacks().onUpdate.target_type()); }
 
 void UpdateExecutor::BeginExecution(VantorAsyncExecution& handler) {
     Executor::BeginExecution(handler);
@@ -81,12 +88,15 @@ void CoroutineExecutor::BeginExecution(VantorAsyncExecution& handler) {
         handler.CancelCoroutineExecutor(*this);
     } else if (!started.IsRunning()) {
         OnException(std::make_exception_ptr(InvalidOperationError("The routine could not be started")));
+    } else {
+        vantorCoroutine = started;
     }
 }
 
 void CoroutineExecutor::EndExecution() {
     if (executionHandler) executionHandler->CancelCoroutineExecutor(*this);
     Executor::EndExecution();
+    vantorCoroutine = nullptr;
 }
 
 Routine CoroutineExecutor::Run(Ref<CoroutineExecutor> executor, Routine routine) {

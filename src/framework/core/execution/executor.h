@@ -12,6 +12,16 @@ public:
     /// Names the work, for diagnostics.
     virtual std::string DebugInfo() const = 0;
 
+    /// How a collection begins an executor, whose own `BeginExecution` is not public.
+    class Manipulator {
+    public:
+        explicit Manipulator(Executor& executor) : executor(executor) {}
+        void BeginExecution(VantorAsyncExecution& coroutineSpawner) { executor->BeginExecution(coroutineSpawner); }
+
+    private:
+        Ref<Executor> executor;
+    };
+
 protected:
     friend class AsyncExecutorCollection;
 
@@ -39,25 +49,29 @@ struct IAsyncExecutorCallbacks {
 template <class T>
 class BaseExecutor : public Executor {
 public:
-    struct Callbacks : IAsyncExecutorCallbacks<T> {};
+    struct Callbacks : IAsyncExecutorCallbacks<T> {
+        virtual ~Callbacks() = default;
+    };
 
-    Callbacks& GetCallbacks() { return callbacks; }
+    Callbacks& GetCallbacks() { return *callbacks; }
     void WhenEnded(const Tracked* owner, const Action<>& ended) final {
         const auto handler = [ended](auto&&...) { ended(); };
-        callbacks.onCancel.Add(owner, handler);
-        callbacks.onComplete.Add(owner, handler);
-        callbacks.onFailed.Add(owner, handler);
-        callbacks.onException.Add(owner, handler);
+        callbacks->onCancel.Add(owner, handler);
+        callbacks->onComplete.Add(owner, handler);
+        callbacks->onFailed.Add(owner, handler);
+        callbacks->onException.Add(owner, handler);
     }
 
-    void OnComplete() final { End(callbacks.onComplete); }
-    void OnFailed(const Shared<IError>& error) final { End(callbacks.onFailed, error); }
-    void OnException(std::exception_ptr exception) final { End(callbacks.onException, exception); }
-    void OnCancel() final { End(callbacks.onCancel); }
+    void OnComplete() final { End(callbacks->onComplete); }
+    void OnFailed(const Shared<IError>& error) final { End(callbacks->onFailed, error); }
+    void OnException(std::exception_ptr exception) final { End(callbacks->onException, exception); }
+    void OnCancel() final { End(callbacks->onCancel); }
 
 protected:
     BaseExecutor() { throw InvalidOperationError("Cannot instantiate using this method."); }
-    explicit BaseExecutor(Callbacks callbacks) : callbacks(std::move(callbacks)) {}
+    /// A kind of executor whose callbacks carry more hands in its own.
+    template <std::derived_from<Callbacks> TCallbacks>
+    explicit BaseExecutor(TCallbacks callbacks) : callbacks(std::make_unique<TCallbacks>(std::move(callbacks))) {}
 
 private:
     void End(const auto& outcome, const auto&... details) {
@@ -65,7 +79,7 @@ private:
         EndExecution();
     }
 
-    Callbacks callbacks;
+    std::unique_ptr<Callbacks> callbacks;
 };
 
 using UpdateDelegate = std::function<UpdateState()>;
@@ -74,6 +88,9 @@ using UpdateDelegate = std::function<UpdateState()>;
 class UpdateExecutor final : public BaseExecutor<UpdateExecutor> {
 public:
     struct Callbacks : BaseExecutor::Callbacks {
+        /// The delegate's answer; an error of the delegate is reported and counts as `Updating`.
+        UpdateState HandleUpdate() const;
+
         UpdateDelegate onUpdate;
     };
 
@@ -83,7 +100,10 @@ public:
     UpdateExecutor() = default;
     UpdateExecutor(Callbacks callbacks, UpdateType updateType);
 
-    /// One tick. An error of the delegate is reported and counts as `Updating`.
+    Callbacks& GetCallbacks() { return static_cast<Callbacks&>(BaseExecutor::GetCallbacks()); }
+    const Callbacks& GetCallbacks() const { return const_cast<UpdateExecutor&>(*this).GetCallbacks(); }
+
+    /// One tick.
     UpdateState HandleUpdate();
 
     bool IsExecuting() const override { return currentUpdateState == UpdateState::Updating; }
@@ -95,7 +115,6 @@ protected:
     void EndExecution() override;
 
 private:
-    UpdateDelegate onUpdate;
     UpdateType updateType = UpdateType::Update;
     UpdateState currentUpdateState = UpdateState::Updating;
 };
@@ -108,6 +127,7 @@ public:
     CoroutineExecutor() = default;
     CoroutineExecutor(Routine routine, Callbacks callbacks);
 
+    /// From `BeginExecution` on: the routine's first step, which may already end it, runs before its handle exists.
     bool IsExecuting() const override { return static_cast<bool>(executionHandler); }
     bool Cancel() override;
     std::string DebugInfo() const override { return ToString(); }
@@ -119,6 +139,8 @@ protected:
 private:
     static Routine Run(Ref<CoroutineExecutor> executor, Routine routine);
 
+    /// The engine routine that runs the executor, held while it executes.
+    RoutineHandle vantorCoroutine;
     Routine initialEnumerator;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/core/execution/vantor_async_execution.h"
 
 REGISTER_TYPE(Zelvoran::Execution::VantorAsyncExecution);
+REGISTER_TYPE(Zelvoran::Execution::UpdateCollection);
 
 namespace Zelvoran::Execution {
 
@@ -17,11 +18,13 @@ void UpdateCollection::Update() {
 }
 
 void VantorAsyncExecution::AddUpdateDelegate(UpdateExecutor& executor, UpdateType updateType) {
-    collectionsByType[updateType].AddDelegate(executor);
+    Shared<UpdateCollection>& collection = collectionsByType[updateType];
+    if (!collection) collection = Engine::CreateAsset<UpdateCollection>();
+    collection->AddDelegate(executor);
 }
 
 void VantorAsyncExecution::RemoveUpdateDelegate(UpdateExecutor& executor, UpdateType updateType) {
-    collectionsByType.at(updateType).RemoveDelegate(executor);
+    collectionsByType.at(updateType)->RemoveDelegate(executor);
 }
 
 RoutineHandle VantorAsyncExecution::CreateCoroutineForExecutor(Routine routine, CoroutineExecutor& executor) {
@@ -38,15 +41,18 @@ void VantorAsyncExecution::CancelCoroutineExecutor(CoroutineExecutor& executor) 
     handle.Stop();
 }
 
-const UpdateCollection* VantorAsyncExecution::TryGetDebugInfoForUpdateType(UpdateType updateType) const {
-    const auto found = collectionsByType.find(updateType);
-    return found == collectionsByType.end() ? nullptr : &found->second;
+std::optional<UpdateCollection::DebugInfo> VantorAsyncExecution::DebugInfo::TryGetDebugInfoForUpdateType(
+    UpdateType updateType) const {
+    const auto found = execution->collectionsByType.find(updateType);
+    if (found == execution->collectionsByType.end()) return std::nullopt;
+    return UpdateCollection::DebugInfo(*found->second);
 }
 
 void VantorAsyncExecution::Refuse() { throw NotSupportedError("Method is not supported in the Zelvoran engine."); }
 
 void VantorAsyncExecution::Tick(UpdateType updateType) {
-    if (const auto found = collectionsByType.find(updateType); found != collectionsByType.end()) found->second.Update();
+    if (const auto found = collectionsByType.find(updateType); found != collectionsByType.end())
+        found->second->Update();
 }
 
 }

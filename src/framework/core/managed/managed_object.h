@@ -56,6 +56,8 @@ public:
         DisposeWrapper();
         IManagedOf<TManager>::OnShutdown();
     }
+    void Reset() final { WrappedObject::Reset(); }
+    void UnregisterForUpdate(UpdateType updateType) final { WrappedObject::UnregisterForUpdate(updateType); }
 };
 
 /// A component owned by a manager. Disposal destroys the component and leaves its object.

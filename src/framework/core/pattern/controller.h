@@ -20,31 +20,55 @@ class IControllerOf : public IController {};
 class IProxy {};
 
 /// A controller's readiness, which takes effect and is reported on the tick after it is set.
+template <class TController>
 class ControllerInitialisationWrapper : public Tracked, public IDisposable {
 public:
     enum class State { Uninitialised, Initialising, Initialised };
 
-    Event<IController&> onInitialised;
+    Event<TController&> onInitialised;
 
-    ControllerInitialisationWrapper(IController& controller, AsyncExecutorCollection& asyncExecutors,
-                                    Action<IController&> onInitialised = {});
+    ControllerInitialisationWrapper(TController& controller, AsyncExecutorCollection& asyncExecutors,
+                                    Action<TController&> onInitialised = {})
+        : controller(controller), asyncExecutors(asyncExecutors) {
+        if (onInitialised) this->onInitialised.Add(this, std::move(onInitialised));
+    }
 
     bool IsInitialised() const { return state == State::Initialised; }
-    void SetIsInitialised(bool value);
-    void Reset();
-    void Dispose() override;
+    /// Ready only from unready; unready at any time, which also withdraws a report still to come.
+    void SetIsInitialised(bool value) {
+        if (!value) return Reset();
+        if (state != State::Uninitialised) return;
+        state = State::Initialising;
+        completionHandle = asyncExecutors->DeferExecution(Bind(this, &ControllerInitialisationWrapper::Complete));
+    }
+    void Reset() {
+        const Shared<IAsyncExecutor> pending = std::exchange(completionHandle, nullptr);
+        if (pending && pending->IsExecuting()) pending->Cancel();
+        state = State::Uninitialised;
+    }
+    void Dispose() override {
+        Reset();
+        onInitialised.Clear();
+        controller = nullptr;
+        asyncExecutors = nullptr;
+    }
 
 private:
-    void Complete();
+    void Complete() {
+        state = State::Initialised;
+        completionHandle = nullptr;
+        onInitialised(*controller);
+    }
 
-    Ref<IController> controller;
+    Ref<TController> controller;
     Ref<AsyncExecutorCollection> asyncExecutors;
     Shared<IAsyncExecutor> completionHandle;
     State state = State::Uninitialised;
 };
 
-/// What the controllers with and without a proxy share. `TObject` is their kind of notification object.
-template <class TObject, class TInterface>
+/// What the controllers with and without a proxy share. `TObject` is their kind of notification object, `TSelf` the
+/// controller class that derives from this.
+template <class TObject, class TInterface, class TSelf>
 class NotificationController : public TObject, public TInterface {
 public:
     bool IsInitialised() const final { return initialisationWrapper && initialisationWrapper->IsInitialised(); }
@@ -66,19 +90,20 @@ protected:
     virtual void OnInitialisationComplete() = 0;
 
     void CreateInitialisationWrapper() {
-        initialisationWrapper = MakeShared<ControllerInitialisationWrapper>(
-            *this, this->GetAsynchronousExecutors(), [this](IController& controller) {
+        initialisationWrapper = MakeShared<ControllerInitialisationWrapper<TSelf>>(
+            static_cast<TSelf&>(*this), this->GetAsynchronousExecutors(), [this](TSelf& controller) {
                 OnInitialisationComplete();
                 this->onInitialisationComplete(controller);
             });
     }
 
 private:
-    Shared<ControllerInitialisationWrapper> initialisationWrapper;
+    Shared<ControllerInitialisationWrapper<TSelf>> initialisationWrapper;
 };
 
 /// A controller that uses the event bus.
-class BaseNotificationController : public NotificationController<VantorWrapper::BaseNotificationObject, IController> {
+class BaseNotificationController
+    : public NotificationController<VantorWrapper::BaseNotificationObject, IController, BaseNotificationController> {
 protected:
     void Setup(IInitialiser& ownerInitialiser) override;
 };
@@ -86,7 +111,8 @@ protected:
 /// A controller that uses the event bus and works for a proxy.
 template <class TProxy>
 class BaseNotificationControllerOf
-    : public NotificationController<VantorWrapper::BaseNotificationObjectOf<TProxy>, IControllerOf<TProxy>> {
+    : public NotificationController<VantorWrapper::BaseNotificationObjectOf<TProxy>, IControllerOf<TProxy>,
+                                    BaseNotificationControllerOf<TProxy>> {
 protected:
     void Setup(IInitialiser& ownerInitialiser, TProxy& ownerProxy) override {
         VantorWrapper::BaseNotificationObjectOf<TProxy>::Setup(ownerInitialiser, ownerProxy);
