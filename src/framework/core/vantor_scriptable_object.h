@@ -12,11 +12,17 @@ class VantorScriptableObject : public Engine::Asset,
                                public virtual IDisposable,
                                public IDebugLogType {
 public:
-    void OnEnable() override;
-    void OnDisable() override;
+    void UnregisterForUpdate(UpdateType updateType) final { WrappedObject::UnregisterForUpdate(updateType); }
     void Dispose() override;
 
     virtual std::string ToString() const;
+
+protected:
+    /// Only its kinds are made.
+    VantorScriptableObject() = default;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }
