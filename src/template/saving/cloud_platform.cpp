@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "base/utf8.h"
-#include "template/saving/save_game.h"
-#include "template/saving/template_save_game_manager.h"
 #include "framework/core/execution/execution_manager.h"
 #include "framework/core/hierarchy/initialiser.h"
+#include "template/saving/save_game.h"
+#include "template/saving/template_save_game_manager.h"
 
 namespace Template {
 

@@ -52,7 +52,9 @@ bool TemplateSaveGameManagerData::IsRangeKey(const std::string& key) { return Ge
 
 bool TemplateSaveGameManagerData::IsSetKey(const std::string& key) { return GetSet(key).has_value(); }
 
-std::optional<KeyRange> TemplateSaveGameManagerData::GetRange(const std::string& key) { return Template::GetRange(key); }
+std::optional<KeyRange> TemplateSaveGameManagerData::GetRange(const std::string& key) {
+    return Template::GetRange(key);
+}
 
 std::optional<KeySet> TemplateSaveGameManagerData::GetSet(const std::string& key) { return Template::GetSet(key); }
 

@@ -264,6 +264,17 @@ TEST_F(SavingTest, AFailedCloudWriteIsMadeUpForAndDeletingEndsWriting) {
     EXPECT_THAT(platform.cloudSaves.files, IsEmpty());
 }
 
+TEST_F(SavingTest, AStartUpThatStopsAfterTheCloudIsReadyLeavesTheCloudCopyAsItWas) {
+    StartWithCloud("");
+    const std::string before = InCloud();
+    ASSERT_FALSE(before.empty());
+    // As a failure before the start-up has finished holds it.
+    platform.preferences.SetHeld(true);
+    saves->SetInt("Level", 9);
+    Save();
+    EXPECT_EQ(InCloud(), before);
+}
+
 TEST_F(SavingTest, ACloudFolderCarriesTheGameToAnotherDevice) {
     const auto useFolder = [&] {
         platform.services.Provide<Platform::CloudSaves>(
