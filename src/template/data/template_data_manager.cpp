@@ -37,9 +37,11 @@ void TemplateDataManager::OnInitialise() {
     templateLocalisationData = content.Load<LocalisationDataStorage>("data_template_localisation");
     gameLocalisationData = content.Load<LocalisationDataStorage>("data_game_localisation");
 
+    languageNameMap = {};
     for (const auto& row : templateLocalisationData->GetDataStorage<LocalisationDataStorageLanguage>()) {
         languageNameMap.Add(row->code, row->languageName);
     }
+    supportedLanguages = {};
     const OrderedSet<std::string> inTemplate = templateLocalisationData->Localisations();
     for (const std::string& language : gameLocalisationData->Localisations()) {
         if (inTemplate.Contains(language) && languageNameMap.Contains(language)) supportedLanguages.Add(language);

@@ -21,9 +21,11 @@ public:
     /// A change takes effect at the next `LanguageChanged`.
     const OrderedSet<std::string>& SupportedLanguages() const { return supportedLanguages; }
     OrderedSet<std::string>& SupportedLanguages() { return supportedLanguages; }
+    void SetSupportedLanguages(OrderedSet<std::string> value) { supportedLanguages = std::move(value); }
     /// Each language's name for itself.
     const OrderedMap<std::string, std::string>& LanguageNameMap() const { return languageNameMap; }
     OrderedMap<std::string, std::string>& LanguageNameMap() { return languageNameMap; }
+    void SetLanguageNameMap(OrderedMap<std::string, std::string> value) { languageNameMap = std::move(value); }
 
 protected:
     void OnInitialise() override;

@@ -3,19 +3,33 @@
 #include <algorithm>
 
 #include "base/utf8.h"
+#include "framework/core/execution/execution_manager.h"
+#include "framework/core/hierarchy/initialiser.h"
 #include "template/saving/save_game.h"
 #include "template/saving/template_save_game_manager.h"
 
 namespace Template {
 
+CloudPlatform::CloudPlatform(TemplateSaveGameManager& manager) : manager(&manager) {}
+
+bool CloudPlatform::Stored() const { return manager->PlatformStored(); }
+
+void CloudPlatform::LoadedSaveGame(Shared<SaveGame> game) { manager->LoadedSaveGame(std::move(game)); }
+
+Ref<Execution::ExecutionManager> CloudPlatform::GetExecutionManager() const {
+    return manager->GetInitialiser()->GetExecutionManager();
+}
+
+RoutineHandle CloudPlatform::StartRoutine(Routine routine) { return manager->StartRoutine(std::move(routine)); }
+
 AndroidPlatform::AndroidPlatform(TemplateSaveGameManager& manager, Platform::CloudSaves& cloud)
-    : manager(&manager), cloud(&cloud) {}
+    : CloudPlatform(manager), cloud(&cloud) {}
 
 void AndroidPlatform::Initialise() { cloud->Authenticate(Bind(this, &AndroidPlatform::OnAuthenticated)); }
 
 void AndroidPlatform::OnAuthenticated(bool succeeded) {
     if (!succeeded) return BecomeUnavailable();
-    manager->PlatformStored() ? BecomeReady() : Load();
+    Stored() ? BecomeReady() : Load();
 }
 
 void AndroidPlatform::BecomeReady() {
@@ -53,7 +67,7 @@ void AndroidPlatform::OnRead(const SavedGame& savedGame, const std::optional<Byt
         ReportCaught("Cloud save", game->DeserialiseException);
         return BecomeUnavailable();
     }
-    manager->LoadedSaveGame(game);
+    LoadedSaveGame(game);
 }
 
 void AndroidPlatform::LoadComplete() {
@@ -71,7 +85,7 @@ void AndroidPlatform::Write(std::string contents) {
 }
 
 void AndroidPlatform::OnCommitted(bool succeeded) {
-    if (succeeded) manager->SetPlatformStored(true);
+    if (succeeded) GetManager().SetPlatformStored(true);
     state = State::Ready;
 }
 

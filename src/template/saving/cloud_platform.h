@@ -3,9 +3,14 @@
 #include "platform/cloud_saves.h"
 #include "template/prelude.h"
 
+namespace Zelvoran::Execution {
+class ExecutionManager;
+}
+
 namespace Template {
 
 class TemplateSaveGameManager;
+class SaveGame;
 
 /// Keeps a copy of the save database away from the device.
 class ICloudPlatform : public Tracked {
@@ -16,6 +21,24 @@ public:
     /// The player has decided about the game that was offered.
     virtual void LoadComplete() = 0;
     virtual void Delete() = 0;
+};
+
+/// What every cloud platform shares: its manager, and routines on the manager's object.
+class CloudPlatform : public ICloudPlatform {
+public:
+    explicit CloudPlatform(TemplateSaveGameManager& manager);
+
+    TemplateSaveGameManager& GetManager() const { return *manager; }
+    /// Whether this device has ever written the cloud copy.
+    bool Stored() const;
+    /// Offers a game that was read from the cloud.
+    void LoadedSaveGame(Shared<SaveGame> game);
+    Ref<Execution::ExecutionManager> GetExecutionManager() const;
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(const RoutineHandle& routine) { routine.Stop(); }
+
+private:
+    Ref<TemplateSaveGameManager> manager;
 };
 
 /// For devices without cloud saves.
@@ -29,7 +52,7 @@ public:
 };
 
 /// The copy in the player's account. A device that has never written it offers it first; any other just overwrites it.
-class AndroidPlatform : public ICloudPlatform {
+class AndroidPlatform : public CloudPlatform {
 public:
     enum class State { Initialising, Unavailable, Loading, Ready, Saving, Deleting, Disabled };
 
@@ -56,7 +79,6 @@ private:
     void OnCommitted(bool succeeded);
     void OnListed(const std::optional<std::vector<SavedGame>>& savedGames);
 
-    Ref<TemplateSaveGameManager> manager;
     Ref<::Platform::CloudSaves> cloud;
     State state = State::Initialising;
     /// The latest text from before the sign-in had ended.

@@ -20,11 +20,7 @@ namespace Template {
 
 void TemplateSaveGameManager::OnInitialise() {
     SaveGameManager::OnInitialise();
-    if (const auto cloud = Engine::Runtime::Current().GetServices().Find<Platform::CloudSaves>()) {
-        platform = MakeShared<AndroidPlatform>(*this, *cloud);
-    } else {
-        platform = MakeShared<EmptyPlatform>();
-    }
+    platform = MakeShared<AndroidPlatform>(*this, Engine::Service<::Platform::CloudSaves>());
     Load(GetInitialiser().Cast<BaseTemplateInitialiser>()->FirstSession());
 }
 
@@ -66,24 +62,25 @@ void TemplateSaveGameManager::Load(bool firstSession) {
     }
 
     try {
-        currentGame = firstSession ? MakeShared<Game>() : RecoverSaveGame();
+        currentGame = firstSession ? MakeShared<Game>() : RecoverSaveGame().value_or(MakeShared<Game>());
     } catch (...) {
-        // Halts as a damaged text does: storing nothing keeps every old key for the next launch.
+        // Passed on, it would leave the start-up waiting on its splash for good. Halting, as a damaged text does, holds
+        // the store, so the old keys that are already gone here are still there at the next launch.
         GetInitialiser()->InitialisationException(std::current_exception(), true);
         return;
     }
     Store();
-    // The old keys go only once the database has taken their place.
-    if (!HasDirectContents()) return;
-    for (const auto& [key, value] : currentGame->Database) SaveGameManager::DeleteKey(key);
 }
 
-Shared<SaveGame> TemplateSaveGameManager::RecoverSaveGame() {
-    const auto game = MakeShared<Game>();
+std::optional<Shared<SaveGame>> TemplateSaveGameManager::RecoverSaveGame() {
     const auto data = Engine::Slot<Engine::Content>().Load<TemplateSaveGameManagerData>("SaveGame/Data");
-    if (!data || !data->Valid()) return game;
+    if (!data || !data->Valid()) return std::nullopt;
+    const auto game = MakeShared<Game>();
     for (const std::string& key : data->Keys()) {
-        if (std::optional<SavedValue> value = data->Recover(key)) game->Set(key, std::move(*value));
+        std::optional<SavedValue> value = data->Recover(key);
+        if (!value) continue;
+        game->Set(key, std::move(*value));
+        Engine::Service<::Platform::Preferences>().DeleteKey(key);
     }
     return game;
 }
@@ -93,7 +90,7 @@ void TemplateSaveGameManager::Store() {
     const std::string contents = currentGame->Contents();
     SaveGameManager::SetString(ContentsKey, contents);
     // A held store belongs to a start-up that has not gone through, which leaves the cloud copy as it is too.
-    if (platform && !Engine::Service<Platform::Preferences>().IsHeld()) platform->Store(contents);
+    if (platform && !Engine::Service<::Platform::Preferences>().IsHeld()) platform->Store(contents);
 }
 
 void TemplateSaveGameManager::Save() {
@@ -106,11 +103,11 @@ void TemplateSaveGameManager::CheckPaused(const std::string& /*key*/) {
 }
 
 bool TemplateSaveGameManager::HasDirectContents() {
-    return Engine::Service<Platform::Preferences>().HasKey(ContentsKey);
+    return Engine::Service<::Platform::Preferences>().HasKey(ContentsKey);
 }
 
 std::string TemplateSaveGameManager::DirectContents() {
-    return Engine::Service<Platform::Preferences>().GetString(ContentsKey);
+    return Engine::Service<::Platform::Preferences>().GetString(ContentsKey);
 }
 
 bool TemplateSaveGameManager::HasKey(const std::string& key) {
@@ -226,7 +223,6 @@ void TemplateSaveGameManager::RegisterGameLoadedAction(Action<Shared<Game>> acti
 }
 
 void TemplateSaveGameManager::ReplaceGame(Shared<Game> game) {
-    if (!game) throw ArgumentNullError("There is no game to go on with");
     WillReplaceSaveGame();
     currentGame = std::move(game);
     HasReplacedSaveGame();
@@ -295,7 +291,7 @@ void TemplateSaveGameManager::AdvancedDelete(const std::string& expandableKey) {
 void TemplateSaveGameManager::DebugFakeLoad() { LoadedSaveGame(Game::FromDatabase({}, "Fake Load")); }
 
 void TemplateSaveGameManager::DebugLoadEditorSave() {
-    std::ifstream file(Engine::Service<Platform::Application>().ShippedFilesFolder() / "editorsavegame.json");
+    std::ifstream file(Engine::Service<::Platform::Application>().ShippedFilesFolder() / "editorsavegame.json");
     LoadedSaveGame(Game::FromDebugFlag(true, "Editor Load", std::string(std::istreambuf_iterator<char>(file), {})));
 }
 

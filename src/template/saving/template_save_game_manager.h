@@ -6,6 +6,10 @@
 namespace Template {
 
 class ICloudPlatform;
+class CloudPlatform;
+class AndroidPlatform;
+class EmptyPlatform;
+struct ExportContainer;
 
 /// Keeps the whole game in memory, and stores it as one JSON text in the preferences and in the cloud. In the
 /// foreground only a pause or `Save` stores it; while paused every change does.
@@ -13,6 +17,11 @@ class TemplateSaveGameManager : public SaveGameManager {
 public:
     using Game = SaveGame;
     using IPlatform = ICloudPlatform;
+    // A member named so hides the namespace `::Platform` in this class.
+    using Platform = CloudPlatform;
+    using AndroidPlatform = Template::AndroidPlatform;
+    using EmptyPlatform = Template::EmptyPlatform;
+    using ExportContainer = Template::ExportContainer;
 
     static constexpr const char* ContentsKey = "TemplateSaveGameManager_Contents";
     static constexpr const char* PlatformStoredKey = "TemplateSaveGameManager_PlatformStored";
@@ -43,6 +52,13 @@ public:
     double GetDouble(const std::string& key, double defaultValue = 0) override;
     int64_t GetLong(const std::string& key, int64_t defaultValue = 0) override;
 
+    /// Reads the stored game, or makes the first one and stores it. Once, at initialisation.
+    void Load(bool firstSession);
+    /// Writes the game to the preferences and hands it to the cloud; `Save` also commits it.
+    void Store();
+    /// The game that older versions kept in single preferences; none without a final list of their keys.
+    static std::optional<Shared<Game>> RecoverSaveGame();
+
     /// The text in the preferences, whatever is in memory.
     static bool HasDirectContents();
     static std::string DirectContents();
@@ -66,6 +82,8 @@ public:
     void ReplaceGame(Shared<Game> game);
     /// Goes on with the device's game, which overwrites the cloud copy.
     void RejectGame(const Shared<Game>& game);
+    /// Empties the offer, and lets the cloud write again.
+    void LoadedSaveGameComplete();
 
     /// The body of a crash report, with the stored game, however damaged.
     static std::string Export(std::exception_ptr exception, const std::string& marker);
@@ -100,12 +118,6 @@ protected:
     std::any GetCollection(const std::string& key, const CollectionType& type, std::any defaultValue) override;
 
 private:
-    void Load(bool firstSession);
-    /// The game that older versions kept in single preferences, which it leaves in place.
-    static Shared<Game> RecoverSaveGame();
-    void Store();
-    void LoadedSaveGameComplete();
-
     /// Empty for good when the stored text is damaged, so that nothing overwrites it.
     Shared<Game> currentGame;
     Shared<Game> loadedGame;

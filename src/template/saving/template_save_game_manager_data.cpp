@@ -52,6 +52,16 @@ bool TemplateSaveGameManagerData::IsRangeKey(const std::string& key) { return Ge
 
 bool TemplateSaveGameManagerData::IsSetKey(const std::string& key) { return GetSet(key).has_value(); }
 
+std::optional<KeyRange> TemplateSaveGameManagerData::GetRange(const std::string& key) {
+    return Template::GetRange(key);
+}
+
+std::optional<KeySet> TemplateSaveGameManagerData::GetSet(const std::string& key) { return Template::GetSet(key); }
+
+std::string TemplateSaveGameManagerData::SubstringRange(const std::string& text, size_t start, size_t end) {
+    return Template::SubstringRange(text, start, end);
+}
+
 TemplateSaveGameManagerData::ValueType TemplateSaveGameManagerData::ObjectValueType(const std::string& key,
                                                                                     const SavedValue& value) {
     struct Kind {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "template/saving/key_pattern.h"
 #include "template/saving/save_game.h"
 
 namespace Template {
@@ -28,6 +29,11 @@ public:
     static bool MatchKey(const std::string& expandableKey, const std::string& key);
     static bool IsRangeKey(const std::string& key);
     static bool IsSetKey(const std::string& key);
+    /// Where the first range is, and what it counts; none when it stands for no key.
+    static std::optional<KeyRange> GetRange(const std::string& key);
+    /// Where the first set is; none without one.
+    static std::optional<KeySet> GetSet(const std::string& key);
+    static std::string SubstringRange(const std::string& text, size_t start, size_t end);
 
     /// Notes the kind of a value that the game has saved. Throws `ArgumentError` for a key that holds "[" or "]", and
     /// for a null.
@@ -42,6 +48,8 @@ public:
     static ValueType ObjectValueType(const std::string& key, const SavedValue& value);
     /// Puts the keys into the two lists that are written.
     void PrepareToWrite();
+    /// The list is no longer known to be final. The message is for the author, who is not here to read it.
+    void Error(const std::string&) { complete = false; }
 
     /// Recording is off.
     bool ignore = true;
@@ -49,9 +57,6 @@ public:
     bool releasedComplete = false;
 
 private:
-    /// The list is no longer known to be final.
-    void Error(const std::string&) { complete = false; }
-
     bool complete = false;
     /// Keys and key patterns, each with the kind at the same place of `valueList`.
     std::vector<std::string> keyList;

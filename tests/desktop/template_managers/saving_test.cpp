@@ -156,17 +156,30 @@ TEST_F(SavingTest, OldPreferencesMoveIntoTheDatabase) {
     EXPECT_EQ(saves->GetInt("Unlisted"), 0);
 }
 
+TEST_F(SavingTest, AListOfOldKeysThatIsNotFinalRecoversNothing) {
+    AddFile("SaveGame/Data.json", R"({"type": "TemplateSaveGameManagerData", "complete": false,
+        "keyList": ["Level"], "valueList": ["Int"]})");
+    platform.preferences.values = {{"BaseTemplateInitialiser_Launched", 1}, {"Level", 4}};
+    Start();
+    EXPECT_FALSE(TemplateSaveGameManager::RecoverSaveGame());
+    EXPECT_EQ(saves->GetInt("Level"), 0);
+    EXPECT_EQ(platform.preferences.GetInt("Level"), 4);
+}
+
 TEST_F(SavingTest, AMigrationThatFailsPartWayHaltsAndLeavesTheOldKeysInPlace) {
     AddFile("SaveGame/Data.json", R"({"type": "TemplateSaveGameManagerData", "complete": true,
         "keyList": ["Level", "Cash"], "valueList": ["Int", "Double"]})");
     Testing::FakePreferences& preferences = platform.preferences;
     preferences.values = {{"BaseTemplateInitialiser_Launched", 1}, {"Level", 4}, {"Cash", "2.5"}};
+    preferences.Commit();
     preferences.failingKey = "Cash";
     Launch();
     EXPECT_FALSE(Finishes());
     EXPECT_TRUE(initialiser->Halted());
     EXPECT_TRUE(Engine::FindObject("BootError"));
     preferences.failingKey.clear();
+    // What the next launch finds.
+    Relaunch();
     EXPECT_EQ(preferences.GetInt("Level"), 4);
     EXPECT_FALSE(preferences.HasKey(ContentsKey));
 }
@@ -249,6 +262,17 @@ TEST_F(SavingTest, AFailedCloudWriteIsMadeUpForAndDeletingEndsWriting) {
     RunFrames(3);
     Save();
     EXPECT_THAT(platform.cloudSaves.files, IsEmpty());
+}
+
+TEST_F(SavingTest, AStartUpThatStopsAfterTheCloudIsReadyLeavesTheCloudCopyAsItWas) {
+    StartWithCloud("");
+    const std::string before = InCloud();
+    ASSERT_FALSE(before.empty());
+    // As a failure before the start-up has finished holds it.
+    platform.preferences.SetHeld(true);
+    saves->SetInt("Level", 9);
+    Save();
+    EXPECT_EQ(InCloud(), before);
 }
 
 TEST_F(SavingTest, ACloudFolderCarriesTheGameToAnotherDevice) {
