@@ -93,7 +93,6 @@ class UiDataStorageNodeStringFloatPairValue;
 class UiDataStorageNodeStringIntPairValue;
 class UiDataStorageNodeStringValue;
 class UiDataStorageNodeSwitch;
-class UiDataStorageNodeTapListener;
 class UiDataStorageNodeText;
 class UiDataStorageNodeTextAnchorValue;
 class UiDataStorageNodeTextCommon;

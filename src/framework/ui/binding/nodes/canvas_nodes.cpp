@@ -6,7 +6,6 @@
 
 namespace Zelvoran::Ui {
 
-REGISTER_TYPE(UiDataStorageNodeTapListener);
 REGISTER_TYPE(UiDataStorageNodeCanvasGroup);
 REGISTER_TYPE(UiDataStorageNodeCombinedCanvasGroup);
 REGISTER_TYPE(UiDataStorageNodeCanvas);
@@ -14,14 +13,40 @@ REGISTER_TYPE(UiDataStorageNodeSortingGroup);
 REGISTER_TYPE(UiDataStorageNodeOutline);
 REGISTER_TYPE(UiDataStorageNodeOnboarding);
 
-void UiDataStorageNodeTapListener::OnInitialise(const Ref<UiDataStorageNode>& original) {
-    UiDataStorageNode::OnInitialise(original);
-    inputModule = GetManager()->InputModule();
-    inputModule->validTapOnUiObjectEvent.Add(this, &UiDataStorageNodeTapListener::OnValidTap);
+namespace {
+
+// Both groups hear of the input module's valid taps while they are initialised.
+Ref<StandaloneInputModuleExtended> ListenForTaps(UiDataStorageNode& node,
+                                                 const Action<const TouchedObjectInfo&>& onValidTap) {
+    Ref<StandaloneInputModuleExtended> inputModule = node.GetManager()->InputModule();
+    inputModule->validTapOnUiObjectEvent.Add(&node, onValidTap);
+    return inputModule;
 }
 
-void UiDataStorageNodeTapListener::OnShutdown() {
-    if (inputModule) inputModule->validTapOnUiObjectEvent.RemoveAll(this);
+void StopListening(UiDataStorageNode& node, const Ref<StandaloneInputModuleExtended>& inputModule) {
+    if (inputModule) inputModule->validTapOnUiObjectEvent.RemoveAll(&node);
+}
+
+}
+
+void UiDataStorageNodeCanvasGroup::OnInitialise(const Ref<UiDataStorageNode>& original) {
+    UiDataStorageNode::OnInitialise(original);
+    inputModule = ListenForTaps(*this, [this](const TouchedObjectInfo& tap) { OnValidTap(tap); });
+}
+
+void UiDataStorageNodeCanvasGroup::OnShutdown() {
+    StopListening(*this, inputModule);
+    UiDataStorageNode::OnShutdown();
+}
+
+void UiDataStorageNodeCombinedCanvasGroup::OnInitialise(const Ref<UiDataStorageNode>& original) {
+    UiDataStorageNode::OnInitialise(original);
+    inputModule =
+        ListenForTaps(*this, [this](const TouchedObjectInfo& tap) { validTapOnUiObjectEventForPopulator(tap); });
+}
+
+void UiDataStorageNodeCombinedCanvasGroup::OnShutdown() {
+    StopListening(*this, inputModule);
     UiDataStorageNode::OnShutdown();
 }
 

@@ -7,23 +7,14 @@ namespace Zelvoran::Ui {
 
 class StandaloneInputModuleExtended;
 
-/// A node that hears of every valid tap on the UI, from its initialisation to its shutdown.
-class UiDataStorageNodeTapListener : public UiDataStorageNode {
-public:
-    void OnInitialise(const Ref<UiDataStorageNode>& original) override;
-    void OnShutdown() override;
-
-protected:
-    virtual void OnValidTap(const TouchedObjectInfo& tap) = 0;
-
-private:
-    Ref<StandaloneInputModuleExtended> inputModule;
-};
-
 /// Fades a group of elements, and tells whether a tap landed inside it.
-class UiDataStorageNodeCanvasGroup : public UiDataStorageNodeTapListener {
+class UiDataStorageNodeCanvasGroup : public UiDataStorageNode {
 public:
     static void Describe(Reflect<UiDataStorageNodeCanvasGroup>& type);
+
+    /// From its initialisation to its shutdown the group hears of every valid tap on the UI.
+    void OnInitialise(const Ref<UiDataStorageNode>& original) override;
+    void OnShutdown() override;
 
     /// For game code, with whether the tap was inside.
     Event<bool, const TouchedObjectInfo&> validUiTapAction;
@@ -39,13 +30,19 @@ public:
 
     bool CheckValidUiTapOnChild(const TouchedObjectInfo& tap);
 
-protected:
-    void OnValidTap(const TouchedObjectInfo& tap) override;
+private:
+    void OnValidTap(const TouchedObjectInfo& tap);
+
+    Ref<StandaloneInputModuleExtended> inputModule;
 };
 
 /// Tells whether a tap landed inside any of several groups.
-class UiDataStorageNodeCombinedCanvasGroup : public UiDataStorageNodeTapListener {
+class UiDataStorageNodeCombinedCanvasGroup : public UiDataStorageNode {
 public:
+    /// From its initialisation to its shutdown the group hears of every valid tap on the UI.
+    void OnInitialise(const Ref<UiDataStorageNode>& original) override;
+    void OnShutdown() override;
+
     Event<> onCanvasGroupCombinedClicked;
     Event<> onOutsideCanvasGroupClicked;
     Event<const TouchedObjectInfo&> validTapOnUiObjectEventForPopulator;
@@ -53,8 +50,8 @@ public:
     /// The populator's answer.
     void OnValidUiTap(bool hasTouchedCurrentGroup);
 
-protected:
-    void OnValidTap(const TouchedObjectInfo& tap) override { validTapOnUiObjectEventForPopulator(tap); }
+private:
+    Ref<StandaloneInputModuleExtended> inputModule;
 };
 
 class UiDataStorageNodeCanvas : public UiDataStorageNode {
