@@ -2,9 +2,10 @@
 
 #include "base/text.h"
 #include "base/uri.h"
+#include "engine/scene/game_object.h"
 #include "platform/store.h"
+#include "template/analytics/attribution_sdk_object.h"
 #include "template/analytics/template_analytics_manager.h"
-#include "template/startup/runtime_configuration.h"
 
 namespace Template {
 
@@ -12,9 +13,21 @@ using Analytics::AnalyticsManager;
 
 void SingularController::SetupController(AnalyticsManager& ownerManager, int sessionTimeout) {
     manager = dynamic_cast<TemplateAnalyticsManager*>(&ownerManager);
-    const Shared<RuntimeConfiguration> configuration = RuntimeConfiguration::GetInstance();
-    settings = {configuration->singular.apiKey, configuration->singular.apiSecret, sessionTimeout};
+    configuration = RuntimeConfiguration::GetInstance()->singular;
     sdk = &Engine::Service<Platform::Attribution>();
+    CreateSdkObject(sessionTimeout);
+}
+
+void SingularController::CreateSdkObject(int sessionTimeout) {
+    const Ref<Engine::GameObject> object = Engine::GameObject::Create("SingularSDKObject");
+    object->SetActive(false);
+    object->KeepAcrossScenes();
+    sdkObject = object->AddComponent<AttributionSdkObject>();
+    sdkObject->sessionTimeout = sessionTimeout;
+    sdkObject->initialiseOnCreate = false;
+    sdkObject->apiKey = configuration.apiKey;
+    sdkObject->apiSecret = configuration.apiSecret;
+    object->SetActive(true);
 }
 
 void SingularController::SetPlayerId(const std::string& id) {
@@ -24,7 +37,7 @@ void SingularController::SetPlayerId(const std::string& id) {
 
 void SingularController::Activate() {
     if (activated) return sdk->ResumeAllTracking();
-    sdk->Initialise(settings);
+    sdkObject->Initialise();
     OnSdkInitialised();
     OnSdkInitialised.Clear();
     sdk->TrackingOptIn();
