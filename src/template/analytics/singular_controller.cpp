@@ -63,7 +63,6 @@ void SingularController::LogCustomEvent(const std::string& eventName, const Anal
 }
 
 void SingularController::LogTransaction(const Shared<Platform::Product>& product, const std::string&, bool restored) {
-    if (!product) return;
     sdk->ReportPurchase(*product, restored);
     LogUsdTransaction(product);
 }
@@ -75,7 +74,7 @@ void SingularController::LogUsdTransaction(const Shared<Platform::Product>& prod
 }
 
 void SingularController::OnDeferredDeepLink(const std::string& deepLink) {
-    if (manager && !deepLink.empty()) manager->OnDeepLink(deepLink);
+    if (!deepLink.empty()) manager->OnDeepLink(deepLink);
 }
 
 void SingularController::OnSingularLinkResolved(const Platform::Attribution::Link& link) {
