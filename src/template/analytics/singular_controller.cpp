@@ -16,12 +16,13 @@ void SingularController::SetupController(AnalyticsManager& ownerManager, int ses
     configuration = RuntimeConfiguration::GetInstance()->singular;
     sdk = &Engine::Service<Platform::Attribution>();
     CreateSdkObject(sessionTimeout);
+    // A restart makes a new manager, and with it a new controller: the object goes with the manager that it serves.
+    sdkObject->GetGameObject().SetParent(&ownerManager.GetGameObject());
 }
 
 void SingularController::CreateSdkObject(int sessionTimeout) {
     const Ref<Engine::GameObject> object = Engine::GameObject::Create("SingularSDKObject");
     object->SetActive(false);
-    object->KeepAcrossScenes();
     sdkObject = object->AddComponent<AttributionSdkObject>();
     sdkObject->sessionTimeout = sessionTimeout;
     sdkObject->initialiseOnCreate = false;

@@ -31,7 +31,7 @@ public:
     void OnSingularLinkResolved(const ::Platform::Attribution::Link& link);
 
 private:
-    /// The object outlives scene changes, and waits for `Activate` to start the service.
+    /// The object waits for `Activate` to start the service.
     void CreateSdkObject(int sessionTimeout);
     /// Attribution networks bucket purchases in dollars by a price class.
     void LogUsdTransaction(const Shared<::Platform::Product>& product);
