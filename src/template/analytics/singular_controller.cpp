@@ -2,9 +2,10 @@
 
 #include "base/text.h"
 #include "base/uri.h"
+#include "engine/scene/game_object.h"
 #include "platform/store.h"
+#include "template/analytics/attribution_sdk_object.h"
 #include "template/analytics/template_analytics_manager.h"
-#include "template/startup/runtime_configuration.h"
 
 namespace Template {
 
@@ -12,9 +13,22 @@ using Analytics::AnalyticsManager;
 
 void SingularController::SetupController(AnalyticsManager& ownerManager, int sessionTimeout) {
     manager = dynamic_cast<TemplateAnalyticsManager*>(&ownerManager);
-    const Shared<RuntimeConfiguration> configuration = RuntimeConfiguration::GetInstance();
-    settings = {configuration->singular.apiKey, configuration->singular.apiSecret, sessionTimeout};
+    configuration = RuntimeConfiguration::GetInstance()->singular;
     sdk = &Engine::Service<Platform::Attribution>();
+    CreateSdkObject(sessionTimeout);
+    // A restart makes a new manager, and with it a new controller: the object goes with the manager that it serves.
+    sdkObject->GetGameObject().SetParent(&ownerManager.GetGameObject());
+}
+
+void SingularController::CreateSdkObject(int sessionTimeout) {
+    const Ref<Engine::GameObject> object = Engine::GameObject::Create("SingularSDKObject");
+    object->SetActive(false);
+    sdkObject = object->AddComponent<AttributionSdkObject>();
+    sdkObject->sessionTimeout = sessionTimeout;
+    sdkObject->initialiseOnCreate = false;
+    sdkObject->apiKey = configuration.apiKey;
+    sdkObject->apiSecret = configuration.apiSecret;
+    object->SetActive(true);
 }
 
 void SingularController::SetPlayerId(const std::string& id) {
@@ -24,7 +38,7 @@ void SingularController::SetPlayerId(const std::string& id) {
 
 void SingularController::Activate() {
     if (activated) return sdk->ResumeAllTracking();
-    sdk->Initialise(settings);
+    sdkObject->Initialise();
     OnSdkInitialised();
     OnSdkInitialised.Clear();
     sdk->TrackingOptIn();
@@ -50,7 +64,6 @@ void SingularController::LogCustomEvent(const std::string& eventName, const Anal
 }
 
 void SingularController::LogTransaction(const Shared<Platform::Product>& product, const std::string&, bool restored) {
-    if (!product) return;
     sdk->ReportPurchase(*product, restored);
     LogUsdTransaction(product);
 }
@@ -62,7 +75,7 @@ void SingularController::LogUsdTransaction(const Shared<Platform::Product>& prod
 }
 
 void SingularController::OnDeferredDeepLink(const std::string& deepLink) {
-    if (manager && !deepLink.empty()) manager->OnDeepLink(deepLink);
+    if (!deepLink.empty()) manager->OnDeepLink(deepLink);
 }
 
 void SingularController::OnSingularLinkResolved(const Platform::Attribution::Link& link) {

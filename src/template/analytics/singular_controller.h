@@ -1,10 +1,11 @@
 #pragma once
 
 #include "framework/services/analytics/analytics_controller.h"
-#include "template/prelude.h"
+#include "template/startup/runtime_configuration.h"
 
 namespace Template {
 
+class AttributionSdkObject;
 class TemplateAnalyticsManager;
 
 /// Tells the attribution service the few events that say what a player is worth, and brings its links into the game.
@@ -25,14 +26,19 @@ public:
     void LogCustomEvent(const std::string& eventName, const Analytics::EventData& eventData) override;
     void LogTransaction(const Shared<::Platform::Product>& product, const std::string& payload, bool restored) override;
 
-private:
-    /// Attribution networks bucket purchases in dollars by a price class.
-    void LogUsdTransaction(const Shared<::Platform::Product>& product);
+    /// The service's answers: the link that led to the installation, and a link it has resolved.
     void OnDeferredDeepLink(const std::string& deepLink);
     void OnSingularLinkResolved(const ::Platform::Attribution::Link& link);
 
+private:
+    /// The object waits for `Activate` to start the service.
+    void CreateSdkObject(int sessionTimeout);
+    /// Attribution networks bucket purchases in dollars by a price class.
+    void LogUsdTransaction(const Shared<::Platform::Product>& product);
+
     Ref<::Platform::Attribution> sdk;
-    ::Platform::Attribution::Settings settings;
+    Ref<AttributionSdkObject> sdkObject;
+    RuntimeConfiguration::SingularConfiguration configuration;
     Ref<TemplateAnalyticsManager> manager;
     /// What waits for the service's initialisation.
     Event<> OnSdkInitialised;

@@ -18,7 +18,6 @@ REGISTER_TYPE(Template::TemplateAnalyticsManager);
 namespace Template {
 namespace {
 
-constexpr std::array MonetisationSessionLengthGroupList{3600, 1800, 600, 300, 180, 120, 90, 60, 45, 30, 15, 0};
 constexpr std::array AchievementTriggerCounts{1, 2, 5, 10, 15, 20, 50, 100, 200};
 
 struct Unit {
@@ -170,8 +169,7 @@ void TemplateAnalyticsManager::AddCommonParameters(EventData& eventData) {
 }
 
 void TemplateAnalyticsManager::OnDeepLink(const std::string& deepLink) {
-    // Empty once a restart has shut this manager down.
-    if (const auto owner = GetTemplateInitialiser()) owner->RegisterDeepLink(deepLink);
+    GetTemplateInitialiser()->RegisterDeepLink(deepLink);
 }
 
 double TemplateAnalyticsManager::GetUpgradeSeconds(UpgradeType upgradeType) const {
@@ -336,9 +334,9 @@ void TemplateAnalyticsManager::LogAdvertClickedMonetisationEvent(AdType type) {
     if (record.WithinFirstDay()) LogMonetisationEvent(*shortName + "_24_Clicked");
 }
 
-// The advert display sends the framework's reward event as the network grants the reward, so this sends only its own.
 void TemplateAnalyticsManager::LogAdvertRewardGiven(AdType type, const std::string& reward, double amount,
-                                                    const std::string& /*placement*/) {
+                                                    const std::string& placement) {
+    if (type == AdType::VideoReward) LogAdvertReward(placement);
     LogAdvertRewardGivenVerbose(type, reward, amount);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/format.h"
 #include "framework/foundation/device/install_referrer.h"
 #include "framework/services/analytics/analytics_manager.h"
@@ -42,6 +44,9 @@ public:
     static constexpr size_t SafeExperimentValueLength = 10;
     static constexpr int SecondsPerDay = 86400;
     static constexpr float RewardedVideoDelay = 3;
+    /// Session lengths in seconds, from the longest down: an average is named after the first that it exceeds.
+    static constexpr std::array<int, 12> MonetisationSessionLengthGroupList{3600, 1800, 600, 300, 180, 120,
+                                                                            90,   60,   45,  30,  15,  0};
 
     /// Raised on a resume that begins a new session.
     Base::Event<> sessionEndedEvent;

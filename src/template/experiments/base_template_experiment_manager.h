@@ -12,6 +12,20 @@ struct TemplateExperimentDefaults;
 /// Owns the experiment variables, and makes those that tune the template's adverts.
 class BaseTemplateExperimentManager : public Experiments::ExperimentManager {
 public:
+    // The variables are declared ahead of their manager, which names them as its own.
+    using IVariable = Template::IVariable;
+    template <class T>
+    using Variable = Template::Variable<T>;
+    using StringVariable = Template::StringVariable;
+    using WildcardVariable = Template::WildcardVariable;
+    using VersionNumberVariable = Template::VersionNumberVariable;
+    using IntegerVariable = Template::IntegerVariable;
+    using DoubleVariable = Template::DoubleVariable;
+    using BooleanVariable = Template::BooleanVariable;
+    using Vector2Variable = Template::Vector2Variable;
+    template <DescribedEnum T>
+    using EnumerationVariable = Template::EnumerationVariable<T>;
+
     /// These exist from `Initialise` on. Times are in seconds.
     Shared<BooleanVariable> AdvertsDisabled;
     Shared<BooleanVariable> BannersEnabled;
@@ -57,7 +71,7 @@ public:
     Ref<TemplateAnalyticsManager> GetTemplateAnalyticsManager() const;
     Ref<SaveGameManager> GetSaveGameManager() const;
 
-protected:
+    /// The template's twelve variables, in this order.
     virtual void CreateVariables(const TemplateExperimentDefaults& defaults);
 
 private:

@@ -9,19 +9,19 @@ struct IdleExperiment;
 /// Adds two variables for each test cohort: whether it is closed, and its share of new players.
 class IdleTemplateExperimentManager : public BaseTemplateExperimentManager {
 public:
-    /// False and 0 for a cohort without a mode, and for any but the first of a mode.
-    bool ExperimentDisabled(const Shared<IdleExperiment>& experiment) const;
-    int ExperimentPercentage(const Shared<IdleExperiment>& experiment) const;
-
-protected:
-    void CreateVariables(const TemplateExperimentDefaults& defaults) override;
-
-private:
+    /// The variables of one cohort.
     struct Experiment {
         Shared<BooleanVariable> Disabled;
         Shared<IntegerVariable> Percentage;
     };
 
+    /// False and 0 for a cohort without a mode, and for any but the first of a mode.
+    bool ExperimentDisabled(const Shared<IdleExperiment>& experiment) const;
+    int ExperimentPercentage(const Shared<IdleExperiment>& experiment) const;
+
+    void CreateVariables(const TemplateExperimentDefaults& defaults) override;
+
+private:
     OrderedMap<Shared<IdleExperiment>, Experiment> experimentMap;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/foundation/device/install_referrer.h"
 #include "managers_test.h"
 #include "template/adverts/template_advert_manager.h"
+#include "template/analytics/attribution_sdk_object.h"
 #include "template/experiments/base_template_experiment_manager.h"
 #include "template/game/basic_template_game_manager.h"
 
@@ -53,6 +54,21 @@ TEST_F(AnalyticsTest, ASavedRecordThatIsSetCarriesOnFromTheValuesGiven) {
     EXPECT_NEAR(analytics->TotalOnlineSeconds(), 1065, 3);
     Away(61s);
     EXPECT_THAT(events->Take(), Not(Contains(StartsWith("Design Value=61 x_0=Session"))));
+}
+
+TEST_F(AnalyticsTest, ADamagedSavedCountCountsOnFromZeroAndOneAtItsLimitStaysThere) {
+    Start();
+    analytics->SetMonetisationAchievementsClaimedCount(-5);
+    analytics->SetSessionCount(-3);
+    EXPECT_EQ(analytics->MonetisationAchievementsClaimedCount(), 0);
+    events->Take();
+    analytics->LogAchievementClaimed();
+    EXPECT_THAT(events->Take(), Contains("Monetisation First=achievement_x1 Session_Count=0"));
+    analytics->SetMonetisationAchievementsClaimedCount(INT_MAX);
+    analytics->LogAchievementClaimed();
+    EXPECT_EQ(analytics->MonetisationAchievementsClaimedCount(), INT_MAX);
+    StartAgain();
+    EXPECT_EQ(analytics->SessionCount(), 1);
 }
 
 TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
@@ -155,10 +171,13 @@ TEST_F(AnalyticsTest, AnAttributionLinksPassthroughArrivesAsWritten) {
     }
 }
 
-TEST_F(AnalyticsTest, AReferrersCampaignTextsAreCutTo100Characters) {
+TEST_F(AnalyticsTest, AReferrersTextsAreCutTo100CharactersAndItsLinkCannotReplaceItsFacts) {
     Start();
     events->Take();
     InstallReferrer::Result result;
+    result.ReferrerUrl = std::string(150, 'u');
+    result.ParameterMap.Add("URL", "spoofed");
+    result.ParameterMap.Add("utm_source", std::string(150, 's'));
     auto& decoded = result.Facebook.emplace().Decoded.emplace();
     std::string* const fields[] = {
         &decoded.AdId,       &decoded.AdObjectiveName, &decoded.AdGroupId,       &decoded.AdGroupName,
@@ -167,7 +186,9 @@ TEST_F(AnalyticsTest, AReferrersCampaignTextsAreCutTo100Characters) {
     for (std::string* field : fields) *field = std::string(99, 'a') + "bc";
     analytics->LogInstallReferrer(result);
     const std::vector<std::string> sent = events->Take();
-    ASSERT_THAT(sent, ElementsAre(StartsWith("InstallReferrer ")));
+    ASSERT_THAT(sent, ElementsAre(StartsWith(Concat("InstallReferrer URL=", std::string(100, 'u'), " "))));
+    EXPECT_THAT(sent[0], AllOf(HasSubstr(Concat(" utm_source=", std::string(100, 's'), " ")), Not(HasSubstr("spoofed")),
+                               Not(HasSubstr("FB_data")), Not(HasSubstr("FB_nonce"))));
     for (const char* name : {"FB_AdId", "FB_AdObjectiveName", "FB_AdGroupId", "FB_AdGroupName", "FB_CampaignId",
                              "FB_CampaignName", "FB_CampaignGroupId", "FB_CampaignGroupName", "FB_AccountId"}) {
         EXPECT_THAT(sent[0], HasSubstr(Concat(" ", name, "=", std::string(99, 'a'), "b "))) << name;
@@ -214,16 +235,16 @@ REGISTER_TYPE(Template::HearingAnalytics);
 namespace Template {
 namespace {
 
-TEST_F(AnalyticsTest, AGrantedRewardIsCountedOnceByTheFramework) {
+TEST_F(AnalyticsTest, OnlyARewardedVideosRewardReachesTheFramework) {
     moreManagers = {&TypeOf<HearingAnalytics>()};
     Start();
     const Ref<HearingAnalytics> hearing = initialiser->GetManager<HearingAnalytics>();
     hearing->Activate();
     events->Take();
     hearing->LogAdvertRewardGiven(AdType::VideoReward, "gems", 5, "roof");
-    EXPECT_THAT(events->Take(), ElementsAre(StartsWith("zv_ad_rewarded_reward reward=gems amount=5 Session_Count=")));
-    EXPECT_THAT(hearing->ear->heard, IsEmpty());
-    hearing->LogAdvertReward("roof");
+    hearing->LogAdvertRewardGiven(AdType::Interstitial, "", 1, "gate");
+    EXPECT_THAT(events->Take(), ElementsAre(StartsWith("zv_ad_rewarded_reward reward=gems amount=5 Session_Count="),
+                                            StartsWith("zv_ad_interstitial_reward amount=1 Session_Count=")));
     EXPECT_THAT(hearing->ear->heard, ElementsAre("Reward roof"));
 }
 
@@ -236,6 +257,16 @@ TEST_F(AnalyticsTest, ThePlayerIdReachesAttributionBeforeTrackingIsAllowed) {
     ASSERT_NE(id, heard.end());
     EXPECT_LT(id, optIn);
     EXPECT_EQ(std::ranges::count_if(heard, [](const std::string& line) { return line.starts_with("user_id"); }), 1);
+    // The service starts once, from its object, with the manager's session timeout.
+    EXPECT_EQ(std::ranges::count(heard, "initialise key= timeout=60"), 1);
+    EXPECT_LT(std::ranges::find(heard, "initialise key= timeout=60"), id);
+    const Ref<Engine::GameObject> object = Engine::FindObject("SingularSDKObject");
+    ASSERT_TRUE(object);
+    EXPECT_FALSE(object->GetComponent<AttributionSdkObject>()->initialiseOnCreate);
+
+    analytics->Deactivate();
+    analytics->Activate();
+    EXPECT_THAT(attribution->Take(), Not(Contains(StartsWith("initialise"))));
 }
 
 TEST_F(AnalyticsTest, OffersAndPromotionsAreNamedByTheirStateAndRefuseAnyOther) {

@@ -37,10 +37,15 @@ private:
     std::vector<std::string> events;
 };
 
-/// Also notes the player id as "user_id", in its place among the events.
+/// Also notes the start as "initialise" and the player id as "user_id", in their places among the events.
 class RecordingAttribution : public Recording<Desktop::LocalAttribution> {
 public:
     using Recording::Recording;
+
+    void Initialise(const Settings& settings) override {
+        LogEvent("initialise", {{"key", settings.apiKey}, {"timeout", int64_t(settings.sessionTimeoutSeconds)}});
+        Recording::Initialise(settings);
+    }
 
     void SetCustomUserId(const std::string& userId) override {
         LogEvent("user_id", {{"id", userId}});

@@ -3,6 +3,7 @@
 #include "desktop/folder_cloud_saves.h"
 #include "framework/content/io/file_manager.h"
 #include "managers_test.h"
+#include "template/analytics/attribution_sdk_object.h"
 #include "template/store/template_iap_manager.h"
 
 namespace Template {
@@ -205,6 +206,7 @@ TEST_F(SavingTest, AdoptingTheCloudGameRestartsWithItAndKeepsTheDevicesPurchases
     Run(2s);
 
     EXPECT_EQ(saves, sameSaves);
+    EXPECT_EQ(Engine::FindComponents<AttributionSdkObject>().size(), 1u) << "the attribution service's object";
     EXPECT_EQ(saves->GetInt("Level"), 9);
     EXPECT_FALSE(saves->HasKey("Local"));
     EXPECT_FALSE(saves->HasKey("Late")) << "written by the game that was replaced";
