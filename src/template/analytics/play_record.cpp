@@ -143,7 +143,7 @@ std::optional<std::pair<std::string, double>> PlayRecord::GetPrimaryAdvertRevenu
     std::optional<std::pair<std::string, double>> primary;
     const auto revenue = GetAdvertRevenue(advertType);
     for (const auto& [currency, total] : *revenue) {
-        if (total > (primary ? primary->second : 0)) primary = {currency, total};
+        if (!primary || total > primary->second) primary = {currency, total};
     }
     return primary;
 }

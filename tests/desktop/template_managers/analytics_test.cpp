@@ -65,6 +65,10 @@ TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
     Start();
     analytics->LogAdvertRevenue({Analytics::AdvertType::VideoReward, "test", "EUR", 0.01});
     analytics->LogAdvertRevenue({Analytics::AdvertType::VideoReward, "test", "USD", 0.02});
+    // A currency that has earned nothing yet is still the one there is.
+    analytics->AccumulateAdvertRevenue(Analytics::AdvertType::Interstitial, "JPY", 0);
+    EXPECT_EQ(analytics->GetPrimaryAdvertRevenue(Analytics::AdvertType::Interstitial),
+              std::optional(std::pair<std::string, double>("JPY", 0)));
     analytics->LogAdvertRequested(AdType::VideoReward);
     analytics->LogAdvertRequestFailed(AdType::VideoReward, "empty");
     platform.clock.Advance(2.0005);
@@ -165,9 +169,13 @@ TEST_F(AnalyticsTest, AReferrersCampaignTextsAreCutTo100Characters) {
         &decoded.CampaignId, &decoded.CampaignName,    &decoded.CampaignGroupId, &decoded.CampaignGroupName,
         &decoded.AccountId};
     for (std::string* field : fields) *field = std::string(99, 'a') + "bc";
+    // The link's own parameters come from whoever wrote the link, and may not pass for the referrer's facts.
+    result.ReferrerUrl = "utm_source=ads&URL=elsewhere";
+    result.ParameterMap = {{"utm_source", "ads"}, {"URL", "elsewhere"}};
     analytics->LogInstallReferrer(result);
     const std::vector<std::string> sent = events->Take();
-    ASSERT_THAT(sent, ElementsAre(StartsWith("InstallReferrer ")));
+    ASSERT_THAT(sent, ElementsAre(StartsWith("InstallReferrer URL=utm_source=ads&URL=elsewhere ClickTime=0 ")));
+    EXPECT_THAT(sent[0], AllOf(HasSubstr(" utm_source=ads "), Not(HasSubstr(" URL=elsewhere "))));
     for (const char* name : {"FB_AdId", "FB_AdObjectiveName", "FB_AdGroupId", "FB_AdGroupName", "FB_CampaignId",
                              "FB_CampaignName", "FB_CampaignGroupId", "FB_CampaignGroupName", "FB_AccountId"}) {
         EXPECT_THAT(sent[0], HasSubstr(Concat(" ", name, "=", std::string(99, 'a'), "b "))) << name;
