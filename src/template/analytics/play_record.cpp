@@ -77,10 +77,7 @@ int PlayRecord::SecondsSinceFirstLaunch() const {
     return Saturate(double(now) - Saves().GetInt(FirstLaunchKey, now));
 }
 
-bool PlayRecord::WithinFirstDay() const {
-    const int seconds = SecondsSinceFirstLaunch();
-    return -SecondsPerDay < seconds && seconds < SecondsPerDay;
-}
+bool PlayRecord::WithinFirstDay() const { return SecondsSinceFirstLaunch() < SecondsPerDay; }
 
 double PlayRecord::SessionStartTime() const {
     return Saves().GetFiniteDouble(SessionStartTimeKey, owner.RealEpochSeconds());
