@@ -41,7 +41,7 @@ public:
         const auto isT = [](const GameObject& copy) { return bool(copy.GetComponent<T>()); };
         return Take(prefab, parent, position, rotation, isT)->template GetComponent<T>();
     }
-    /// Parks that many copies, unless as many are parked already.
+    /// Tops the parked copies up to that number.
     template <std::derived_from<IPooledObject> T>
     static void Precache(const GameObject& prefab, int number) {
         Fill(prefab, number, [](GameObject& copy) -> IPooledObject& { return *copy.GetComponent<T>(); });
