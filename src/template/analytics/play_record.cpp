@@ -77,10 +77,7 @@ int PlayRecord::SecondsSinceFirstLaunch() const {
     return Saturate(double(now) - Saves().GetInt(FirstLaunchKey, now));
 }
 
-bool PlayRecord::WithinFirstDay() const {
-    const int seconds = SecondsSinceFirstLaunch();
-    return -SecondsPerDay < seconds && seconds < SecondsPerDay;
-}
+bool PlayRecord::WithinFirstDay() const { return SecondsSinceFirstLaunch() < SecondsPerDay; }
 
 double PlayRecord::SessionStartTime() const {
     return Saves().GetFiniteDouble(SessionStartTimeKey, owner.RealEpochSeconds());
@@ -143,7 +140,7 @@ std::optional<std::pair<std::string, double>> PlayRecord::GetPrimaryAdvertRevenu
     std::optional<std::pair<std::string, double>> primary;
     const auto revenue = GetAdvertRevenue(advertType);
     for (const auto& [currency, total] : *revenue) {
-        if (total > (primary ? primary->second : 0)) primary = {currency, total};
+        if (!primary || total > primary->second) primary = {currency, total};
     }
     return primary;
 }

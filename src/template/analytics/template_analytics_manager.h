@@ -84,6 +84,8 @@ public:
     double GetUpgradeSeconds(UpgradeType upgradeType) const;
     void SetUpgradeSeconds(UpgradeType upgradeType, double seconds);
 
+    /// The framework calls it for every record of advert revenue.
+    void AccumulateAdvertRevenue(AdvertType advertType, const std::string& currency, double amount) override;
     /// By currency.
     Shared<OrderedMap<std::string, double>> GetAdvertRevenue(AdvertType advertType) const {
         return record.GetAdvertRevenue(advertType);
@@ -186,7 +188,6 @@ protected:
     std::vector<Shared<Analytics::IAnalyticsController>> CreateControllers() override;
     std::string GetPlayerId() override;
     void AddCommonParameters(EventData& eventData) override;
-    void AccumulateAdvertRevenue(AdvertType advertType, const std::string& currency, double amount) override;
 
 private:
     Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;

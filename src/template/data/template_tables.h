@@ -26,6 +26,8 @@ public:
     static void Describe(Reflect<MetaDataStorageTemplateSegment>& type);
 
     std::string GetDisplayName(int, const DataStorageNodeList&) const override { return id; }
+    const std::string& Id() const { return id; }
+    const std::string& Variant() const { return variant; }
     /// The first day is 1. The map holds the rewarded videos by days ago.
     bool CheckRequirements(const std::string& segmentTier, int day, bool hasIapPurchase,
                            const OrderedMap<int, int>& advertCountMap, int secondsSinceAdvert) const;

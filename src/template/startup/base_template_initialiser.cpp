@@ -226,7 +226,7 @@ std::string BaseTemplateInitialiser::Segment() const {
     const int secondsSinceVideo = Saturate(advertManager->TimeSinceVideoRewardComplete());
     const bool hasPurchases = iapManager->HasPurchases();
     for (const auto& row : templateMetaData->GetDataStorage<MetaDataStorageTemplateSegment>()) {
-        if (row->CheckRequirements(tier, day, hasPurchases, videos, secondsSinceVideo)) return row->id;
+        if (row->CheckRequirements(tier, day, hasPurchases, videos, secondsSinceVideo)) return row->Id();
     }
     return "default";
 }

@@ -1,56 +1,47 @@
 #include "template/utilities/pool.h"
 
-#include <deque>
-
 #include "base/reflection.h"
 #include "engine/animation/particle_system.h"
 
 namespace Template {
 namespace {
 
-struct PoolList {
-    std::deque<Ref<GameObject>> list;
-    Ref<GameObject> root;
-};
-
-struct Pools {
-    OrderedMap<int64_t, PoolList> pool;
-    Ref<GameObject> poolRoot;
-};
-
-Pools& Initialise() {
-    Pools& pools = Engine::Slot<Pools>();
-    if (!pools.poolRoot) {
-        pools.poolRoot = GameObject::Create("ObjectPool");
-        pools.poolRoot->KeepAcrossScenes();
-    }
-    return pools;
-}
-
-PoolList& CreatePoolList(Pools& pools, const GameObject& prefab) {
-    PoolList& entry = pools.pool.GetOrAdd(prefab.InstanceId());
-    entry.root = GameObject::Create(prefab.Name(), pools.poolRoot);
-    return entry;
-}
-
-PoolList& ListFor(const GameObject& prefab) {
-    Pools& pools = Initialise();
-    PoolList* entry = pools.pool.Find(prefab.InstanceId());
-    // A root that went with its scene is made again.
-    if (!entry || !entry->root) entry = &CreatePoolList(pools, prefab);
-    std::erase(entry->list, nullptr);
-    return *entry;
-}
-
-Ref<GameObject> MakeCopy(const GameObject& prefab, const Engine::Placement& placement) {
+Ref<GameObject> MakeCopy(const GameObject& prefab, const Engine::Placement& placement,
+                         IPooledObject& (*pooled)(GameObject&)) {
     const Ref<GameObject> copy = Engine::Instantiate(prefab, placement);
-    copy->GetComponent<IPooledObject>()->SetPrefabKey(prefab.InstanceId());
+    pooled(*copy).SetPrefabKey(prefab.InstanceId());
     return copy;
 }
+
+IPooledObject& AnyPooled(GameObject& copy) { return *copy.GetComponent<IPooledObject>(); }
 
 }
 
 REGISTER_TYPE(Template::PooledParticleSystem);
+
+Pool::State& Pool::Initialise() {
+    State& state = Engine::Slot<State>();
+    if (!state.poolRoot) {
+        state.poolRoot = GameObject::Create("ObjectPool");
+        state.poolRoot->KeepAcrossScenes();
+    }
+    return state;
+}
+
+Pool::PoolList& Pool::CreatePoolList(const GameObject& prefab) {
+    State& state = Engine::Slot<State>();
+    PoolList& entry = state.pool.Add(prefab.InstanceId(), {});
+    entry.root = GameObject::Create(prefab.Name(), state.poolRoot);
+    return entry;
+}
+
+Pool::PoolList& Pool::ListFor(const GameObject& prefab) {
+    PoolList* entry = Initialise().pool.Find(prefab.InstanceId());
+    if (!entry) entry = &CreatePoolList(prefab);
+    // A parked copy can still be destroyed by a delay that its user set before parking it.
+    std::erase(entry->list, nullptr);
+    return *entry;
+}
 
 Ref<GameObject> Pool::Take(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position,
                            Quaternion rotation, bool (*isT)(const GameObject&)) {
@@ -62,7 +53,7 @@ Ref<GameObject> Pool::Take(const GameObject& prefab, const Ref<GameObject>& pare
         if (!isT(*copy)) copy = nullptr;
     }
     if (!copy) {
-        copy = MakeCopy(prefab, {parent, position, rotation});
+        copy = MakeCopy(prefab, {parent, position, rotation}, AnyPooled);
         // A rectangle is anchored to its parent only now, so a new copy is put in place as a parked one is.
         copy->GetTransform().SetPosition(position);
     } else {
@@ -75,16 +66,16 @@ Ref<GameObject> Pool::Take(const GameObject& prefab, const Ref<GameObject>& pare
     return copy;
 }
 
-void Pool::Precache(const GameObject& prefab, int number) {
+void Pool::Fill(const GameObject& prefab, int number, IPooledObject& (*pooled)(GameObject&)) {
     PoolList& entry = ListFor(prefab);
     while (std::ssize(entry.list) < number)
-        entry.list.emplace_back(MakeCopy(prefab, {.parent = entry.root}))->SetActive(false);
+        entry.list.emplace_back(MakeCopy(prefab, {.parent = entry.root}, pooled))->SetActive(false);
 }
 
 void Pool::Recycle(IPooledObject& instance) {
-    PoolList& entry = Engine::Slot<Pools>().pool.At(instance.PrefabKey());
     GameObject& object = dynamic_cast<Engine::Component&>(instance).GetGameObject();
     instance.Recycle();
+    PoolList& entry = Engine::Slot<State>().pool.At(instance.PrefabKey());
     entry.list.emplace_back(object);
     object.SetParent(entry.root);
 }

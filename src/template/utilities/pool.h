@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "template/prelude.h"
 
 namespace Template {
@@ -25,6 +27,13 @@ private:
 /// Keeps copies of templates for reuse, until the game ends. `T` is a component of the root that is an `IPooledObject`.
 class Pool {
 public:
+    /// The parked copies of one template, oldest first, under an object of the pool named like the template.
+    struct PoolList {
+        /// The objects, not their components: a handle to an object tells when it has been destroyed.
+        std::deque<Ref<GameObject>> list;
+        Ref<GameObject> root;
+    };
+
     /// The copy that has been parked longest, or else a new one. A parked copy without a `T` leaves the pool.
     template <class T>
     static Ref<T> GetObject(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position = {},
@@ -33,13 +42,27 @@ public:
         return Take(prefab, parent, position, rotation, isT)->template GetComponent<T>();
     }
     /// Tops the parked copies up to that number.
-    static void Precache(const GameObject& prefab, int number);
+    template <std::derived_from<IPooledObject> T>
+    static void Precache(const GameObject& prefab, int number) {
+        Fill(prefab, number, [](GameObject& copy) -> IPooledObject& { return *copy.GetComponent<T>(); });
+    }
     /// Once for each time that it was handed out. Throws `KeyNotFoundError` for one that is not the pool's.
     static void Recycle(IPooledObject& instance);
 
 private:
+    /// The pool's state lives in a slot of the runtime, so that every launch starts with an empty pool.
+    struct State {
+        OrderedMap<int64_t, PoolList> pool;
+        /// Made on first use and kept across scenes; it stands for the pool being set up.
+        Ref<GameObject> poolRoot;
+    };
+
+    static State& Initialise();
+    static PoolList& CreatePoolList(const GameObject& prefab);
+    static PoolList& ListFor(const GameObject& prefab);
     static Ref<GameObject> Take(const GameObject& prefab, const Ref<GameObject>& parent, Vector3 position,
                                 Quaternion rotation, bool (*isT)(const GameObject&));
+    static void Fill(const GameObject& prefab, int number, IPooledObject& (*pooled)(GameObject&));
 };
 
 /// An effect that goes back to the pool when its longest particle system has played.

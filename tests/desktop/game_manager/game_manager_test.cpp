@@ -292,6 +292,11 @@ TEST_F(GameManagerTest, SalesFollowTheClockAndTheirSwitch) {
     Run(1.1s);
     EXPECT_EQ(game->ActiveSaleIap(*game->FindSale("gems")), "cheap");
     EXPECT_TRUE(game->HasActiveSaleWithReductions());
+    // The template sells no currency itself: it names the product on sale and starts nothing.
+    const SalePurchase onSale = game->PurchaseCurrencySale("sale_gems", false, 0, 100, {});
+    EXPECT_FALSE(onSale);
+    EXPECT_EQ(onSale.purchasedIap, "cheap");
+    EXPECT_EQ(game->PurchaseWorldCurrencySale("sale_special_hat", false, 1, 0, 100, {}).purchasedIap, std::nullopt);
 
     game->SaleHasChanged.Add(game.Get(), Action<>(Note("changed")));
     game->SetSaleDisabled(true);

@@ -54,6 +54,16 @@ TEST_F(AnalyticsTest, ASavedRecordThatIsSetCarriesOnFromTheValuesGiven) {
     EXPECT_NEAR(analytics->TotalOnlineSeconds(), 1065, 3);
     Away(61s);
     EXPECT_THAT(events->Take(), Not(Contains(StartsWith("Design Value=61 x_0=Session"))));
+
+    // A count read from a save is brought into its range, and one at the limit stays there.
+    analytics->SetSessionCount(-5);
+    EXPECT_EQ(analytics->SessionCount(), 0);
+    analytics->SetMonetisationVideoRewardCount(std::numeric_limits<int>::max());
+    analytics->LogAdvertServed(AdType::VideoReward, AdvertServedReason::Boost, AdvertServedStatus::Default,
+                               AdvertUnavailableReason::None, "", "roof");
+    EXPECT_EQ(analytics->MonetisationVideoRewardCount(), std::numeric_limits<int>::max());
+    Away(61s);
+    EXPECT_THAT(events->Take(), Contains("Design Value=61 x_0=Session x_1=1"));
 }
 
 TEST_F(AnalyticsTest, ADamagedSavedCountCountsOnFromZeroAndOneAtItsLimitStaysThere) {
@@ -81,6 +91,10 @@ TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
     Start();
     analytics->LogAdvertRevenue({Analytics::AdvertType::VideoReward, "test", "EUR", 0.01});
     analytics->LogAdvertRevenue({Analytics::AdvertType::VideoReward, "test", "USD", 0.02});
+    // A currency that has earned nothing yet is still the one there is.
+    analytics->AccumulateAdvertRevenue(Analytics::AdvertType::Interstitial, "JPY", 0);
+    EXPECT_EQ(analytics->GetPrimaryAdvertRevenue(Analytics::AdvertType::Interstitial),
+              std::optional(std::pair<std::string, double>("JPY", 0)));
     analytics->LogAdvertRequested(AdType::VideoReward);
     analytics->LogAdvertRequestFailed(AdType::VideoReward, "empty");
     platform.clock.Advance(2.0005);
@@ -106,6 +120,10 @@ TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
     attribution->Take();
     EXPECT_THAT(serve(AdvertServedStatus::Default), Not(Contains(StartsWith("ads_enabled"))));
     EXPECT_THAT(attribution->Take(), ElementsAre("RV"));
+    // A clock set back before the first launch counts as the first day.
+    platform.clock.wall = platform.clock.wall - 3 * 86400;
+    serve(AdvertServedStatus::Default);
+    EXPECT_THAT(attribution->Take(), ElementsAre("RV", "RV_24"));
 }
 
 TEST_F(AnalyticsTest, AVideoButtonLogsHowLongItWaitedForAVideo) {

@@ -57,6 +57,24 @@ TEST_F(SalesTest, EntriesFollowTheLocalCalendar) {
     }
 }
 
+/// Summer time that ends at 01:00 UTC on 27 October 2024, when the clocks go back from +1 hour to UTC.
+class AutumnClock : public ::Platform::SimulatedClock {
+public:
+    int UtcOffsetSeconds(double wallSeconds) const override {
+        return wallSeconds < At("2024-10-27T01:00:00Z") ? hour : 0;
+    }
+};
+
+// The day that the clocks go back has 25 hours, and a sale on it lasts all of them.
+TEST_F(SalesTest, ASaleEndsAtTheMidnightAfterItsLastDayAlsoWhenTheClocksChange) {
+    platform.services.Provide<::Platform::Clock>(std::make_shared<AutumnClock>());
+    const auto entry = Entry("2024-10-27", "2024-10-27", Repeat::None);
+    EXPECT_EQ(entry->StartDate(), At("2024-10-26T23:00:00Z"));
+    EXPECT_EQ(entry->EndDate(), At("2024-10-28T00:00:00Z"));
+    EXPECT_TRUE(entry->Active(At("2024-10-27T23:30:00Z")));
+    EXPECT_FALSE(entry->Active(At("2024-10-28T00:00:00Z")));
+}
+
 // A clock set past the calendar's last day reads as that day: a weekly sale is still on, and ends at its midnight.
 TEST_F(SalesTest, AClockBeyondTheLastYearReadsAsItsLastDay) {
     for (const double now : {At("9999-12-31T23:59:59Z") + 1, 1e300, std::numeric_limits<double>::infinity()}) {

@@ -32,6 +32,19 @@ public:
     using KeptPanel::KeptPanel;
 };
 
+/// Shows what it was loaded with.
+class NotePanel : public TemplateUiManager::PanelOf<std::string> {
+public:
+    using PanelOf::PanelOf;
+    using PanelOf::Setup;
+
+    void Setup(bool recycled, BaseTemplateGameManager&, const std::string& note) override {
+        heard.push_back(Concat(recycled ? "again " : "first ", note));
+    }
+
+    std::vector<std::string> heard;
+};
+
 class TemplateUiManagerTest : public Testing::FrameworkTest {
 public:
     TemplateUiManagerTest() {
@@ -95,6 +108,23 @@ TEST_F(TemplateUiManagerTest, ATemplatePanelIsKeptWhenClosedAndSetUpAgain) {
         EXPECT_STREQ(error.what(),
                      "Panel was previously loaded as a: KeptPanel: but is now being loaded as a: "
                      "OtherKeptPanel");
+    }
+}
+
+TEST_F(TemplateUiManagerTest, APanelThatNeedsDataIsSetUpOnlyWithIt) {
+    const auto load = [&](const std::string& note) {
+        return Await<NotePanel>([&](auto done) { ui->Load<NotePanel, std::string>("kept", game, note, done); });
+    };
+    const auto panel = load("seven");
+    ASSERT_TRUE(panel);
+    ui->Close(*panel);
+    EXPECT_EQ(load("eight"), panel);
+    EXPECT_THAT(panel->heard, ElementsAre("first seven", "again eight"));
+    try {
+        panel->Setup(true, *game);
+        ADD_FAILURE() << "set up without its data";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "This method must not be called");
     }
 }
 

@@ -45,7 +45,7 @@ void CashUIFeedback::Describe(Reflect<CashUIFeedback>& type) {
 void CashUIFeedback::OnStart() {
     idleGameManager = Engine::FindComponent<IdleTemplateGameManager>();
     idleGameManager->ProductHasProcessed.Add(this, &CashUIFeedback::OnProductProcessed);
-    Pool::Precache(*coins, PrecachedPopUps);
+    Pool::Precache<CoinsPopUp>(*coins, PrecachedPopUps);
 }
 
 void CashUIFeedback::OnProductProcessed(int, double value, const Ref<Engine::Object>& referenceObject, AreaId) {

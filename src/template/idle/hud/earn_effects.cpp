@@ -55,7 +55,7 @@ EarnEffects::~EarnEffects() {
 }
 
 void EarnEffects::Precache() const {
-    if (const Shared<GameObject> prefab = Template()) Pool::Precache(*prefab, PrecachedEffects);
+    if (const Shared<GameObject> prefab = Template()) Pool::Precache<EarnEffect>(*prefab, PrecachedEffects);
 }
 
 Shared<GameObject> EarnEffects::Template() const {
