@@ -18,8 +18,8 @@ protected:
 
 private:
     struct Experiment {
-        Shared<BooleanVariable> Disabled;
-        Shared<IntegerVariable> Percentage;
+        Shared<IVariableOf<bool>> Disabled;
+        Shared<IVariableOf<int>> Percentage;
     };
 
     OrderedMap<Shared<IdleExperiment>, Experiment> experimentMap;
