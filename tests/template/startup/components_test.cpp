@@ -1,5 +1,6 @@
 #include "engine/text/rich_label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "framework/foundation/device/locale.h"
 #include "support/framework/framework_test.h"
 #include "template/startup/google_play_plugins_manager.h"
@@ -161,6 +162,10 @@ TEST_F(TemplateComponentsTest, TheSplashSpeaksThePlayersLanguageAndShowsOnlyThis
     EXPECT_EQ(text("Error/Text"), "Failed") << "without a translation the authored text stays";
     splash->FindChild("Error/Report")->GetComponent<Engine::Button>()->Clicked();
     EXPECT_THAT(pressed, ::testing::ElementsAre(1, 2));
+    ASSERT_FALSE(Engine::EventSystem::Current());
+    Run(1s);
+    EXPECT_TRUE(Engine::EventSystem::Current())
+        << "a start-up that failed before any panel loaded can still be reported";
     Locale::SetLanguage(language);
 }
 
