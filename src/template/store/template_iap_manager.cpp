@@ -197,7 +197,7 @@ void TemplateIapManager::SetConsumableTotal(const std::string& id, const std::st
 }
 
 bool TemplateIapManager::PurchaseNoAds(Action<> completion, FailureAction failure, Action<> cancelled,
-                                       AbortedAction aborted, const Action<Action<>>&) {
+                                       AbortedAction aborted) {
     const std::string& id = RequireBuiltIn(noAdsIap, "NoAds is not supported by this game");
     return StartPurchase(id, completion, failure, cancelled, aborted);
 }

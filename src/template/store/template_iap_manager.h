@@ -115,9 +115,9 @@ public:
     void SetConsumableTotal(const std::string& id, const std::string& currency, double value);
 
     /// Each gives whether the purchase has started, and throws for a kind that the game does not sell. Bind the
-    /// callbacks to their owner; any may be empty. The store never offers a retry.
+    /// callbacks to their owner; any may be empty.
     bool PurchaseNoAds(Action<> completion = {}, FailureAction failure = {}, Action<> cancelled = {},
-                       AbortedAction aborted = {}, const Action<Action<>>& retryAvailable = {});
+                       AbortedAction aborted = {});
     bool PurchaseDoubleMoney(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseContinueSkip(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseManager(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
@@ -139,12 +139,14 @@ public:
 
     static std::string ListToDebugString(const std::vector<std::string>& list);
 
+    /// For a consumable delivered outside a purchase: handed to the pending action, or kept until one is set.
+    void ProcessPendingConsumable(const std::string& id) override;
+
 protected:
     void OnInitialise() override;
     void OnInitialisationSuccessful() override;
     void OnInitialisationFailure() override;
     void ReplayProcessReceipt(const Shared<Receipt>& receipt) override;
-    void ProcessPendingConsumable(const std::string& id) override;
 
 private:
     struct Spending {
