@@ -31,7 +31,7 @@ private:
     void OnAdvertClicked(AdType type, const std::string& placement);
     void OnRevenue(const Analytics::RevenueData& revenueData);
 
-    Shared<VersionNumberVariable> AppTransparencyTrackingVersion;
+    Shared<IVariableOf<VersionNumber>> AppTransparencyTrackingVersion;
     OrderedSet<std::string> noInterstitialSegmentSet;
     EventToken clickedToken;
     EventToken revenueToken;

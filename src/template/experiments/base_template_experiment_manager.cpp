@@ -65,40 +65,41 @@ void BaseTemplateExperimentManager::ClearExperimentVariant(const std::string& ex
     if (const Shared<IVariable> variable = variableMap.GetOr(experiment)) variable->Clear();
 }
 
-Shared<BooleanVariable> BaseTemplateExperimentManager::CreateBooleanVariable(const std::string& key, bool defaultValue,
-                                                                             bool useStoredValue) {
+Shared<IVariableOf<bool>> BaseTemplateExperimentManager::CreateBooleanVariable(const std::string& key,
+                                                                               bool defaultValue, bool useStoredValue) {
     return Create<BooleanVariable>(key, defaultValue, useStoredValue);
 }
 
-Shared<IntegerVariable> BaseTemplateExperimentManager::CreateIntegerVariable(const std::string& key, int defaultValue,
-                                                                             bool useStoredValue) {
+Shared<IVariableOf<int>> BaseTemplateExperimentManager::CreateIntegerVariable(const std::string& key, int defaultValue,
+                                                                              bool useStoredValue) {
     return Create<IntegerVariable>(key, defaultValue, useStoredValue);
 }
 
-Shared<DoubleVariable> BaseTemplateExperimentManager::CreateDoubleVariable(const std::string& key, double defaultValue,
-                                                                           bool useStoredValue) {
+Shared<IVariableOf<double>> BaseTemplateExperimentManager::CreateDoubleVariable(const std::string& key,
+                                                                                double defaultValue,
+                                                                                bool useStoredValue) {
     return Create<DoubleVariable>(key, defaultValue, useStoredValue);
 }
 
-Shared<StringVariable> BaseTemplateExperimentManager::CreateStringVariable(const std::string& key,
-                                                                           const std::string& defaultValue,
-                                                                           bool useStoredValue) {
+Shared<IVariableOf<std::string>> BaseTemplateExperimentManager::CreateStringVariable(const std::string& key,
+                                                                                     const std::string& defaultValue,
+                                                                                     bool useStoredValue) {
     return Create<StringVariable>(key, defaultValue, useStoredValue);
 }
 
-Shared<WildcardVariable> BaseTemplateExperimentManager::CreateWildcardVariable(const std::string& key,
-                                                                               const std::string& defaultValue,
-                                                                               bool useStoredValue) {
+Shared<IVariableOf<std::string>> BaseTemplateExperimentManager::CreateWildcardVariable(const std::string& key,
+                                                                                       const std::string& defaultValue,
+                                                                                       bool useStoredValue) {
     return Create<WildcardVariable>(key, defaultValue, useStoredValue);
 }
 
-Shared<Vector2Variable> BaseTemplateExperimentManager::CreateVector2Variable(const std::string& key,
-                                                                             Vector2 defaultValue,
-                                                                             bool useStoredValue) {
+Shared<IVariableOf<Vector2>> BaseTemplateExperimentManager::CreateVector2Variable(const std::string& key,
+                                                                                  Vector2 defaultValue,
+                                                                                  bool useStoredValue) {
     return Create<Vector2Variable>(key, defaultValue, useStoredValue);
 }
 
-Shared<VersionNumberVariable> BaseTemplateExperimentManager::CreateVersionNumberVariable(
+Shared<IVariableOf<VersionNumber>> BaseTemplateExperimentManager::CreateVersionNumberVariable(
     const std::string& key, const VersionNumber& defaultValue, bool useStoredValue) {
     return Create<VersionNumberVariable>(key, defaultValue, useStoredValue);
 }

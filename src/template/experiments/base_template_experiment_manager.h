@@ -27,18 +27,18 @@ public:
     using EnumerationVariable = Template::EnumerationVariable<T>;
 
     /// These exist from `Initialise` on. Times are in seconds.
-    Shared<BooleanVariable> AdvertsDisabled;
-    Shared<BooleanVariable> BannersEnabled;
-    Shared<BooleanVariable> InterstitialsEnabled;
-    Shared<BooleanVariable> RewardedVideosEnabled;
-    Shared<BooleanVariable> BypassRewardedVideos;
-    Shared<DoubleVariable> AdvertInterval;
-    Shared<DoubleVariable> AdvertBlockTime;
-    Shared<DoubleVariable> FirstSessionAdvertBlockTime;
-    Shared<WildcardVariable> InterstitalsDisabledSegment;
-    Shared<WildcardVariable> BannersDisabledSegment;
-    Shared<WildcardVariable> RewardedVideoDisabledSegment;
-    Shared<WildcardVariable> RewardedVideoBypassedSegment;
+    Shared<IVariableOf<bool>> AdvertsDisabled;
+    Shared<IVariableOf<bool>> BannersEnabled;
+    Shared<IVariableOf<bool>> InterstitialsEnabled;
+    Shared<IVariableOf<bool>> RewardedVideosEnabled;
+    Shared<IVariableOf<bool>> BypassRewardedVideos;
+    Shared<IVariableOf<double>> AdvertInterval;
+    Shared<IVariableOf<double>> AdvertBlockTime;
+    Shared<IVariableOf<double>> FirstSessionAdvertBlockTime;
+    Shared<IVariableOf<std::string>> InterstitalsDisabledSegment;
+    Shared<IVariableOf<std::string>> BannersDisabledSegment;
+    Shared<IVariableOf<std::string>> RewardedVideoDisabledSegment;
+    Shared<IVariableOf<std::string>> RewardedVideoBypassedSegment;
 
     using ExperimentManager::Initialise;
     /// Creates the template's variables, and then lets the game add its own.
@@ -50,19 +50,20 @@ public:
     void ClearExperimentVariant(const std::string& experiment) override;
 
     /// These throw for a key that is too long or taken.
-    Shared<BooleanVariable> CreateBooleanVariable(const std::string& key, bool defaultValue, bool useStoredValue);
-    Shared<IntegerVariable> CreateIntegerVariable(const std::string& key, int defaultValue, bool useStoredValue);
-    Shared<DoubleVariable> CreateDoubleVariable(const std::string& key, double defaultValue, bool useStoredValue);
-    Shared<StringVariable> CreateStringVariable(const std::string& key, const std::string& defaultValue,
-                                                bool useStoredValue);
-    Shared<WildcardVariable> CreateWildcardVariable(const std::string& key, const std::string& defaultValue,
-                                                    bool useStoredValue);
-    Shared<Vector2Variable> CreateVector2Variable(const std::string& key, Vector2 defaultValue, bool useStoredValue);
-    Shared<VersionNumberVariable> CreateVersionNumberVariable(const std::string& key, const VersionNumber& defaultValue,
-                                                              bool useStoredValue);
+    Shared<IVariableOf<bool>> CreateBooleanVariable(const std::string& key, bool defaultValue, bool useStoredValue);
+    Shared<IVariableOf<int>> CreateIntegerVariable(const std::string& key, int defaultValue, bool useStoredValue);
+    Shared<IVariableOf<double>> CreateDoubleVariable(const std::string& key, double defaultValue, bool useStoredValue);
+    Shared<IVariableOf<std::string>> CreateStringVariable(const std::string& key, const std::string& defaultValue,
+                                                          bool useStoredValue);
+    Shared<IVariableOf<std::string>> CreateWildcardVariable(const std::string& key, const std::string& defaultValue,
+                                                            bool useStoredValue);
+    Shared<IVariableOf<Vector2>> CreateVector2Variable(const std::string& key, Vector2 defaultValue,
+                                                       bool useStoredValue);
+    Shared<IVariableOf<VersionNumber>> CreateVersionNumberVariable(const std::string& key,
+                                                                   const VersionNumber& defaultValue,
+                                                                   bool useStoredValue);
     template <DescribedEnum T>
-    Shared<EnumerationVariable<T>> CreateEnumerationVariable(const std::string& key, T defaultValue,
-                                                             bool useStoredValue) {
+    Shared<IVariableOf<T>> CreateEnumerationVariable(const std::string& key, T defaultValue, bool useStoredValue) {
         return Create<EnumerationVariable<T>>(key, defaultValue, useStoredValue);
     }
 
@@ -77,10 +78,10 @@ public:
 private:
     template <class TVariable, class T>
     Shared<TVariable> Create(const std::string& key, const T& defaultValue, bool useStoredValue) {
-        const auto variable = MakeShared<TVariable>(GetSaveGameManager(), key, defaultValue);
+        const auto variable = MakeShared<TVariable>(Ref<BaseTemplateExperimentManager>(this), key, defaultValue);
         // A variable that the experiment service sets at each launch starts from its default; the others carry the
         // variant of an earlier launch.
-        if (!useStoredValue) variable->UseStoredValue();
+        if (!useStoredValue && variable->HasStoredValue()) variable->SetValue(variable->StoredValueString());
         variableMap.Add(key, variable);
         return variable;
     }

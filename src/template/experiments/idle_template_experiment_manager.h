@@ -11,8 +11,8 @@ class IdleTemplateExperimentManager : public BaseTemplateExperimentManager {
 public:
     /// The variables of one cohort.
     struct Experiment {
-        Shared<BooleanVariable> Disabled;
-        Shared<IntegerVariable> Percentage;
+        Shared<IVariableOf<bool>> Disabled;
+        Shared<IVariableOf<int>> Percentage;
     };
 
     /// False and 0 for a cohort without a mode, and for any but the first of a mode.

@@ -6,35 +6,27 @@
 #include "base/parse.h"
 #include "base/utf8.h"
 #include "framework/foundation/saving/save_game_manager.h"
+#include "template/experiments/base_template_experiment_manager.h"
 
 namespace Template {
 
-IVariable::IVariable(Ref<SaveGameManager> saveGameManager, std::string experimentId)
-    : saveGameManager(std::move(saveGameManager)), id(std::move(experimentId)) {
+IVariable::IVariable(const Ref<BaseTemplateExperimentManager>& owner, std::string experimentId)
+    : manager(owner), id(std::move(experimentId)) {
     if (CountUtf16Units(id) > MaximumIdLength) {
         throw InvalidOperationError(
             Concat("Experiment ID: ", id, ": is too long. Maximum id length is ", MaximumIdLength));
     }
 }
 
-bool IVariable::Set(const std::string& stringValue) {
-    const Outcome outcome = SetValue(stringValue);
-    if (outcome == Outcome::Refused) return false;
-    saveGameManager->SetString(PlayerPreferencesKey(), stringValue);
-    if (outcome == Outcome::Changed) ValueHasChanged();
-    return true;
+std::string IVariable::StoredValueString() const {
+    return manager->GetSaveGameManager()->GetString(PlayerPreferencesKey());
 }
 
-void IVariable::Clear() {
-    saveGameManager->DeleteKey(PlayerPreferencesKey());
-    if (SetDefault() == Outcome::Changed) ValueHasChanged();
+void IVariable::StoreText(const std::string& text) const {
+    manager->GetSaveGameManager()->SetString(PlayerPreferencesKey(), text);
 }
 
-std::string IVariable::StoredValueString() const { return saveGameManager->GetString(PlayerPreferencesKey()); }
-
-void IVariable::UseStoredValue() {
-    if (HasStoredValue()) SetValue(StoredValueString());
-}
+void IVariable::DeleteStoredText() const { manager->GetSaveGameManager()->DeleteKey(PlayerPreferencesKey()); }
 
 std::optional<bool> TryConvertFromString(const std::string& text) {
     const std::string lower = ToLowerAscii(text);
@@ -81,21 +73,10 @@ std::optional<VersionNumber> ParseVariant(const std::string& text) {
     return text.empty() ? std::nullopt : VersionNumber::TryParse(text);
 }
 
-WildcardVariable::WildcardVariable(Ref<SaveGameManager> saves, std::string experimentId, std::string initial)
-    : StringVariable(std::move(saves), std::move(experimentId), std::move(initial)) {
+WildcardVariable::WildcardVariable(const Ref<BaseTemplateExperimentManager>& owner, std::string experimentId,
+                                   std::string initial)
+    : StringVariable(owner, std::move(experimentId), std::move(initial)) {
     UpdateRegex();
-}
-
-IVariable::Outcome WildcardVariable::SetValue(const std::string& text) {
-    const Outcome outcome = StringVariable::SetValue(text);
-    UpdateRegex();
-    return outcome;
-}
-
-IVariable::Outcome WildcardVariable::SetDefault() {
-    const Outcome outcome = StringVariable::SetDefault();
-    UpdateRegex();
-    return outcome;
 }
 
 void WildcardVariable::UpdateRegex() {

@@ -14,38 +14,52 @@ class SaveGameManager;
 
 namespace Template {
 
+class BaseTemplateExperimentManager;
+
 /// A tunable value that an experiment service can set by text. The last text that was set is kept in the saved game.
 class IVariable : public Tracked {
 public:
     static constexpr size_t MaximumIdLength = 12;
 
+    virtual ~IVariable() = default;
+
     Event<> ValueHasChanged;
 
     const std::string& Id() const { return id; }
     /// False, and nothing changes, when the text is no value of this kind.
-    bool Set(const std::string& stringValue);
+    virtual bool Set(const std::string& stringValue) = 0;
     /// Back to the default, also for later launches.
-    void Clear();
+    virtual void Clear() = 0;
     virtual std::string StringValue() const = 0;
 
     std::string PlayerPreferencesKey() const { return "StoredExperiments" + id; }
     std::string StoredValueString() const;
     bool HasStoredValue() const { return !StoredValueString().empty(); }
-    /// Takes the stored text as the value, if it is one, and raises nothing.
-    void UseStoredValue();
+
+    const Ref<BaseTemplateExperimentManager>& GetManager() const { return manager; }
 
 protected:
-    enum class Outcome { Refused, Unchanged, Changed };
-
     /// Throws `InvalidOperationError` for an id that is too long.
-    IVariable(Ref<SaveGameManager> saveGameManager, std::string experimentId);
+    IVariable(const Ref<BaseTemplateExperimentManager>& owner, std::string experimentId);
 
-    virtual Outcome SetValue(const std::string& text) = 0;
-    virtual Outcome SetDefault() = 0;
+    /// The text goes in unchanged, not as the value would be written.
+    void StoreText(const std::string& text) const;
+    void DeleteStoredText() const;
 
 private:
-    Ref<SaveGameManager> saveGameManager;
+    Ref<BaseTemplateExperimentManager> manager;
     std::string id;
+};
+
+/// A variable of one value type.
+template <class T>
+class IVariableOf : public IVariable {
+public:
+    virtual const T& Value() const = 0;
+    virtual bool Compare(const T& other) const = 0;
+
+protected:
+    using IVariable::IVariable;
 };
 
 /// How each kind of variable reads a text.
@@ -77,26 +91,47 @@ template <>
 std::optional<VersionNumber> ParseVariant(const std::string& text);
 
 template <class T>
-class Variable : public IVariable {
+class Variable : public IVariableOf<T> {
 public:
-    Variable(Ref<SaveGameManager> saves, std::string experimentId, T initial)
-        : IVariable(std::move(saves), std::move(experimentId)), defaultValue(initial), value(std::move(initial)) {}
+    /// Registering it, and taking a stored text as its value, are the factories' work: a constructor cannot yet hand
+    /// out an owning handle to itself, nor reach the parse of a subclass.
+    Variable(const Ref<BaseTemplateExperimentManager>& owner, std::string experimentId, T defaultValue)
+        : IVariableOf<T>(owner, std::move(experimentId)), defaultValue(defaultValue), value(std::move(defaultValue)) {}
 
-    const T& Value() const { return value; }
+    const T& Value() const override { return value; }
     const T& Default() const { return defaultValue; }
-    virtual bool Compare(const T& other) const { return value == other; }
+    bool Compare(const T& other) const override { return value == other; }
     std::string StringValue() const override { return ToText(value); }
 
-protected:
-    Outcome SetValue(const std::string& text) override {
-        const std::optional<T> parsed = ParseVariant<T>(text);
-        return parsed ? Assign(*parsed) : Outcome::Refused;
+    bool Set(const std::string& stringValue) override {
+        const T previous = value;
+        if (!SetValue(stringValue)) return false;
+        this->StoreText(stringValue);
+        if (!(previous == value)) this->ValueHasChanged();
+        return true;
     }
-    Outcome SetDefault() override { return Assign(defaultValue); }
+    void Clear() override {
+        const T previous = value;
+        this->DeleteStoredText();
+        value = defaultValue;
+        ValueAssigned();
+        if (!(previous == value)) this->ValueHasChanged();
+    }
+
+    /// Parses the text into the value; false, with the value untouched, when it is none of this kind.
+    virtual bool SetValue(const std::string& text) {
+        std::optional<T> parsed = ParseVariant<T>(text);
+        if (!parsed) return false;
+        value = std::move(*parsed);
+        ValueAssigned();
+        return true;
+    }
+
+protected:
+    /// After every change of the value.
+    virtual void ValueAssigned() {}
 
 private:
-    Outcome Assign(const T& next) { return std::exchange(value, next) == next ? Outcome::Unchanged : Outcome::Changed; }
-
     T defaultValue;
     T value;
 };
@@ -113,14 +148,15 @@ using EnumerationVariable = Variable<T>;
 /// A pattern in which "?" is any one character and "*" any run of them.
 class WildcardVariable : public StringVariable {
 public:
-    WildcardVariable(Ref<SaveGameManager> saves, std::string experimentId, std::string initial);
+    WildcardVariable(const Ref<BaseTemplateExperimentManager>& owner, std::string experimentId, std::string initial);
 
     /// Whether the pattern matches the whole text. An empty one matches nothing.
     bool Compare(const std::string& text) const override;
 
+protected:
+    void ValueAssigned() override { UpdateRegex(); }
+
 private:
-    Outcome SetValue(const std::string& text) override;
-    Outcome SetDefault() override;
     /// Segments are asked about far more often than the pattern changes.
     void UpdateRegex();
 

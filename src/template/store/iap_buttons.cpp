@@ -1,7 +1,9 @@
 #include "template/store/iap_buttons.h"
 
+#include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "framework/foundation/device/device_helper.h"
+#include "template/startup/base_template_initialiser.h"
 #include "template/store/template_iap_manager.h"
 
 REGISTER_TYPE(Template::NoAdsPurchaseButton);
@@ -19,8 +21,11 @@ void IapButton::OnWake() {
 
 bool RestorePurchasesButton::Active() const { return Helper::DeviceHelper::IsIos(); }
 
+// The button is given no manager, so it restores through the scene's own.
 void RestorePurchasesButton::OnPressed() {
-    if (const Ref<TemplateIapManager> manager = IapManager()) manager->RestorePurchases({});
+    if (const auto initialiser = Engine::FindComponent<BaseTemplateInitialiser>()) {
+        initialiser->GetIapManager()->RestorePurchases({});
+    }
 }
 
 }

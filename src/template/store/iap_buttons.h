@@ -16,10 +16,13 @@ class IapButton : public Engine::Component {
 public:
     virtual bool Active() const { return false; }
     virtual void OnPressed() {}
-    /// None here; a button that buys something names its manager.
-    virtual Ref<TemplateIapManager> IapManager() const { return nullptr; }
+    /// None: the template's buttons are placeholders that are given no manager.
+    Ref<TemplateIapManager> GetIapManager() const { return nullptr; }
 
     void OnWake() override;
+
+protected:
+    IapButton() = default;
 };
 
 class NoAdsPurchaseButton : public IapButton {};

@@ -51,10 +51,28 @@ void TemplateIapManager::OnInitialise() {
         const std::string id = configuration->GetIapIdentifier(iap);
         if (iap.type == IapType::NonConsumable) {
             customNonConsumableList.Add(id);
-        } else if (iap.type != IapType::Consumable && !builtInIaps.TryAdd(iap.type, id)) {
-            throw InvalidOperationError("There are multiple " + EnumName(iap.type) + " IAPs defined");
+        } else if (std::string* field = BuiltInIap(iap.type)) {
+            if (!field->empty())
+                throw InvalidOperationError("There are multiple " + EnumName(iap.type) + " IAPs defined");
+            *field = id;
         }
     }
+    noAdsOnPurchase = configuration->noAdsOnPurchase;
+    noInterstitialsOnPurchase = configuration->noInterstitialsOnPurchase;
+    noBannersOnPurchase = configuration->noBannersOnPurchase;
+}
+
+std::string* TemplateIapManager::BuiltInIap(IapType type) {
+    switch (type) {
+        case IapType::NoAds: return &noAdsIap;
+        case IapType::Skip: return &continueSkipIap;
+        case IapType::Manager: return &managerIap;
+        case IapType::DoubleMoney: return &doubleMoneyIap;
+        case IapType::Customise: return &customiseIap;
+        case IapType::Consumable:
+        case IapType::NonConsumable: break;
+    }
+    return nullptr;
 }
 
 void TemplateIapManager::Populate() {
@@ -96,19 +114,9 @@ void TemplateIapManager::EndInitialisation() {
     initialiseWait.Stop();
 }
 
-bool TemplateIapManager::IsBuiltIn(IapType type, const std::string& id) const {
-    const std::string* configured = builtInIaps.Find(type);
-    return configured && *configured == id;
-}
-
-bool TemplateIapManager::OwnsBuiltIn(IapType type) const {
-    const std::string* id = builtInIaps.Find(type);
-    return id && HasPurchasedNonConsumable(*id);
-}
-
-const std::string& TemplateIapManager::RequireBuiltIn(IapType type, const char* unsupported) const {
-    if (const std::string* id = builtInIaps.Find(type)) return *id;
-    throw InvalidOperationError(unsupported);
+const std::string& TemplateIapManager::RequireBuiltIn(const std::string& id, const char* unsupported) {
+    if (id.empty()) throw InvalidOperationError(unsupported);
+    return id;
 }
 
 std::string TemplateIapManager::OrComingSoon(std::string text) const {
@@ -134,7 +142,7 @@ void TemplateIapManager::AddIapAlias(const std::string& iap, const std::string& 
 }
 
 bool TemplateIapManager::NoAdsPurchased() const {
-    return NoAdsSupported() ? OwnsBuiltIn(IapType::NoAds) : configuration->noAdsOnPurchase && HasPurchases();
+    return NoAdsSupported() ? OwnsBuiltIn(noAdsIap) : noAdsOnPurchase && HasPurchases();
 }
 
 bool TemplateIapManager::HasPurchases() const {
@@ -189,32 +197,32 @@ void TemplateIapManager::SetConsumableTotal(const std::string& id, const std::st
 }
 
 bool TemplateIapManager::PurchaseNoAds(Action<> completion, FailureAction failure, Action<> cancelled,
-                                       AbortedAction aborted, const Action<Action<>>&) {
-    const std::string& id = RequireBuiltIn(IapType::NoAds, "NoAds is not supported by this game");
+                                       AbortedAction aborted) {
+    const std::string& id = RequireBuiltIn(noAdsIap, "NoAds is not supported by this game");
     return StartPurchase(id, completion, failure, cancelled, aborted);
 }
 
 bool TemplateIapManager::PurchaseDoubleMoney(Action<> completion, FailureAction failure, Action<> cancelled,
                                              AbortedAction aborted) {
-    const std::string& id = RequireBuiltIn(IapType::DoubleMoney, "DoubleMoney IAP is not supported");
+    const std::string& id = RequireBuiltIn(doubleMoneyIap, "DoubleMoney IAP is not supported");
     return StartPurchase(id, completion, failure, cancelled, aborted);
 }
 
 bool TemplateIapManager::PurchaseContinueSkip(Action<> completion, FailureAction failure, Action<> cancelled,
                                               AbortedAction aborted) {
-    const std::string& id = RequireBuiltIn(IapType::Skip, "ContinueSkip IAP is not supported");
+    const std::string& id = RequireBuiltIn(continueSkipIap, "ContinueSkip IAP is not supported");
     return StartPurchase(id, completion, failure, cancelled, aborted);
 }
 
 bool TemplateIapManager::PurchaseManager(Action<> completion, FailureAction failure, Action<> cancelled,
                                          AbortedAction aborted) {
-    const std::string& id = RequireBuiltIn(IapType::Manager, "Manager IAP is not supported");
+    const std::string& id = RequireBuiltIn(managerIap, "Manager IAP is not supported");
     return StartPurchase(id, completion, failure, cancelled, aborted);
 }
 
 bool TemplateIapManager::PurchaseCustomise(Action<> completion, FailureAction failure, Action<> cancelled,
                                            AbortedAction aborted) {
-    const std::string& id = RequireBuiltIn(IapType::Customise, "Customise IAP is not supported");
+    const std::string& id = RequireBuiltIn(customiseIap, "Customise IAP is not supported");
     return StartPurchase(id, completion, failure, cancelled, aborted);
 }
 

@@ -61,21 +61,21 @@ public:
     bool Delayed() const { return delayed; }
 
     /// Empty for a kind that the game does not sell.
-    std::string NoAdsIap() const { return builtInIaps.GetOr(IapType::NoAds); }
-    std::string DoubleMoneyIap() const { return builtInIaps.GetOr(IapType::DoubleMoney); }
-    std::string ContinueSkipIap() const { return builtInIaps.GetOr(IapType::Skip); }
-    std::string ManagerIap() const { return builtInIaps.GetOr(IapType::Manager); }
-    std::string CustomiseIap() const { return builtInIaps.GetOr(IapType::Customise); }
-    bool NoAdsSupported() const { return builtInIaps.Contains(IapType::NoAds); }
-    bool DoubleMoneySupported() const { return builtInIaps.Contains(IapType::DoubleMoney); }
-    bool ContinueSkipSupported() const { return builtInIaps.Contains(IapType::Skip); }
-    bool ManagerSupported() const { return builtInIaps.Contains(IapType::Manager); }
-    bool CustomiseSupported() const { return builtInIaps.Contains(IapType::Customise); }
-    bool IsNoAdsIap(const std::string& id) const { return IsBuiltIn(IapType::NoAds, id); }
-    bool IsDoubleMoneyIap(const std::string& id) const { return IsBuiltIn(IapType::DoubleMoney, id); }
-    bool IsContinueSkipIap(const std::string& id) const { return IsBuiltIn(IapType::Skip, id); }
-    bool IsManagerIap(const std::string& id) const { return IsBuiltIn(IapType::Manager, id); }
-    bool IsCustomiseIap(const std::string& id) const { return IsBuiltIn(IapType::Customise, id); }
+    const std::string& NoAdsIap() const { return noAdsIap; }
+    const std::string& DoubleMoneyIap() const { return doubleMoneyIap; }
+    const std::string& ContinueSkipIap() const { return continueSkipIap; }
+    const std::string& ManagerIap() const { return managerIap; }
+    const std::string& CustomiseIap() const { return customiseIap; }
+    bool NoAdsSupported() const { return !noAdsIap.empty(); }
+    bool DoubleMoneySupported() const { return !doubleMoneyIap.empty(); }
+    bool ContinueSkipSupported() const { return !continueSkipIap.empty(); }
+    bool ManagerSupported() const { return !managerIap.empty(); }
+    bool CustomiseSupported() const { return !customiseIap.empty(); }
+    bool IsNoAdsIap(const std::string& id) const { return IsBuiltIn(noAdsIap, id); }
+    bool IsDoubleMoneyIap(const std::string& id) const { return IsBuiltIn(doubleMoneyIap, id); }
+    bool IsContinueSkipIap(const std::string& id) const { return IsBuiltIn(continueSkipIap, id); }
+    bool IsManagerIap(const std::string& id) const { return IsBuiltIn(managerIap, id); }
+    bool IsCustomiseIap(const std::string& id) const { return IsBuiltIn(customiseIap, id); }
     bool IsCustomNonConsumable(const std::string& id) const { return customNonConsumableList.Contains(id); }
 
     /// These say "coming soon" where the store has nothing to say.
@@ -95,12 +95,12 @@ public:
         return HasPurchasedNonConsumable(id) || HasPurchasedConsumable(id);
     }
     void AddIapAlias(const std::string& iap, const std::string& aliasIap);
-    bool ManagerPurchased() const { return OwnsBuiltIn(IapType::Manager); }
-    bool CustomisePurchased() const { return OwnsBuiltIn(IapType::Customise); }
-    bool DoubleMoneyPurchased() const { return OwnsBuiltIn(IapType::DoubleMoney); }
+    bool ManagerPurchased() const { return OwnsBuiltIn(managerIap); }
+    bool CustomisePurchased() const { return OwnsBuiltIn(customiseIap); }
+    bool DoubleMoneyPurchased() const { return OwnsBuiltIn(doubleMoneyIap); }
     bool NoAdsPurchased() const;
-    bool NoInterstitialsMode() const { return configuration->noInterstitialsOnPurchase && HasPurchases(); }
-    bool NoBannersMode() const { return configuration->noBannersOnPurchase && HasPurchases(); }
+    bool NoInterstitialsMode() const { return noInterstitialsOnPurchase && HasPurchases(); }
+    bool NoBannersMode() const { return noBannersOnPurchase && HasPurchases(); }
     /// These two know nothing until the store has initialised, and only of its present currency.
     bool HasPurchases() const;
     double TotalPurchases() const;
@@ -115,9 +115,9 @@ public:
     void SetConsumableTotal(const std::string& id, const std::string& currency, double value);
 
     /// Each gives whether the purchase has started, and throws for a kind that the game does not sell. Bind the
-    /// callbacks to their owner; any may be empty. The store never offers a retry.
+    /// callbacks to their owner; any may be empty.
     bool PurchaseNoAds(Action<> completion = {}, FailureAction failure = {}, Action<> cancelled = {},
-                       AbortedAction aborted = {}, const Action<Action<>>& retryAvailable = {});
+                       AbortedAction aborted = {});
     bool PurchaseDoubleMoney(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseContinueSkip(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseManager(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
@@ -139,12 +139,14 @@ public:
 
     static std::string ListToDebugString(const std::vector<std::string>& list);
 
+    /// For a consumable delivered outside a purchase: handed to the pending action, or kept until one is set.
+    void ProcessPendingConsumable(const std::string& id) override;
+
 protected:
     void OnInitialise() override;
     void OnInitialisationSuccessful() override;
     void OnInitialisationFailure() override;
     void ReplayProcessReceipt(const Shared<Receipt>& receipt) override;
-    void ProcessPendingConsumable(const std::string& id) override;
 
 private:
     struct Spending {
@@ -153,9 +155,13 @@ private:
         double total;
     };
 
-    bool IsBuiltIn(IapType type, const std::string& id) const;
-    bool OwnsBuiltIn(IapType type) const;
-    const std::string& RequireBuiltIn(IapType type, const char* unsupported) const;
+    static bool IsBuiltIn(const std::string& configured, const std::string& id) {
+        return !configured.empty() && configured == id;
+    }
+    bool OwnsBuiltIn(const std::string& id) const { return !id.empty() && HasPurchasedNonConsumable(id); }
+    static const std::string& RequireBuiltIn(const std::string& id, const char* unsupported);
+    /// The field of a kind of which a game sells at most one, or none.
+    std::string* BuiltInIap(IapType type);
     std::string OrComingSoon(std::string text) const;
     Routine WaitForStore();
     void EndInitialisation();
@@ -165,8 +171,15 @@ private:
     void TellListeners(const Action<IIapListener&>& tell) const;
 
     Shared<RuntimeIapConfiguration> configuration;
-    OrderedMap<IapType, std::string> builtInIaps;
+    std::string noAdsIap;
+    std::string doubleMoneyIap;
+    std::string continueSkipIap;
+    std::string managerIap;
+    std::string customiseIap;
     OrderedSet<std::string> customNonConsumableList;
+    bool noAdsOnPurchase = false;
+    bool noInterstitialsOnPurchase = false;
+    bool noBannersOnPurchase = false;
     OrderedMap<std::string, OrderedSet<std::string>> iapAliasMap;
     std::vector<Ref<IIapListener>> listeners;
     Action<const std::string&> pendingConsumablePurchased;

@@ -48,6 +48,8 @@ public:
 
     const Ref<BaseTemplateInitialiser>& GetBaseTemplateInitialiser() const { return baseTemplateInitialiser; }
     const Ref<BaseTemplateGameManager>& GetBaseTemplateGameManager() const { return baseTemplateGameManager; }
+    const Ref<SaveGameManager>& GetSaveGameManager() const { return saveGameManager; }
+    const Shared<MetaDataStorageIdlePiggyBank>& PiggyBankData() const { return piggyBankData; }
 
 protected:
     void OnInitialise() override;
@@ -59,5 +61,7 @@ private:
     Shared<MetaDataStorageIdlePiggyBank> piggyBankData;
     std::optional<double> piggyBank;
 };
+
+DESCRIBE_ENUM(TemplatePiggyBankManager::PiggyBankCurrency, Hard, Soft)
 
 }

@@ -46,6 +46,8 @@ public:
     virtual bool ShowPurchaseEffect(ProductClass productClass) const = 0;
     virtual int DefaultCurrency() const = 0;
     virtual int RewardCurrency() const = 0;
+    /// All the products, or none while the store cannot be built yet.
+    virtual std::optional<Products> Activate() = 0;
 
     int Currency() const;
     void SetCurrency(int value);
@@ -79,8 +81,6 @@ protected:
     void OnInitialise() override;
     void OnShutdown() override;
 
-    /// All the products, or none while the store cannot be built yet.
-    virtual std::optional<Products> Activate() = 0;
     const Ref<DebugManager>& GetDebugManager() const { return debugManager; }
 
 private:

@@ -195,6 +195,21 @@ TEST_F(PurchasesTest, TheInGameStoreSellsSelectsAndPointsAtWhatIsAffordable) {
     EXPECT_THROW(shop.GetSelectedProducts(ProductClass::Premium), ArgumentError);
 }
 
+// Counts and the store's currency never go below nothing in play, so a saved one that does is damage.
+TEST_F(PurchasesTest, ANegativeSavedCountOrStoreCurrencyReadsAsNone) {
+    moreManagers = {&TypeOf<HatShop>()};
+    Start();
+    iap = initialiser->GetIapManager();
+    initialiser->GetSaveGameManager()->SetInt("TemplateIapManager_Consumable_p.gems", -3);
+    initialiser->GetSaveGameManager()->SetInt("StoreManager_Currency", -25);
+    EXPECT_EQ(iap->GetConsumablePurchasedCount("p.gems"), 0);
+    iap->AddConsumablePurchased("p.gems");
+    EXPECT_EQ(iap->GetConsumablePurchasedCount("p.gems"), 1);
+    HatShop& shop = *initialiser->GetManager<HatShop>();
+    EXPECT_EQ(shop.Currency(), 0);
+    EXPECT_EQ(shop.GetAffordableProductCount(ProductClass::Basic), 0);
+}
+
 TEST_F(PurchasesTest, ThePiggyBankTakesAWriteBeforeAnyReadAndStopsAtItsCap) {
     moreManagers = {&TypeOf<TemplatePiggyBankManager>()};
     Start();

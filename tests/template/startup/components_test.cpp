@@ -1,9 +1,11 @@
 #include "engine/text/rich_label.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "framework/foundation/device/locale.h"
 #include "support/framework/framework_test.h"
 #include "template/startup/google_play_plugins_manager.h"
 #include "template/startup/logo_splash.h"
+#include "template/startup/publisher_hooks.h"
 #include "template/startup/runtime_configuration.h"
 #include "template/store/iap_buttons.h"
 #include "template/ui/idle_iap_data.h"
@@ -161,7 +163,23 @@ TEST_F(TemplateComponentsTest, TheSplashSpeaksThePlayersLanguageAndShowsOnlyThis
     EXPECT_EQ(text("Error/Text"), "Failed") << "without a translation the authored text stays";
     splash->FindChild("Error/Report")->GetComponent<Engine::Button>()->Clicked();
     EXPECT_THAT(pressed, ::testing::ElementsAre(1, 2));
+    ASSERT_FALSE(Engine::EventSystem::Current());
+    Run(1s);
+    EXPECT_TRUE(Engine::EventSystem::Current())
+        << "a start-up that failed before any panel loaded can still be reported";
     Locale::SetLanguage(language);
+}
+
+TEST_F(TemplateComponentsTest, APublisherLoaderMakesItsObjectsAndGoes) {
+    AddFile("sdk.template.json", R"({"name": "Sdk", "tag": "Sdk"})");
+    AddFile("idle.template.json", R"({"name": "Idle", "tag": "Idle"})");
+    const Ref<GameObject> both = Build(
+        R"({"name": "Both", "PublisherSdkLoader": {"publisherSdkPrefab": "@sdk", "inactivityScreenPrefab": "@idle"}})");
+    const Ref<GameObject> one = Build(R"({"name": "One", "PublisherSdkLoader": {"publisherSdkPrefab": "@sdk"}})");
+    RunFrames(1);
+    EXPECT_FALSE(both || one);
+    EXPECT_EQ(Engine::FindObjectsWithTag("Sdk").size(), 2u);
+    EXPECT_EQ(Engine::FindObjectsWithTag("Idle").size(), 1u);
 }
 
 // The splash carries its own texts, so the content check names each that a language of the others lacks.
