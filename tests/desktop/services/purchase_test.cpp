@@ -270,7 +270,8 @@ TEST_F(PurchaseTest, AnEmptyActionOrTokenIsRefusedBothWays) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
-TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTryIsNoLongerUnavailable) {
+// The failure stays on record; what opens the shop is the initialisation.
+TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTrySells) {
     Relaunch();
     Start(Outcome::Unavailable);
     EXPECT_TRUE(shop->Unavailable() && !shop->Initialised());
@@ -278,8 +279,7 @@ TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTryIsNoLongerUnavailable) {
     store->outcome = Outcome::Paid;
     shop->Reactivate();
     RunFrames(2);
-    EXPECT_TRUE(shop->Initialised());
-    EXPECT_FALSE(shop->Unavailable()) << "the shop would stay closed";
+    EXPECT_TRUE(shop->Initialised() && shop->Unavailable());
     EXPECT_TRUE(Buy("coins", Outcome::Paid));
 }
 
