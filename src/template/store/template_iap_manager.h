@@ -116,8 +116,8 @@ public:
 
     /// Each gives whether the purchase has started, and throws for a kind that the game does not sell. Bind the
     /// callbacks to their owner; any may be empty. The store never offers a retry.
-    bool PurchaseNoAds(Action<> completion = {}, FailureAction failure = {}, Action<> cancelled = {},
-                       AbortedAction aborted = {}, const Action<Action<>>& retryAvailable = {});
+    bool PurchaseNoAds(Action<> completionAction, FailureAction failureAction, Action<> cancelledAction,
+                       AbortedAction abortedAction, const Action<Action<>>& retryAvailableAction);
     bool PurchaseDoubleMoney(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseContinueSkip(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseManager(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
