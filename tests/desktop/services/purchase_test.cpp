@@ -97,6 +97,20 @@ TEST_F(PurchaseTest, EveryOutcomeReachesItsCallerOnce) {
     EXPECT_FALSE(shop->Unavailable()) << "a failure after an abort";
 }
 
+// A store that answers inside the request must not leave that product noted as the one being bought, or the next
+// purchase could never be aborted.
+TEST_F(PurchaseTest, AnAnswerInsideTheRequestLeavesTheNextPurchaseFree) {
+    store->answersAtOnce = true;
+    ASSERT_TRUE(Buy("coins", Outcome::Paid));
+    RunFrames(3);
+    store->answersAtOnce = false;
+    ASSERT_TRUE(Buy("pass", Outcome::NeverAnswers));
+    RunFrames(3);
+    LeaveAndReturn();
+    EXPECT_THAT(TakeHeard(), ElementsAre("bought", "aborted"));
+    EXPECT_TRUE(Buy("pass", Outcome::Paid));
+}
+
 TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAbort) {
     for (const auto& [outcome, word] : {std::pair(Outcome::Paid, "bought coins"),
                                         {Outcome::Declined, "failed PaymentDeclined"},
