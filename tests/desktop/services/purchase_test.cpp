@@ -19,6 +19,8 @@ public:
         AddProduct("unlisted", ProductType::Consumable);
     }
 
+    using IapManager::DebugReceiptString;
+
     std::vector<std::string> granted;
 
 private:
@@ -130,6 +132,13 @@ TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAb
         EXPECT_EQ(heardOf, word);
     }
     EXPECT_TRUE(shop->PurchaseProduct("coins", Note("bought"), Note("failed"))) << "the aborted one is forgotten";
+}
+
+TEST_F(PurchaseTest, AReceiptsDebugTextIsItsProductOnOneLine) {
+    const IapManager::Receipt receipt(shop, store->Products().WithId("coins"), "", false, false);
+    EXPECT_THAT(Shop::DebugReceiptString(receipt),
+                testing::AllOf(testing::StartsWith(R"(product: {"definition":{"id":"coins","type":0},"metadata":{)"),
+                               testing::HasSubstr(R"("localisedPrice":1.99)"), testing::Not(testing::HasSubstr("\n"))));
 }
 
 TEST_F(PurchaseTest, TheSheetBuysOrCancels) {

@@ -1,6 +1,7 @@
 #include "framework/services/iap/iap_manager.h"
 
 #include "base/random.h"
+#include "framework/content/json/json_dot_net_helper.h"
 #include "framework/core/scenes/scene_initialiser.h"
 #include "framework/foundation/debug_manager.h"
 #include "framework/foundation/device/application_helper.h"
@@ -288,14 +289,7 @@ void IapManager::SetDebugFakePendingConsumablePurchase(bool) {
 }
 
 std::string IapManager::DebugProductString(const Product& product) {
-    return Json::Object({{"id", product.definition.id},
-                         {"type", EnumName(product.definition.type)},
-                         {"title", product.metadata.localisedTitle},
-                         {"price", product.metadata.localisedPriceString},
-                         {"availableToPurchase", product.availableToPurchase},
-                         {"transactionId", product.transactionId},
-                         {"hasReceipt", product.HasReceipt()}})
-        .ToString();
+    return JsonDotNetHelper::SerialiseObject(product, true, JsonTypeHandling::Auto, false);
 }
 
 std::string IapManager::DebugReceiptString(const Receipt& receipt) {
