@@ -188,9 +188,8 @@ void TemplateIapManager::SetConsumableTotal(const std::string& id, const std::st
     GetSaveGameManager()->SetDouble(GetConsumableKey(id, currency), value);
 }
 
-bool TemplateIapManager::PurchaseNoAds(Action<> completionAction, FailureAction failureAction,
-                                       Action<> cancelledAction, AbortedAction abortedAction,
-                                       const Action<Action<>>& /*retryAvailableAction*/) {
+bool TemplateIapManager::PurchaseNoAds(Action<> completionAction, FailureAction failureAction, Action<> cancelledAction,
+                                       AbortedAction abortedAction, const Action<Action<>>& /*retryAvailableAction*/) {
     const std::string& id = RequireBuiltIn(IapType::NoAds, "NoAds is not supported by this game");
     return StartPurchase(id, completionAction, failureAction, cancelledAction, abortedAction);
 }

@@ -16,6 +16,9 @@ class SceneInitialiser;
 namespace Zelvoran::Iap {
 
 class IapListener;
+class AndroidListener;
+class AppleListener;
+class StandAloneListener;
 
 /// In-app purchases, from the request to the store's confirmation. A subclass names the products and grants them.
 /// A transaction stays open, and is delivered again at the next launch, until it is confirmed.
@@ -25,6 +28,9 @@ public:
     using Operation = IapOperation;
     using Error = IapError;
     using Listener = IapListener;
+    using AndroidListener = Iap::AndroidListener;
+    using AppleListener = Iap::AppleListener;
+    using StandAloneListener = Iap::StandAloneListener;
 
     static constexpr const char* IapManagerKey = "IapManager";
     static constexpr const char* NonConsumableKey = "NonConsumable";
@@ -129,9 +135,9 @@ protected:
     static std::string DebugReceiptString(const Receipt& receipt);
 
 private:
-    friend class IapListener;
-    friend class AndroidListener;
-    friend class AppleListener;
+    friend class Iap::IapListener;
+    friend class Iap::AndroidListener;
+    friend class Iap::AppleListener;
 
     Product ProductOrBlank(const std::string& id) const;
     void BeginCatalogue();
