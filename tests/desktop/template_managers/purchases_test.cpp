@@ -64,6 +64,16 @@ TEST_F(PurchasesTest, CountAndTotalStayApartWithoutACurrencyCode) {
     EXPECT_EQ(iap->TotalPurchases(), 5);
 }
 
+TEST_F(PurchasesTest, WithoutAPrefixProductsAreNamedAfterThePackage) {
+    Open();
+    platform.application.identifier = "org.example.beat";
+    const Shared<RuntimeIapConfiguration> configuration = MakeShared<RuntimeIapConfiguration>();
+    const RuntimeIapConfiguration::Iap gems{.suffix = "gems"};
+    EXPECT_EQ(configuration->GetIapIdentifier(gems), "org.example.beat.gems");
+    configuration->iapPrefix = "p";
+    EXPECT_EQ(configuration->GetIapIdentifier(gems), "p.gems");
+}
+
 // The first product of the list decides the currency, bought or not; spending in any other is left out.
 TEST_F(PurchasesTest, SpendingCountsInOneCurrencyOnly) {
     Open();
