@@ -20,6 +20,7 @@ public:
     }
 
     using IapManager::DebugReceiptString;
+    using IapManager::SetDebugFakePendingConsumablePurchase;
 
     std::vector<std::string> granted;
 
@@ -134,11 +135,14 @@ TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAb
     EXPECT_TRUE(shop->PurchaseProduct("coins", Note("bought"), Note("failed"))) << "the aborted one is forgotten";
 }
 
-TEST_F(PurchaseTest, AReceiptsDebugTextIsItsProductOnOneLine) {
+TEST_F(PurchaseTest, TheDebugHooksShowAProductAndGrantAConsumable) {
     const IapManager::Receipt receipt(shop, store->Products().WithId("coins"), "", false, false);
     EXPECT_THAT(Shop::DebugReceiptString(receipt),
                 testing::AllOf(testing::StartsWith(R"(product: {"definition":{"id":"coins","type":0},"metadata":{)"),
                                testing::HasSubstr(R"("localisedPrice":1.99)"), testing::Not(testing::HasSubstr("\n"))));
+
+    shop->SetDebugFakePendingConsumablePurchase(false);
+    EXPECT_THAT(shop->granted, ElementsAre(testing::AnyOf("coins", "unlisted"))) << "never the pass";
 }
 
 TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
