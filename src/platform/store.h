@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/enumeration.h"
+#include "base/type_info.h"
 #include "platform/services.h"
 
 namespace Platform {
@@ -27,12 +28,25 @@ DESCRIBE_ENUM(PurchaseFailureReason, PurchasingUnavailable, ExistingPurchasePend
               PaymentDeclined, DuplicateTransaction, Unknown)
 
 struct ProductDefinition {
+    static void Describe(Base::Reflect<ProductDefinition>& type) {
+        type.Field("id", &ProductDefinition::id);
+        type.Field("type", &ProductDefinition::type);
+    }
+
     std::string id;
     ProductType type = ProductType::Consumable;
 };
 
 /// What the store says of a product, in the player's language and currency.
 struct ProductMetadata {
+    static void Describe(Base::Reflect<ProductMetadata>& type) {
+        type.Field("localisedTitle", &ProductMetadata::localisedTitle);
+        type.Field("localisedDescription", &ProductMetadata::localisedDescription);
+        type.Field("localisedPriceString", &ProductMetadata::localisedPriceString);
+        type.Field("localisedPrice", &ProductMetadata::localisedPrice);
+        type.Field("isoCurrencyCode", &ProductMetadata::isoCurrencyCode);
+    }
+
     std::string localisedTitle;
     std::string localisedDescription;
     std::string localisedPriceString;
@@ -42,6 +56,14 @@ struct ProductMetadata {
 
 /// A product of the catalogue. The store keeps one object for each, and changes it as purchases come and go.
 struct Product {
+    static void Describe(Base::Reflect<Product>& type) {
+        type.Field("definition", &Product::definition);
+        type.Field("metadata", &Product::metadata);
+        type.Field("availableToPurchase", &Product::availableToPurchase);
+        type.Field("receipt", &Product::receipt);
+        type.Field("transactionId", &Product::transactionId);
+    }
+
     bool HasReceipt() const { return !receipt.empty(); }
 
     ProductDefinition definition;

@@ -17,28 +17,50 @@ Ref<BaseTemplateInitialiser> TemplateAdvertManager::GetTemplateInitialiser() con
     return GetInitialiser().As<BaseTemplateInitialiser>();
 }
 
+const Shared<RuntimeConfiguration>& TemplateAdvertManager::GetRuntimeConfiguration() const {
+    return GetTemplateInitialiser()->GetRuntimeConfiguration();
+}
+
+Shared<TemplateConfiguration> TemplateAdvertManager::GetTemplateConfiguration() {
+    return TemplateConfiguration::GetInstance();
+}
+
+const Ref<TemplateAnalyticsManager>& TemplateAdvertManager::GetAnalyticsManager() const {
+    return GetTemplateInitialiser()->GetAnalyticsManager();
+}
+
+const Ref<TemplateIapManager>& TemplateAdvertManager::GetIapManager() const {
+    return GetTemplateInitialiser()->GetIapManager();
+}
+
+const Ref<Zelvoran::DebugManager>& TemplateAdvertManager::GetDebugManager() const {
+    return GetTemplateInitialiser()->GetDebugManager();
+}
+
+Ref<BaseTemplateExperimentManager> TemplateAdvertManager::GetBaseTemplateExperimentManager() const {
+    return GetTemplateInitialiser()->BaseExperimentManager();
+}
+
 std::string TemplateAdvertManager::CustomSegment() const { return GetTemplateInitialiser()->Segment(); }
 
 void TemplateAdvertManager::OnInitialise() {
     noInterstitialSegmentSet.Clear();
-    AppTransparencyTrackingVersion = GetTemplateInitialiser()->BaseExperimentManager()->CreateVersionNumberVariable(
-        "att_ver", VersionNumber("14.5"), true);
+    AppTransparencyTrackingVersion =
+        GetBaseTemplateExperimentManager()->CreateVersionNumberVariable("att_ver", VersionNumber("14.5"), true);
     AdvertManager::OnInitialise();
 }
 
 Shared<IAdvertPlatform> TemplateAdvertManager::Activate(Action<bool> onActivated) {
-    const BaseTemplateInitialiser& owner = *GetTemplateInitialiser();
-    const AdvertConfiguration& ids = owner.GetRuntimeConfiguration()->advertConfiguration;
+    const AdvertConfiguration& ids = GetRuntimeConfiguration()->advertConfiguration;
     const Shared<IAdvertPlatform> advertPlatform = MakeShared<AppLovinMaxAdvertPlatform>();
 
     for (const std::string& segment : ids.noInterstitialSegmentList) noInterstitialSegmentSet.Add(segment);
-    const Shared<TemplateConfiguration> templateConfiguration = TemplateConfiguration::GetInstance();
-    for (const std::string& device : templateConfiguration->adMobTestDevices) {
+    for (const std::string& device : GetTemplateConfiguration()->adMobTestDevices) {
         advertPlatform->AddTestDevice(AdTestDeviceType::AdMob, device);
     }
-    const TemplateIapManager& purchases = *owner.GetIapManager();
+    const TemplateIapManager& purchases = *GetIapManager();
     advertPlatform->SetSegment(purchases.HasPurchases(), purchases.TotalPurchases(), CustomSegment());
-    advertPlatform->SetUserId(owner.DeviceId());
+    advertPlatform->SetUserId(GetTemplateInitialiser()->DeviceId());
     if (!advertPlatform->Initialise(*this, ids.advertisingIdAndroid, ids.advertisingSecretAndroid, ids.bannerIdAndroid,
                                     ids.interstitialIdAndroid, ids.rewardedIdAndroid, std::move(onActivated))) {
         return nullptr;
@@ -58,15 +80,15 @@ void TemplateAdvertManager::Deactivate(IAdvertPlatform& advertPlatform) {
 
 bool TemplateAdvertManager::AdvertBlocked(AdType type) const {
     if (type != AdType::Banner && type != AdType::Interstitial) return false;
-    return GetTemplateInitialiser() && noInterstitialSegmentSet.Contains(CustomSegment());
+    return noInterstitialSegmentSet.Contains(CustomSegment());
 }
 
 void TemplateAdvertManager::OnAdvertClicked(AdType type, const std::string& placement) {
-    if (const auto owner = GetTemplateInitialiser()) owner->GetAnalyticsManager()->LogAdvertClicked(type, placement);
+    GetAnalyticsManager()->LogAdvertClicked(type, placement);
 }
 
 void TemplateAdvertManager::OnRevenue(const Analytics::RevenueData& revenueData) {
-    if (const auto owner = GetTemplateInitialiser()) owner->GetAnalyticsManager()->LogAdvertRevenue(revenueData);
+    GetAnalyticsManager()->LogAdvertRevenue(revenueData);
 }
 
 }

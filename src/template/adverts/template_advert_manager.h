@@ -3,9 +3,18 @@
 #include "framework/services/adverts/advert_manager.h"
 #include "template/experiments/variable.h"
 
+namespace Zelvoran {
+class DebugManager;
+}
+
 namespace Template {
 
+class BaseTemplateExperimentManager;
 class BaseTemplateInitialiser;
+class RuntimeConfiguration;
+class TemplateAnalyticsManager;
+class TemplateConfiguration;
+class TemplateIapManager;
 
 using Utilities::Adverts::AdType;
 
@@ -15,7 +24,8 @@ public:
     using AdvertManager::Activate;
 
     VersionNumber TransparencyTrackingVersion() const override { return AppTransparencyTrackingVersion->Value(); }
-    void DebugShowDebugger() { ShowDebugger(); }
+    /// Any value opens the mediation's debugger, once the manager is ready.
+    void SetDebugShowDebugger(bool /*value*/) { ShowDebugger(); }
 
 protected:
     void OnInitialise() override;
@@ -26,6 +36,12 @@ protected:
 private:
     /// Empty in the scene between two starts.
     Ref<BaseTemplateInitialiser> GetTemplateInitialiser() const;
+    const Shared<RuntimeConfiguration>& GetRuntimeConfiguration() const;
+    static Shared<TemplateConfiguration> GetTemplateConfiguration();
+    const Ref<TemplateAnalyticsManager>& GetAnalyticsManager() const;
+    const Ref<TemplateIapManager>& GetIapManager() const;
+    const Ref<Zelvoran::DebugManager>& GetDebugManager() const;
+    Ref<BaseTemplateExperimentManager> GetBaseTemplateExperimentManager() const;
     /// The player's segment as it is now.
     std::string CustomSegment() const;
     void OnAdvertClicked(AdType type, const std::string& placement);

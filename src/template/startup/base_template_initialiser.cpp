@@ -299,6 +299,6 @@ void BaseTemplateInitialiser::SetDebugLimitedNoAds(bool value) {
     saveGameManager->SetBoolean(debugLimitedNoAdsKey, value);
 }
 
-void BaseTemplateInitialiser::DebugPurchaseNoAds() { iapManager->PurchaseNoAds(); }
+void BaseTemplateInitialiser::DebugPurchaseNoAds() { iapManager->PurchaseNoAds({}, {}, {}, {}, {}); }
 
 }

@@ -196,10 +196,10 @@ void TemplateIapManager::SetConsumableTotal(const std::string& id, const std::st
     GetSaveGameManager()->SetDouble(GetConsumableKey(id, currency), value);
 }
 
-bool TemplateIapManager::PurchaseNoAds(Action<> completion, FailureAction failure, Action<> cancelled,
-                                       AbortedAction aborted) {
+bool TemplateIapManager::PurchaseNoAds(Action<> completionAction, FailureAction failureAction, Action<> cancelledAction,
+                                       AbortedAction abortedAction, const Action<Action<>>& /*retryAvailableAction*/) {
     const std::string& id = RequireBuiltIn(noAdsIap, "NoAds is not supported by this game");
-    return StartPurchase(id, completion, failure, cancelled, aborted);
+    return StartPurchase(id, completionAction, failureAction, cancelledAction, abortedAction);
 }
 
 bool TemplateIapManager::PurchaseDoubleMoney(Action<> completion, FailureAction failure, Action<> cancelled,

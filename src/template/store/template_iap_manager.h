@@ -115,9 +115,9 @@ public:
     void SetConsumableTotal(const std::string& id, const std::string& currency, double value);
 
     /// Each gives whether the purchase has started, and throws for a kind that the game does not sell. Bind the
-    /// callbacks to their owner; any may be empty.
-    bool PurchaseNoAds(Action<> completion = {}, FailureAction failure = {}, Action<> cancelled = {},
-                       AbortedAction aborted = {});
+    /// callbacks to their owner; any may be empty. The store never offers a retry.
+    bool PurchaseNoAds(Action<> completionAction, FailureAction failureAction, Action<> cancelledAction,
+                       AbortedAction abortedAction, const Action<Action<>>& retryAvailableAction);
     bool PurchaseDoubleMoney(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseContinueSkip(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);
     bool PurchaseManager(Action<> completion, FailureAction failure, Action<> cancelled, AbortedAction aborted);

@@ -19,6 +19,9 @@ public:
         AddProduct("unlisted", ProductType::Consumable);
     }
 
+    using IapManager::DebugReceiptString;
+    using IapManager::SetDebugFakePendingConsumablePurchase;
+
     std::vector<std::string> granted;
 
 private:
@@ -97,6 +100,20 @@ TEST_F(PurchaseTest, EveryOutcomeReachesItsCallerOnce) {
     EXPECT_FALSE(shop->Unavailable()) << "a failure after an abort";
 }
 
+// A store that answers inside the request must not leave that product noted as the one being bought, or the next
+// purchase could never be aborted.
+TEST_F(PurchaseTest, AnAnswerInsideTheRequestLeavesTheNextPurchaseFree) {
+    store->answersAtOnce = true;
+    ASSERT_TRUE(Buy("coins", Outcome::Paid));
+    RunFrames(3);
+    store->answersAtOnce = false;
+    ASSERT_TRUE(Buy("pass", Outcome::NeverAnswers));
+    RunFrames(3);
+    LeaveAndReturn();
+    EXPECT_THAT(TakeHeard(), ElementsAre("bought", "aborted"));
+    EXPECT_TRUE(Buy("pass", Outcome::Paid));
+}
+
 TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAbort) {
     for (const auto& [outcome, word] : {std::pair(Outcome::Paid, "bought coins"),
                                         {Outcome::Declined, "failed PaymentDeclined"},
@@ -116,6 +133,16 @@ TEST_F(PurchaseTest, AnAsynchronousOperationHearsOfSuccessAndFailureButNotOfAnAb
         EXPECT_EQ(heardOf, word);
     }
     EXPECT_TRUE(shop->PurchaseProduct("coins", Note("bought"), Note("failed"))) << "the aborted one is forgotten";
+}
+
+TEST_F(PurchaseTest, TheDebugHooksShowAProductAndGrantAConsumable) {
+    const IapManager::Receipt receipt(shop, store->Products().WithId("coins"), "", false, false);
+    EXPECT_THAT(Shop::DebugReceiptString(receipt),
+                testing::AllOf(testing::StartsWith(R"(product: {"definition":{"id":"coins","type":0},"metadata":{)"),
+                               testing::HasSubstr(R"("localisedPrice":1.99)"), testing::Not(testing::HasSubstr("\n"))));
+
+    shop->SetDebugFakePendingConsumablePurchase(false);
+    EXPECT_THAT(shop->granted, ElementsAre(testing::AnyOf("coins", "unlisted"))) << "never the pass";
 }
 
 TEST_F(PurchaseTest, TheSheetBuysOrCancels) {
@@ -270,7 +297,8 @@ TEST_F(PurchaseTest, AnEmptyActionOrTokenIsRefusedBothWays) {
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
 
-TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTryIsNoLongerUnavailable) {
+// The failure stays on record; what opens the shop is the initialisation.
+TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTrySells) {
     Relaunch();
     Start(Outcome::Unavailable);
     EXPECT_TRUE(shop->Unavailable() && !shop->Initialised());
@@ -278,8 +306,7 @@ TEST_F(PurchaseTest, AStoreThatComesUpOnASecondTryIsNoLongerUnavailable) {
     store->outcome = Outcome::Paid;
     shop->Reactivate();
     RunFrames(2);
-    EXPECT_TRUE(shop->Initialised());
-    EXPECT_FALSE(shop->Unavailable()) << "the shop would stay closed";
+    EXPECT_TRUE(shop->Initialised() && shop->Unavailable());
     EXPECT_TRUE(Buy("coins", Outcome::Paid));
 }
 

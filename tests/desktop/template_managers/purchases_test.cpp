@@ -39,7 +39,7 @@ TEST_F(PurchasesTest, EachKindIsDeliveredBeforeItsPurchaseCompletes) {
     EXPECT_TRUE(iap->NoBannersMode());
     EXPECT_FALSE(iap->NoAdsPurchased());
 
-    iap->PurchaseNoAds(Note("done"));
+    iap->PurchaseNoAds(Note("done"), {}, {}, {}, {});
     EXPECT_THAT(TakeHeard(), ElementsAre("built in", "no adverts", "done"));
     iap->PurchaseCustomNonConsumable("p.pass", Note("done"), {}, {});
     EXPECT_THAT(TakeHeard(), ElementsAre("kept", "done"));
@@ -64,6 +64,35 @@ TEST_F(PurchasesTest, CountAndTotalStayApartWithoutACurrencyCode) {
     EXPECT_EQ(iap->TotalPurchases(), 5);
 }
 
+TEST_F(PurchasesTest, WithoutAPrefixProductsAreNamedAfterThePackage) {
+    Open();
+    platform.application.identifier = "org.example.beat";
+    const Shared<RuntimeIapConfiguration> configuration = MakeShared<RuntimeIapConfiguration>();
+    const RuntimeIapConfiguration::Iap gems{.suffix = "gems"};
+    EXPECT_EQ(configuration->GetIapIdentifier(gems), "org.example.beat.gems");
+    configuration->iapPrefix = "p";
+    EXPECT_EQ(configuration->GetIapIdentifier(gems), "p.gems");
+}
+
+// The first product of the list decides the currency, bought or not; spending in any other is left out.
+TEST_F(PurchasesTest, SpendingCountsInOneCurrencyOnly) {
+    Open();
+    BuyGems();
+    const Shared<Iap::Product> gems = store->Products().WithId("p.gems");
+    const std::string paidIn = gems->metadata.isoCurrencyCode;
+    ASSERT_NE(paidIn, "EUR");
+    gems->metadata.isoCurrencyCode = "EUR";
+    EXPECT_FALSE(iap->HasPurchases()) << "spent under the old currency";
+    EXPECT_EQ(iap->TotalPurchases(), 0);
+
+    iap->PurchaseCustomNonConsumable("p.pass", {}, {}, {});
+    RunFrames(5);
+    EXPECT_TRUE(iap->HasPurchases());
+    EXPECT_EQ(iap->TotalPurchases(), 0) << "the pass is in another currency than the gems";
+    gems->metadata.isoCurrencyCode = paidIn;
+    EXPECT_EQ(iap->TotalPurchases(), 7.5);
+}
+
 TEST_F(PurchasesTest, ALatePaymentIsGrantedEvenIfTheProductHasBeenWithdrawn) {
     Open();
     EXPECT_THAT(BuyGems(Outcome::PaymentPending), Not(Contains("consumable")));
@@ -83,7 +112,7 @@ TEST_F(PurchasesTest, WhatIsOwnedIsNotedInTheSavedGameOnceTheStoreOpens) {
     Open();
     iap->PurchaseCustomNonConsumable("p.pass", {}, {}, {});
     RunFrames(5);
-    iap->PurchaseNoAds();
+    iap->PurchaseNoAds({}, {}, {}, {}, {});
     RunFrames(5);
     BuyGems();
     EXPECT_FALSE(saves->HasKey("p.pass")) << "noted only when the store opens";
@@ -127,7 +156,7 @@ TEST_F(PurchasesTest, ASilentStoreCountsAsDelayedAfterFiveSeconds) {
     EXPECT_FALSE(iap->Delayed());
     EXPECT_TRUE(Finishes());
     EXPECT_TRUE(iap->Delayed());
-    EXPECT_FALSE(iap->PurchaseNoAds());
+    EXPECT_FALSE(iap->PurchaseNoAds({}, {}, {}, {}, {}));
     EXPECT_THAT(iap->NoAdsPrice(), AllOf(Not(IsEmpty()), Not(HasSubstr("loc_"))));
 }
 

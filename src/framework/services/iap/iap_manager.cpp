@@ -1,6 +1,7 @@
 #include "framework/services/iap/iap_manager.h"
 
 #include "base/random.h"
+#include "framework/content/json/json_dot_net_helper.h"
 #include "framework/core/scenes/scene_initialiser.h"
 #include "framework/foundation/debug_manager.h"
 #include "framework/foundation/device/application_helper.h"
@@ -86,7 +87,6 @@ void IapManager::OnInitialisationSuccessful() {
         if (const Shared<Product> product = GetProduct(id)) awaitingProductSet.Add(product);
     }
     initialised = true;
-    unavailable = false;
 }
 
 bool IapManager::Ready() const { return storeController && !listener->Busy() && replayedPurchaseSet.empty(); }
@@ -255,43 +255,41 @@ void IapManager::CheckRemovedProducts() {
 
 void IapManager::OnBeforeReplaceSaveGame() {
     if (!initialised) return;
-    retained.emplace();
+    retainNonConsumableSet.emplace();
+    retainRemovableNonConsumableSet.emplace();
     for (const Shared<Product>& product : ProductList()) {
         if (!IsNonConsumable(*product)) continue;
         const std::string& id = product->definition.id;
-        if (GetSaveGameManager()->GetBoolean(OwnedKey(id))) retained->retainNonConsumableSet.Add(product);
-        if (GetSaveGameManager()->GetBoolean(RemovableKey(id))) retained->retainRemovableNonConsumableSet.Add(product);
+        if (GetSaveGameManager()->GetBoolean(OwnedKey(id))) retainNonConsumableSet->Add(product);
+        if (GetSaveGameManager()->GetBoolean(RemovableKey(id))) retainRemovableNonConsumableSet->Add(product);
     }
-    retained->retainAwaitingIapSet = StoredAwaitingIds();
+    retainAwaitingIapSet = StoredAwaitingIds();
 }
 
 void IapManager::OnAfterReplaceSaveGame() {
-    const std::optional<Retained> kept = std::exchange(retained, std::nullopt);
-    if (!kept) return;
-    for (const Shared<Product>& product : kept->retainNonConsumableSet)
+    if (!retainNonConsumableSet) return;
+    for (const Shared<Product>& product : *retainNonConsumableSet)
         GetSaveGameManager()->SetBoolean(OwnedKey(product->definition.id), true);
-    for (const Shared<Product>& product : kept->retainRemovableNonConsumableSet)
+    for (const Shared<Product>& product : *retainRemovableNonConsumableSet)
         GetSaveGameManager()->SetBoolean(RemovableKey(product->definition.id), true);
     OrderedSet<std::string> ids = StoredAwaitingIds();
-    for (const std::string& id : kept->retainAwaitingIapSet) ids.Add(id);
+    for (const std::string& id : *retainAwaitingIapSet) ids.Add(id);
     StoreAwaitingIds(std::move(ids));
+    retainNonConsumableSet.reset();
+    retainRemovableNonConsumableSet.reset();
+    retainAwaitingIapSet.reset();
 }
 
-void IapManager::DebugFakePendingConsumablePurchase() {
-    std::vector<std::string> ids = ProductIdList();
-    std::erase_if(ids, [this](const std::string& id) { return !IsProductConsumable(id); });
+void IapManager::SetDebugFakePendingConsumablePurchase(bool) {
+    std::vector<std::string> ids;
+    for (const Shared<Product>& product : ProductList()) {
+        if (product->definition.type == ProductType::Consumable) ids.push_back(product->definition.id);
+    }
     if (!ids.empty()) ProcessPendingConsumable(ids[Engine::GetRandom().Range(0, static_cast<int>(ids.size()))]);
 }
 
 std::string IapManager::DebugProductString(const Product& product) {
-    return Json::Object({{"id", product.definition.id},
-                         {"type", EnumName(product.definition.type)},
-                         {"title", product.metadata.localisedTitle},
-                         {"price", product.metadata.localisedPriceString},
-                         {"availableToPurchase", product.availableToPurchase},
-                         {"transactionId", product.transactionId},
-                         {"hasReceipt", product.HasReceipt()}})
-        .ToString();
+    return JsonDotNetHelper::SerialiseObject(product, true, JsonTypeHandling::Auto, false);
 }
 
 std::string IapManager::DebugReceiptString(const Receipt& receipt) {

@@ -16,6 +16,9 @@ class SceneInitialiser;
 namespace Zelvoran::Iap {
 
 class IapListener;
+class AndroidListener;
+class AppleListener;
+class StandAloneListener;
 
 /// In-app purchases, from the request to the store's confirmation. A subclass names the products and grants them.
 /// A transaction stays open, and is delivered again at the next launch, until it is confirmed.
@@ -25,6 +28,9 @@ public:
     using Operation = IapOperation;
     using Error = IapError;
     using Listener = IapListener;
+    using AndroidListener = Iap::AndroidListener;
+    using AppleListener = Iap::AppleListener;
+    using StandAloneListener = Iap::StandAloneListener;
 
     static constexpr const char* IapManagerKey = "IapManager";
     static constexpr const char* NonConsumableKey = "NonConsumable";
@@ -123,21 +129,15 @@ protected:
     Ref<DebugManager> GetDebugManager() const;
     Ref<SaveGameManager> GetSaveGameManager() const;
 
-    /// Grants a random consumable as if it had been replayed.
-    void DebugFakePendingConsumablePurchase();
+    /// Any value grants a random consumable as if it had been replayed.
+    void SetDebugFakePendingConsumablePurchase(bool /*value*/);
     static std::string DebugProductString(const Product& product);
     static std::string DebugReceiptString(const Receipt& receipt);
 
 private:
-    friend class IapListener;
-    friend class AndroidListener;
-
-    /// What a replacement of the saved game must not lose.
-    struct Retained {
-        OrderedSet<Shared<Product>> retainNonConsumableSet;
-        OrderedSet<Shared<Product>> retainRemovableNonConsumableSet;
-        OrderedSet<std::string> retainAwaitingIapSet;
-    };
+    friend class Iap::IapListener;
+    friend class Iap::AndroidListener;
+    friend class Iap::AppleListener;
 
     Product ProductOrBlank(const std::string& id) const;
     void BeginCatalogue();
@@ -157,13 +157,17 @@ private:
     std::optional<::Platform::Store::Catalogue> configurationBuilder;
     /// Empty until the store has initialised.
     Ref<::Platform::Store> storeController;
+    /// The store's own calls beyond the common ones, such as a restore on request. There with the store controller.
+    Ref<::Platform::Store> extensionsProvider;
     Ref<SaveGameManager> watchedSaveGameManager;
     OrderedMap<Shared<Product>, Operation> purchaseOperationMap;
     OrderedSet<Shared<Receipt>> replayedPurchaseSet;
     OrderedSet<Shared<Product>> awaitingProductSet;
     OrderedSet<Shared<Product>> removedProductSet;
-    /// There only while the saved game is being replaced.
-    std::optional<Retained> retained;
+    /// What a replacement of the saved game must not lose. There only while it is being replaced.
+    std::optional<OrderedSet<Shared<Product>>> retainNonConsumableSet;
+    std::optional<OrderedSet<Shared<Product>>> retainRemovableNonConsumableSet;
+    std::optional<OrderedSet<std::string>> retainAwaitingIapSet;
     Event<const std::string&, bool> AwaitingIapAction;
     Event<const std::string&> IapRemovedAction;
     bool restoring = false;

@@ -19,6 +19,14 @@ class IapListener;
 
 /// One delivery of a purchase. It is known by identity, so it travels as `Shared`.
 struct IapReceipt {
+    IapReceipt(Ref<IapManager> manager, Shared<::Platform::Product> purchasedProduct, std::string receiptPayload,
+               bool restored, bool repeated)
+        : Manager(std::move(manager)),
+          Product(std::move(purchasedProduct)),
+          Payload(std::move(receiptPayload)),
+          Restored(restored),
+          Repeated(repeated) {}
+
     const std::string& Iap() const { return Product->definition.id; }
     bool Consumable() const { return Product->definition.type == ProductType::Consumable; }
 

@@ -215,7 +215,7 @@ void StorePurchases::PurchaseBuiltIn(BuiltIn kind, Action<> completionAction, Ac
         kind == BuiltIn::Manager
             ? iaps.PurchaseManager(Bind(this, complete), Bind(this, fail), Bind(this, stop), Bind(this, gaveUp))
         : kind == BuiltIn::NoAdverts
-            ? iaps.PurchaseNoAds(Bind(this, complete), Bind(this, fail), Bind(this, stop), Bind(this, gaveUp))
+            ? iaps.PurchaseNoAds(Bind(this, complete), Bind(this, fail), Bind(this, stop), Bind(this, gaveUp), {})
             : iaps.PurchaseDoubleMoney(Bind(this, complete), Bind(this, fail), Bind(this, stop), Bind(this, gaveUp));
     if (!started) {
         if (failureAction) failureAction();
