@@ -2,6 +2,16 @@
 
 #include "framework/ui/populators/button_populators.h"
 
+#include "base/reflection.h"
+#include "base/text.h"
+#include "engine/content/content.h"
+#include "engine/input/input.h"
+#include "engine/scene/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "framework/ui/binding/rect_transform_extensions.h"
+
 namespace Zelvoran::Ui {
 
 void UiButtonPopulator::Describe(Reflect<UiButtonPopulator>& type) {

@@ -2,16 +2,7 @@
 
 #pragma once
 
-#include "base/reflection.h"
-#include "base/text.h"
 #include "engine/animation/clip_player.h"
-#include "engine/content/content.h"
-#include "engine/input/input.h"
-#include "engine/scene/time.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
-#include "framework/ui/binding/rect_transform_extensions.h"
 #include "framework/ui/populators/ui_interactable_populator.h"
 #include "framework/ui/widgets/anti_button.h"
 
@@ -32,7 +23,6 @@ public:
     using ClickState = Ui::ClickState;
 
     static void Describe(Reflect<UiButtonPopulator>& type);
-
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override { Queue(ClickState::PressedUp, event); }
     void OnPointerClick(const PointerEvent& event) override;
@@ -47,9 +37,7 @@ public:
     /// Whether a touch on the button's centre would reach it. Nothing is sent to what it finds: a control over the
     /// button would take a press that no release ever follows.
     bool Accessible();
-
     void PrepareAnimation();
-
     void StartAnimation(const Shared<Engine::AnimationClip>& clip);
 
     /// A press in mid-animation starts from the first pose again.
@@ -63,13 +51,9 @@ private:
     using Animation = UiDataStorageNodeButton::Animation;
 
     void Queue(ClickState state, const PointerEvent& event);
-
     bool AnswerBackKey();
-
     void Replay(ClickState state, const PointerEvent* pointer);
-
     void TestHold();
-
     void FollowFingers();
 
     /// The press clips are loaded once, when the node uses one at the set-up.

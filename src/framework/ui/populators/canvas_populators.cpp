@@ -2,6 +2,10 @@
 
 #include "framework/ui/populators/canvas_populators.h"
 
+#include <algorithm>
+#include "base/reflection.h"
+#include "framework/ui/binding/ui_manager.h"
+
 namespace Zelvoran::Ui {
 
 namespace {

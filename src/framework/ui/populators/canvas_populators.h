@@ -2,14 +2,11 @@
 
 #pragma once
 
-#include <algorithm>
-#include "base/reflection.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/binding/nodes/canvas_nodes.h"
 #include "framework/ui/binding/nodes/selector_nodes.h"
-#include "framework/ui/binding/ui_manager.h"
 #include "framework/ui/populators/ui_populator.h"
 
 namespace Zelvoran::Ui {

@@ -2,6 +2,9 @@
 
 #include "framework/ui/populators/image_populators.h"
 
+#include "base/reflection.h"
+#include "framework/ui/widgets/zelvoran_image.h"
+
 namespace Zelvoran::Ui {
 
 void UiImagePopulator::Refresh() {

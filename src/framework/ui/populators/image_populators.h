@@ -2,7 +2,6 @@
 
 #pragma once
 
-#include "base/reflection.h"
 #include "engine/animation/particle_system.h"
 #include "engine/animation/ui_particles.h"
 #include "engine/render/material.h"
@@ -16,7 +15,6 @@
 #include "framework/ui/populators/ui_populator.h"
 #include "framework/ui/populators/ui_prefab_controller.h"
 #include "framework/ui/widgets/progress_bar_scaler.h"
-#include "framework/ui/widgets/zelvoran_image.h"
 
 namespace Zelvoran::Ui {
 
@@ -206,7 +204,6 @@ private:
 class UiProgressPopulator : public UiPopulatorOf<UiDataStorageNodeProgress>, public ProgressSmoothing {
 public:
     static void Describe(Reflect<UiProgressPopulator>& type);
-
     void OnAfterLoad() override;
     void Refresh() override;
 

@@ -2,6 +2,15 @@
 
 #include "framework/ui/populators/input_populators.h"
 
+#include "base/interpolation.h"
+#include "base/reflection.h"
+#include "engine/input/on_screen_keyboard.h"
+#include "engine/text/rich_label.h"
+#include "engine/ui/button.h"
+#include "engine/ui/fitters.h"
+#include "framework/foundation/device/sharing.h"
+#include "framework/ui/binding/ui_manager.h"
+
 namespace Zelvoran::Ui {
 
 void UiSwitchPopulator::Describe(Reflect<UiSwitchPopulator>& type) {

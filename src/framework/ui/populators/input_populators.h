@@ -2,18 +2,10 @@
 
 #pragma once
 
-#include "base/interpolation.h"
-#include "base/reflection.h"
-#include "engine/input/on_screen_keyboard.h"
-#include "engine/text/rich_label.h"
-#include "engine/ui/button.h"
-#include "engine/ui/fitters.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
-#include "framework/foundation/device/sharing.h"
 #include "framework/ui/binding/all_nodes.h"
-#include "framework/ui/binding/ui_manager.h"
 #include "framework/ui/populators/onboarding_object_locator.h"
 #include "framework/ui/populators/ui_interactable_populator.h"
 #include "framework/ui/widgets/zelvoran_glyphra.h"
@@ -25,7 +17,6 @@ namespace Zelvoran::Ui {
 class UiSwitchPopulator : public UiInteractablePopulatorOf<UiDataStorageNodeSwitch> {
 public:
     static void Describe(Reflect<UiSwitchPopulator>& type);
-
     void Refresh() override;
 
 private:
@@ -58,7 +49,6 @@ public:
 
     // A control that is switched off takes no text: its node would hear of a change that the player could not make.
     void OnPointerClick(const Engine::PointerEvent& event) override;
-
     void Refresh() override;
 
 private:

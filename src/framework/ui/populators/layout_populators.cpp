@@ -2,6 +2,11 @@
 
 #include "framework/ui/populators/layout_populators.h"
 
+#include "base/reflection.h"
+#include "engine/ui/fitters.h"
+#include "framework/ui/binding/nodes/selector_nodes.h"
+#include "framework/ui/widgets/scroll_rect.h"
+
 namespace Zelvoran::Ui {
 
 void UiLayoutElementPopulator::Refresh() {

@@ -2,16 +2,12 @@
 
 #pragma once
 
-#include "base/reflection.h"
-#include "engine/ui/fitters.h"
 #include "framework/ui/binding/nodes/layout_nodes.h"
 #include "framework/ui/binding/nodes/scroll_nodes.h"
-#include "framework/ui/binding/nodes/selector_nodes.h"
 #include "framework/ui/binding/ui_manager.h"
 #include "framework/ui/populators/ui_populator.h"
 #include "framework/ui/widgets/layout_elements.h"
 #include "framework/ui/widgets/layout_groups.h"
-#include "framework/ui/widgets/scroll_rect.h"
 #include "framework/ui/widgets/scroll_view_page_snap.h"
 
 namespace Zelvoran::Ui {
@@ -130,7 +126,6 @@ class UiScrollViewPageSnapPopulator
     : public UiComponentPopulator<UiDataStorageNodeScrollViewPageSnap, ScrollViewPageSnap> {
 public:
     static void Describe(Reflect<UiScrollViewPageSnapPopulator>& type);
-
     void Refresh() override;
 
     /// A drag beyond the scroll's end, waiting for the next refresh.

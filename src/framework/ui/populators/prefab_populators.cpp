@@ -2,6 +2,9 @@
 
 #include "framework/ui/populators/prefab_populators.h"
 
+#include <algorithm>
+#include "base/reflection.h"
+
 namespace Zelvoran::Ui {
 
 void UiPrefabPopulator::Initialise() {

@@ -2,8 +2,6 @@
 
 #pragma once
 
-#include <algorithm>
-#include "base/reflection.h"
 #include "engine/animation/particle_system.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/populators/ui_populator.h"

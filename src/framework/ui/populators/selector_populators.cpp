@@ -2,6 +2,10 @@
 
 #include "framework/ui/populators/selector_populators.h"
 
+#include "base/reflection.h"
+#include "base/text.h"
+#include "engine/ui/image.h"
+
 namespace Zelvoran::Ui {
 
 REGISTER_TYPE(UiSelectorPopulatorEnable);

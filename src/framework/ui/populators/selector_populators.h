@@ -2,12 +2,9 @@
 
 #pragma once
 
-#include "base/reflection.h"
-#include "base/text.h"
 #include "engine/animation/particle_system.h"
 #include "engine/text/label.h"
 #include "engine/text/rich_label.h"
-#include "engine/ui/image.h"
 #include "framework/ui/binding/nodes/image_nodes.h"
 #include "framework/ui/populators/image_target.h"
 #include "framework/ui/populators/label_text.h"

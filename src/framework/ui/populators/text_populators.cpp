@@ -2,6 +2,10 @@
 
 #include "framework/ui/populators/text_populators.h"
 
+#include "base/reflection.h"
+#include "engine/scene/time.h"
+#include "framework/ui/binding/ui_manager.h"
+
 namespace Zelvoran::Ui {
 
 void UiTypewriteTextPopulator::SetText(const std::string& newText) {

@@ -2,12 +2,9 @@
 
 #pragma once
 
-#include "base/reflection.h"
 #include "base/utf8.h"
-#include "engine/scene/time.h"
 #include "engine/text/world_label.h"
 #include "framework/foundation/helper/animation_typewrite.h"
-#include "framework/ui/binding/ui_manager.h"
 #include "framework/ui/populators/label_text.h"
 #include "framework/ui/populators/ui_populator.h"
 #include "framework/ui/widgets/scaled_labels.h"
@@ -207,7 +204,6 @@ public:
 
 private:
     void SetText(const std::string& newText) override;
-
     Routine UpdateAnimation();
 
     float letterPause = 0;

@@ -2,6 +2,11 @@
 
 #include "framework/ui/populators/transform_populators.h"
 
+#include "base/curve.h"
+#include "base/reflection.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/binding/rect_transform_extensions.h"
+
 namespace Zelvoran::Ui {
 
 namespace {

@@ -2,13 +2,9 @@
 
 #pragma once
 
-#include "base/curve.h"
-#include "base/reflection.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/nodes/transform_nodes.h"
-#include "framework/ui/binding/rect_transform_extensions.h"
 #include "framework/ui/populators/ui_populator.h"
 #include "framework/ui/widgets/screen_fitting.h"
 

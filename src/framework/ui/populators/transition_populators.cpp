@@ -2,6 +2,14 @@
 
 #include "framework/ui/populators/transition_populators.h"
 
+#include "base/interpolation.h"
+#include "base/reflection.h"
+#include "base/text.h"
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/ui/binding/ui_manager.h"
+
 namespace Zelvoran::Ui {
 
 void UiSelectorPopulatorAlpha::Describe(Reflect<UiSelectorPopulatorAlpha>& type) {

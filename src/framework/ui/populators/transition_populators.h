@@ -2,14 +2,7 @@
 
 #pragma once
 
-#include "base/interpolation.h"
-#include "base/reflection.h"
-#include "base/text.h"
-#include "engine/animation/animator.h"
 #include "engine/animation/clip_player.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
-#include "framework/ui/binding/ui_manager.h"
 #include "framework/ui/populators/selector_animator.h"
 #include "framework/ui/populators/ui_animate_populator.h"
 #include "framework/ui/populators/ui_selector_populator.h"
@@ -76,7 +69,6 @@ private:
     bool Setup() override { return (animationObject || animateSingleClip) && UiSelectorPopulator::Setup(); }
     /// Every state's clip is known by its name from the start, whichever plays it.
     void Initialise() override;
-
     void Enter(const ClipState& entry, bool skip);
     void ReportComplete() const {
         if (currentState) data->OnStateComplete(currentState->state);
@@ -188,7 +180,6 @@ public:
     using State = SlideState;
 
     static void Describe(Reflect<UiSelectorPopulatorSlide>& type);
-
     void Refresh() override;
 
 private:

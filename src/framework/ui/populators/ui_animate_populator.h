@@ -1,6 +1,11 @@
 #pragma once
 
 #include "base/curve.h"
+#include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "framework/ui/binding/nodes/animate_nodes.h"
 #include "framework/ui/populators/ui_populator.h"
 

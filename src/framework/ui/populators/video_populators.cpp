@@ -2,6 +2,9 @@
 
 #include "framework/ui/populators/video_populators.h"
 
+#include "base/reflection.h"
+#include "engine/scene/runtime.h"
+
 namespace Zelvoran::Ui {
 
 void UiVideoPlayerPopulator::Initialise() {

@@ -2,8 +2,6 @@
 
 #pragma once
 
-#include "base/reflection.h"
-#include "engine/scene/runtime.h"
 #include "engine/video/video_player.h"
 #include "framework/content/cache/cache_url.h"
 #include "framework/ui/binding/all_nodes.h"
@@ -49,9 +47,7 @@ private:
     void OnPrepareCompleted(VideoPlayer&) { data->OnVideoClipReady(); }
 
     void OnVideoClipChanged(const Shared<VideoClip>&, const Shared<VideoClip>& value);
-
     void OnUrlChanged(const std::string&, const std::string& value);
-
     void OnCacheUrlChanged(const Shared<CacheUrl>&, const Shared<CacheUrl>& value);
 
     void PlayCached(const CacheUrl& file) {

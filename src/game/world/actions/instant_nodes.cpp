@@ -3,6 +3,8 @@
 
 #include "game/world/actions/instant_nodes.h"
 
+#include "base/reflection.h"
+
 namespace Game {
 
 namespace {

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include "base/reflection.h"
 #include "game/world/actions/locations.h"
 #include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"

@@ -2,6 +2,10 @@
 
 #include "game/world/actions/lasting_nodes.h"
 
+#include "base/reflection.h"
+#include "game/world/buildings/activity.h"
+#include "game/world/buildings/queue.h"
+
 namespace Game {
 
 void RuntimeActionEngageInActivity::Begin() {

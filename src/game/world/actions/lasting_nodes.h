@@ -2,13 +2,10 @@
 
 #pragma once
 
-#include "base/reflection.h"
 #include "engine/scene/time.h"
 #include "game/world/actions/locations.h"
-#include "game/world/buildings/activity.h"
 #include "game/world/buildings/building.h"
 #include "game/world/buildings/buildings_controller.h"
-#include "game/world/buildings/queue.h"
 #include "game/world/characters/character.h"
 
 namespace Game {
@@ -32,7 +29,6 @@ public:
     using RuntimeAction::RuntimeAction;
 
     void Begin() override;
-
     void Update() override;
 
 private:
@@ -76,7 +72,6 @@ public:
         : RuntimeAction(context), moveToLocation(moveToLocation), customLocation(std::move(customLocation)) {}
 
     void Begin() override;
-
     void Update() override;
 
     void End() override {
