@@ -4,7 +4,7 @@
 
 #include "engine/video/video_player.h"
 #include "framework/content/cache/cache_url.h"
-#include "framework/ui/binding/all_nodes.h"
+#include "framework/ui/binding/nodes/image_nodes.h"
 #include "framework/ui/populators/ui_populator.h"
 #include "platform/http.h"
 
