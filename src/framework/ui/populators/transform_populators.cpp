@@ -1,335 +1,110 @@
-// The populators that place an object by its node and tell the node where it is. Only content names them.
+// The populators that place an object by its node and tell the node where it is.
+
+#include "framework/ui/populators/transform_populators.h"
 
 #include "base/curve.h"
 #include "base/reflection.h"
-#include "engine/render/camera.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "framework/ui/binding/nodes/transform_nodes.h"
 #include "framework/ui/binding/rect_transform_extensions.h"
-#include "framework/ui/populators/ui_populator.h"
-#include "framework/ui/widgets/screen_fitting.h"
 
 namespace Zelvoran::Ui {
-namespace {
 
-using Engine::RectTransform;
+namespace {
 
 /// Throws for an object with a plain transform.
 RectTransform& RectOf(const Engine::Component& component) { return *component.GetComponent<RectTransform>(); }
 
-/// Moves the object from its own placement towards the node's, by the node's weight, and reports it under `id`.
-class UiBaseTransformPopulator : public UiPopulatorOf<UiDataStorageNodeTransform> {
-public:
-    static void Describe(Reflect<UiBaseTransformPopulator>& type) {
-        DescribeNode(type, "transformData");
-        type.Field("ignoreMovement", &UiBaseTransformPopulator::ignoreMovement);
-        type.Field("ignoreRotation", &UiBaseTransformPopulator::ignoreRotation);
-        type.Field("id", &UiBaseTransformPopulator::id);
-        type.Field("scaleCurve", &UiBaseTransformPopulator::scaleCurve);
-        type.Field("lateRefresh", &UiBaseTransformPopulator::lateRefresh);
+}
+
+void UiBaseTransformPopulator::Describe(Reflect<UiBaseTransformPopulator>& type) {
+    DescribeNode(type, "transformData");
+    type.Field("ignoreMovement", &UiBaseTransformPopulator::ignoreMovement);
+    type.Field("ignoreRotation", &UiBaseTransformPopulator::ignoreRotation);
+    type.Field("id", &UiBaseTransformPopulator::id);
+    type.Field("scaleCurve", &UiBaseTransformPopulator::scaleCurve);
+    type.Field("lateRefresh", &UiBaseTransformPopulator::lateRefresh);
+}
+
+void UiBaseTransformPopulator::RefreshTransform(bool allowChanges) {
+    const float weight = Clamp01(Weight());
+    if (allowChanges && !ignoreRotation) SetCurrentRotation(Lerp(rotation.Default(), rotation.Value(), weight));
+    if (allowChanges && !ignoreMovement) {
+        SetCurrentScreenPosition(Lerp(screenPosition.Default(), screenPosition.Value(), weight));
+        if (data->scaleCamera) ScaleByDistance(*data->scaleCamera);
     }
+    Report(true);
+}
 
-    void Refresh() override { RefreshTransform(); }
-    UpdateState OnLateUpdate() override {
-        RefreshTransform();
-        return UpdateState::Updating;
-    }
-    void OnDisable() override {
-        if (WasSetup()) Report(false);
-        UiPopulator::OnDisable();
-    }
+void UiBaseTransformPopulator::ScaleByDistance(const Engine::Camera& camera) {
+    const Vector3 point = screenPosition.Value();
+    float nearness =
+        1 / glm::distance(camera.ScreenToWorldPoint(point), camera.ScreenToWorldPoint(point + data->scaleOffset));
+    if (!scaleCurve.Keys().empty()) nearness = scaleCurve.Evaluate(nearness);
+    const float scale = data->scaleMultiplier * nearness;
+    GetTransform().SetLocalScale(std::isnan(scale) ? Vector3(1) : Vector3(scale, scale, 1));
+}
 
-    virtual Vector3 DefaultScreenPosition() const { return GetTransform().Position(); }
-    virtual float DefaultRotation() const { return GetTransform().EulerAngles().z; }
-    virtual bool UsesPosition() const { return !id.empty(); }
-    virtual Vector3 CurrentScreenPosition() const { return GetTransform().Position(); }
-    virtual void SetCurrentScreenPosition(Vector3 position) { GetTransform().SetPosition(position); }
-    virtual Rect CurrentScreenRectangle() const = 0;
-    virtual void SetCurrentScreenRectangle(Rect rectangle) = 0;
-    virtual float CurrentRotation() const { return GetTransform().EulerAngles().z; }
-    virtual void SetCurrentRotation(float degrees) {
-        const Vector3 angles = GetTransform().EulerAngles();
-        GetTransform().SetEulerAngles({angles.x, angles.y, degrees});
-    }
-    virtual float Weight() const { return data->screenPositionWeight; }
-    virtual void RefreshTransform() = 0;
+void UiTransformPopulator::Describe(Reflect<UiTransformPopulator>& type) {
+    type.Field("moveRectangle", &UiTransformPopulator::moveRectangle);
+    type.Field("canvas", &UiTransformPopulator::canvas);
+    type.Field("forceUpdateCanvases", &UiTransformPopulator::forceUpdateCanvases);
+}
 
-protected:
-    void Initialise() override {
-        screenPosition = {data->screenPosition, DefaultScreenPosition()};
-        rotation = {data->rotation, DefaultRotation()};
-    }
-    void OnAnimate() override {
-        screenPosition.UpdateDefault(DefaultScreenPosition());
-        rotation.UpdateDefault(DefaultRotation());
-    }
-    void Shutdown() override { data->UnregisterInstance(id); }
-    void RegisterForUpdate() override {
-        UiPopulator::RegisterForUpdate();
-        if (lateRefresh) UiPopulator::RegisterForUpdate(UpdateType::LateUpdate);
-    }
-    void UnregisterForUpdate() override {
-        UiPopulator::UnregisterForUpdate();
-        if (lateRefresh) UiPopulator::UnregisterForUpdate(UpdateType::LateUpdate);
-    }
+Vector3 UiTransformPopulator::CurrentScreenPosition() const {
+    return {RectTransformExtensions::GetScreenPosition(RectOf(*this), canvas), 0};
+}
 
-    /// Reports also when it may change nothing.
-    void RefreshTransform(bool allowChanges) {
-        const float weight = Clamp01(Weight());
-        if (allowChanges && !ignoreRotation) SetCurrentRotation(Lerp(rotation.Default(), rotation.Value(), weight));
-        if (allowChanges && !ignoreMovement) {
-            SetCurrentScreenPosition(Lerp(screenPosition.Default(), screenPosition.Value(), weight));
-            if (data->scaleCamera) ScaleByDistance(*data->scaleCamera);
-        }
-        Report(true);
-    }
+void UiTransformPopulator::SetCurrentScreenPosition(Vector3 position) {
+    RectTransformExtensions::SetScreenPosition(RectOf(*this), canvas, position);
+}
 
-    bool ignoreMovement = false;
+Rect UiTransformPopulator::CurrentScreenRectangle() const {
+    return RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas);
+}
 
-private:
-    void ScaleByDistance(const Engine::Camera& camera) {
-        const Vector3 point = screenPosition.Value();
-        float nearness =
-            1 / glm::distance(camera.ScreenToWorldPoint(point), camera.ScreenToWorldPoint(point + data->scaleOffset));
-        if (!scaleCurve.Keys().empty()) nearness = scaleCurve.Evaluate(nearness);
-        const float scale = data->scaleMultiplier * nearness;
-        GetTransform().SetLocalScale(std::isnan(scale) ? Vector3(1) : Vector3(scale, scale, 1));
-    }
+void UiTransformPopulator::SetCurrentScreenRectangle(Rect rectangle) {
+    RectTransformExtensions::SetScreenRectangle(RectOf(*this), canvas, rectangle);
+}
 
-    void Report(bool enabled) {
-        if (UsesPosition())
-            data->RegisterInstance(id, enabled, CurrentScreenPosition(), CurrentScreenRectangle(), CurrentRotation());
-    }
+void UiTransformPopulator::RefreshTransform() {
+    if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
+    if (!ignoreMovement && moveRectangle) SetCurrentScreenRectangle(screenRectangle.Value());
+    RefreshTransform(!moveRectangle);
+}
 
-    bool ignoreRotation = false;
-    std::string id;
-    Curve scaleCurve;
-    bool lateRefresh = true;
-    Vector3Value screenPosition;
-    FloatValue rotation;
-};
+Rect UiTransformPopulator::DefaultScreenRectangle() const { return RectOf(*this).GetRect(); }
 
-/// For an object of the world, seen through a camera.
-class Ui3dTransformPopulator : public UiBaseTransformPopulator {
-public:
-    static void Describe(Reflect<Ui3dTransformPopulator>& type) {
-        type.Field("ui3dCamera", &Ui3dTransformPopulator::ui3dCamera).Expected();
-    }
+void UiTransformInsetPopulator::Refresh() {
+    ResetAnchors();
+    RectOf(*this).SetOffsets(inset.Value()->OffsetMinimum(), inset.Value()->OffsetMaximum());
+}
 
-    using UiBaseTransformPopulator::RefreshTransform;
+void UiTransformInsetPopulator::ResetAnchors() {
+    RectTransform& rect = RectOf(*this);
+    rect.SetAnchorMin({0, 0});
+    rect.SetAnchorMax({1, 1});
+    rect.SetPivot({0.5f, 0.5f});
+}
 
-    Vector3 DefaultScreenPosition() const override { return CurrentScreenPosition(); }
-    Vector3 CurrentScreenPosition() const override {
-        return ui3dCamera->WorldToScreenPoint(UiBaseTransformPopulator::CurrentScreenPosition());
-    }
-    void SetCurrentScreenPosition(Vector3 position) override {
-        UiBaseTransformPopulator::SetCurrentScreenPosition(ui3dCamera->ScreenToWorldPoint(position));
-    }
-    Rect CurrentScreenRectangle() const override { return {}; }
-    void SetCurrentScreenRectangle(Rect) override {}
-    void RefreshTransform() override { RefreshTransform(true); }
+void UiTransformInsetPopulator::Initialise() { inset = {data->inset, MakeShared<RectTransformInset>(RectOf(*this))}; }
 
-private:
-    bool Setup() override { return ui3dCamera && UiBaseTransformPopulator::Setup(); }
+void UiRectTransformPopulator::Describe(Reflect<UiRectTransformPopulator>& type) {
+    DescribeNode(type, "rectTransformData");
+    type.Field("id", &UiRectTransformPopulator::id).Expected();
+    type.Field("unregisterWhenDisabled", &UiRectTransformPopulator::unregisterWhenDisabled);
+}
 
-    Ref<Engine::Camera> ui3dCamera;
-};
+void UiRectTransformPopulator::Initialise() { data->RegisterInstance(RectOf(*this), id); }
 
-class UiTransformPopulator : public UiBaseTransformPopulator {
-public:
-    static void Describe(Reflect<UiTransformPopulator>& type) {
-        type.Field("moveRectangle", &UiTransformPopulator::moveRectangle);
-        type.Field("canvas", &UiTransformPopulator::canvas);
-        type.Field("forceUpdateCanvases", &UiTransformPopulator::forceUpdateCanvases);
-    }
+void UiScreenPositionAndRotationPopulator::Initialise() {
+    UiPositionPopulatorOf::Initialise();
+    data->rotation.SetValue(data->rotation.ValueOr(GetTransform().EulerAngles().z));
+    rotation = {data->rotation, data->rotation.Value()};
+}
 
-    using UiBaseTransformPopulator::RefreshTransform;
-
-    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
-
-    Vector3 DefaultScreenPosition() const override {
-        Engine::Canvas::UpdateAll();
-        return CurrentScreenPosition();
-    }
-    Vector3 CurrentScreenPosition() const override {
-        return {RectTransformExtensions::GetScreenPosition(RectOf(*this), canvas), 0};
-    }
-    void SetCurrentScreenPosition(Vector3 position) override {
-        RectTransformExtensions::SetScreenPosition(RectOf(*this), canvas, position);
-    }
-    Rect CurrentScreenRectangle() const override {
-        return RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas);
-    }
-    void SetCurrentScreenRectangle(Rect rectangle) override {
-        RectTransformExtensions::SetScreenRectangle(RectOf(*this), canvas, rectangle);
-    }
-    void RefreshTransform() override {
-        if (UsesPosition() && forceUpdateCanvases) Engine::Canvas::UpdateAll();
-        if (!ignoreMovement && moveRectangle) SetCurrentScreenRectangle(screenRectangle.Value());
-        RefreshTransform(!moveRectangle);
-    }
-    /// In the element's own space, not the screen's.
-    virtual Rect DefaultScreenRectangle() const { return RectOf(*this).GetRect(); }
-
-private:
-    bool Setup() override { return GetComponent<RectTransform>() && UiBaseTransformPopulator::Setup(); }
-    void Initialise() override {
-        UiBaseTransformPopulator::Initialise();
-        screenRectangle = {data->screenRectangle, DefaultScreenRectangle()};
-    }
-    void OnAnimate() override {
-        UiBaseTransformPopulator::OnAnimate();
-        screenRectangle.UpdateDefault(DefaultScreenRectangle());
-    }
-
-    bool moveRectangle = false;
-    Ref<Engine::Canvas> canvas;
-    bool forceUpdateCanvases = false;
-    RectangleValue screenRectangle;
-};
-
-/// Stretches the element over its parent, less the node's insets.
-class UiTransformInsetPopulator : public UiPopulatorOf<UiDataStorageNodeTransformInset> {
-public:
-    static void Describe(Reflect<UiTransformInsetPopulator>& type) { DescribeNode(type, "transformInsetData"); }
-
-    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
-    void Refresh() override {
-        ResetAnchors();
-        RectOf(*this).SetOffsets(inset.Value()->OffsetMinimum(), inset.Value()->OffsetMaximum());
-    }
-
-private:
-    void ResetAnchors() {
-        RectTransform& rect = RectOf(*this);
-        rect.SetAnchorMin({0, 0});
-        rect.SetAnchorMax({1, 1});
-        rect.SetPivot({0.5f, 0.5f});
-    }
-    void Initialise() override { inset = {data->inset, MakeShared<RectTransformInset>(RectOf(*this))}; }
-
-    TransformInsetValue inset;
-};
-
-class UiRectTransformPopulator : public UiPopulatorOf<UiDataStorageNodeRectTransform> {
-public:
-    static void Describe(Reflect<UiRectTransformPopulator>& type) {
-        DescribeNode(type, "rectTransformData");
-        type.Field("id", &UiRectTransformPopulator::id).Expected();
-        type.Field("unregisterWhenDisabled", &UiRectTransformPopulator::unregisterWhenDisabled);
-    }
-
-    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
-    void Refresh() override {}
-    void OnEnable() override {
-        UiPopulatorOf::OnEnable();
-        if (WasSetup() && unregisterWhenDisabled) Initialise();
-    }
-    void OnDisable() override {
-        if (WasSetup() && unregisterWhenDisabled) Shutdown();
-        UiPopulatorOf::OnDisable();
-    }
-
-private:
-    bool Setup() override { return !id.empty() && UiPopulatorOf::Setup(); }
-    void Initialise() override { data->RegisterInstance(RectOf(*this), id); }
-    void Shutdown() override { data->UnregisterInstance(id); }
-    bool UseObservers() const override { return true; }
-
-    std::string id;
-    bool unregisterWhenDisabled = false;
-};
-
-class UiRectTransformFollowerPopulator
-    : public UiComponentPopulator<UiDataStorageNodeRectTransformFollower, RectTransformFollower> {
-public:
-    static void Describe(Reflect<UiRectTransformFollowerPopulator>& type) {
-        DescribeParts(type, "followerData", "follower");
-    }
-
-    void Refresh() override {
-        target->SetEnabled(data->HasRectangle());
-        if (data->HasRectangle()) target->rectangle = data->Rectangle();
-    }
-};
-
-/// Puts the object where the node says, and tells the node when the layout has put it elsewhere.
-template <class TNode>
-class UiPositionPopulatorOf : public UiPopulatorOf<TNode> {
-public:
-    void Refresh() override { this->GetTransform().SetPosition(screenPosition.Value()); }
-    void OnRectSizeChanged() override {
-        // The first layout may come before the start, and must not overwrite the position that the node already holds.
-        if (this->WasSetup()) this->data->screenPosition.SetValue(this->GetTransform().Position());
-    }
-
-protected:
-    void Initialise() override {
-        auto& value = this->data->screenPosition;
-        value.SetValue(value.ValueOr(this->GetTransform().Position()));
-        screenPosition = {value, value.Value()};
-    }
-    bool UseObservers() const override { return true; }
-    void RegisterObservers() override { this->RegisterForObservation(screenPosition); }
-    void UnregisterObservers() override { this->UnregisterForObservation(screenPosition); }
-
-private:
-    UiPopulator::Vector3Value screenPosition;
-};
-
-class UiScreenPositionPopulator : public UiPositionPopulatorOf<UiDataStorageNodeScreenPosition> {
-public:
-    static void Describe(Reflect<UiScreenPositionPopulator>& type) { DescribeNode(type, "screenPositionData"); }
-};
-
-class UiScreenPositionAndRotationPopulator : public UiPositionPopulatorOf<UiDataStorageNodeScreenPositionAndRotation> {
-public:
-    static void Describe(Reflect<UiScreenPositionAndRotationPopulator>& type) {
-        DescribeNode(type, "screenPositionAndRotationData");
-    }
-
-    void Refresh() override {
-        UiPositionPopulatorOf::Refresh();
-        GetTransform().SetEulerAngles({0, 0, rotation.Value()});
-    }
-
-private:
-    void Initialise() override {
-        UiPositionPopulatorOf::Initialise();
-        data->rotation.SetValue(data->rotation.ValueOr(GetTransform().EulerAngles().z));
-        rotation = {data->rotation, data->rotation.Value()};
-    }
-    void RegisterObservers() override {
-        UiPositionPopulatorOf::RegisterObservers();
-        RegisterForObservation(rotation);
-    }
-    void UnregisterObservers() override {
-        UnregisterForObservation(rotation);
-        UiPositionPopulatorOf::UnregisterObservers();
-    }
-
-    FloatValue rotation;
-};
-
-/// Reports the element's rectangle when it starts, and each time it is enabled.
-class UiScreenRectanglePopulator : public UiPopulatorOf<UiDataStorageNodeScreenRectangle> {
-public:
-    static void Describe(Reflect<UiScreenRectanglePopulator>& type) {
-        DescribeNode(type, "screenRectangleData");
-        type.Field("canvas", &UiScreenRectanglePopulator::canvas);
-    }
-
-    void OnAfterLoad() override { RequireOwn<RectTransform>(); }
-    void Refresh() override {
-        data->screenRectangle.SetValue(RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas));
-    }
-
-private:
-    bool UseObservers() const override { return true; }
-
-    Ref<Engine::Canvas> canvas;
-};
+void UiScreenRectanglePopulator::Refresh() {
+    data->screenRectangle.SetValue(RectTransformExtensions::GetScreenRectangle(RectOf(*this), canvas));
+}
 
 REGISTER_TYPE(Ui3dTransformPopulator);
 REGISTER_TYPE(UiTransformPopulator);
@@ -339,6 +114,4 @@ REGISTER_TYPE(UiRectTransformFollowerPopulator);
 REGISTER_TYPE(UiScreenPositionPopulator);
 REGISTER_TYPE(UiScreenPositionAndRotationPopulator);
 REGISTER_TYPE(UiScreenRectanglePopulator);
-
-}
 }

@@ -1,6 +1,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/content/content.h"
 #include "engine/ui/graphic.h"
+#include "framework/ui/populators/button_populators.h"
 #include "populator_test.h"
 
 namespace Zelvoran::Ui {
@@ -51,10 +52,13 @@ TEST_F(ButtonPopulatorTest, APressThatWasCancelledOrLockedNeverBecomesAHold) {
 }
 
 TEST_F(ButtonPopulatorTest, TheBackKeyPressesItUnlessItIsCoveredAndNeverPressesTheCover) {
+    const Ref<UiButtonPopulator> populator = View("Close")->GetComponent<UiButtonPopulator>();
+    EXPECT_TRUE(populator->Accessible());
     finger.PressKey(Engine::Key::Escape);
     EXPECT_THAT(TakeHeard(), ElementsAre("down", "up", "pressed"));
     View("Cover")->SetActive(true);
     RunFrames(2);
+    EXPECT_FALSE(populator->Accessible());
     finger.PressKey(Engine::Key::Escape);
     EXPECT_THAT(TakeHeard(), IsEmpty());
 }
