@@ -22,6 +22,7 @@ public:
     void OnParticleHit() override;
     void Reuse(const GameObject& /*prefab*/) override { started = false; }
     void Recycle() override { GetGameObject().SetActive(false); }
+    Engine::Transform& GetTransform() const override { return Component::GetTransform(); }
     void OnLateFrame() override;
 
     double Amount() const { return amount; }

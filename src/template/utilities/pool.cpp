@@ -73,11 +73,11 @@ void Pool::Fill(const GameObject& prefab, int number, IPooledObject& (*pooled)(G
 }
 
 void Pool::Recycle(IPooledObject& instance) {
-    GameObject& object = dynamic_cast<Engine::Component&>(instance).GetGameObject();
     instance.Recycle();
     PoolList& entry = Engine::Slot<State>().pool.At(instance.PrefabKey());
-    entry.list.emplace_back(object);
-    object.SetParent(entry.root);
+    Engine::Transform& transform = instance.GetTransform();
+    entry.list.emplace_back(transform.GetGameObject());
+    transform.SetParent(&entry.root->GetTransform());
 }
 
 void PooledParticleSystem::OnWake() {

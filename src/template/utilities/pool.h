@@ -15,6 +15,8 @@ public:
     virtual void Reuse(const GameObject& prefab) = 0;
     /// Must deactivate the object.
     virtual void Recycle() = 0;
+    /// The transform of the object that the pool parks and hands out.
+    virtual Engine::Transform& GetTransform() const = 0;
 
     /// The instance id of the template that it was made from.
     int64_t PrefabKey() const { return prefabKey; }
@@ -71,6 +73,7 @@ public:
     void OnWake() override;
     void Reuse(const GameObject& prefab) override;
     void Recycle() override { GetGameObject().SetActive(false); }
+    Engine::Transform& GetTransform() const override { return Component::GetTransform(); }
     void Disable();
 
 private:

@@ -22,6 +22,7 @@ public:
     /// Hides the text until it is shown again. The pool asks that it also deactivate itself, which ends its wait to
     /// go back.
     void Recycle() override;
+    Engine::Transform& GetTransform() const override { return Component::GetTransform(); }
 
     const Ref<Engine::WorldLabel>& Text() const { return text; }
 

@@ -37,6 +37,7 @@ public:
 
     void Reuse(const GameObject& prefab) override;
     void Recycle() override;
+    Engine::Transform& GetTransform() const override { return Component::GetTransform(); }
 
     /// `loadData` is a record from `AddSaveData`, or null.
     virtual void Setup(BuildingsController& owner, const Ref<Queue>& initialQueue,
