@@ -88,8 +88,6 @@ public:
     bool Assigned() const override { return true; }
     std::string AssignedText() override;
     std::string FormatText(const std::string& originalText) override;
-
-protected:
     /// Follows after another ".", unless it is empty.
     virtual std::string Suffix() const { return {}; }
 };
