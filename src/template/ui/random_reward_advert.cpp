@@ -76,6 +76,8 @@ void UiIdleRandomRewardAdvertPopulator::Show() {
 void UiIdleRandomRewardAdvertPopulator::Hide() {
     pointList = {StartCorner()};
     targetPoint = 0;
+    // A second wait would outlive a `Show` that stops only the last, and end the next flight at its first stop.
+    waitCoroutine.Stop();
     waitCoroutine = StartRoutine(HideWait());
 }
 

@@ -10,6 +10,7 @@
 #include "template/ui/bounce.h"
 #include "template/ui/idle_main_menu_data.h"
 #include "template/ui/optional_panel_data.h"
+#include "template/ui/random_reward_advert.h"
 #include "template/ui/sale_timer.h"
 #include "template/ui/tab_view.h"
 #include "template/ui/tab_view_nodes.h"
@@ -203,6 +204,16 @@ TEST_F(WidgetsTest, TheWanderingAdvertStartsOutsideTheCornerFarthestFromThePoint
 
     offer->SetCurrentBooleanState(false);
     EXPECT_TRUE(RunUntil(30s, [&] { return !View("Advert")->ActiveSelf(); })) << "gone once home";
+
+    // Asked to go twice and then to stay, it stays: the first flight home is not left to end it.
+    const auto advert = View("Advert")->GetComponent<UiIdleRandomRewardAdvertPopulator>();
+    advert->Show();
+    Run(3s);
+    advert->Hide();
+    advert->Hide();
+    advert->Show();
+    Run(20s);
+    EXPECT_TRUE(View("Advert")->ActiveSelf());
 }
 
 TEST_F(WidgetsTest, TheWanderingAdvertShownBeforeItsParentHasASizeStillFliesOnceItHasOne) {
