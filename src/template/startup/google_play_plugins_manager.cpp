@@ -14,19 +14,13 @@ void Offer(const Action<Action<>>& ask, const Action<>& step) { ask ? ask(step) 
 
 REGISTER_TYPE(GooglePlayPluginsManager);
 
-void GooglePlayPluginsManager::OnInitialise() {
-    Manager::OnInitialise();
-    playReviewManager = &Engine::Service<ReviewService>();
-    appUpdateManager = &Engine::Service<UpdateService>();
-}
-
 void GooglePlayPluginsManager::ShowReview(Action<bool> onComplete) {
     if (!onComplete) onComplete = [](bool) {};
     const auto launch = [this, onComplete](bool succeeded) {
         if (!succeeded) return onComplete(false);
-        playReviewManager->LaunchReviewFlow(Bind(this, [onComplete] { onComplete(true); }));
+        Engine::Service<ReviewService>().LaunchReviewFlow(Bind(this, [onComplete] { onComplete(true); }));
     };
-    playReviewManager->RequestReviewFlow(Bind(this, launch));
+    Engine::Service<ReviewService>().RequestReviewFlow(Bind(this, launch));
 }
 
 void GooglePlayPluginsManager::CheckForUpdate(Action<Action<>> updateAvailable, Action<float> updateProgress,
@@ -37,15 +31,15 @@ void GooglePlayPluginsManager::CheckForUpdate(Action<Action<>> updateAvailable, 
         checkingForUpdate = availability == UpdateService::Availability::Available;
         if (checkingForUpdate) Offer(updateAvailable, download);
     };
-    appUpdateManager->GetUpdateInfo(Bind(this, answer));
+    Engine::Service<UpdateService>().GetUpdateInfo(Bind(this, answer));
 }
 
 Routine GooglePlayPluginsManager::Download(Action<float> updateProgress, Action<Action<>> updateComplete) {
-    const Ref<UpdateService> service = appUpdateManager;
+    UpdateService& service = Engine::Service<UpdateService>();
     const auto downloaded = MakeShared<std::optional<bool>>();
-    service->StartUpdate([downloaded](bool result) { *downloaded = result; });
+    service.StartUpdate([downloaded](bool result) { *downloaded = result; });
     while (!downloaded->has_value()) {
-        if (updateProgress) updateProgress(service->DownloadProgress());
+        if (updateProgress) updateProgress(service.DownloadProgress());
         co_await NextFrame();
     }
     checkingForUpdate = downloaded->value();
@@ -53,7 +47,7 @@ Routine GooglePlayPluginsManager::Download(Action<float> updateProgress, Action<
 }
 
 void GooglePlayPluginsManager::Install() {
-    appUpdateManager->CompleteUpdate(Bind(this, [this] { checkingForUpdate = false; }));
+    Engine::Service<UpdateService>().CompleteUpdate(Bind(this, [this] { checkingForUpdate = false; }));
 }
 
 }

@@ -3,17 +3,11 @@
 #include "framework/core/manager.h"
 #include "template/prelude.h"
 
-namespace Platform {
-class ReviewService;
-class UpdateService;
-}
-
 namespace Template {
 
 /// The store's rating prompt and its updates. Every callback may be empty.
 class GooglePlayPluginsManager : public Manager {
 public:
-    void OnInitialise() override;
     /// Completes with true once the store has had its turn, whatever it made of it.
     void ShowReview(Action<bool> onComplete);
     /// Ignored while an earlier check is unfinished. `updateAvailable` gets the action that downloads, and
@@ -25,8 +19,6 @@ private:
     Routine Download(Action<float> updateProgress, Action<Action<>> updateComplete);
     void Install();
 
-    Ref<::Platform::ReviewService> playReviewManager;
-    Ref<::Platform::UpdateService> appUpdateManager;
     bool checkingForUpdate = false;
 };
 
