@@ -11,7 +11,8 @@ public:
         std::string url;
         std::string title;
         std::string closeButtonText;
-        bool displayTitleBar = true;
+        /// "default" shows a title bar, "notitle" none.
+        std::string titleBar = "default";
         /// -1 keeps the game's.
         int orientation = -1;
         bool interceptMailTo = false;

@@ -118,7 +118,7 @@ Shared<IdleExperiment> IdleTemplateInitialiser::SelectExperiment() const {
 }
 
 Shared<IdleExperiment> IdleTemplateInitialiser::ForcedExperiment() const {
-    const std::optional<std::string> mode = embeddedData->ForcedExperimentMode();
+    const std::optional<std::string> mode = ForcedExperimentMode();
     // Nothing would equal the control cohorts' mode.
     if (!mode) return {};
     for (const Shared<Experiment>& experiment : ExperimentList()) {
@@ -181,7 +181,7 @@ std::optional<std::string> IdleTemplateInitialiser::DebugExperiment() const {
 }
 
 std::string IdleTemplateInitialiser::DebugExperimentName() const {
-    const std::optional<std::string> mode = embeddedData->DebugExperimentMode();
+    const std::optional<std::string> mode = DebugExperimentMode();
     return GetSaveGameManager()->GetString(debugExperimentKey, mode ? GetPhaseExperimentName(*mode) : defaultName);
 }
 

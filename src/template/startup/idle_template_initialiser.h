@@ -49,6 +49,8 @@ public:
     bool GetExperimentDisabled(const Shared<Experiment>& experiment) const;
     int ExperimentPercentage() const { return embeddedData->individualPercentage; }
     OperationMode ExperimentOperationMode() const { return embeddedData->operationMode; }
+    std::optional<std::string> ForcedExperimentMode() const { return embeddedData->ForcedExperimentMode(); }
+    std::optional<std::string> DebugExperimentMode() const { return embeddedData->DebugExperimentMode(); }
     static bool OperationModeApplicable(OperationMode mode) { return mode != OperationMode::IosOnly; }
     /// "Control" becomes "Alpha Control", and back.
     std::string GetPhaseExperimentName(const std::string& text) const;

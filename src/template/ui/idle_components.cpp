@@ -38,8 +38,8 @@ bool UiDataStorageNodeSelectorSupport::IsFeatureSupported(const IdleTemplateGame
     throw NotImplementedError(Concat(static_cast<int>(feature), " is not yet supported"));
 }
 
-std::string UiDataStorageNodeSelectorSupport::CurrentStateString() const {
-    return CurrentStateStringFor(GameManagerOf(GetManager()).Get());
+const IdleTemplateGameManager& UiDataStorageNodeSelectorSupport::GameManager() const {
+    return *GetManager()->GetInitialiser().Cast<IdleTemplateInitialiser>()->GetGameManager().operator->();
 }
 
 const std::string& UiDataStorageNodeSelectorSupport::CurrentStateStringFor(

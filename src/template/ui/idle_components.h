@@ -32,16 +32,19 @@ class UiDataStorageNodeSelectorSupport : public Ui::UiDataStorageNodeSelectorBit
 public:
     using Feature = SupportFeature;
 
-    /// Throws `NotImplementedError` for a value that is no feature.
+    /// Asks the game of the node's panel. Throws `NotImplementedError` for a value that is no feature.
+    bool IsFeatureSupported(Feature feature) const { return IsFeatureSupported(GameManager(), feature); }
     static bool IsFeatureSupported(const IdleTemplateGameManager& gameManager, Feature feature);
+    /// Whether the set changed.
+    bool RebuildFeatureSet() const { return RebuildFeatureSet(&GameManager()); }
 
-    /// Empty while the node belongs to no panel.
-    std::string CurrentStateString() const override;
+    std::string CurrentStateString() const override { return CurrentStateStringFor(&GameManager()); }
     /// The state for that game; none supports nothing.
     const std::string& CurrentStateStringFor(const IdleTemplateGameManager* gameManager) const;
 
 private:
-    /// Whether the set changed.
+    /// Throws while the node belongs to no panel of an idle game.
+    const IdleTemplateGameManager& GameManager() const;
     bool RebuildFeatureSet(const IdleTemplateGameManager* gameManager) const;
 
     mutable OrderedSet<Feature> featureSet;

@@ -1,11 +1,11 @@
+#include "template/ui/random_reward_advert.h"
+
 #include "base/reflection.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/ui/binding/rect_transform_extensions.h"
 #include "framework/ui/binding/ui_manager.h"
-#include "framework/ui/populators/ui_selector_populator.h"
-#include "template/prelude.h"
 
 namespace Template {
 namespace {
@@ -21,65 +21,6 @@ Vector2 Towards(Vector2 offset) {
 }
 
 }
-
-class UiDataStorageNodeIdleRandomRewardAdvert : public Ui::UiDataStorageNode {};
-
-/// A button that wanders over its parent until it is tapped. Speeds and distances are shares of the parent's shorter
-/// side.
-class UiIdleRandomRewardAdvertPopulator : public Ui::UiPopulatorOf<UiDataStorageNodeIdleRandomRewardAdvert> {
-public:
-    static void Describe(Reflect<UiIdleRandomRewardAdvertPopulator>& type);
-
-    void OnEnable() override;
-    void Refresh() override;
-    void Show();
-    /// Flies back to a corner, and then switches the object off.
-    void Hide();
-
-private:
-    void Trigger();
-    /// Just outside the corner that is farthest from the pointer.
-    Vector2 StartCorner() const;
-    Vector2 RandomPoint(const Rect& area, Vector2 previous) const;
-    Engine::RectTransform& OwnRect() const { return *GetComponent<Engine::RectTransform>(); }
-    Engine::RectTransform& ParentRect() const {
-        return *GetGameObject().Parent()->GetComponent<Engine::RectTransform>();
-    }
-
-    float waitTimeMinimum = 2.5f;
-    float waitTimeMaximum = 5;
-    float minimumSpeed = 0.05f;
-    float maximumSpeed = 1;
-    float acceleration = 0.15f;
-    float deceleration = 0.3f;
-    float inset = 0.1f;
-    /// The share of the heading's error that is left after a second.
-    float headingSmoothing = 0.2f;
-
-    Ref<Engine::Canvas> canvas;
-    std::vector<Vector2> pointList;
-    size_t targetPoint = 0;
-    float waitTimer = 0;
-    Vector2 heading;
-    float speed = 0;
-    float scale = 0;
-    bool hiding = false;
-};
-
-/// Shows the wandering button in one state of a selector.
-class UiSelectorPopulatorRandomAdvert : public Ui::UiSelectorPopulator {
-public:
-    static void Describe(Reflect<UiSelectorPopulatorRandomAdvert>& type);
-
-    void Refresh() override {
-        if (TakeChange()) previousState == onState ? randomAdvert->Show() : randomAdvert->Hide();
-    }
-    void Dereference(const OrderedSet<Ref<GameObject>>&, const OrderedSet<Ref<Engine::Component>>&) override {}
-
-private:
-    std::string onState;
-    Ref<UiIdleRandomRewardAdvertPopulator> randomAdvert;
-};
 
 REGISTER_TYPE(UiDataStorageNodeIdleRandomRewardAdvert);
 REGISTER_TYPE(UiIdleRandomRewardAdvertPopulator);
@@ -102,22 +43,50 @@ void UiIdleRandomRewardAdvertPopulator::Describe(Reflect<UiIdleRandomRewardAdver
     type.Field("headingSmoothing", &UiIdleRandomRewardAdvertPopulator::headingSmoothing);
 }
 
-void UiIdleRandomRewardAdvertPopulator::OnEnable() {
+void UiSelectorPopulatorRandomAdvert::Refresh() {
+    if (TakeChange()) previousState == onState ? randomAdvert->Show() : randomAdvert->Hide();
+}
+
+Engine::RectTransform& UiIdleRandomRewardAdvertPopulator::OwnRect() const {
+    return *GetComponent<Engine::RectTransform>();
+}
+
+Engine::RectTransform& UiIdleRandomRewardAdvertPopulator::ParentRect() const {
+    return *GetGameObject().Parent()->GetComponent<Engine::RectTransform>();
+}
+
+float UiIdleRandomRewardAdvertPopulator::DeltaTime() const { return data->GetManager()->DeltaTime(); }
+
+void UiIdleRandomRewardAdvertPopulator::OnWake() {
+    UiPopulatorOf::OnWake();
     canvas = GetComponentInParent<Engine::Canvas>();
+}
+
+void UiIdleRandomRewardAdvertPopulator::OnEnable() {
     UiPopulatorOf::OnEnable();
     Trigger();
 }
 
 void UiIdleRandomRewardAdvertPopulator::Show() {
-    hiding&& IsActiveAndEnabled() ? Trigger() : GetGameObject().SetActive(true);
+    if (!waitCoroutine.IsRunning()) return GetGameObject().SetActive(true);
+    std::exchange(waitCoroutine, {}).Stop();
+    Trigger();
 }
 
 void UiIdleRandomRewardAdvertPopulator::Hide() {
-    if (!IsActiveAndEnabled()) return;
     pointList = {StartCorner()};
     targetPoint = 0;
+    // A second wait would outlive a `Show` that stops only the last, and end the next flight at its first stop.
+    waitCoroutine.Stop();
+    waitCoroutine = StartRoutine(HideWait());
+}
+
+// Arriving at the corner sets a wait, which is the sign to go.
+Routine UiIdleRandomRewardAdvertPopulator::HideWait() {
     waitTimer = 0;
-    hiding = true;
+    while (waitTimer <= epsilon) co_await NextFrame();
+    waitCoroutine = {};
+    GetGameObject().SetActive(false);
 }
 
 void UiIdleRandomRewardAdvertPopulator::Trigger() {
@@ -130,7 +99,6 @@ void UiIdleRandomRewardAdvertPopulator::Trigger() {
     targetPoint = 0;
     heading = Towards(Vector2(area.x, area.y) + area.Size() / 2.0f - start);
     waitTimer = 0;
-    hiding = false;
 }
 
 Vector2 UiIdleRandomRewardAdvertPopulator::StartCorner() const {
@@ -154,12 +122,11 @@ Vector2 UiIdleRandomRewardAdvertPopulator::RandomPoint(const Rect& area, Vector2
 
 void UiIdleRandomRewardAdvertPopulator::Refresh() {
     if (scale <= 0) return Trigger();
-    const float delta = data->GetManager()->DeltaTime();
+    const float delta = DeltaTime();
     const Vector2 position = GetScreenPosition(OwnRect(), canvas, Vector2(0.5f, 0.5f));
     const Vector2 offset = pointList.at(targetPoint) - position;
     const float remaining = glm::length(offset) / scale;
     if (remaining < 0.01f) {
-        if (hiding) return GetGameObject().SetActive(false);
         waitTimer = Engine::GetRandom().Range(waitTimeMinimum, waitTimeMaximum);
         targetPoint = (targetPoint + 1) % pointList.size();
     }
@@ -171,7 +138,7 @@ void UiIdleRandomRewardAdvertPopulator::Refresh() {
     const bool mustBrake = speed * speed > remaining * deceleration;
     speed = Clamp(speed + (mustBrake ? -deceleration : acceleration) * delta, minimumSpeed, maximumSpeed);
     SetScreenPosition(OwnRect(), canvas, position + heading * (scale * speed * delta), Alignment::Centre);
-    heading = Towards(Lerp(heading, Towards(offset), 1 - std::pow(headingSmoothing, delta)));
+    heading = Towards(Lerp(heading, Towards(offset), Clamp(1 - std::pow(headingSmoothing, delta), 0.0f, 1.0f)));
 }
 
 }

@@ -18,7 +18,7 @@ void UiPrefabSaleTimer::Describe(Reflect<UiPrefabSaleTimer>& type) {
 
 void UiPrefabSaleTimer::OnFrame() {
     if (!data) return;
-    const int seconds = Saturate(std::max(EndTime - RealEpochSeconds(), 0.0));
+    const int seconds = Saturate(std::max(endTime - RealEpochSeconds(), 0.0));
     const int minutes = seconds / 60 % 60;
     const int hours = seconds / 3600;
     const std::array digits = {seconds % 10, seconds % 60 / 10, minutes % 10, minutes / 10, hours % 10, hours / 10};

@@ -19,9 +19,11 @@ public:
     void OnFrame() override;
 
     /// In real epoch seconds.
-    double EndTime = 0;
+    double EndTime() const { return endTime; }
+    void SetEndTime(double value) { endTime = value; }
 
 private:
+    double endTime = 0;
     /// From the seconds' units up to the hours' tens.
     Ref<Engine::TextGraphic> timerNumberText1;
     Ref<Engine::TextGraphic> timerNumberText2;

@@ -2,6 +2,7 @@
 
 #include "framework/foundation/device/application_helper.h"
 #include "framework/ui/binding/ui_manager.h"
+#include "template/idle/idle_template_game_manager.h"
 #include "template/startup/idle_template_initialiser.h"
 #include "template/store/template_iap_manager.h"
 
@@ -21,9 +22,17 @@ void UiDataStorageNodeNamedSpriteValue::Describe(Reflect<UiDataStorageNodeNamedS
     type.Field("spriteName", &UiDataStorageNodeNamedSpriteValue::spriteName);
 }
 
+Ref<IdleTemplateInitialiser> UiDataStorageNodeIdleVersionText::GetInitialiser() const {
+    return GetManager()->GetInitialiser().Cast<IdleTemplateInitialiser>();
+}
+
+Ref<IdleTemplateGameManager> UiDataStorageNodeIdleVersionText::GetGameManager() const {
+    return GetInitialiser()->GetGameManager();
+}
+
 std::string UiDataStorageNodeIdleVersionText::Suffix() const {
-    const auto initialiser = GetManager()->GetInitialiser().As<IdleTemplateInitialiser>();
-    return initialiser ? initialiser->CurrentExperiment()->Hash() : "";
+    const std::optional<std::string> mode = GetGameManager()->ExperimentMode();
+    return mode ? IdleExperiment::HashOf(*mode) : "";
 }
 
 void UiDataStorageNodeIapText::Describe(Reflect<UiDataStorageNodeIapText>& type) {

@@ -10,6 +10,8 @@
 namespace Template {
 
 class BaseTemplateInitialiser;
+class IdleTemplateGameManager;
+class IdleTemplateInitialiser;
 class TemplateIapManager;
 
 /// Nodes that hold settings rather than a panel's elements.
@@ -39,6 +41,11 @@ public:
 /// The version, followed by the hash of the player's experiment mode if there is one.
 class UiDataStorageNodeIdleVersionText : public Ui::UiDataStorageNodeVersionText {
 public:
+    /// Those of the node's UI manager; both throw outside an idle game.
+    Ref<IdleTemplateInitialiser> GetInitialiser() const;
+    Ref<IdleTemplateGameManager> GetGameManager() const;
+
+    /// Six hexadecimal digits, or empty while the game runs no experiment.
     std::string Suffix() const override;
 };
 

@@ -12,9 +12,9 @@ Ref<WebView> WebView::OpenWebView(const std::string& url, const std::string& tit
                                   bool displayTitleBar, bool, int orientation, bool interceptMailTo,
                                   const std::string& deepLinkScheme) {
     const Ref<WebView> view = GameObject::Create("WebView")->AddComponent<WebView>();
-    Engine::Service<WebViewPlugin>().Show(
-        {url, title, closeButtonText, displayTitleBar, orientation, interceptMailTo, deepLinkScheme},
-        Bind(view.Get(), &WebView::OnReply));
+    Engine::Service<WebViewPlugin>().Show({url, title, closeButtonText, displayTitleBar ? "default" : "notitle",
+                                           orientation, interceptMailTo, deepLinkScheme},
+                                          Bind(view.Get(), &WebView::OnReply));
     return view;
 }
 
@@ -28,9 +28,8 @@ void WebView::OnReply(const std::string& message, const std::string& url) {
     } else if (message == "OnMailTo") {
         MailToHasOpened(url);
     } else if (message == "OnClose") {
-        // Destroying takes effect at the end of the frame, and first, so a handler that throws cannot keep the object.
-        Engine::Destroy(GetGameObject());
         HasClosed(url);
+        Engine::Destroy(GetGameObject());
     }
 }
 

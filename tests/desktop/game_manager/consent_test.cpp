@@ -132,7 +132,7 @@ TEST_F(ConsentTest, ThePrivacyPolicyOpensInTheWebViewInThePlayersLanguage) {
     EXPECT_EQ(page.url, "https://stationhouse.example/privacy");
     EXPECT_EQ(page.title, "Datenschutzerklärung");
     EXPECT_EQ(page.closeButtonText, "Schließen");
-    EXPECT_TRUE(page.displayTitleBar);
+    EXPECT_EQ(page.titleBar, "default");
     EXPECT_FALSE(page.interceptMailTo);
     EXPECT_TRUE(Shown("Consent", "Welcome")) << "reading it answers nothing";
 

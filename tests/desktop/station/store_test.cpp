@@ -92,7 +92,7 @@ TEST_F(StoreTest, DuringASaleTheSalesProductIsSoldAndGrantsThePackItReplaces) {
     Run(1);
     EXPECT_EQ(Panel().PanelData->IapMap.At(gemsMedium).priceText->text.Value(), "$1.99");
     for (const Ref<Template::UiPrefabSaleTimer>& countdown : Engine::FindComponents<Template::UiPrefabSaleTimer>())
-        EXPECT_EQ(countdown->EndTime, game->ActiveSaleEndTime());
+        EXPECT_EQ(countdown->EndTime(), game->ActiveSaleEndTime());
     EXPECT_FALSE(Engine::FindComponents<Template::UiPrefabSaleTimer>().empty());
 
     PressTile(gemsMedium);
@@ -489,7 +489,7 @@ TEST_F(StoreContentTest, EveryCountdownOfASaleCountsToItsEnd) {
     const auto countdowns = Engine::FindComponents<Template::UiPrefabSaleTimer>();
     ASSERT_EQ(countdowns.size(), 2u);
     for (const Ref<Template::UiPrefabSaleTimer>& countdown : countdowns)
-        EXPECT_EQ(countdown->EndTime, game->ActiveSaleEndTime());
+        EXPECT_EQ(countdown->EndTime(), game->ActiveSaleEndTime());
 }
 
 // A grant of nothing is not shown: the drive gives gems alone, so neither its tile in the store nor its dialog on the

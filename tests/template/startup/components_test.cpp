@@ -201,6 +201,9 @@ TEST_F(TemplateComponentsTest, TheContentCheckNamesASplashTextThatALanguageLacks
 }
 
 TEST(BattleMenuTest, GivesTheChanceOfAFairFightAtAnySize) {
+    EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(4, 4), 0.5f);
+    EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(3, 0), 1);
+    EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(0, 3), 0) << "no troops, no chance, and no endless recursion";
     EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(1, 2), 0.25f);
     EXPECT_FLOAT_EQ(BattleMenu::CalculateWinPercentage(3, 2), 11 / 16.0f);
     EXPECT_NEAR(BattleMenu::CalculateWinPercentage(2001, 2000), 0.506f, 0.001f);

@@ -57,7 +57,7 @@ TEST_F(SupportSelectorTest, NamesWhatTheGameSupportsAndFollowsItsChanges) {
     EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Campaign,EarnEffect");
     game->on.insert(Feature::Manager);
     EXPECT_EQ(selector->CurrentStateStringFor(game.Get()), "Campaign,EarnEffect,Manager");
-    EXPECT_EQ(selector->CurrentStateString(), "");
+    EXPECT_THROW(selector->CurrentStateString(), NullReferenceError) << "it belongs to no panel";
     EXPECT_THROW(UiDataStorageNodeSelectorSupport::IsFeatureSupported(*game, static_cast<Feature>(10)),
                  NotImplementedError);
 }
@@ -71,7 +71,7 @@ TEST_F(SupportSelectorTest, KeepsTheFlagsOfABitmaskSelectorApartFromWhatIsSuppor
     EXPECT_TRUE(selector->HasState(Feature::CrossPromotion));
     EXPECT_FALSE(selector->HasState(Feature::GenericMenu1));
     EXPECT_EQ(sets, 1);
-    EXPECT_EQ(selector->CurrentStateString(), "");
+    EXPECT_THROW(selector->CurrentStateString(), NullReferenceError) << "it belongs to no panel";
     EXPECT_THAT([&] { selector->SetCurrentStateString("Manager"); },
                 testing::ThrowsMessage<InvalidOperationError>(
                     testing::StrEq("Set the state with 'AddState() or RemoveState()'")));

@@ -10,6 +10,7 @@
 #include "template/ui/bounce.h"
 #include "template/ui/idle_main_menu_data.h"
 #include "template/ui/optional_panel_data.h"
+#include "template/ui/random_reward_advert.h"
 #include "template/ui/sale_timer.h"
 #include "template/ui/tab_view.h"
 #include "template/ui/tab_view_nodes.h"
@@ -164,7 +165,7 @@ TEST_F(WidgetsTest, ASaleTimerShowsSixDigitsUnderAHundredHours) {
         return shown;
     };
     for (const auto& [remaining, shown] : {std::pair(3661.5, "010101"), {359999.5, "995959"}, {360000.5, "------"}}) {
-        timer->EndTime = initialiser->RealEpochSeconds() + remaining;
+        timer->SetEndTime(initialiser->RealEpochSeconds() + remaining);
         RunFrames();
         EXPECT_EQ(digits(), shown) << remaining;
     }
@@ -203,6 +204,35 @@ TEST_F(WidgetsTest, TheWanderingAdvertStartsOutsideTheCornerFarthestFromThePoint
 
     offer->SetCurrentBooleanState(false);
     EXPECT_TRUE(RunUntil(30s, [&] { return !View("Advert")->ActiveSelf(); })) << "gone once home";
+
+    // Asked to go twice and then to stay, it stays: the first flight home is not left to end it.
+    const auto advert = View("Advert")->GetComponent<UiIdleRandomRewardAdvertPopulator>();
+    advert->Show();
+    Run(3s);
+    advert->Hide();
+    advert->Hide();
+    advert->Show();
+    Run(20s);
+    EXPECT_TRUE(View("Advert")->ActiveSelf());
+}
+
+TEST_F(WidgetsTest, TheWanderingAdvertShownBeforeItsParentHasASizeStillFliesOnceItHasOne) {
+    OpenNodes(R"({"type": "UiDataStorageNodeIdleRandomRewardAdvert", "name": "advert"},
+                 {"type": "UiDataStorageNodeSelectorToggle", "name": "offer"})",
+              R"({"name": "Sky", "rect": {"size": [0, 0]},
+                  "UiSelectorPopulatorRandomAdvert": {"selectorData": "ui/panel#offer", "onState": "On", "randomAdvert": "Advert"},
+                  "children": [{"name": "Advert", "active": false, "rect": {"size": 40},
+                    "UiIdleRandomRewardAdvertPopulator": {"randomRewardAdvertData": "ui/panel#advert"}}]})");
+    Node<Ui::UiDataStorageNodeSelectorToggle>("offer")->SetCurrentBooleanState(true);
+    RunFrames(2);
+    // A flight measured by a size of nothing would never move at all.
+    RectOf("Sky").SetSizeDelta(Vector2(800, 400));
+    const auto centre = [&] { return RectOf("Advert").ScreenBounds().Centre(); };
+    RunFrames(1);
+    const Vector2 start = centre();
+    Run(3s);
+    EXPECT_GT(glm::length(centre() - start), 50);
+    EXPECT_TRUE(RectOf("Sky").ScreenBounds().Contains(centre()));
 }
 
 TEST_F(WidgetsTest, TheBattleDialogCountsTroopsAndGivesTheChanceOfWinning) {

@@ -65,7 +65,7 @@ void SaleDecorations::Setup() {
     const auto giveEndTime = [this](const Ref<Ui::UiPrefabInstance>& instance) {
         const Ref<UiPrefabSaleTimer> timer = instance.Cast<UiPrefabSaleTimer>();
         const std::optional<double> end = gameManager->ActiveSaleEndTime();
-        if (timer && end) timer->EndTime = *end;
+        if (timer && end) timer->SetEndTime(*end);
     };
     saleNodes->timerPrefab->InstanceWasAdded.Add(this, Action<const Ref<Ui::UiPrefabInstance>&>(giveEndTime));
     saleNodes->specialEventTimerPrefab->InstanceWasAdded.Add(this,
