@@ -29,6 +29,16 @@ public:
         return View(name)->GetComponent<Engine::TextGraphic>()->Text();
     }
     float ScaleOf(const std::string& name) const { return View(name)->GetTransform().LocalScale().x; }
+
+    /// A sky of the given size, whose "offer" toggle sends the wandering "Advert" across it.
+    void OpenWanderingAdvert(const std::string& skySize) {
+        OpenNodes(R"({"type": "UiDataStorageNodeIdleRandomRewardAdvert", "name": "advert"},
+                     {"type": "UiDataStorageNodeSelectorToggle", "name": "offer"})",
+                  R"({"name": "Sky", "rect": {"size": )" + skySize + R"(},
+                      "UiSelectorPopulatorRandomAdvert": {"selectorData": "ui/panel#offer", "onState": "On", "randomAdvert": "Advert"},
+                      "children": [{"name": "Advert", "active": false, "rect": {"size": 40},
+                        "UiIdleRandomRewardAdvertPopulator": {"randomRewardAdvertData": "ui/panel#advert"}}]})");
+    }
 };
 
 TEST_F(WidgetsTest, ABounceFollowsItsNodeAndStartsAgainOnATrigger) {
@@ -172,12 +182,7 @@ TEST_F(WidgetsTest, ASaleTimerShowsSixDigitsUnderAHundredHours) {
 }
 
 TEST_F(WidgetsTest, TheWanderingAdvertStartsOutsideTheCornerFarthestFromThePointer) {
-    OpenNodes(R"({"type": "UiDataStorageNodeIdleRandomRewardAdvert", "name": "advert"},
-                 {"type": "UiDataStorageNodeSelectorToggle", "name": "offer"})",
-              R"({"name": "Sky", "rect": {"size": [800, 400]},
-                  "UiSelectorPopulatorRandomAdvert": {"selectorData": "ui/panel#offer", "onState": "On", "randomAdvert": "Advert"},
-                  "children": [{"name": "Advert", "active": false, "rect": {"size": 40},
-                    "UiIdleRandomRewardAdvertPopulator": {"randomRewardAdvertData": "ui/panel#advert"}}]})");
+    OpenWanderingAdvert("[800, 400]");
     const Rect sky = RectOf("Sky").ScreenBounds();
     Engine::Slot<Engine::Input>().FeedMouseMove(sky.Min());
     const auto centre = [&] { return RectOf("Advert").ScreenBounds().Centre(); };
@@ -217,12 +222,7 @@ TEST_F(WidgetsTest, TheWanderingAdvertStartsOutsideTheCornerFarthestFromThePoint
 }
 
 TEST_F(WidgetsTest, TheWanderingAdvertShownBeforeItsParentHasASizeStillFliesOnceItHasOne) {
-    OpenNodes(R"({"type": "UiDataStorageNodeIdleRandomRewardAdvert", "name": "advert"},
-                 {"type": "UiDataStorageNodeSelectorToggle", "name": "offer"})",
-              R"({"name": "Sky", "rect": {"size": [0, 0]},
-                  "UiSelectorPopulatorRandomAdvert": {"selectorData": "ui/panel#offer", "onState": "On", "randomAdvert": "Advert"},
-                  "children": [{"name": "Advert", "active": false, "rect": {"size": 40},
-                    "UiIdleRandomRewardAdvertPopulator": {"randomRewardAdvertData": "ui/panel#advert"}}]})");
+    OpenWanderingAdvert("[0, 0]");
     Node<Ui::UiDataStorageNodeSelectorToggle>("offer")->SetCurrentBooleanState(true);
     RunFrames(2);
     // A flight measured by a size of nothing would never move at all.
