@@ -28,7 +28,7 @@ void TemplateAdvertManager::OnInitialise() {
 
 Shared<IAdvertPlatform> TemplateAdvertManager::Activate(Action<bool> onActivated) {
     const BaseTemplateInitialiser& owner = *GetTemplateInitialiser();
-    const AdvertConfiguration& ids = owner.GetRuntimeConfiguration()->advertConfiguration;
+    const AdvertConfiguration& ids = owner.GetRuntimeConfiguration()->GetAdvertConfiguration();
     const Shared<IAdvertPlatform> advertPlatform = MakeShared<AppLovinMaxAdvertPlatform>();
 
     for (const std::string& segment : ids.noInterstitialSegmentList) noInterstitialSegmentSet.Add(segment);
