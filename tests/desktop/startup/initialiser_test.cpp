@@ -13,6 +13,7 @@
 namespace Template {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -229,6 +230,9 @@ TEST_F(InitialiserTest, ADamagedSaveHaltsAtTheBootErrorAndIsLeftAlone) {
     EXPECT_TRUE(game->Halted());
     Engine::FindComponent<LogoSplash>()->GetComponentInChildren<Engine::Button>()->Clicked();
     EXPECT_THAT(platform.launcher.openedUrls, ElementsAre(StartsWith("mailto:support@example.com")));
+    EXPECT_THAT(UnescapeUrl(platform.launcher.openedUrls.front()),
+                ContainsRegex("\\?subject=Crash report for Stationhouse on [A-Za-z]+ \\(v" +
+                              platform.application.version + "[.0-9]*\\)&body=---DiagnosticStart---\n"));
     Relaunch();
     EXPECT_EQ(TemplateSaveGameManager::DirectContents(), damaged);
     TakeCaughtErrors();
