@@ -141,6 +141,20 @@ TEST_F(InitialiserTest, KnowsThePlayerAgainOnALaterDay) {
     EXPECT_EQ(game->PlayerId(), player);
 }
 
+TEST_F(InitialiserTest, AFirstLaunchTimeThatIsNotANumberStartsTheFirstDayAgain) {
+    Describe();
+    Start();
+    game->SetFirstLaunchTime(NAN);
+    game->UnloadLogoSplash();
+    Relaunch(25h);
+    Start();
+    EXPECT_EQ(game->Segment(), "new");
+    game->UnloadLogoSplash();
+    Relaunch(25h);
+    Start();
+    EXPECT_EQ(game->Segment(), "default") << "the day is counted again, from the launch that mended it";
+}
+
 TEST_F(InitialiserTest, ReplaysOnlyItsOwnLinksToALateListener) {
     Describe();
     Start();
