@@ -155,6 +155,15 @@ TEST_F(InitialiserTest, AFirstLaunchTimeThatIsNotANumberStartsTheFirstDayAgain) 
     EXPECT_EQ(game->Segment(), "default") << "the day is counted again, from the launch that mended it";
 }
 
+TEST_F(InitialiserTest, AnApplicationIsInstalledOnlyWhenThePackageManagerSaysSo) {
+    platform.launcher.installed = {"org.example.radio"};
+    EXPECT_TRUE(BaseTemplateInitialiser::ApplicationInstalled("org.example.radio", "", ""));
+    EXPECT_FALSE(BaseTemplateInitialiser::ApplicationInstalled("org.example.other", "radio", "org.example"));
+    platform.launcher.canListApplications = false;
+    EXPECT_FALSE(BaseTemplateInitialiser::ApplicationInstalled("org.example.radio", "", ""));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+}
+
 TEST_F(InitialiserTest, ReplaysOnlyItsOwnLinksToALateListener) {
     Describe();
     Start();
