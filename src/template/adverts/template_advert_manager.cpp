@@ -51,7 +51,7 @@ void TemplateAdvertManager::OnInitialise() {
 }
 
 Shared<IAdvertPlatform> TemplateAdvertManager::Activate(Action<bool> onActivated) {
-    const AdvertConfiguration& ids = GetRuntimeConfiguration()->advertConfiguration;
+    const AdvertConfiguration& ids = GetRuntimeConfiguration()->GetAdvertConfiguration();
     const Shared<IAdvertPlatform> advertPlatform = MakeShared<AppLovinMaxAdvertPlatform>();
 
     for (const std::string& segment : ids.noInterstitialSegmentList) noInterstitialSegmentSet.Add(segment);

@@ -2,34 +2,30 @@
 
 #include "engine/content/content.h"
 #include "framework/foundation/device/locale.h"
+#include "template/data/localisation_sheets.h"
 
 namespace Template {
 
 REGISTER_TYPE(TemplateDataManager);
 
-// Only content names the sheets of texts.
-#define TEXT_SHEET(Name)                                \
-    class Name : public LocalisationDataStorageNode {}; \
-    REGISTER_TYPE(Name)
-TEXT_SHEET(LocalisationAchievements);
-TEXT_SHEET(LocalisationActivities);
-TEXT_SHEET(LocalisationBuildings);
-TEXT_SHEET(LocalisationClasses);
-TEXT_SHEET(LocalisationFTUE);
-TEXT_SHEET(LocalisationModifiers);
-TEXT_SHEET(LocalisationObjects);
-TEXT_SHEET(LocalisationVideoRewards);
-TEXT_SHEET(LocalisationWorlds);
-TEXT_SHEET(LocalisationZones);
-TEXT_SHEET(LocalisationChangelog);
-TEXT_SHEET(LocalisationGdpr);
-TEXT_SHEET(LocalisationIap);
-TEXT_SHEET(LocalisationIdle);
-TEXT_SHEET(LocalisationLoading);
-TEXT_SHEET(LocalisationLocalNotifications);
-TEXT_SHEET(LocalisationShared);
-TEXT_SHEET(LocalisationTemplate);
-#undef TEXT_SHEET
+REGISTER_TYPE(LocalisationAchievements);
+REGISTER_TYPE(LocalisationActivities);
+REGISTER_TYPE(LocalisationBuildings);
+REGISTER_TYPE(LocalisationClasses);
+REGISTER_TYPE(LocalisationFTUE);
+REGISTER_TYPE(LocalisationModifiers);
+REGISTER_TYPE(LocalisationObjects);
+REGISTER_TYPE(LocalisationVideoRewards);
+REGISTER_TYPE(LocalisationWorlds);
+REGISTER_TYPE(LocalisationZones);
+REGISTER_TYPE(LocalisationChangelog);
+REGISTER_TYPE(LocalisationGdpr);
+REGISTER_TYPE(LocalisationIap);
+REGISTER_TYPE(LocalisationIdle);
+REGISTER_TYPE(LocalisationLoading);
+REGISTER_TYPE(LocalisationLocalNotifications);
+REGISTER_TYPE(LocalisationShared);
+REGISTER_TYPE(LocalisationTemplate);
 
 void TemplateDataManager::OnInitialise() {
     BaseDataManager::OnInitialise();

@@ -418,7 +418,7 @@ bool IdleTemplateGameManager::SupportsHardCurrency() const {
 bool IdleTemplateGameManager::SupportsNoAds() const { return GetIapManager()->NoAdsSupported(); }
 
 bool IdleTemplateGameManager::SupportsSurvey() const {
-    return !GetRuntimeConfiguration()->surveyUrl.empty() && !GetRuntimeConfiguration()->surveyKey.empty();
+    return !GetRuntimeConfiguration()->SurveyUrl().empty() && !GetRuntimeConfiguration()->SurveyKey().empty();
 }
 
 bool IdleTemplateGameManager::CanShowVideoReward(const std::string& placement) const {

@@ -117,7 +117,7 @@ void BaseTemplateInitialiser::OnInitialise() {
     SetFirstLaunchTime(FirstLaunchTime());
 
     auto& application = Engine::Service<::Platform::Application>();
-    RegisterDeviceDeepLink(application.LaunchLink().value_or(""));
+    RegisterDeviceDeepLink(IntentData().value_or(""));
     application.LinkOpened.Add(this, &BaseTemplateInitialiser::RegisterDeviceDeepLink);
 
     cacheManager = AcquireManager<Cache::CacheManager>();
@@ -195,19 +195,22 @@ void BaseTemplateInitialiser::InitialiseTracking(Action<> onComplete) {
 void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr exception, const std::string& marker,
                                                         bool forceHalt) {
     SceneInitialiser::OnInitialisationException(exception, marker, forceHalt);
-    // Also when it cannot be shown: going on without the saved game would lose all that the player does.
-    if (forceHalt) halted = true;
+    if (runtimeConfiguration && logoSplash) ShowBootError(exception, marker, forceHalt);
     // A launch that stops leaves the saved game as it found it, though the managers that did start store theirs.
     if (halted || !started) Engine::Service<::Platform::Preferences>().SetHeld(true);
-    if (!logoSplash) return;
+}
+
+void BaseTemplateInitialiser::ShowBootError(std::exception_ptr exception, const std::string& marker, bool forceHalt) {
     const std::string& address = runtimeConfiguration->supportEmail;
-    // With nowhere to send a report, only a start-up that stops for good tells the player why.
-    if (address.empty() && !halted) return;
+    // With nowhere to send a report, only a start-up that stops for good tells the player why: going on would lose
+    // all that the player does, and a splash that stays without a word looks like a game that has hung.
+    if (address.empty() && !forceHalt) return;
     logoSplash->BootError(address.empty() ? Action<>() : [=] { SendCrashReport(address, exception, marker); });
+    if (forceHalt) halted = true;
 }
 
 void BaseTemplateInitialiser::Restart() {
-    CatchAndReport("Restart", [] { Engine::Service<::Platform::Preferences>().Commit(); });
+    Engine::Service<::Platform::Preferences>().Commit();
     GetSceneManager()->LoadScene("Restart");
 }
 
@@ -274,7 +277,12 @@ std::string BaseTemplateInitialiser::RandomId() { return NewGuid(); }
 
 std::string BaseTemplateInitialiser::DeviceId() { return Engine::Service<::Platform::Device>().Identifier(); }
 
-bool BaseTemplateInitialiser::ApplicationInstalled(const std::string& applicationIdentifier) {
+std::optional<std::string> BaseTemplateInitialiser::IntentData() {
+    return Engine::Service<::Platform::Application>().LaunchLink();
+}
+
+bool BaseTemplateInitialiser::ApplicationInstalled(const std::string& applicationIdentifier, const std::string&,
+                                                   const std::string&) {
     bool installed = false;
     CatchAndReport("Installed applications",
                    [&] { installed = Engine::Service<::Platform::Launcher>().IsInstalled(applicationIdentifier); });

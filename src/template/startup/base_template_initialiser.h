@@ -104,7 +104,11 @@ public:
     std::string PlayerId() const;
     static std::string RandomId();
     static std::string DeviceId();
-    static bool ApplicationInstalled(const std::string& applicationIdentifier);
+    /// The link that opened the game, if one did.
+    static std::optional<std::string> IntentData();
+    /// Only the identifier counts; the other two are for callers that have them at hand.
+    static bool ApplicationInstalled(const std::string& applicationIdentifier, const std::string& deepLinkIdentifier,
+                                     const std::string& schemePrefix);
 
     bool PrivacyPolicyUrlValid() const;
     /// False when no address is configured.
@@ -117,32 +121,38 @@ public:
     void DebugPurchaseNoAds();
     void DebugRestart() { Restart(); }
 
-protected:
     /// Runs once the configuration is loaded, before any manager exists.
     virtual void Configure() {}
-    /// The game's experiment manager, and the step in which it adds its variables to the template's.
-    virtual const TypeInfo& GameExperimentManagerType() const = 0;
-    virtual void InitialiseGameExperiments() = 0;
     /// Where the debug menu folds this game's entries; none puts them at its top.
     virtual std::optional<std::string> DebugManagerCollapseRootPath() const { return std::nullopt; }
     virtual std::string TrackingPrefab() const { return "Tracking/prefab_trackingrequest"; }
 
+    void LoadLogoSplash();
+    /// Notes every product that the store says the player owns, then stops listening.
+    void IapInitialised(const ::Platform::ProductCollection& products);
+    /// Holds the scene's assets back until the store has answered and the tracking prompt is dealt with.
+    void PrepareLoadAssets(Action<bool> completionAction) override;
+    /// Shows the pre-prompt only where the advertising identifier is neither available nor allowed.
+    void InitialiseTracking(Action<> onComplete);
+    void InitialiseInstallReferrer();
+    void InvokeDeepLinkAction(const Uri& uri);
+
+protected:
+    /// The game's experiment manager, and the step in which it adds its variables to the template's.
+    virtual const TypeInfo& GameExperimentManagerType() const = 0;
+    virtual void InitialiseGameExperiments() = 0;
+
     void OnInitialise() override;
     void OnActivate() override;
     void OnInitialisationException(std::exception_ptr exception, const std::string& marker, bool forceHalt) override;
-    void PrepareLoadAssets(Action<bool> completionAction) override;
     void OnAssetLoadingComplete(const Shared<IScene>& scene) override;
 
 private:
-    void LoadLogoSplash();
     void NoteLaunch();
+    void ShowBootError(std::exception_ptr exception, const std::string& marker, bool forceHalt);
     /// Stores what the start-up held back, once it is known not to stop.
     void ReleaseHeldSave();
-    void InitialiseInstallReferrer();
-    void IapInitialised(const ::Platform::ProductCollection& products);
     Routine WaitForSubsystems(Action<bool> completionAction);
-    void InitialiseTracking(Action<> onComplete);
-    void InvokeDeepLinkAction(const Uri& uri);
 
     Shared<MetaDataStorageTemplate> templateMetaData;
     Shared<RuntimeConfiguration> runtimeConfiguration;

@@ -64,13 +64,14 @@ public:
     std::optional<std::string> DebugExperiment() const;
     std::string DebugExperimentName() const;
 
+    /// A finished rewarded video may move the player into another segment.
+    virtual void OnAdvertComplete(Utilities::Adverts::AdType advertType);
+    void Configure() override { embeddedData->SetInitialiser(this); }
+
 protected:
     /// The game's class of game manager.
     virtual const TypeInfo& GameManagerType() const = 0;
 
-    /// A finished rewarded video may move the player into another segment.
-    virtual void OnAdvertComplete(Utilities::Adverts::AdType advertType);
-    void Configure() override { embeddedData->SetInitialiser(this); }
     void OnInitialise() override;
     void OnShutdown() override;
     void OnPause(bool paused) override;

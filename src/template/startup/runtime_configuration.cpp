@@ -111,7 +111,6 @@ void RuntimeConfiguration::Describe(Reflect<RuntimeConfiguration>& type) {
     type.Field("tenjinApiKey", &RuntimeConfiguration::tenjinApiKey);
     type.Field("advertConfiguration", &RuntimeConfiguration::advertConfiguration);
     type.Field("singular", &RuntimeConfiguration::singular);
-    type.Field("appsFlyer", &RuntimeConfiguration::appsFlyer);
     type.Field("experimentDefaults", &RuntimeConfiguration::experimentDefaults);
     type.Field("gameSettings", &RuntimeConfiguration::gameSettings);
 }

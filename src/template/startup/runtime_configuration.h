@@ -130,7 +130,8 @@ public:
         std::string apiSecret;
     };
 
-    /// A second attribution service's key. It is set in the configuration; none is built in.
+    /// A second attribution service's key, which no game of the template uses. None is built in: a service key
+    /// belongs to a game's settings, never to the sources.
     struct AppsFlyerConfiguration {
         static void Describe(Reflect<AppsFlyerConfiguration>& type);
 
@@ -146,6 +147,9 @@ public:
     /// In lower case.
     std::string DeepLinkScheme() const;
     bool DeepLinkSchemeValid() const { return !deepLinkSchemePrefix.empty() && !deepLinkIdentifier.empty(); }
+    const std::string& SurveyUrl() const { return surveyUrl; }
+    const std::string& SurveyKey() const { return surveyKey; }
+    const Template::AdvertConfiguration& GetAdvertConfiguration() const { return advertConfiguration; }
 
     std::string discordUrl;
     std::string facebookUrl;
@@ -186,7 +190,6 @@ public:
     std::string tenjinApiKey;
     AdvertConfiguration advertConfiguration;
     SingularConfiguration singular;
-    AppsFlyerConfiguration appsFlyer;
     TemplateExperimentDefaults experimentDefaults;
     GameSettingsConfiguration gameSettings;
 };

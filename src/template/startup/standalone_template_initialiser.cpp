@@ -7,6 +7,10 @@ namespace Template {
 
 REGISTER_TYPE(StandaloneTemplateInitialiser);
 
+Ref<BaseTemplateExperimentManager> StandaloneTemplateInitialiser::BaseExperimentManager() const {
+    return experimentManager;
+}
+
 void StandaloneTemplateInitialiser::OnInitialise() {
     experimentManager = AcquireManager<StandaloneExperimentManager>();
     BaseTemplateInitialiser::OnInitialise();

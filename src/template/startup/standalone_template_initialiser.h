@@ -4,11 +4,20 @@
 
 namespace Template {
 
+class StandaloneExperimentManager;
+class StandaloneTemplateGameManager;
+
 /// Starts a template game that is not an idle game.
 class StandaloneTemplateInitialiser : public BaseTemplateInitialiser {
 public:
     Ref<BaseTemplateGameManager> BaseGameManager() const override { return gameManager; }
-    Ref<BaseTemplateExperimentManager> BaseExperimentManager() const override { return experimentManager; }
+    Ref<BaseTemplateExperimentManager> BaseExperimentManager() const override;
+    /// The game's own class of it, which the template does not know.
+    template <class TManager = StandaloneTemplateGameManager>
+    Ref<TManager> GetGameManager() const {
+        return gameManager.template Cast<TManager>();
+    }
+    const Ref<StandaloneExperimentManager>& GetExperimentManager() const { return experimentManager; }
 
 protected:
     /// The game's class of game manager.
@@ -18,7 +27,7 @@ protected:
 
 private:
     Ref<BaseTemplateGameManager> gameManager;
-    Ref<BaseTemplateExperimentManager> experimentManager;
+    Ref<StandaloneExperimentManager> experimentManager;
 };
 
 }

@@ -13,6 +13,7 @@
 namespace Template {
 namespace {
 
+using ::testing::ContainsRegex;
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
@@ -140,6 +141,29 @@ TEST_F(InitialiserTest, KnowsThePlayerAgainOnALaterDay) {
     EXPECT_EQ(game->PlayerId(), player);
 }
 
+TEST_F(InitialiserTest, AFirstLaunchTimeThatIsNotANumberStartsTheFirstDayAgain) {
+    Describe();
+    Start();
+    game->SetFirstLaunchTime(NAN);
+    game->UnloadLogoSplash();
+    Relaunch(25h);
+    Start();
+    EXPECT_EQ(game->Segment(), "new");
+    game->UnloadLogoSplash();
+    Relaunch(25h);
+    Start();
+    EXPECT_EQ(game->Segment(), "default") << "the day is counted again, from the launch that mended it";
+}
+
+TEST_F(InitialiserTest, AnApplicationIsInstalledOnlyWhenThePackageManagerSaysSo) {
+    platform.launcher.installed = {"org.example.radio"};
+    EXPECT_TRUE(BaseTemplateInitialiser::ApplicationInstalled("org.example.radio", "", ""));
+    EXPECT_FALSE(BaseTemplateInitialiser::ApplicationInstalled("org.example.other", "radio", "org.example"));
+    platform.launcher.canListApplications = false;
+    EXPECT_FALSE(BaseTemplateInitialiser::ApplicationInstalled("org.example.radio", "", ""));
+    EXPECT_EQ(TakeCaughtErrors().size(), 1u);
+}
+
 TEST_F(InitialiserTest, ReplaysOnlyItsOwnLinksToALateListener) {
     Describe();
     Start();
@@ -229,6 +253,9 @@ TEST_F(InitialiserTest, ADamagedSaveHaltsAtTheBootErrorAndIsLeftAlone) {
     EXPECT_TRUE(game->Halted());
     Engine::FindComponent<LogoSplash>()->GetComponentInChildren<Engine::Button>()->Clicked();
     EXPECT_THAT(platform.launcher.openedUrls, ElementsAre(StartsWith("mailto:support@example.com")));
+    EXPECT_THAT(UnescapeUrl(platform.launcher.openedUrls.front()),
+                ContainsRegex("\\?subject=Crash report for Stationhouse on [A-Za-z]+ \\(v" +
+                              platform.application.version + "[.0-9]*\\)&body=---DiagnosticStart---\n"));
     Relaunch();
     EXPECT_EQ(TemplateSaveGameManager::DirectContents(), damaged);
     TakeCaughtErrors();

@@ -25,6 +25,15 @@ TEST_F(StationTest, TheGamesExperimentsReachTheTemplatesThroughTheInitialiser) {
     EXPECT_EQ(experiments->ExperimentManager(), game->GetExperimentManager());
 }
 
+// The advert configuration spares the segments of payers, of keen video watchers and of some players' first day.
+TEST_F(StationTest, ANewPlayerIsInTheFirstDaySegmentOfTheRegionUntilTheNextDay) {
+    EXPECT_EQ(game->GetTemplateInitialiser()->Segment(), "usday1");
+    Quit();
+    clock->Advance(25 * 3600);
+    Start();
+    EXPECT_EQ(game->GetTemplateInitialiser()->Segment(), "default");
+}
+
 TEST_F(StationTest, InAnHourNobodyIsStuckIncomeIsSteadyAndNothingPilesUp) {
     std::vector<double> incomes;
     std::vector<size_t> objects;

@@ -77,9 +77,13 @@ public:
         openedSettings.push_back(page);
     }
     void Share(const SharedItem& item) override { sharedItems.push_back(item); }
-    bool IsInstalled(const std::string& identifier) const override { return installed.contains(identifier); }
+    bool IsInstalled(const std::string& identifier) const override {
+        if (!canListApplications) throw Base::NotSupportedError("The package manager does not answer");
+        return installed.contains(identifier);
+    }
 
     bool hasSettings = true;
+    bool canListApplications = true;
     std::set<std::string> installed;
 
     std::vector<std::string> openedUrls;

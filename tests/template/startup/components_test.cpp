@@ -63,13 +63,14 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     Mount("content");
     AddFile("bare.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash"})");
     AddFile("keyed.json", R"({"type": "RuntimeConfiguration", "logoSplashPrefab": "@ui/startup/splash",
-        "deepLinkSchemePrefix": "St", "deepLinkIdentifier": "ationHOUSE", "appsFlyer": {"developerKey": "k1"},
+        "deepLinkSchemePrefix": "St", "deepLinkIdentifier": "ationHOUSE",
         "singular": {"apiKey": "k2", "apiSecret": "s2"}, "advertConfiguration": {"noInterstitialSegmentList": []}})");
     auto& files = Engine::Slot<Engine::Content>();
 
     const auto bare = files.Load<RuntimeConfiguration>("bare");
-    for (const std::string* credential : {&bare->appsFlyer.developerKey, &bare->singular.apiKey,
-                                          &bare->singular.apiSecret, &bare->facebookReferrerKey}) {
+    RuntimeConfiguration::AppsFlyerConfiguration unheld;
+    for (const std::string* credential :
+         {&unheld.developerKey, &bare->singular.apiKey, &bare->singular.apiSecret, &bare->facebookReferrerKey}) {
         EXPECT_EQ(*credential, "") << "no service key is built in";
     }
     EXPECT_EQ(bare->DeepLinkScheme(), "");
@@ -80,7 +81,6 @@ TEST_F(TemplateComponentsTest, TheConfigurationHoldsOnlyWhatIsAuthoredInIt) {
     EXPECT_EQ(segments.back(), "rowengaging");
 
     const auto keyed = files.Load<RuntimeConfiguration>("keyed");
-    EXPECT_EQ(keyed->appsFlyer.developerKey, "k1");
     EXPECT_EQ(keyed->singular.apiSecret, "s2");
     EXPECT_EQ(keyed->DeepLinkScheme(), "stationhouse");
     EXPECT_TRUE(keyed->DeepLinkSchemeValid());

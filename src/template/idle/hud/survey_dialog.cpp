@@ -37,8 +37,8 @@ void SurveyDialog::SetTexts(const char* title, const char* body, const char* but
 void SurveyDialog::OpenSurvey() {
     const Shared<RuntimeConfiguration> configuration = gameManager->GetRuntimeConfiguration();
     // Without an address there is nothing to open, and no address to build.
-    if (configuration->surveyUrl.empty()) return;
-    Uri address(configuration->surveyUrl);
+    if (configuration->SurveyUrl().empty()) return;
+    Uri address(configuration->SurveyUrl());
     UriBuilderExtensions::AppendQuery(address, "playerid", gameManager->PlayerId());
     surveyView = WebView::OpenWebView(address.AbsoluteUri(), ::Platform::productName, "Close", false, true, -1, false,
                                       configuration->DeepLinkScheme());
