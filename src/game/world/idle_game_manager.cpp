@@ -198,8 +198,7 @@ void IdleGameManager::SetupScene(const Shared<IScene>& scene) {
     }
     ProductHasProcessed.Add(this, &IdleGameManager::ShowPayment);
     // Until the balance first changes, nothing else tells the display what can be opened.
-    if (GetHud() && GetBuildingsController())
-        GetHud()->UpdateManagementBadges(GetBuildingsController()->GetNumberOfAreasThatCanBeUnlocked());
+    GetHud()->UpdateManagementBadges(GetBuildingsController()->GetNumberOfAreasThatCanBeUnlocked());
 }
 
 void IdleGameManager::OnLoadComplete() {
