@@ -22,7 +22,10 @@
 #include "support/engine/finger.h"
 #include "support/engine/offscreen.h"
 #include "template/idle/deferred_change.h"
+#include "template/game/game_panel_data.h"
+#include "template/game/overlay_panel.h"
 #include "template/idle/hud/main_menu_panel.h"
+#include "template/ui/template_ui_manager.h"
 #include "template/ui/earn_effect.h"
 
 namespace Game {
@@ -394,6 +397,37 @@ TEST_F(HudTest, ThePaymentTextsAboveThePayersGoBackToTheirPool) {
     EXPECT_EQ(texts[0]->Text()->Text(), "$" + FormatNumber(value));
     Run(1);
     EXPECT_EQ(shown(), 0);
+}
+
+
+// Asked for, the changelog button slides out with its badge; pressed, it shows what is new since the version the player
+// saw last, and tucks itself away again.
+TEST_F(HudTest, TheChangelogButtonShowsWhatIsNewAndTucksItselfAway) {
+    game->SetChangelogVersionNumber(VersionNumber("0.9"));
+    const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild("Changelog/Button");
+    ASSERT_TRUE(button);
+    const auto x = [&] { return button->GetTransform().LocalPosition().x; };
+    const auto badge = [&] { return button->FindChild("Badge")->ActiveSelf(); };
+    const float tucked = x();
+    EXPECT_FALSE(badge());
+    Hud().HandleChangelog();
+    Run(0.5);
+    EXPECT_GT(x(), tucked + 40);
+    EXPECT_TRUE(badge());
+
+    Testing::Finger([this] { Run(0.05); }).Tap(*button);
+    Run(0.5);
+    const auto overlay = game->GetUiManager()->GetPanelByName("uiscene_overlay").Cast<OverlayPanel>();
+    ASSERT_TRUE(overlay->PanelData->messageEnable->enabledSelf.Value());
+    EXPECT_THAT(overlay->PanelData->messageBodyText->text.Value(), testing::HasSubstr("v1.0.0"));
+    EXPECT_NEAR(x(), tucked, 1);
+    EXPECT_FALSE(badge());
+
+    const Ref<GameObject> close = Engine::FindObject("Overlay")->FindDescendant("MessageButton");
+    ASSERT_TRUE(close);
+    Testing::Finger([this] { Run(0.05); }).Tap(*close);
+    EXPECT_FALSE(overlay->PanelData->messageEnable->enabledSelf.Value());
+    EXPECT_FALSE(game->ChangelogAvailable()) << "seen";
 }
 
 }
