@@ -21,12 +21,12 @@
 #include "station_fixture.h"
 #include "support/engine/finger.h"
 #include "support/engine/offscreen.h"
-#include "template/idle/deferred_change.h"
 #include "template/game/game_panel_data.h"
 #include "template/game/overlay_panel.h"
+#include "template/idle/deferred_change.h"
 #include "template/idle/hud/main_menu_panel.h"
-#include "template/ui/template_ui_manager.h"
 #include "template/ui/earn_effect.h"
+#include "template/ui/template_ui_manager.h"
 
 namespace Game {
 namespace {
@@ -398,7 +398,6 @@ TEST_F(HudTest, ThePaymentTextsAboveThePayersGoBackToTheirPool) {
     Run(1);
     EXPECT_EQ(shown(), 0);
 }
-
 
 // Asked for, the changelog button slides out with its badge; pressed, it shows what is new since the version the player
 // saw last, and tucks itself away again.
