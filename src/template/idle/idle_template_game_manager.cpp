@@ -5,6 +5,7 @@
 #include "base/reflection.h"
 #include "base/text.h"
 #include "engine/animation/animator.h"
+#include "engine/content/content.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
@@ -103,8 +104,18 @@ void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& pare
 }
 
 void IdleTemplateGameManager::LoadMainMenu(const Shared<IAssetHandle>& parentHandle) {
-    const auto setUp = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
-    GetUiManager()->Load<MainMenuPanel>("uiscene_idle", {this, setUp}, parentHandle);
+    DefaultAsynchronousOperationOf<Shared<MainMenuPanel>> loaded(
+        this, [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); });
+    // The station cannot be played without its display, so the start-up stops before anything of this launch is
+    // stored; the display's load has already named the damaged file.
+    const auto halt = [this](std::exception_ptr exception) {
+        GetInitialiser()->InitialisationException(exception, true);
+    };
+    loaded.exceptionAction.Add(this, halt);
+    loaded.failedAction.Add(this, [halt](const Shared<IError>&) {
+        halt(std::make_exception_ptr(Engine::ContentError("The scene uiscene_idle could not be loaded")));
+    });
+    GetUiManager()->Load<MainMenuPanel>("uiscene_idle", loaded, parentHandle);
 }
 
 void IdleTemplateGameManager::SetupScene(const Shared<IScene>& scene) {

@@ -92,6 +92,8 @@ void BaseTemplateInitialiser::UnloadLogoSplash() {
 }
 
 void BaseTemplateInitialiser::OnAssetLoadingComplete(const Shared<IScene>& scene) {
+    // A start-up that has stopped on what it loaded starts no game under its error page.
+    if (halted) return;
     SceneInitialiser::OnAssetLoadingComplete(scene);
     // What the start-up needs has loaded, so it no longer stops for its content: from here the player chooses and buys.
     if (!halted) ReleaseHeldSave();

@@ -33,6 +33,8 @@ TEST_F(StoppedLaunchTest, LeavesTheSaveAsItWasAndTellsOnlyTheFirstError) {
         {"a file where a folder belongs", {}, true, "Data"},
         // Only the scene's assets need it, so the store has opened and asked for a save before it stops the launch.
         {"a damaged panel", {{"ui/menus/elite_cell.template.json", ""}}, false, "elite_cell"},
+        // The station cannot be played without its display, whichever of its files is damaged.
+        {"a damaged display", {{"ui/hud/uiscene_idle.scene.json", "{"}}, false, "uiscene_idle"},
     };
     Launch();
     ASSERT_TRUE(game);
