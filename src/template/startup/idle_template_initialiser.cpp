@@ -165,11 +165,13 @@ void IdleTemplateInitialiser::ResetForDebugging(const std::optional<std::string>
     GetDebugManager()->Quit();
 }
 
-void IdleTemplateInitialiser::DebugResetExperiment() { ResetForDebugging(std::nullopt); }
+void IdleTemplateInitialiser::SetDebugResetExperiment(bool /*value*/) { ResetForDebugging(std::nullopt); }
 
-void IdleTemplateInitialiser::DebugControl1Experiment() { ResetForDebugging(defaultName); }
+void IdleTemplateInitialiser::SetDebugControl1Experiment(bool /*value*/) { ResetForDebugging(defaultName); }
 
-void IdleTemplateInitialiser::DebugControl2Experiment() { ResetForDebugging(GetPhaseExperimentName(controlName)); }
+void IdleTemplateInitialiser::SetDebugControl2Experiment(bool /*value*/) {
+    ResetForDebugging(GetPhaseExperimentName(controlName));
+}
 
 void IdleTemplateInitialiser::SetDebugExperiment(const std::string& mode) {
     ResetForDebugging(GetPhaseExperimentName(mode));

@@ -56,10 +56,11 @@ public:
     std::string GetPhaseExperimentName(const std::string& text) const;
     std::string GetOriginalExperimentName(const std::string& text) const;
 
-    /// The name that these keep is only shown; it never decides the cohort. Each setter ends saving.
-    void DebugResetExperiment();
-    void DebugControl1Experiment();
-    void DebugControl2Experiment();
+    /// The name that these keep is only shown; it never decides the cohort. Each setter ends saving; the first three
+    /// act whatever the value.
+    void SetDebugResetExperiment(bool value);
+    void SetDebugControl1Experiment(bool value);
+    void SetDebugControl2Experiment(bool value);
     void SetDebugExperiment(const std::string& mode);
     std::optional<std::string> DebugExperiment() const;
     std::string DebugExperimentName() const;
