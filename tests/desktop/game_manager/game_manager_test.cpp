@@ -1,5 +1,7 @@
 #include "game_manager_test.h"
 
+#include <limits>
+
 #include "base/reflection.h"
 #include "desktop/local_analytics.h"
 #include "desktop/local_social_login.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/foundation/notifications/game_notifications_manager.h"
+#include "framework/foundation/saving/save_game_manager.h"
 #include "support/platform/fake_store_front.h"
 #include "template/game/busy_screen.h"
 #include "template/game/local_notifications.h"
@@ -215,6 +218,21 @@ TEST_F(GameManagerTest, TimersTrustTheSteadyClockUntilTheDeviceRestarts) {
     EXPECT_EQ(game->GetRemainingTime("cell", 10), 0);
     game->ClearTimer("cell");
     EXPECT_FALSE(game->HasTimer("cell"));
+}
+
+// A damaged start must give neither a timer that never ends nor one over at once: it counts from the device's boot.
+TEST_F(GameManagerTest, ATimerWhoseSavedStartIsNotFiniteCountsFromZero) {
+    Start();
+    platform.clock.steady = 100;
+    for (const double start : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(start);
+        for (const char* suffix : {"_uptime", "_now"})
+            game->GetSaveGameManager()->SetDouble(std::string("cell") + suffix, start);
+        EXPECT_NEAR(game->GetRemainingTime("cell", 600), 500, 0.01);
+        game->AddSecondsToTimer("cell", 60);
+        EXPECT_NEAR(game->GetRemainingTime("cell", 600), 560, 0.01);
+    }
 }
 
 TEST_F(GameManagerTest, ThreeFingersUnlockTheHiddenMenuOnlyInOneHold) {

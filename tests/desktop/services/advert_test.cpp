@@ -141,7 +141,7 @@ public:
     std::vector<std::string> TakeCalls() { return std::exchange(calls, {}); }
 
     std::vector<std::string> calls;
-    std::string sdkKey;
+    std::optional<std::string> sdkKey;
 };
 
 class AdvertBindingTest : public ServiceTest {
@@ -149,7 +149,7 @@ public:
     AdvertBindingTest() {
         BootScene<ServiceSaves, Adverts>();
         EXPECT_TRUE(binding->Initialise(*GetManager<Adverts>(), "", "", "a,b", "i", "v", {}));
-        EXPECT_EQ(network->sdkKey, Base::BuildFacts::AdvertSdkKey()) << "the SDK was not given the build's key";
+        keyAtInitialisation = network->sdkKey;
         network->Initialised(Platform::AdvertNetwork::Configuration());
     }
 
@@ -173,7 +173,13 @@ public:
     Ref<NoteTakingNetwork> network = Provide<Platform::AdvertNetwork, NoteTakingNetwork>();
     Shared<AppLovinMaxAdvertPlatform> binding = MakeShared<AppLovinMaxAdvertPlatform>();
     AdType shownType = AdType::Interstitial;
+    std::optional<std::string> keyAtInitialisation;
 };
+
+// The key is the build's setting; none is kept in the sources.
+TEST_F(AdvertBindingTest, TheMediationIsGivenTheBuildsKeyBeforeItStarts) {
+    EXPECT_EQ(keyAtInitialisation, std::optional<std::string>(Base::BuildFacts::AdvertSdkKey()));
+}
 
 TEST_F(AdvertBindingTest, AFullScreenAdvertEndsHiddenThenWatchedOnlyWithItsReward) {
     using enum NoteTakingNetwork::Format;

@@ -81,6 +81,33 @@ TEST_F(AnalyticsTest, ADamagedSavedCountCountsOnFromZeroAndOneAtItsLimitStaysThe
     EXPECT_EQ(analytics->SessionCount(), 1);
 }
 
+// A time that is not a number would stay so at every sum, and the play-time marks could never be crossed again.
+TEST_F(AnalyticsTest, SavedTimesThatAreNotFiniteReadAsTheirDefaultsAndPlayIsTimedAgain) {
+    Start();
+    for (const double damaged : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(damaged);
+        for (const char* key :
+             {"SessionStartTime", "SessionEndTime", "SessionTotalDuration", "Analytics_TotalPlayDuration",
+              "Analytics_TotalOnlineSeconds", "Analytics_UpgradeSeconds_Upgrade"})
+            saves->SetDouble(key, damaged);
+        const double now = analytics->RealEpochSeconds();
+        EXPECT_EQ(analytics->SessionStartTime(), now);
+        EXPECT_EQ(analytics->SessionEndTime(), now);
+        EXPECT_EQ(analytics->SessionTotalDuration(), 0);
+        EXPECT_EQ(analytics->TotalPlayDuration(), 0);
+        EXPECT_EQ(analytics->TotalOnlineSeconds(), 0);
+        EXPECT_EQ(analytics->GetUpgradeSeconds(TemplateAnalyticsManager::UpgradeType::Upgrade), 0);
+
+        Away(1s);
+        attribution->Take();
+        platform.clock.Advance(300);
+        Away(1s);
+        EXPECT_THAT(attribution->Take(), Contains("PlayedFiveMinutes"));
+        EXPECT_NEAR(analytics->TotalOnlineSeconds(), 300, 3);
+    }
+}
+
 TEST_F(AnalyticsTest, AnAdvertIsTimedFromItsFirstRequestAndCountedWhenShown) {
     const auto serve = [&](AdvertServedStatus status) {
         events->Take();

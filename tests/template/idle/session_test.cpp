@@ -213,6 +213,28 @@ TEST_F(SessionTest, SpinsRefillEachDay) {
     EXPECT_EQ(economy->spins.DailySpinCount(), 0);
 }
 
+// A damaged count below zero counts from none: the wheel shows no debt of spins, and the survey stops after three.
+TEST_F(SessionTest, SavedSpinAndSurveyCountsBelowZeroCountFromNone) {
+    FakeHud display;
+    hud = display;
+    Pass(72h);
+    const struct { int saved, spins, surveys; } cases[] = {{-1, 0, 3}, {INT_MIN, 0, 3}, {INT_MAX, INT_MAX, 0}};
+    for (const auto& [saved, spins, surveys] : cases) {
+        SCOPED_TRACE(saved);
+        economy->spins.SetSpinDay(economy->sessions.CurrentDay());
+        economy->spins.SetDailySpinCount(saved);
+        EXPECT_EQ(economy->spins.DailySpinCount(), spins);
+
+        economy->prompts.SetSurveySeenCount(saved);
+        display.opened.clear();
+        for (int day = 0; day < 5; ++day) {
+            Pass(24h);
+            economy->prompts.ShowSurveyDialog();
+        }
+        EXPECT_EQ(std::ranges::count(display.opened, "survey"), surveys);
+    }
+}
+
 TEST_F(SessionTest, ACappedPlacementIsAnnouncedWhenItsCapEnds) {
     events.CampaignAvailabilityHasChanged.Add(this, [&](bool on) { log.push_back(Concat("campaign ", on)); });
     events.SpinAvailabilityHasChanged.Add(this, [&](bool on) { log.push_back(Concat("spin ", on)); });
