@@ -137,6 +137,20 @@ std::string EscapeUrl(std::string_view text, std::string_view keep) {
     return escaped;
 }
 
+std::string EscapeForm(std::string_view text) {
+    std::string escaped;
+    for (const char character : text) {
+        if (character == ' ') {
+            escaped += '+';
+        } else if (IsAlphanumericOr(character, "*-._")) {
+            escaped += character;
+        } else {
+            escaped += "%" + ToUpperHex(BytesOf({&character, 1}));
+        }
+    }
+    return escaped;
+}
+
 std::string UnescapeUrl(std::string_view text) {
     std::string plain;
     while (!text.empty()) {

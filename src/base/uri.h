@@ -51,6 +51,8 @@ private:
 
 /// Percent-escapes every byte but letters, digits, "-._~" and those in `keep`. A space becomes "%20".
 std::string EscapeUrl(std::string_view text, std::string_view keep = {});
+/// As a web form sends a value: every byte but letters, digits and "*-._" percent-escaped, and a space as "+".
+std::string EscapeForm(std::string_view text);
 /// Leaves "+" and malformed escapes as they are.
 std::string UnescapeUrl(std::string_view text);
 

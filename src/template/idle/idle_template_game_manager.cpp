@@ -81,6 +81,7 @@ void IdleTemplateGameManager::SetupData() {
     SetupAreas();
     economy->placements.LoadRows();
     AddEliteUpgrade<MetaDataStorageIdleEliteUpgrades>();
+    economy->catalogue.LoadProducts();
 }
 
 void IdleTemplateGameManager::SetupGateModifiers() { economy->catalogue.SetupGateModifiers(); }

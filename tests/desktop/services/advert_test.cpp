@@ -24,7 +24,9 @@ private:
 
 class AdvertTest : public ServiceTest {
 public:
-    AdvertTest() {
+    /// The device's locale is read once a run, so it is chosen before anything starts.
+    explicit AdvertTest(std::optional<std::string> country = std::nullopt) {
+        if (country) platform.device.country = std::move(country);
         BootScene<ServiceSaves, Adverts>();
         adverts = GetManager<Adverts>();
         adverts->Activate(Note("ready"), Note("unavailable"));
@@ -105,9 +107,15 @@ TEST_F(AdvertTest, ABannerHiddenWhileItLoadsStaysHidden) {
     EXPECT_THROW(adverts->SetBannerPosition(BannerPosition::Top), InvalidOperationError) << "there is one unit";
 }
 
-TEST_F(AdvertTest, ConsentCountsOnlyWhereItMustBeAsked) {
-    EXPECT_TRUE(network->HasUserConsent());
-    platform.device.country = "DE";
+/// Where consent must be asked.
+class AdvertInGermanyTest : public AdvertTest {
+public:
+    AdvertInGermanyTest() : AdvertTest("DE") {}
+};
+
+TEST_F(AdvertTest, ConsentCountsOnlyWhereItMustBeAsked) { EXPECT_TRUE(network->HasUserConsent()); }
+
+TEST_F(AdvertInGermanyTest, ConsentCountsOnlyWhereItMustBeAsked) {
     adverts->UpdateConsent(true, false);
     EXPECT_FALSE(network->HasUserConsent());
 }

@@ -20,6 +20,9 @@ TEST_F(DeviceTest, TheLocaleFollowsTheDeviceUntilALanguageIsChosen) {
     Locale::SetLanguage("en");
     EXPECT_EQ(Locale::LanguageCode(), "en-AT");
     EXPECT_EQ(&Locale::CultureInfo(), &Culture::Named("de-AT"));
+    // The device's locale is read once, as the culture is.
+    platform.device.country = "FR";
+    EXPECT_EQ(Locale::Region(), "AT");
     for (const char* region : {"gb", "no", "SK"}) EXPECT_TRUE(Locale::IsGdprRegion(region)) << region;
     for (const char* region : {"CH", "US", ""}) EXPECT_FALSE(Locale::IsGdprRegion(region)) << region;
 }
@@ -87,9 +90,10 @@ TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
     for (const char* address : {"", "  ", "desk", "@example.org", "desk@", "desk@example.", "?to=a@example.org"}) {
         EXPECT_FALSE(Helper::EmailHelper::SendEmail(address, "", "")) << address;
     }
-    Helper::EmailHelper::SendEmail(" desk@example.org ", "a b", "1+1");
+    // The texts go form-encoded, with "%20" for the spaces.
+    Helper::EmailHelper::SendEmail(" desk@example.org ", "a b~*", "1+1");
     Helper::EmailHelper::SendEmail("a&b@example.org?bcc=spy@example.org", "", "");
-    EXPECT_THAT(platform.launcher.openedUrls, ElementsAre("mailto:desk@example.org?subject=a%20b&body=1%2B1",
+    EXPECT_THAT(platform.launcher.openedUrls, ElementsAre("mailto:desk@example.org?subject=a%20b%7E*&body=1%2B1",
                                                           "mailto:a%26b@example.org?subject=&body="));
 }
 

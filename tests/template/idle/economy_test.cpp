@@ -136,6 +136,17 @@ TEST_F(EconomyTest, UnlocksAndCombinedUpgradesCountTheirOwnRows) {
     EXPECT_EQ(economy->catalogue.GetMilestonesCompletedAtLevel(dogs, "pay", 2), 0);
 }
 
+// The tables are read once, and the rows of one upgrade come together: an id that comes back is refused.
+TEST_F(EconomyTest, AnUpgradeIsReadOnceAndFromConsecutiveRows) {
+    Rows<MetaDataStorageIdleAreaUpgrades> table = tables->GetDataStorage<MetaDataStorageIdleAreaUpgrades>();
+    EXPECT_THROW(economy->catalogue.AddArea(desk, AreaClass::Area_Entrance, table), ArgumentError);
+    table.push_back(table.front());
+    EXPECT_THROW(economy->catalogue.AddArea(dogs, AreaClass::Area_ActivityBasic, table), ArgumentError);
+    EXPECT_THROW(economy->elite.AddEliteUpgrade(tables->GetDataStorage<MetaDataStorageIdleEliteUpgrades>()),
+                 ArgumentError);
+    EXPECT_THAT(economy->elite.GetEliteUpgradesOfType(EliteUpgradeType::Elite_UpgradeCosts), ElementsAre("cheap"));
+}
+
 // A saved game is outside input: a level, count or index beyond its range is brought into it.
 TEST_F(EconomyTest, SavedLevelsAndWorldsBeyondTheirRangeAreBroughtIntoIt) {
     const auto& boots = *economy->tables.HardCurrencyItemList().at(0);

@@ -103,14 +103,14 @@ void CacheManager::ExtractAssets(const std::string& folder, const std::string& a
     const SystemPath target = SystemPath::PersistentDataPath().AppendRelativePath(folder);
     for (const Shared<Engine::TextAsset>& asset :
          Engine::Slot<Engine::Content>().LoadAll<Engine::TextAsset>(assetPath)) {
-        GetPath(folder, target.AppendRelativePath(asset->Name()),
-                [bytes = BytesOf(asset->Text())](Shared<IFilePath> filePath) {
-                    if (filePath->Exists()) {
-                        filePath->Dispose();
-                    } else {
-                        filePath->WriteAndDispose(bytes);
-                    }
-                });
+        // The asset's text is read only when the path is granted and its file is still to be written.
+        GetPath(folder, target.AppendRelativePath(asset->Name()), [asset](Shared<IFilePath> filePath) {
+            if (filePath->Exists()) {
+                filePath->Dispose();
+            } else {
+                filePath->WriteAndDispose(BytesOf(asset->Text()));
+            }
+        });
     }
 }
 

@@ -9,6 +9,10 @@
 namespace Zelvoran {
 namespace {
 
+struct KeptLocale {
+    std::optional<Locale::DeviceLocale> androidLocaleObject;
+};
+
 struct ChosenCulture {
     const Culture* culture = Culture::Find(Locale::LanguageCode());
 };
@@ -19,12 +23,21 @@ bool IsAmong(std::string_view region, std::initializer_list<std::string_view> co
 
 }
 
+const Locale::DeviceLocale& Locale::AndroidLocale() {
+    std::optional<DeviceLocale>& kept = Engine::Slot<KeptLocale>().androidLocaleObject;
+    if (!kept) {
+        const auto& device = Engine::Service<Platform::Device>();
+        kept = DeviceLocale{device.Language(), device.Country()};
+    }
+    return *kept;
+}
+
 std::string Locale::Region() {
-    return AskDevice(DefaultRegion(), [] { return ToUpper(Engine::Service<Platform::Device>().Country()); });
+    return AskDevice(DefaultRegion(), [] { return ToUpper(AndroidLocale().country); });
 }
 
 std::string Locale::DeviceLanguage() {
-    return AskDevice(DefaultLanguage(), [] { return ToLower(Engine::Service<Platform::Device>().Language()); });
+    return AskDevice(DefaultLanguage(), [] { return ToLower(AndroidLocale().language); });
 }
 
 std::string Locale::Language() {

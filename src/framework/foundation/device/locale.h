@@ -9,12 +9,20 @@ namespace Zelvoran {
 /// The player's language, the device's region, and the privacy laws that apply there.
 class Locale {
 public:
+    /// The device's default locale as it was when first asked for.
+    struct DeviceLocale {
+        std::string language;
+        std::string country;
+    };
+
     static constexpr const char* LanguageKey = "Locale_Language";
 
     static std::string DefaultRegion() { return "US"; }
     static std::string DefaultLanguage() { return "en"; }
     static std::string DefaultLanguageCode() { return DefaultLanguage() + "-" + DefaultRegion(); }
 
+    /// Fetched on first use and kept; throws, and keeps nothing, when the device cannot say.
+    static const DeviceLocale& AndroidLocale();
     /// In upper case; empty when the device's locale has no country.
     static std::string Region();
     /// In lower case.

@@ -1,12 +1,14 @@
 #include "framework/foundation/device/sharing.h"
 
+#include "base/text.h"
 #include "base/uri.h"
 #include "framework/prelude.h"
 #include "platform/device.h"
 
 namespace Zelvoran::Helper {
 
-std::string EmailHelper::EscapeText(std::string_view text) { return EscapeUrl(text); }
+// A mail application reads "+" as itself, so the spaces of the form encoding go as "%20".
+std::string EmailHelper::EscapeText(std::string_view text) { return Replace(EscapeForm(text), "+", "%20"); }
 
 bool EmailHelper::ValidateAddress(std::string& address) {
     address.erase(address.find_last_not_of(' ') + 1);

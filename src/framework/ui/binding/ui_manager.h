@@ -123,6 +123,9 @@ public:
     /// Makes localised nodes translate again.
     void LanguageChanged() { LanguageHasChanged(); }
 
+    /// Authoring tools copy a panel's data into its scene through this; a running game has nothing to copy.
+    void EditorCloneAsset(const Shared<IScene>& /*scene*/, const Shared<UiDataStorage>& /*data*/) {}
+
     virtual void LoadDefaultAssets();
     virtual bool Ready() const { return static_cast<bool>(greyscaleMaterial); }
     const Shared<Engine::Material>& GreyscaleMaterial() const { return greyscaleMaterial; }

@@ -16,6 +16,7 @@ namespace Zelvoran::Ui {
 class Occluder;
 class UiDataStorage;
 class GraphicRaycaster;
+class UiPopulator;
 
 /// Tells the UI manager, from a root object of a panel's scene, what the scene holds.
 class UiPanel : public VantorBehaviour {
@@ -34,6 +35,10 @@ public:
     /// Live: each adds itself when it wakes.
     const std::vector<Ref<GraphicRaycaster>>& RaycasterList() const { return raycasters; }
     const std::vector<Ref<Engine::CanvasRaycaster>>& LegacyRaycasterList() const { return legacyRaycasters; }
+
+    /// Authoring tools list a scene's populators and storages through these; a running game has nothing to list.
+    static void RegisterElement(const UiPopulator& /*populator*/) {}
+    static void RegisterDataStorage(const UiDataStorage& /*storage*/) {}
 
     void OnRaycasterAdded(GraphicRaycaster& raycaster);
     void OnRaycasterRemoved(GraphicRaycaster& raycaster);

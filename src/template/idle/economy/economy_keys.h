@@ -3,6 +3,7 @@
 #include <map>
 
 #include "template/idle/economy/economy_part.h"
+#include "template/idle/economy/upgrade_map.h"
 
 namespace Template {
 
@@ -32,13 +33,6 @@ public:
 
 private:
     using KeysById = std::map<std::string, std::string>;
-    using UpgradeKey = std::pair<AreaId, std::string>;
-    /// Finds an upgrade by a view of its id, so that a look-up copies nothing.
-    struct UpgradeKeyOrder {
-        using is_transparent = void;
-        static std::pair<AreaId, std::string_view> View(const auto& key) { return {key.first, key.second}; }
-        bool operator()(const auto& left, const auto& right) const { return View(left) < View(right); }
-    };
 
     // Levels are read many times a frame, so their keys are built once: by upgrade, then by world.
     mutable std::map<UpgradeKey, std::map<int, std::string>, UpgradeKeyOrder> upgradeLevelKeyCache;

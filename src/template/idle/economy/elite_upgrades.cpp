@@ -10,12 +10,34 @@
 namespace Template {
 
 void EliteUpgrades::AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table) {
-    levels = GroupLevels(table);
-    eliteUpgrades = levels.Keys();
-}
-
-const MetaDataStorageIdleEliteUpgrades& EliteUpgrades::Level(const std::string& upgradeId, int level) const {
-    return *levels.At(upgradeId).at(level);
+    const size_t first = eliteUpgrades.size();
+    int level = 0;
+    const auto endUpgrade = [&] {
+        if (eliteUpgrades.size() > first) eliteUpgradeMaximumLevelMap.Add(eliteUpgrades.back(), level - 1);
+    };
+    for (const auto& row : table) {
+        if (!row->isActiveLevel) continue;
+        const std::string& id = row->itemId;
+        if (eliteUpgrades.size() == first || eliteUpgrades.back() != id) {
+            endUpgrade();
+            // Refused before it is listed, so that a failed load leaves the list as it was.
+            eliteUpgradeTypeMap.Add(id, row->upgradeType);
+            eliteUpgrades.push_back(id);
+            for (LevelMap<bool>* map : {&eliteUpgradeIsHardCurrencyCostMap, &eliteUpgradeDefaultLevelMap})
+                map->Add(id, {});
+            for (LevelMap<double>* map :
+                 {&eliteUpgradeCostMap, &eliteUpgradeModifierGainMap, &eliteUpgradeModifierCumulativeMap})
+                map->Add(id, {});
+            level = 0;
+        }
+        eliteUpgradeCostMap.At(id).push_back(row->cost);
+        eliteUpgradeIsHardCurrencyCostMap.At(id).push_back(row->isHardCurrencyCost);
+        eliteUpgradeModifierCumulativeMap.At(id).push_back(row->totalModifier);
+        eliteUpgradeModifierGainMap.At(id).push_back(row->modifierGain);
+        eliteUpgradeDefaultLevelMap.At(id).push_back(row->isDefaultState);
+        ++level;
+    }
+    endUpgrade();
 }
 
 std::vector<std::string> EliteUpgrades::GetEliteUpgradesOfType(EliteUpgradeType type) const {
@@ -25,7 +47,7 @@ std::vector<std::string> EliteUpgrades::GetEliteUpgradesOfType(EliteUpgradeType 
 }
 
 EliteUpgradeType EliteUpgrades::GetTypeFromId(const std::string& upgradeId) const {
-    return Level(upgradeId, 0).upgradeType;
+    return eliteUpgradeTypeMap.At(upgradeId);
 }
 
 int EliteUpgrades::GetEliteUpgradeLevel(const std::string& upgradeId) const {
@@ -35,31 +57,31 @@ int EliteUpgrades::GetEliteUpgradeLevel(const std::string& upgradeId) const {
 }
 
 int EliteUpgrades::GetEliteUpgradeDefaultLevel(const std::string& upgradeId) const {
-    return DefaultLevel(levels.At(upgradeId), GetMaximumEliteUpgradeLevel(upgradeId));
+    return DefaultLevel(eliteUpgradeDefaultLevelMap.At(upgradeId), GetMaximumEliteUpgradeLevel(upgradeId));
 }
 
 int EliteUpgrades::GetMaximumEliteUpgradeLevel(const std::string& upgradeId) const {
-    return static_cast<int>(levels.At(upgradeId).size()) - 1;
+    return eliteUpgradeMaximumLevelMap.At(upgradeId);
 }
 
 Price EliteUpgrades::GetEliteUpgradeCost(const std::string& upgradeId) const {
-    const MetaDataStorageIdleEliteUpgrades& level = Level(upgradeId, GetEliteUpgradeLevel(upgradeId));
-    return {level.cost, !level.isHardCurrencyCost};
+    const int level = GetEliteUpgradeLevel(upgradeId);
+    return {eliteUpgradeCostMap.At(upgradeId).at(level), !eliteUpgradeIsHardCurrencyCostMap.At(upgradeId).at(level)};
 }
 
 double EliteUpgrades::GetEliteUpgradeTotalModifier(const std::string& upgradeId) const {
-    return Level(upgradeId, GetEliteUpgradeLevel(upgradeId)).totalModifier;
+    return eliteUpgradeModifierCumulativeMap.At(upgradeId).at(GetEliteUpgradeLevel(upgradeId));
 }
 
 double EliteUpgrades::GetEliteUpgradeNextLevelModifierGain(const std::string& upgradeId) const {
     const int next = std::min(GetEliteUpgradeLevel(upgradeId) + 1, GetMaximumEliteUpgradeLevel(upgradeId));
-    return Level(upgradeId, next).modifierGain;
+    return eliteUpgradeModifierGainMap.At(upgradeId).at(next);
 }
 
 double EliteUpgrades::GetEliteModifierOfType(EliteUpgradeType type) const {
     double total = 0;
-    for (const auto& [id, rows] : levels) {
-        if (rows.front()->upgradeType == type) total += GetEliteUpgradeTotalModifier(id);
+    for (const std::string& id : eliteUpgrades) {
+        if (eliteUpgradeTypeMap.At(id) == type) total += GetEliteUpgradeTotalModifier(id);
     }
     return total;
 }

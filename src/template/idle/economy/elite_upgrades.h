@@ -9,6 +9,7 @@ class EliteUpgrades : public EconomyPart {
 public:
     using EconomyPart::EconomyPart;
 
+    /// Grouped as the areas' upgrades are. Loading an id twice throws `ArgumentError`.
     void AddEliteUpgrade(const Rows<MetaDataStorageIdleEliteUpgrades>& table);
 
     /// The manager calls these `EliteUpgrades()`, the name of this class.
@@ -26,10 +27,18 @@ public:
     void UpgradeElite(const std::string& upgradeId);
 
 private:
-    const MetaDataStorageIdleEliteUpgrades& Level(const std::string& upgradeId, int level) const;
+    /// One entry for each level of an upgrade.
+    template <class Value>
+    using LevelMap = OrderedMap<std::string, std::vector<Value>>;
 
     std::vector<std::string> eliteUpgrades;
-    OrderedMap<std::string, Rows<MetaDataStorageIdleEliteUpgrades>> levels;
+    LevelMap<double> eliteUpgradeCostMap;
+    LevelMap<bool> eliteUpgradeIsHardCurrencyCostMap;
+    LevelMap<bool> eliteUpgradeDefaultLevelMap;
+    LevelMap<double> eliteUpgradeModifierGainMap;
+    LevelMap<double> eliteUpgradeModifierCumulativeMap;
+    OrderedMap<std::string, int> eliteUpgradeMaximumLevelMap;
+    OrderedMap<std::string, EliteUpgradeType> eliteUpgradeTypeMap;
 };
 
 }

@@ -17,23 +17,69 @@ void UpgradeCatalogue::SetupGateModifiers() {
 void UpgradeCatalogue::LoadAreas() {
     const DataStorage& tables = economy.host.Tables();
     for (const auto& row : tables.GetDataStorage<MetaDataStorageIdleAreasModifier>())
-        areaModifiers.Add(row->areaId, row);
-    for (const auto& row : tables.GetDataStorage<MetaDataStorageIdleAreasList>()) areas.Add(row->areaId, row);
+        areaModifyMap.Add(row->areaId, row);
+    for (const auto& row : tables.GetDataStorage<MetaDataStorageIdleAreasList>())
+        areaControllerMap.Add(row->areaId, row);
 }
 
 void UpgradeCatalogue::AddArea(AreaId areaId, AreaClass areaClass, const Rows<MetaDataStorageIdleAreaUpgrades>& table) {
-    const auto levels = GroupLevels(table);
-    areaTables.Add(areaId, {areaClass, levels.Keys(), levels});
+    areaClassForAreaId.Add(areaId, areaClass);
+    std::vector<std::string> upgradeIds;
+    int level = 0;
+    const auto endUpgrade = [&] {
+        if (!upgradeIds.empty()) maximumUpgradeLevelMap.Add(areaId, upgradeIds.back(), level - 1);
+    };
+    for (const auto& row : table) {
+        if (!row->isActiveLevel) continue;
+        // An id that comes back after another one is a second upgrade of that id, which the maps refuse.
+        if (upgradeIds.empty() || upgradeIds.back() != row->itemId) {
+            endUpgrade();
+            upgradeIds.push_back(row->itemId);
+            StartUpgrade(areaId, *row);
+            level = 0;
+        }
+        AddLevel(areaId, *row);
+        ++level;
+    }
+    endUpgrade();
+    areaUpgrades.Add(areaId, std::move(upgradeIds));
 }
 
-const Rows<MetaDataStorageIdleAreaUpgrades>& UpgradeCatalogue::Levels(AreaId areaId,
-                                                                      const std::string& upgradeId) const {
-    return areaTables.At(areaId).levels.At(upgradeId);
+void UpgradeCatalogue::StartUpgrade(AreaId areaId, const MetaDataStorageIdleAreaUpgrades& row) {
+    const std::string& id = row.itemId;
+    upgradeGenericIdMap.Add(areaId, id, row.genericItemId);
+    upgradeTypeMap.Add(areaId, id, row.upgradeType);
+    for (LevelMap<bool>* map : {&isHardCurrencyCostMap, &upgradeLevelMilestonesMap, &upgradeDefaultLevelMap})
+        map->Add(areaId, id, {});
+    for (LevelMap<double>* map : {&upgradeCostMap, &upgradeValueGainMap, &upgradeValueCumulativeMap, &multiplierGainMap,
+                                  &multiplierCumulativeMap, &upgradeCapacityGainMap, &upgradeCapacityCumulativeMap,
+                                  &upgradeRateGainMap, &upgradeRateCumulativeMap, &miscGainMap, &miscCumulativeMap})
+        map->Add(areaId, id, {});
 }
 
-const MetaDataStorageIdleAreaUpgrades& UpgradeCatalogue::Level(AreaId areaId, const std::string& upgradeId,
-                                                               int level) const {
-    return *Levels(areaId, upgradeId).at(level);
+void UpgradeCatalogue::AddLevel(AreaId areaId, const MetaDataStorageIdleAreaUpgrades& row) {
+    const std::string& id = row.itemId;
+    upgradeCostMap.At(areaId, id).push_back(row.cost);
+    isHardCurrencyCostMap.At(areaId, id).push_back(row.isHardCurrencyCost);
+    upgradeLevelMilestonesMap.At(areaId, id).push_back(row.isMilestone);
+    upgradeDefaultLevelMap.At(areaId, id).push_back(row.isDefaultState);
+    upgradeValueGainMap.At(areaId, id).push_back(row.valueGain);
+    upgradeValueCumulativeMap.At(areaId, id).push_back(row.totalValue);
+    multiplierGainMap.At(areaId, id).push_back(row.multiplierGain);
+    multiplierCumulativeMap.At(areaId, id).push_back(row.totalMultiplier);
+    upgradeCapacityGainMap.At(areaId, id).push_back(row.amountGain);
+    upgradeCapacityCumulativeMap.At(areaId, id).push_back(row.totalAmount);
+    upgradeRateGainMap.At(areaId, id).push_back(row.rateGain);
+    upgradeRateCumulativeMap.At(areaId, id).push_back(row.totalRate);
+    miscGainMap.At(areaId, id).push_back(row.miscGain);
+    miscCumulativeMap.At(areaId, id).push_back(row.totalMisc);
+}
+
+void UpgradeCatalogue::LoadProducts() {
+    const DataStorage& tables = economy.host.Tables();
+    for (const auto& row : tables.GetDataStorage<MetaDataStorageIdleProduct>()) productValueList.push_back(row->value);
+    for (const auto& row : tables.GetDataStorage<MetaDataStorageIdlePremiumProductMultiplier>())
+        premiumProductMultiplierList.push_back(row->productMultiplier);
 }
 
 Shared<MetaDataStorageIdleAreasList> UpgradeCatalogue::GetArea(const std::string& areaId) const {
@@ -43,12 +89,12 @@ Shared<MetaDataStorageIdleAreasList> UpgradeCatalogue::GetArea(const std::string
 
 const std::vector<std::string>& UpgradeCatalogue::GetAreaUpgrades(AreaId areaId) const {
     static const std::vector<std::string> none;
-    const AreaTable* table = areaTables.Find(areaId);
-    return table ? table->upgradeIds : none;
+    const std::vector<std::string>* upgradeIds = areaUpgrades.Find(areaId);
+    return upgradeIds ? *upgradeIds : none;
 }
 
 float UpgradeCatalogue::GetAreaCostModifier(UpgradeType upgradeType, AreaId areaId) const {
-    const MetaDataStorageIdleAreasList& area = *areas.At(areaId);
+    const MetaDataStorageIdleAreasList& area = *areaControllerMap.At(areaId);
     switch (upgradeType) {
         case UpgradeType::AreaCapacity: return area.capacityCostModifier;
         case UpgradeType::Rate: return area.rateCostModifier;
@@ -60,7 +106,7 @@ float UpgradeCatalogue::GetAreaCostModifier(UpgradeType upgradeType, AreaId area
 }
 
 double UpgradeCatalogue::GetFixedIntervalFrequency(AreaId areaId) const {
-    return areas.At(areaId)->fixedEarningsInterval;
+    return areaControllerMap.At(areaId)->fixedEarningsInterval;
 }
 
 Shared<MetaDataStorageIdleInput3Modifier> UpgradeCatalogue::GetGateModifier(const std::string& areaId) const {
@@ -75,52 +121,55 @@ Shared<MetaDataStorageIdleInput3Modifier> UpgradeCatalogue::GetGateModifier(int 
 }
 
 UpgradeType UpgradeCatalogue::GetUpgradeType(AreaId areaId, const std::string& upgradeId) const {
-    return Level(areaId, upgradeId, 0).upgradeType;
+    return upgradeTypeMap.At(areaId, upgradeId);
 }
 
 const std::string& UpgradeCatalogue::GetGenericObjectId(AreaId areaId, const std::string& upgradeId) const {
-    return Level(areaId, upgradeId, 0).genericItemId;
+    return upgradeGenericIdMap.At(areaId, upgradeId);
 }
 
 int UpgradeCatalogue::GetUpgradeDefaultLevel(AreaId areaId, const std::string& upgradeId) const {
-    return DefaultLevel(Levels(areaId, upgradeId), GetMaximumUpgradeLevel(areaId, upgradeId));
+    return DefaultLevel(upgradeDefaultLevelMap.At(areaId, upgradeId), GetMaximumUpgradeLevel(areaId, upgradeId));
 }
 
 // Unlocks and combined upgrades count their own rows, so they need no area row.
 int UpgradeCatalogue::GetMaximumUpgradeLevel(AreaId areaId, const std::string& upgradeId) const {
-    const auto area = [&] { return areas.At(areaId); };
+    const auto area = [&] { return areaControllerMap.At(areaId); };
     switch (GetUpgradeType(areaId, upgradeId)) {
         case UpgradeType::AreaCapacity: return Saturate(area()->maxCapacityLevel);
         case UpgradeType::Rate: return Saturate(area()->maxRateLevel);
         case UpgradeType::Value: return Saturate(area()->maxValueLevel);
         case UpgradeType::QueueCapacity: return Saturate(area()->maxMiscLevel);
         case UpgradeType::ValueMult: return Saturate(area()->maxHcMultiplierLevel);
-        default: return static_cast<int>(Levels(areaId, upgradeId).size()) - 1;
+        default: break;
     }
+    if (const int* maximum = maximumUpgradeLevelMap.Find(areaId, upgradeId)) return *maximum;
+    throw InvalidOperationError("Cannot find value for area ID: " + EnumName(areaId) +
+                                ": and upgrade ID: " + upgradeId);
 }
 
 bool UpgradeCatalogue::IsHardCurrencyUpgrade(AreaId areaId, const std::string& upgradeId, int level) const {
-    return Level(areaId, upgradeId, level).isHardCurrencyCost;
+    return isHardCurrencyCostMap.At(areaId, upgradeId).at(level);
 }
 
 int UpgradeCatalogue::GetMilestonesCompletedAtLevel(AreaId areaId, const std::string& upgradeId, int level) const {
-    const AreaTable* table = areaTables.Find(areaId);
-    const Rows<MetaDataStorageIdleAreaUpgrades>* levels = table ? table->levels.Find(upgradeId) : nullptr;
-    if (!levels) return 0;
+    const std::vector<bool>* milestones = upgradeLevelMilestonesMap.Find(areaId, upgradeId);
+    if (!milestones) return 0;
     int count = 0;
-    for (int reached = 0; reached <= level; ++reached) count += levels->at(reached)->isMilestone;
+    for (int reached = 0; reached <= level; ++reached) count += milestones->at(reached);
     return count;
 }
 
 double UpgradeCatalogue::GetSpecificUpgradeProcessingRateAtLevel(AreaId areaId, const std::string& upgradeId,
                                                                  int level) const {
-    return areas.At(areaId)->baseRate + Level(areaId, upgradeId, level).totalRate;
+    return areaControllerMap.At(areaId)->baseRate + upgradeRateCumulativeMap.At(areaId, upgradeId).at(level);
 }
 
 double UpgradeCatalogue::GetAreaCapacityAtLevel(AreaId areaId, int level) const {
     double gained = 0;
-    for (const std::string& upgradeId : GetAreaUpgrades(areaId)) gained += Level(areaId, upgradeId, level).totalAmount;
-    return areas.At(areaId)->baseCapacity + gained;
+    for (const std::string& upgradeId : GetAreaUpgrades(areaId))
+        gained += upgradeCapacityCumulativeMap.At(areaId, upgradeId).at(level);
+    return areaControllerMap.At(areaId)->baseCapacity + gained;
 }
 
 }

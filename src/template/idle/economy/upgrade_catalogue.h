@@ -1,6 +1,7 @@
 #pragma once
 
 #include "template/idle/economy/economy_part.h"
+#include "template/idle/economy/upgrade_map.h"
 
 namespace Template {
 
@@ -12,17 +13,18 @@ public:
     /// Loading anything twice throws `ArgumentError`.
     void SetupGateModifiers();
     void LoadAreas();
+    /// The upgrades are the groups of consecutive active rows with one id; a row's level is its place in its group.
     void AddArea(AreaId areaId, AreaClass areaClass, const Rows<MetaDataStorageIdleAreaUpgrades>& table);
+    /// Read with the rest, though no figure uses them.
+    void LoadProducts();
 
-    const OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasList>>& Areas() const { return areas; }
-    const OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasModifier>>& AreaModifiers() const { return areaModifiers; }
-    const Rows<MetaDataStorageIdleAreaUpgrades>& Levels(AreaId areaId, const std::string& upgradeId) const;
-    const MetaDataStorageIdleAreaUpgrades& Level(AreaId areaId, const std::string& upgradeId, int level) const;
+    const OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasList>>& Areas() const { return areaControllerMap; }
+    const OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasModifier>>& AreaModifiers() const { return areaModifyMap; }
 
     /// Empty for an unknown area.
-    Shared<MetaDataStorageIdleAreasList> GetArea(AreaId areaId) const { return areas.GetOr(areaId); }
+    Shared<MetaDataStorageIdleAreasList> GetArea(AreaId areaId) const { return areaControllerMap.GetOr(areaId); }
     Shared<MetaDataStorageIdleAreasList> GetArea(const std::string& areaId) const;
-    AreaClass GetAreaClass(AreaId areaId) const { return areaTables.At(areaId).areaClass; }
+    AreaClass GetAreaClass(AreaId areaId) const { return areaClassForAreaId.At(areaId); }
     /// Empty for an area without a table.
     const std::vector<std::string>& GetAreaUpgrades(AreaId areaId) const;
     float GetAreaCostModifier(UpgradeType upgradeType, AreaId areaId) const;
@@ -30,7 +32,8 @@ public:
     Shared<MetaDataStorageIdleInput3Modifier> GetGateModifier(const std::string& areaId) const;
     Shared<MetaDataStorageIdleInput3Modifier> GetGateModifier(int index) const;
 
-    /// Every query about an upgrade that no table has throws `KeyNotFoundError`.
+    /// Every query about an upgrade that no table has throws `KeyNotFoundError`, and one about a level beyond its
+    /// rows `std::out_of_range`.
     UpgradeType GetUpgradeType(AreaId areaId, const std::string& upgradeId) const;
     const std::string& GetGenericObjectId(AreaId areaId, const std::string& upgradeId) const;
     int GetUpgradeDefaultLevel(AreaId areaId, const std::string& upgradeId) const;
@@ -41,16 +44,42 @@ public:
     double GetAreaCapacityAtLevel(AreaId areaId, int level) const;
 
 private:
-    struct AreaTable {
-        AreaClass areaClass;
-        std::vector<std::string> upgradeIds;
-        OrderedMap<std::string, Rows<MetaDataStorageIdleAreaUpgrades>> levels;
-    };
+    // The figures that follow from the levels read the columns themselves.
+    friend class UpgradeLevels;
 
-    OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasList>> areas;
-    OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasModifier>> areaModifiers;
-    OrderedMap<AreaId, AreaTable> areaTables;
+    /// One entry for each level of an upgrade.
+    template <class Value>
+    using LevelMap = UpgradeMap<std::vector<Value>>;
+
+    void StartUpgrade(AreaId areaId, const MetaDataStorageIdleAreaUpgrades& row);
+    void AddLevel(AreaId areaId, const MetaDataStorageIdleAreaUpgrades& row);
+
+    LevelMap<double> upgradeCostMap;
+    LevelMap<bool> isHardCurrencyCostMap;
+    LevelMap<bool> upgradeLevelMilestonesMap;
+    LevelMap<bool> upgradeDefaultLevelMap;
+    LevelMap<double> upgradeValueGainMap;
+    LevelMap<double> upgradeValueCumulativeMap;
+    LevelMap<double> multiplierGainMap;
+    LevelMap<double> multiplierCumulativeMap;
+    LevelMap<double> upgradeCapacityGainMap;
+    LevelMap<double> upgradeCapacityCumulativeMap;
+    LevelMap<double> upgradeRateGainMap;
+    LevelMap<double> upgradeRateCumulativeMap;
+    LevelMap<double> miscGainMap;
+    LevelMap<double> miscCumulativeMap;
+    /// Its rows less one; the maximum of the types that the area row does not give.
+    UpgradeMap<int> maximumUpgradeLevelMap;
+    UpgradeMap<std::string> upgradeGenericIdMap;
+    UpgradeMap<UpgradeType> upgradeTypeMap;
+    OrderedMap<AreaId, std::vector<std::string>> areaUpgrades;
+    OrderedMap<AreaId, AreaClass> areaClassForAreaId;
+    // By the area's id, which is its name as a type: a name would be made anew by each query of a frame.
+    OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasList>> areaControllerMap;
+    OrderedMap<AreaId, Shared<MetaDataStorageIdleAreasModifier>> areaModifyMap;
     Rows<MetaDataStorageIdleInput3Modifier> gateModifierList;
+    std::vector<double> productValueList;
+    std::vector<double> premiumProductMultiplierList;
 };
 
 }

@@ -25,31 +25,32 @@ int UpgradeLevels::GetUpgradeLevel(AreaId areaId, const std::string& upgradeId) 
     return GetUpgradeLevel(areaId, upgradeId, economy.worlds.World());
 }
 
-const UpgradeLevels::Level& UpgradeLevels::Current(AreaId areaId, const std::string& upgradeId) const {
-    return economy.catalogue.Level(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId));
+double UpgradeLevels::Current(Column column, AreaId areaId, const std::string& upgradeId) const {
+    return (economy.catalogue.*column).At(areaId, upgradeId).at(GetUpgradeLevel(areaId, upgradeId));
 }
 
-const UpgradeLevels::Level& UpgradeLevels::AtMost(AreaId areaId, const std::string& upgradeId, int level) const {
+double UpgradeLevels::AtMost(Column column, AreaId areaId, const std::string& upgradeId, int level) const {
     const int maximum = economy.catalogue.GetMaximumUpgradeLevel(areaId, upgradeId);
-    return economy.catalogue.Level(areaId, upgradeId, std::min(level, maximum));
+    return (economy.catalogue.*column).At(areaId, upgradeId).at(std::min(level, maximum));
 }
 
-const UpgradeLevels::Level& UpgradeLevels::Next(AreaId areaId, const std::string& upgradeId) const {
-    return AtMost(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId) + 1);
+double UpgradeLevels::Next(Column column, AreaId areaId, const std::string& upgradeId) const {
+    return AtMost(column, areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId) + 1);
 }
 
-double UpgradeLevels::Sum(AreaId areaId, double Level::*column) const {
+double UpgradeLevels::Sum(Column column, AreaId areaId) const {
     double sum = 0;
     for (const std::string& upgradeId : economy.catalogue.GetAreaUpgrades(areaId))
-        sum += Current(areaId, upgradeId).*column;
+        sum += Current(column, areaId, upgradeId);
     return sum;
 }
 
 Price UpgradeLevels::GetUpgradeCost(AreaId areaId, const std::string& upgradeId, int world, int /*zone*/) const {
     const UpgradeCatalogue& catalogue = economy.catalogue;
-    const Level& level = catalogue.Level(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, world));
-    const double cost = level.cost * catalogue.GetAreaCostModifier(catalogue.GetUpgradeType(areaId, upgradeId), areaId);
-    if (level.isHardCurrencyCost) return {cost, false};
+    const int level = GetUpgradeLevel(areaId, upgradeId, world);
+    const double cost = catalogue.upgradeCostMap.At(areaId, upgradeId).at(level) *
+                        catalogue.GetAreaCostModifier(catalogue.GetUpgradeType(areaId, upgradeId), areaId);
+    if (catalogue.IsHardCurrencyUpgrade(areaId, upgradeId, level)) return {cost, false};
     return {cost * (1 - economy.elite.GetEliteModifierOfType(EliteUpgradeType::Elite_UpgradeCosts)), true};
 }
 
@@ -74,31 +75,31 @@ int UpgradeLevels::GetMilestonesCompleted(AreaId areaId, const std::string& upgr
 }
 
 int UpgradeLevels::GetNextMilestoneLevel(AreaId areaId, const std::string& upgradeId) const {
-    const Rows<Level>& levels = economy.catalogue.Levels(areaId, upgradeId);
+    const std::vector<bool>& milestones = economy.catalogue.upgradeLevelMilestonesMap.At(areaId, upgradeId);
     const int current = GetUpgradeLevel(areaId, upgradeId);
-    for (int level = current + 1; level < std::ssize(levels); ++level) {
-        if (levels[level]->isMilestone) return level;
+    for (int level = current + 1; level < std::ssize(milestones); ++level) {
+        if (milestones[level]) return level;
     }
     return current;
 }
 
 int UpgradeLevels::GetPreviousMilestoneLevel(AreaId areaId, const std::string& upgradeId) const {
-    const Rows<Level>& levels = economy.catalogue.Levels(areaId, upgradeId);
+    const std::vector<bool>& milestones = economy.catalogue.upgradeLevelMilestonesMap.At(areaId, upgradeId);
     int level = GetUpgradeLevel(areaId, upgradeId);
-    while (level > 0 && !levels.at(level)->isMilestone) --level;
+    while (level > 0 && !milestones.at(level)) --level;
     return level;
 }
 
 double UpgradeLevels::GetUpgradeProductValue(AreaId areaId, const std::string& upgradeId) const {
-    return economy.host.MoneyMultiplier() * Current(areaId, upgradeId).totalValue;
+    return economy.host.MoneyMultiplier() * Current(&UpgradeCatalogue::upgradeValueCumulativeMap, areaId, upgradeId);
 }
 
 double UpgradeLevels::GetUpgradeCapacity(AreaId areaId, const std::string& upgradeId) const {
-    return Current(areaId, upgradeId).totalAmount;
+    return Current(&UpgradeCatalogue::upgradeCapacityCumulativeMap, areaId, upgradeId);
 }
 
 double UpgradeLevels::GetUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
-    return Current(areaId, upgradeId).totalRate;
+    return Current(&UpgradeCatalogue::upgradeRateCumulativeMap, areaId, upgradeId);
 }
 
 double UpgradeLevels::GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::string& upgradeId) const {
@@ -107,51 +108,57 @@ double UpgradeLevels::GetSpecifcUpgradeProcessingRate(AreaId areaId, const std::
 }
 
 double UpgradeLevels::GetNextLevelUpgradeProductValueGain(AreaId areaId, const std::string& upgradeId) const {
-    return economy.host.MoneyMultiplier() * Next(areaId, upgradeId).valueGain;
+    return economy.host.MoneyMultiplier() * Next(&UpgradeCatalogue::upgradeValueGainMap, areaId, upgradeId);
 }
 
 double UpgradeLevels::GetNextMilestoneProductValueGain(AreaId areaId, const std::string& upgradeId) const {
-    const Level& milestone = AtMost(areaId, upgradeId, GetNextMilestoneLevel(areaId, upgradeId));
-    return economy.catalogue.Areas().At(areaId)->valueModifier * economy.host.MoneyMultiplier() * milestone.valueGain;
+    const double gain =
+        AtMost(&UpgradeCatalogue::upgradeValueGainMap, areaId, upgradeId, GetNextMilestoneLevel(areaId, upgradeId));
+    return economy.catalogue.Areas().At(areaId)->valueModifier * economy.host.MoneyMultiplier() * gain;
 }
 
 double UpgradeLevels::GetNextLevelUpgradeCapacityGain(AreaId areaId, const std::string& upgradeId) const {
-    return Next(areaId, upgradeId).amountGain;
+    return Next(&UpgradeCatalogue::upgradeCapacityGainMap, areaId, upgradeId);
 }
 
 double UpgradeLevels::GetNextLevelUpgradeRateGain(AreaId areaId, const std::string& upgradeId) const {
-    return Next(areaId, upgradeId).rateGain;
+    return Next(&UpgradeCatalogue::upgradeRateGainMap, areaId, upgradeId);
 }
 
 double UpgradeLevels::GetHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
-    return 1 + AtMost(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, 0)).multiplierGain;
+    return 1 + AtMost(&UpgradeCatalogue::multiplierGainMap, areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, 0));
 }
 
 double UpgradeLevels::GetNextLevelHardCurrencyMultiplier(AreaId areaId, const std::string& upgradeId) const {
-    return 1 + AtMost(areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, 0) + 1).multiplierGain;
+    return 1 +
+           AtMost(&UpgradeCatalogue::multiplierGainMap, areaId, upgradeId, GetUpgradeLevel(areaId, upgradeId, 0) + 1);
 }
 
 double UpgradeLevels::GetAreaProductValue(AreaId areaId) const {
     const MetaDataStorageIdleAreasList& area = *economy.catalogue.Areas().At(areaId);
     const double elite = 1 + economy.elite.GetEliteModifierOfType(EliteUpgradeType::Elite_IdleEarnings);
-    const double value = Sum(areaId, &Level::totalValue) * area.valueModifier + area.baseValue;
+    const double value =
+        Sum(&UpgradeCatalogue::upgradeValueCumulativeMap, areaId) * area.valueModifier + area.baseValue;
     return economy.host.MoneyMultiplier() * GetAreaMultiplier(areaId) * elite * value;
 }
 
-double UpgradeLevels::GetAreaMultiplier(AreaId areaId) const { return 1 + Sum(areaId, &Level::totalMultiplier); }
+double UpgradeLevels::GetAreaMultiplier(AreaId areaId) const {
+    return 1 + Sum(&UpgradeCatalogue::multiplierCumulativeMap, areaId);
+}
 
 double UpgradeLevels::GetAreaCapacity(AreaId areaId) const {
-    const double capacity = economy.catalogue.Areas().At(areaId)->baseCapacity + Sum(areaId, &Level::totalAmount);
+    const double capacity = economy.catalogue.Areas().At(areaId)->baseCapacity +
+                            Sum(&UpgradeCatalogue::upgradeCapacityCumulativeMap, areaId);
     if (areaId != AreaId::Area_Helipad_01) return capacity;
     return capacity + economy.elite.GetEliteModifierOfType(EliteUpgradeType::Elite_HeliCapacity);
 }
 
 double UpgradeLevels::GetAreaProcessingRate(AreaId areaId) const {
-    return economy.catalogue.Areas().At(areaId)->baseRate + Sum(areaId, &Level::totalRate);
+    return economy.catalogue.Areas().At(areaId)->baseRate + Sum(&UpgradeCatalogue::upgradeRateCumulativeMap, areaId);
 }
 
 double UpgradeLevels::GetAreaQueueSize(AreaId areaId) const {
-    return economy.catalogue.Areas().At(areaId)->baseMisc + Sum(areaId, &Level::totalMisc);
+    return economy.catalogue.Areas().At(areaId)->baseMisc + Sum(&UpgradeCatalogue::miscCumulativeMap, areaId);
 }
 
 float UpgradeLevels::GetAreaUpgradeCompletionPercentage(AreaId areaId) const {

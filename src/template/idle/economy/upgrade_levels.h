@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "template/idle/economy/economy_part.h"
+#include "template/idle/economy/upgrade_map.h"
 
 namespace Template {
+
+class UpgradeCatalogue;
 
 /// The levels that the player has reached, and the prices and production figures that follow from them.
 class UpgradeLevels : public EconomyPart {
@@ -66,12 +69,13 @@ public:
 private:
     static constexpr double unbounded = std::numeric_limits<double>::max();
 
-    using Level = MetaDataStorageIdleAreaUpgrades;
+    /// One of the catalogue's lists by level.
+    using Column = UpgradeMap<std::vector<double>> UpgradeCatalogue::*;
 
-    const Level& Current(AreaId areaId, const std::string& upgradeId) const;
-    const Level& AtMost(AreaId areaId, const std::string& upgradeId, int level) const;
-    const Level& Next(AreaId areaId, const std::string& upgradeId) const;
-    double Sum(AreaId areaId, double Level::*column) const;
+    double Current(Column column, AreaId areaId, const std::string& upgradeId) const;
+    double AtMost(Column column, AreaId areaId, const std::string& upgradeId, int level) const;
+    double Next(Column column, AreaId areaId, const std::string& upgradeId) const;
+    double Sum(Column column, AreaId areaId) const;
 };
 
 }
