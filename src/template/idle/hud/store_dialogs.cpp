@@ -80,7 +80,7 @@ void StoreDialogs::ShowSpecialOffer(const Shared<SpecialOffer>& offer) {
 }
 
 void StoreDialogs::LoadNonConsumable(const Shared<NonConsumableRow>& row) {
-    if (!loadedNonConsumables.Add(row)) return;
+    if (!panel->loadedNonConsumables.Add(row)) return;
     const auto cell = panel->GetManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
         *panel, *nodes->nonConsumableButtonsList, EnumName(row->id));
     cell->FindNode(nodes->nonConsumableCellImage)->sprite.SetValue(row->sprite);

@@ -45,7 +45,6 @@ private:
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
     Shared<UiDataPanelIdleMainMenu> nodes;
-    OrderedSet<Shared<NonConsumableRow>> loadedNonConsumables;
     EventToken buyPressed;
     EventToken buyLeft;
 };
