@@ -524,13 +524,13 @@ void IdleTemplateGameManager::PurchaseDoubleMoney(Action<> completionAction, Act
 }
 
 void IdleTemplateGameManager::PurchaseNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& nonConsumable,
-                                                    Action<> finishedAction, Action<> cancelledAction) {
-    purchases->PurchaseNonConsumable(nonConsumable, std::move(finishedAction), std::move(cancelledAction));
+                                                    Action<> finishedAction) {
+    purchases->PurchaseNonConsumable(nonConsumable, std::move(finishedAction));
 }
 
-bool IdleTemplateGameManager::PurchaseSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer,
-                                                   Action<> finishedAction, Action<> cancelledAction) {
-    return purchases->PurchaseSpecialOffer(offer, std::move(finishedAction), std::move(cancelledAction));
+void IdleTemplateGameManager::PurchaseSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer,
+                                                   Action<> finishedAction) {
+    purchases->PurchaseSpecialOffer(offer, std::move(finishedAction));
 }
 
 bool IdleTemplateGameManager::PurchaseSaleSpecialEvent(bool fromDialog, Action<> finishedAction) {

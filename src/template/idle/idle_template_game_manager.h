@@ -653,12 +653,10 @@ public:
     void PurchaseDoubleMoney(Action<> completionAction, Action<> failureAction);
     /// Customising sells nothing in this game.
     void PurchaseCustomise(Action<> /*completionAction*/, Action<> /*failureAction*/) {}
-    /// One that the player cancels ends with `cancelledAction`, and no dialog.
-    void PurchaseNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& nonConsumable, Action<> finishedAction,
-                               Action<> cancelledAction = {});
-    /// `finishedAction` also runs after a failure; watch the delivery. Whether it started.
-    bool PurchaseSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer, Action<> finishedAction,
-                              Action<> cancelledAction = {});
+    /// One that the player cancels only lifts the overlay, and calls nothing back.
+    void PurchaseNonConsumable(const Shared<MetaDataStorageIdleNonConsumable>& nonConsumable, Action<> finishedAction);
+    /// `finishedAction` also runs after a failure; watch the delivery. A cancel calls nothing back.
+    void PurchaseSpecialOffer(const Shared<MetaDataStorageIdleSpecialOffer>& offer, Action<> finishedAction);
     bool PurchaseSaleSpecialEvent(bool fromDialog, Action<> finishedAction);
     /// Any custom product, under the busy overlay; `finished` also runs after a failure. Whether it started.
     bool PurchaseCustomProduct(const std::string& iap, Action<> finished, Action<> cancelled);

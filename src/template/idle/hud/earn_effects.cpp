@@ -48,10 +48,8 @@ EarnEffects::EarnEffects(MainMenuPanel& panel, IdleTemplateGameManager& gameMana
     gameManager.ProductHasProcessed.Add(this, &EarnEffects::OnProcessProduct);
 }
 
-EarnEffects::~EarnEffects() {
-    for (const auto* list : {&earnSoftCurrencyUiEffectList, &earnHardCurrencyUiEffectList}) {
-        for (const auto& effect : *list) effect->Stop();
-    }
+const std::vector<std::unique_ptr<EarnEffects::UIEarnEffect>>& EarnEffects::List(bool hardCurrency) const {
+    return hardCurrency ? panel->earnHardCurrencyUiEffectList : panel->earnSoftCurrencyUiEffectList;
 }
 
 void EarnEffects::Precache() const {
@@ -70,7 +68,7 @@ void EarnEffects::FlyOut(bool hardCurrency, int count, Vector3 position) {
 }
 
 void EarnEffects::OneCoin(bool hardCurrency, Vector3 position) {
-    auto& list = hardCurrency ? earnHardCurrencyUiEffectList : earnSoftCurrencyUiEffectList;
+    auto& list = hardCurrency ? panel->earnHardCurrencyUiEffectList : panel->earnSoftCurrencyUiEffectList;
     const auto idle = std::ranges::find_if(list, [](const auto& effect) { return !effect->Active(); });
     UIEarnEffect* effect = idle != list.end() ? idle->get() : nullptr;
     if (!effect) {

@@ -21,7 +21,8 @@ class MainMenuPanel;
 /// that fly from a building that has been paid to the counter.
 class EarnEffects : public Tracked {
 public:
-    /// One coin or gem of the display. Its cell is never removed, and is reused once the fade has ended.
+    /// One coin or gem of the display. Its cell is never removed, and is reused once the fade has ended. The panel
+    /// keeps them, and stops them when it lets them go.
     class UIEarnEffect : public Tracked {
     public:
         /// Seconds of the fade.
@@ -55,7 +56,6 @@ public:
     static constexpr float CoinInterval = 0.2f;
 
     EarnEffects(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
-    ~EarnEffects() override;
 
     /// Makes the effects that fly to the counter ahead of need.
     void Precache() const;
@@ -66,9 +66,7 @@ public:
     /// Of an object or of a component's object; none for anything else.
     static std::optional<Vector3> GetReferenceObjectPosition(const Ref<Engine::Object>& referenceObject);
 
-    const std::vector<std::unique_ptr<UIEarnEffect>>& List(bool hardCurrency) const {
-        return hardCurrency ? earnHardCurrencyUiEffectList : earnSoftCurrencyUiEffectList;
-    }
+    const std::vector<std::unique_ptr<UIEarnEffect>>& List(bool hardCurrency) const;
 
 private:
     void OneCoin(bool hardCurrency, Vector3 position);
@@ -77,8 +75,6 @@ private:
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
-    std::vector<std::unique_ptr<UIEarnEffect>> earnSoftCurrencyUiEffectList;
-    std::vector<std::unique_ptr<UIEarnEffect>> earnHardCurrencyUiEffectList;
 };
 
 }

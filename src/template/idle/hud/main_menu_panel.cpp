@@ -28,7 +28,7 @@ MainMenuPanel::MainMenuPanel(Shared<IScene> uiScene, Shared<Ui::UiDataStorage> u
       PanelData(GetPanelData<UiDataPanelIdleMainMenu>()),
       SpinData(GetSecondaryPanelData<UiDataPanelIdleMainMenuSpin>()) {}
 
-MainMenuPanel::~MainMenuPanel() = default;
+MainMenuPanel::~MainMenuPanel() { DropEarnEffects(); }
 
 void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     gameManager = idleGameManager;
@@ -143,7 +143,15 @@ void MainMenuPanel::OnShutdown() {
     crossPromotion.reset();
     managerDialog.reset();
     earnEffects.reset();
+    DropEarnEffects();
     Panel::OnShutdown();
+}
+
+void MainMenuPanel::DropEarnEffects() {
+    for (auto* list : {&earnSoftCurrencyUiEffectList, &earnHardCurrencyUiEffectList}) {
+        for (const auto& effect : *list) effect->Stop();
+        list->clear();
+    }
 }
 
 void MainMenuPanel::SetCurrentMenuState(MenuState state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ordered_set.h"
 #include "framework/ui/binding/panel.h"
 #include "template/idle/hud/earn_effects.h"
 #include "template/idle/hud/menu_button.h"
@@ -189,14 +190,28 @@ public:
     const Shared<UiDataPanelIdleMainMenuSpin> SpinData;
 
 private:
+    // The dialogs keep their state here, in the panel that they are part of.
+    friend class EarnEffects;
+    friend class ManagerDialog;
+    friend class OfflineDialog;
+    friend class StoreDialogs;
+
     void BindButtons();
     void OnWorldChanged(int previousWorld, int world);
     void SetCounters(bool fromShown);
     std::string FlagKey(std::string_view name) const;
     bool Flag(std::string_view name) const;
     void SetFlag(std::string_view name, bool value);
+    /// A fade left running would outlive its effect.
+    void DropEarnEffects();
 
     Ref<IdleTemplateGameManager> gameManager;
+    OrderedSet<Shared<MetaDataStorageIdleNonConsumable>> loadedNonConsumables;
+    std::vector<std::unique_ptr<UIEarnEffect>> earnSoftCurrencyUiEffectList;
+    std::vector<std::unique_ptr<UIEarnEffect>> earnHardCurrencyUiEffectList;
+    bool displayingOfflineAdvert = false;
+    int fullOfflineDuration = 0;
+    RoutineHandle managerProgressCoroutine;
     std::unique_ptr<OfflineDialog> offlineDialog;
     std::unique_ptr<ManagerDialog> managerDialog;
     std::unique_ptr<EarnEffects> earnEffects;

@@ -51,9 +51,9 @@ void ManagerDialog::SetupManagerValues() {
 }
 
 void ManagerDialog::UpdateManagerProgress(float minimum, float maximum) {
-    managerProgressCoroutine.Stop();
+    panel->managerProgressCoroutine.Stop();
     const float duration = (maximum - minimum) * MainMenuPanel::ManagerProgressFillTime;
-    managerProgressCoroutine = gameManager->StartRoutine(FillProgress(minimum, maximum, duration));
+    panel->managerProgressCoroutine = gameManager->StartRoutine(FillProgress(minimum, maximum, duration));
 }
 
 // Nothing is written after the loop, so the bar may stop a frame's step short of the maximum.

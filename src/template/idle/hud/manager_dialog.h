@@ -27,7 +27,6 @@ private:
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
-    RoutineHandle managerProgressCoroutine;
     EventToken closeToken, purchaseToken, progressToken;
 };
 

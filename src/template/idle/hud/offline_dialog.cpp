@@ -74,9 +74,9 @@ void OfflineDialog::ShowCampaign() {
 void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration,
                              int maximumDuration) {
     nodes->timeOfflineText->text.SetValue(FormatTimeOffline(realDuration));
-    fullOfflineDuration = realDuration;
+    panel->fullOfflineDuration = realDuration;
     UpdateCampaign();
-    if (displayingOfflineAdvert || KeepsTheRewardWaiting(panel->CurrentMenuState())) return;
+    if (panel->displayingOfflineAdvert || KeepsTheRewardWaiting(panel->CurrentMenuState())) return;
 
     Guarded("Section 1: ", [&] {
         missedEarnings = realDuration > maximumDuration + MainMenuPanel::OfflineNotificationSuggestionTime;
@@ -122,7 +122,9 @@ void OfflineDialog::UpdateCampaign() {
         const double earnings = gameManager->GetOfflineReward(hour * secondsPerHour, true);
         text->text.SetValue(gameManager->GetWorldCurrencyPrefix(0) + Ui::UiManager::ShortValue(earnings, "0"));
         // Not reached 1, reached but not covered 2, covered 0.
-        const int state = fullOfflineDuration < hour * secondsPerHour ? 1 : count < hour - hoursWithoutCampaign ? 2 : 0;
+        const int state = panel->fullOfflineDuration < hour * secondsPerHour ? 1
+                          : count < hour - hoursWithoutCampaign              ? 2
+                                                                             : 0;
         animator->stringIntValue.SetValue({"State", state});
     }
     const bool canBuyMore = count < IdleTemplateGameManager::MaximumCampaignCount;
@@ -149,12 +151,12 @@ void OfflineDialog::Collect() {
 // request for notifications waits until that one is closed.
 void OfflineDialog::WatchAdvert() {
     if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
-    displayingOfflineAdvert = true;
+    panel->displayingOfflineAdvert = true;
     panel->CloseAll();
     gameManager->OfflineRewardAdvert(std::exchange(shownReward, nullptr),
                                      Bind(this, [this](bool, const Shared<DeferredCurrencyChange>& finalReward) {
                                          ShowReward(MenuState::OfflineRewards2, finalReward);
-                                         displayingOfflineAdvert = false;
+                                         panel->displayingOfflineAdvert = false;
                                      }));
 }
 

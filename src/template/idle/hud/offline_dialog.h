@@ -34,9 +34,7 @@ private:
     Shared<UiDataPanelIdleMainMenu> nodes;
     /// Empty once collected. A reward that is never collected is paid at the next launch.
     Shared<DeferredCurrencyChange> shownReward;
-    int fullOfflineDuration = 0;
     bool missedEarnings = false;
-    bool displayingOfflineAdvert = false;
     EventToken progressToken;
 };
 

@@ -157,8 +157,7 @@ std::vector<int> SpinDialog::Weights() const {
 // A wheel whose weights add up to nothing is a content error; it never turns, and uses no spin.
 void SpinDialog::SpinPressed() {
     const std::vector<int> weights = Weights();
-    if (spinning || panel->CurrentMenuState() != MenuState::Spin1 || std::reduce(weights.begin(), weights.end()) <= 0)
-        return;
+    if (std::reduce(weights.begin(), weights.end()) <= 0) return;
     if (gameManager->NoAdsMode()) {
         UpdateButton();
         StartSpin();
@@ -175,7 +174,7 @@ void SpinDialog::StartSpin() {
     const std::vector<int> weights = Weights();
     const int total = std::reduce(weights.begin(), weights.end());
     const int index = PickSegment(weights, total > 0 ? Engine::GetRandom().Range(0, total) : 0);
-    if (spinning || index < 0) return;
+    if (index < 0) return;
     gameManager->GetUiManager()->StartRoutine(SpinRoutine(index, SpinDuration, SpinLoops));
 }
 
@@ -228,9 +227,7 @@ void SpinDialog::SetReward(int index) {
 }
 
 void SpinDialog::MultiplierPressed() {
-    if (!rewardSpin || panel->CurrentMenuState() != MenuState::Spin2) return;
     const auto doubled = [this] {
-        if (!rewardSpin) return;
         const MetaDataStorageIdleSpin& row = *rewardSpin;
         multiplier = gameManager->Globals()->spinRewardMultiplier;
         nodes->rewardPrefab->prefab.SetValue(row.rewardMultipliedPrefab);
@@ -239,11 +236,7 @@ void SpinDialog::MultiplierPressed() {
         nodes->reward->SetNumber(RewardOf(row) * multiplier);
         panel->SetCurrentMenuState(MenuState::Spin3);
     };
-    gameManager->SpinAdvert(Bind(this, doubled),
-                            Bind(this,
-                                 [this] {
-                                     if (rewardSpin) panel->SetCurrentMenuState(MenuState::Spin3);
-                                 }),
+    gameManager->SpinAdvert(Bind(this, doubled), Bind(this, [this] { panel->SetCurrentMenuState(MenuState::Spin3); }),
                             true);
 }
 

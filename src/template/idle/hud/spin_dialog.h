@@ -10,7 +10,7 @@ class MainMenuPanel;
 class MetaDataStorageIdleSpin;
 
 /// The daily spin: a wheel of weighted segments, a few free spins a day, a video for one more, and a second video that
-/// multiplies the prize. Its buttons are bound once; what they do follows from the menu state.
+/// multiplies the prize. Its buttons are bound once, each on the page that shows it.
 class SpinDialog : public Tracked {
 public:
     static constexpr float SpinDuration = 4;

@@ -74,14 +74,13 @@ void StoreDialogs::OnSpecialOfferExperimentChanged(const Shared<SpecialOffer>& o
 void StoreDialogs::ShowSpecialOffer(const Shared<SpecialOffer>& offer) {
     panel->SetCurrentMenuState(MenuState::SpecialOffer);
     BindBuyButton([this, offer] {
-        Buy(offer->iap, [this, offer](Action<> finished, Action<> cancelled) {
-            return gameManager->PurchaseSpecialOffer(offer, std::move(finished), std::move(cancelled));
-        });
+        Buy(offer->iap,
+            [this, offer](Action<> finished) { gameManager->PurchaseSpecialOffer(offer, std::move(finished)); });
     });
 }
 
 void StoreDialogs::LoadNonConsumable(const Shared<NonConsumableRow>& row) {
-    if (!loadedNonConsumables.Add(row)) return;
+    if (!panel->loadedNonConsumables.Add(row)) return;
     const auto cell = panel->GetManager()->CloneListElement<Ui::UiDataStorageNodeCell>(
         *panel, *nodes->nonConsumableButtonsList, EnumName(row->id));
     cell->FindNode(nodes->nonConsumableCellImage)->sprite.SetValue(row->sprite);
@@ -104,10 +103,7 @@ void StoreDialogs::ShowNonConsumable(const Shared<NonConsumableRow>& row) {
     panel->SetCurrentMenuState(MenuState::NonConsumable);
     // A failure shows its dialog once, from the purchase itself.
     BindBuyButton([this, row] {
-        Buy(row->iap, [this, row](Action<> finished, Action<> cancelled) {
-            gameManager->PurchaseNonConsumable(row, std::move(finished), std::move(cancelled));
-            return false;
-        });
+        Buy(row->iap, [this, row](Action<> finished) { gameManager->PurchaseNonConsumable(row, std::move(finished)); });
     });
 }
 
@@ -125,7 +121,7 @@ void StoreDialogs::BindBuyButton(Action<> buy) {
                                              }));
 }
 
-void StoreDialogs::Buy(const std::string& iap, const std::function<bool(Action<>, Action<>)>& start) {
+void StoreDialogs::Buy(const std::string& iap, const std::function<void(Action<>)>& start) {
     const bool isOffer = panel->CurrentMenuState() == MenuState::SpecialOffer;
     const auto watch = std::make_shared<DeliveryWatch>(*gameManager->GetIapManager(), iap, *this);
     const auto finished = [this, watch, isOffer] {
@@ -133,8 +129,7 @@ void StoreDialogs::Buy(const std::string& iap, const std::function<bool(Action<>
         if (watch->Delivered()) return panel->SetCurrentMenuState(MenuState::None);
         if (isOffer) gameManager->ShowSpecialOfferIapError({});
     };
-    const auto cancelled = [watch] { watch->Stop(); };
-    if (!start(Bind(this, finished), Bind(this, cancelled)) && isOffer) watch->Stop();
+    start(Bind(this, finished));
 }
 
 bool StoreDialogs::ShowNoAdvertsIAP() {

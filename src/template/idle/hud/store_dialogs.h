@@ -40,12 +40,11 @@ private:
     /// Binds the dialog's buy button until the menu state next changes.
     void BindBuyButton(Action<> buy);
     /// Buys `iap` through `start`; only a delivery of that product closes the dialog.
-    void Buy(const std::string& iap, const std::function<bool(Action<>, Action<>)>& start);
+    void Buy(const std::string& iap, const std::function<void(Action<>)>& start);
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
     Shared<UiDataPanelIdleMainMenu> nodes;
-    OrderedSet<Shared<NonConsumableRow>> loadedNonConsumables;
     EventToken buyPressed;
     EventToken buyLeft;
 };

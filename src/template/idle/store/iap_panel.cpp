@@ -297,11 +297,9 @@ void IapPanel::BuySpecialOffer(const Shared<SpecialOffer>& offer) {
         watch->Stop();
         if (!watch->Delivered()) ShowFailed({});
     };
+    if (bought == offer->iap) return gameManager->PurchaseSpecialOffer(offer, Bind(this, finished));
     const auto cancelled = [watch] { watch->Stop(); };
-    const bool started = bought == offer->iap
-                             ? gameManager->PurchaseSpecialOffer(offer, Bind(this, finished), Bind(this, cancelled))
-                             : gameManager->PurchaseCustomProduct(bought, Bind(this, finished), Bind(this, cancelled));
-    if (!started) watch->Stop();
+    if (!gameManager->PurchaseCustomProduct(bought, Bind(this, finished), Bind(this, cancelled))) watch->Stop();
 }
 
 void IapPanel::BuyCustomisation(const Shared<MetaDataStorageIdleNonConsumable>& row) {

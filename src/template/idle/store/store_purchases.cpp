@@ -262,8 +262,7 @@ void StorePurchases::FailBuiltIn(BuiltIn kind, const Action<>& failureAction) {
     kind == BuiltIn::Manager ? ShowManagerIapError(failureAction) : ShowFailedIapError(failureAction);
 }
 
-void StorePurchases::PurchaseNonConsumable(const Shared<NonConsumableRow>& row, Action<> finishedAction,
-                                           Action<> cancelledAction) {
+void StorePurchases::PurchaseNonConsumable(const Shared<NonConsumableRow>& row, Action<> finishedAction) {
     if (!Iaps().IsCustomNonConsumable(row->iap)) return;
     const auto watch = std::make_shared<DeliveryWatch>(Iaps(), row->iap, *this);
     const auto finished = [this, watch, finishedAction] {
@@ -271,16 +270,12 @@ void StorePurchases::PurchaseNonConsumable(const Shared<NonConsumableRow>& row, 
         if (!watch->Delivered()) return ShowFailedIapError(finishedAction);
         if (finishedAction) finishedAction();
     };
-    const auto cancelled = [watch, cancelledAction] {
-        watch->Stop();
-        if (cancelledAction) cancelledAction();
-    };
+    const auto cancelled = [watch] { watch->Stop(); };
     if (!PurchaseCustomProduct(row->iap, finished, cancelled)) watch->Stop();
 }
 
-bool StorePurchases::PurchaseSpecialOffer(const Shared<SpecialOffer>& offer, Action<> finishedAction,
-                                          Action<> cancelledAction) {
-    return PurchaseCustomProduct(offer->iap, std::move(finishedAction), std::move(cancelledAction));
+void StorePurchases::PurchaseSpecialOffer(const Shared<SpecialOffer>& offer, Action<> finishedAction) {
+    PurchaseCustomProduct(offer->iap, std::move(finishedAction), {});
 }
 
 bool StorePurchases::PurchaseSaleSpecialEvent(bool fromDialog, Action<> finishedAction) {

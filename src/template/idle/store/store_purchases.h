@@ -41,12 +41,10 @@ public:
     void PurchaseManager(Action<> completionAction, Action<> failureAction);
     void PurchaseNoAdverts(Action<> completionAction, Action<> failureAction);
     void PurchaseDoubleMoney(Action<> completionAction, Action<> failureAction);
-    /// A purchase that the player cancels, or that the store gives up on, ends with `cancelledAction` and no dialog.
-    void PurchaseNonConsumable(const Shared<NonConsumableRow>& row, Action<> finishedAction,
-                               Action<> cancelledAction = {});
-    /// Whether it started.
-    bool PurchaseSpecialOffer(const Shared<SpecialOffer>& offer, Action<> finishedAction,
-                              Action<> cancelledAction = {});
+    /// A purchase that the player cancels, or that the store gives up on, only lifts the overlay: no dialog, and
+    /// `finishedAction` does not run.
+    void PurchaseNonConsumable(const Shared<NonConsumableRow>& row, Action<> finishedAction);
+    void PurchaseSpecialOffer(const Shared<SpecialOffer>& offer, Action<> finishedAction);
     bool PurchaseSaleSpecialEvent(bool fromDialog, Action<> finishedAction);
     /// Buys a consumable or custom product under the busy overlay. `finished` runs once the store has answered, also
     /// after a failure; tell the two apart by its delivery. Whether it started.
