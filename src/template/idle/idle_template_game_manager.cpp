@@ -105,18 +105,22 @@ void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& pare
 }
 
 void IdleTemplateGameManager::LoadMainMenu(const Shared<IAssetHandle>& parentHandle) {
-    DefaultAsynchronousOperationOf<Shared<MainMenuPanel>> loaded(
-        this, [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); });
-    // The station cannot be played without its display, so the start-up stops before anything of this launch is
-    // stored; the display's load has already named the damaged file.
+    const auto setUp = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
+    GetUiManager()->Load<MainMenuPanel>(
+        "uiscene_idle", {Action<Shared<MainMenuPanel>>(Bind(this, setUp)), StartUpFailures("uiscene_idle")},
+        parentHandle);
+}
+
+FailureCallbacks IdleTemplateGameManager::StartUpFailures(const std::string& sceneName) {
+    FailureCallbacks failures;
     const auto halt = [this](std::exception_ptr exception) {
         GetInitialiser()->InitialisationException(exception, true);
     };
-    loaded.exceptionAction.Add(this, halt);
-    loaded.failedAction.Add(this, [halt](const Shared<IError>&) {
-        halt(std::make_exception_ptr(Engine::ContentError("The scene uiscene_idle could not be loaded")));
+    failures.exceptionAction.Add(this, halt);
+    failures.failedAction.Add(this, [halt, sceneName](const Shared<IError>&) {
+        halt(std::make_exception_ptr(Engine::ContentError("The scene " + sceneName + " could not be loaded")));
     });
-    GetUiManager()->Load<MainMenuPanel>("uiscene_idle", loaded, parentHandle);
+    return failures;
 }
 
 void IdleTemplateGameManager::SetupScene(const Shared<IScene>& scene) {

@@ -90,6 +90,9 @@ public:
     std::string DebugInfoText() const override;
     /// The manager's initialiser as the idle template's, which it always is.
     Ref<IdleTemplateInitialiser> GetInitialiser() const;
+    /// For a scene that the station cannot be played without: its failed load during the start-up stops the start-up
+    /// before anything of this launch is stored (the load has already named the damaged file).
+    FailureCallbacks StartUpFailures(const std::string& sceneName);
     Ref<DataStorage> GetMetaDataStorage() const;
     /// The name of the mode of the player's experiment; none in a control cohort.
     std::optional<std::string> ExperimentMode() const;

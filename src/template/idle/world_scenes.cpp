@@ -18,7 +18,14 @@ void WorldScenes::Load(int world, const Shared<IAssetHandle>& parentHandle, Scen
         splitScene = scene;
         if (onComplete) onComplete(scene);
     };
-    game.GetAssetManager()->LoadAssetScene(SceneName(world), Bind(this, arrive), false, parentHandle);
+    // Loaded with the start-up, the station is what the start-up is for.
+    if (parentHandle) {
+        game.GetAssetManager()->LoadAssetScene(
+            SceneName(world), {Action<Shared<IScene>>(Bind(this, arrive)), game.StartUpFailures(SceneName(world))},
+            false, parentHandle);
+    } else {
+        game.GetAssetManager()->LoadAssetScene(SceneName(world), Bind(this, arrive), false, parentHandle);
+    }
 }
 
 void WorldScenes::Unload() { std::exchange(splitScene, {})->Unload(false); }

@@ -35,6 +35,9 @@ TEST_F(StoppedLaunchTest, LeavesTheSaveAsItWasAndTellsOnlyTheFirstError) {
         {"a damaged panel", {{"ui/menus/elite_cell.template.json", ""}}, false, "elite_cell"},
         // The station cannot be played without its display, whichever of its files is damaged.
         {"a damaged display", {{"ui/hud/uiscene_idle.scene.json", "{"}}, false, "uiscene_idle"},
+        // Nor without its station, whichever of the station's files is damaged.
+        {"a damaged area of the station", {{"world/areas/dogs.template.json", ""}}, false, "dogs"},
+        {"a damaged sound of the station", {{"sounds/station_theme.ogg", "not a sound"}}, false, "station_theme"},
     };
     Launch();
     ASSERT_TRUE(game);
