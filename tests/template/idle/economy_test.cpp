@@ -117,6 +117,12 @@ TEST_F(EconomyTest, PricesAndFiguresFollowTheLevels) {
         EXPECT_EQ(economy->catalogue.GetAreaCostModifier(type, helipad), 1);
     EXPECT_EQ(economy->progression.GetAreaUnlockCost(AreaId::Area_Sniper_01), 1);
     EXPECT_EQ(economy->progression.GetAreaUnlockCost(AreaId::Area_Tech_01), 0);
+    // An area is found by its name as it is written, and by nothing else that would parse as one.
+    EXPECT_EQ(economy->progression.GetAreaUnlockCost("Area_Helipad_01"), 600);
+    for (const std::string& text : {std::to_string(static_cast<int>(helipad)), std::string(" Area_Helipad_01")}) {
+        EXPECT_FALSE(economy->catalogue.GetArea(text)) << text;
+        EXPECT_EQ(economy->progression.GetAreaUnlockCost(text), 0) << text;
+    }
 
     Saves().SetInt("IdleGameManager_Area_FrontDesk_01_pay_0_0", 25);
     EXPECT_EQ(upgrades.GetUpgradeProductValue(desk, "pay"), 20);

@@ -82,9 +82,10 @@ void UpgradeCatalogue::LoadProducts() {
         premiumProductMultiplierList.push_back(row->productMultiplier);
 }
 
+// Only an area's own name finds it: the parser would also take a number, or a name with spaces round it.
 Shared<MetaDataStorageIdleAreasList> UpgradeCatalogue::GetArea(const std::string& areaId) const {
     const std::optional<AreaId> parsed = TryParseEnum<AreaId>(areaId);
-    return parsed ? GetArea(*parsed) : nullptr;
+    return parsed && EnumName(*parsed) == areaId ? GetArea(*parsed) : nullptr;
 }
 
 const std::vector<std::string>& UpgradeCatalogue::GetAreaUpgrades(AreaId areaId) const {
