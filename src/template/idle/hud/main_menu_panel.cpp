@@ -40,7 +40,7 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     settingsDialog = std::make_unique<SettingsDialog>(*this, idleGameManager);
     reviewDialog = std::make_unique<ReviewDialog>(*this, idleGameManager);
     loadGameDialog = std::make_unique<LoadGameDialog>(*this, idleGameManager);
-    if (SpinData) spinDialog = std::make_unique<SpinDialog>(*this, idleGameManager);
+    spinDialog = std::make_unique<SpinDialog>(*this, idleGameManager);
     surveyDialog = std::make_unique<SurveyDialog>(*this, idleGameManager);
     popupDialog = std::make_unique<PopupDialog>(*this);
     crossPromotion = std::make_unique<CrossPromotion>(*this);

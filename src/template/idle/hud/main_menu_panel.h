@@ -94,7 +94,8 @@ public:
     /// When the player has come to own the manager.
     void OnManagerPurchased();
     void DebugForceOfflineRewardsDialog() override { SetCurrentMenuState(MenuState::OfflineRewards1); }
-    void DebugSpin(bool) { SetCurrentMenuState(MenuState::Spin1); }
+    /// Opens the wheel, whatever the value.
+    void SetDebugSpin(bool) { SetCurrentMenuState(MenuState::Spin1); }
     /// Coins or gems fly out from a screen point, one every 0.2 seconds.
     virtual void OnShowUIEarnSoftCurrencyEffect(int coinsAmount, Vector3 position);
     virtual void OnShowUIEarnHardCurrencyEffect(int gemsAmount, Vector3 position);
@@ -186,7 +187,6 @@ public:
     /// The world entries, for a game that builds them; the panel itself adds none.
     std::vector<std::unique_ptr<WorldButton>> worldButtonList;
     const Shared<UiDataPanelIdleMainMenu> PanelData;
-    /// Empty in a game without the daily spin.
     const Shared<UiDataPanelIdleMainMenuSpin> SpinData;
 
 private:
