@@ -185,6 +185,23 @@ TEST_F(SpinTest, UsingTheLastFreeSpinOfAVisitLeavesAReminderForTheNextDay) {
     EXPECT_EQ(SpinReminders(), 0) << "a visit that began without free spins";
 }
 
+// The wheel brought back over a prize left open is a new visit to the wheel: its next prize is paid once, and
+// leaving afterwards pays nothing more.
+TEST_F(SpinTest, AWheelBroughtBackOverAnOpenPrizeWatchesOnlyTheNextOne) {
+    Force(7);
+    Press(*Spin().menuButton);
+    SpinToPrize();
+    hud->SetDebugSpin(true);
+    ASSERT_EQ(State(), MenuState::Spin1);
+    SpinToPrize();
+    const double hard = game->HardCurrency();
+    Press(*Spin().collectButton);
+    ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::Spin1; }));
+    Press(*Nodes().closeMenuButton);
+    EXPECT_EQ(State(), MenuState::None);
+    EXPECT_EQ(game->HardCurrency(), hard + 10);
+}
+
 // Back at the wheel after a collect, the segment that won last stops shining.
 TEST_F(SpinTest, TheWheelComesBackFreshAfterACollect) {
     Force(7);

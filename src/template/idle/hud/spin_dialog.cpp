@@ -221,6 +221,8 @@ void SpinDialog::SetReward(int index) {
     nodes->value->SetNumber(row.value);
     nodes->reward->SetNumber(RewardOf(row));
     panel->SetCurrentMenuState(MenuState::Spin2);
+    // The wheel may have been brought back over a prize that was never collected, whose watch is still there: left
+    // beside the new one, it would outlive the collect and then pay a prize that is gone.
     panel->MenuStateHasChanged.Remove(closeWatch);
     closeWatch = panel->MenuStateHasChanged.Add(this, &SpinDialog::CheckClose);
     gameManager->RegisterSpinAdvertButton();
@@ -241,7 +243,6 @@ void SpinDialog::MultiplierPressed() {
 }
 
 void SpinDialog::CollectPressed() {
-    if (!rewardSpin) return;
     panel->MenuStateHasChanged.Remove(closeWatch);
     ApplyReward(Bind(this, &SpinDialog::Open));
 }
