@@ -52,7 +52,12 @@ public:
     std::string CurrentCharacterClass;
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
+    void OnInitialise() override;
+    /// The template's registration; the idle game adds nothing to it.
+    using BasicTemplateGameManager::OnRegister;
+    void OnPause(bool paused) override;
     void OnAppQuit() override;
+    void OnShutdown() override;
     UpdateState OnUpdate() override;
 
     /// The initialisation loads the tables in this order. Loading anything twice throws `ArgumentError`.
@@ -726,10 +731,6 @@ public:
 
 protected:
     IdleTemplateGameManager();
-
-    void OnInitialise() override;
-    void OnShutdown() override;
-    void OnPause(bool paused) override;
 
     /// Called during `OnInitialise`. A game without achievements gives none.
     virtual Ref<IAchievementManager> AcquireAchievementManager() { return {}; }
