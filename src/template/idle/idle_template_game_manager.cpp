@@ -77,11 +77,11 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
+    economy->catalogue.LoadProducts();
     SetupGateModifiers();
     SetupAreas();
     economy->placements.LoadRows();
     AddEliteUpgrade<MetaDataStorageIdleEliteUpgrades>();
-    economy->catalogue.LoadProducts();
 }
 
 void IdleTemplateGameManager::SetupGateModifiers() { economy->catalogue.SetupGateModifiers(); }
