@@ -14,8 +14,8 @@ void IdleTemplateExperimentManager::CreateVariables(const TemplateExperimentDefa
         const std::optional<std::string> mode = experiment->Mode();
         if (!mode || !modes.Add(*mode)) continue;
         const int share = data.customPercentages ? experiment->customPercentage : data.individualPercentage;
-        experimentMap.Add(experiment, {CreateBooleanVariable("noex_" + experiment->Hash(), false, true),
-                                       CreateIntegerVariable(experiment->Hash(), share, true)});
+        experimentMap.Add(experiment, {CreateBooleanVariable("noex_" + experiment->hash, false, true),
+                                       CreateIntegerVariable(experiment->hash, share, true)});
     }
 }
 

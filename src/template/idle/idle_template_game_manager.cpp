@@ -77,11 +77,11 @@ void IdleTemplateGameManager::OnInitialise() {
 }
 
 void IdleTemplateGameManager::SetupData() {
+    economy->catalogue.LoadProducts();
     SetupGateModifiers();
     SetupAreas();
     economy->placements.LoadRows();
     AddEliteUpgrade<MetaDataStorageIdleEliteUpgrades>();
-    economy->catalogue.LoadProducts();
 }
 
 void IdleTemplateGameManager::SetupGateModifiers() { economy->catalogue.SetupGateModifiers(); }
@@ -105,7 +105,10 @@ void IdleTemplateGameManager::OnLoadSceneAssets(const Shared<IAssetHandle>& pare
 }
 
 void IdleTemplateGameManager::LoadMainMenu(const Shared<IAssetHandle>& parentHandle) {
-    const auto setUp = [this](const Shared<MainMenuPanel>& panel) { panel->Setup(*this); };
+    const auto setUp = [this](const Shared<MainMenuPanel>& panel) {
+        mainMenuPanel = panel;
+        panel->Setup(*this);
+    };
     GetUiManager()->Load<MainMenuPanel>(
         "uiscene_idle", {Action<Shared<MainMenuPanel>>(Bind(this, setUp)), StartUpFailures("uiscene_idle")},
         parentHandle);
@@ -175,7 +178,7 @@ void IdleTemplateGameManager::RecordFirstBoot() {
 }
 
 void IdleTemplateGameManager::SetupCounters() {
-    economy->counters.FindBursts(hud->CanvasObjects());
+    economy->counters.FindBursts(mainMenuPanel->CanvasObjects());
     softBounceAnimator = FindAnimator("SoftCurrencyText");
     hardBounceAnimator = FindAnimator("HardCurrencyText");
 }
@@ -396,25 +399,25 @@ Shared<IdleTemplateGameManager::ScreenCoveredHandle> IdleTemplateGameManager::Se
     return MakeShared<ScreenCoveredHandle>(*this);
 }
 
-bool IdleTemplateGameManager::DisplayingMenu() const { return hud && hud->DisplayingMenu(); }
+bool IdleTemplateGameManager::DisplayingMenu() const { return mainMenuPanel && mainMenuPanel->DisplayingMenu(); }
 
 void IdleTemplateGameManager::SetShowUIButtons(bool value) {
     if (const Ref<Engine::Component> powerUps = adsController.As<Engine::Component>())
         powerUps->GetGameObject().SetActive(value);
-    if (hud) hud->SetButtonsActive(value);
+    if (mainMenuPanel) mainMenuPanel->SetButtonsActive(value);
     showUIButtons = value;
 }
 
 void IdleTemplateGameManager::SetSettingsButtonEnabled(bool enabled) {
-    if (hud) hud->SetSettingsButtonEnabled(enabled);
+    if (mainMenuPanel) mainMenuPanel->SetSettingsButtonEnabled(enabled);
 }
 
-bool IdleTemplateGameManager::ShowCampaign() { return hud->ShowCampaign(); }
+bool IdleTemplateGameManager::ShowCampaign() { return mainMenuPanel->ShowCampaign(); }
 
-bool IdleTemplateGameManager::ShowJoinDiscord() { return hud->ShowJoinDiscord(); }
+bool IdleTemplateGameManager::ShowJoinDiscord() { return mainMenuPanel->ShowJoinDiscord(); }
 
 bool IdleTemplateGameManager::ShowPopup(const std::string& title, const Shared<GameObject>& prefab, Action<> onClose) {
-    return hud->ShowPopup(title, prefab, std::move(onClose));
+    return mainMenuPanel->ShowPopup(title, prefab, std::move(onClose));
 }
 
 bool IdleTemplateGameManager::HasManager() const { return GetIapManager()->ManagerPurchased(); }
@@ -506,9 +509,9 @@ void IdleTemplateGameManager::SetDebugHardMoney(double amount) {
     economy->counters.ShowHardChange(0, CurrencyAwardEffect::None);
 }
 
-void IdleTemplateGameManager::DebugShowSurveyDialog() { hud->ShowSurveyDialog(); }
+void IdleTemplateGameManager::DebugShowSurveyDialog() { mainMenuPanel->ShowSurveyDialog(); }
 
-void IdleTemplateGameManager::DebugForceOfflineRewardsDialog() { hud->DebugForceOfflineRewardsDialog(); }
+void IdleTemplateGameManager::DebugForceOfflineRewardsDialog() { mainMenuPanel->DebugForceOfflineRewardsDialog(); }
 
 std::string IdleTemplateGameManager::ManagerPrice() const { return purchases->ManagerPrice(); }
 std::string IdleTemplateGameManager::NoAdvertsPrice() const { return purchases->NoAdvertsPrice(); }
@@ -581,11 +584,11 @@ bool IdleTemplateGameManager::CanShowNonConsumable(const MetaDataStorageIdleNonC
     return purchases->CanShowNonConsumable(nonConsumable, displayArea);
 }
 
-bool IdleTemplateGameManager::ShowNoAdvertsIAP() { return hud && hud->ShowNoAdvertsIAP(); }
-bool IdleTemplateGameManager::ShowDoubleMoneyIAP() { return hud && hud->ShowDoubleMoneyIAP(); }
+bool IdleTemplateGameManager::ShowNoAdvertsIAP() { return mainMenuPanel && mainMenuPanel->ShowNoAdvertsIAP(); }
+bool IdleTemplateGameManager::ShowDoubleMoneyIAP() { return mainMenuPanel && mainMenuPanel->ShowDoubleMoneyIAP(); }
 
 void IdleTemplateGameManager::SetDebugShowSpecialEventDialog(bool) {
-    if (hud) hud->ShowSpecialEventDialog();
+    if (mainMenuPanel) mainMenuPanel->ShowSpecialEventDialog();
 }
 
 void IdleTemplateGameManager::LoadIap(const Shared<IAssetHandle>& parentHandle) {

@@ -23,6 +23,7 @@ class Economy;
 class IIdleHud;
 class IapPanel;
 class IdleTemplateInitialiser;
+class MainMenuPanel;
 class ManagerHost;
 class PlayerSettings;
 class StorePurchases;
@@ -39,6 +40,7 @@ public:
     using DeferredHardCurrencyChange = Template::DeferredHardCurrencyChange;
     using DeferredTokensChange = Template::DeferredTokensChange;
     using EliteUpgradeType = Template::EliteUpgradeType;
+    using MainMenuPanel = Template::MainMenuPanel;
     using StoredUpgrade = Template::StoredUpgrade;
     using UpgradeType = Template::UpgradeType;
 
@@ -50,7 +52,12 @@ public:
     std::string CurrentCharacterClass;
     std::optional<StoredUpgrade> upgradeStoredForHardCurrency;
 
+    void OnInitialise() override;
+    /// The template's registration; the idle game adds nothing to it.
+    using BasicTemplateGameManager::OnRegister;
+    void OnPause(bool paused) override;
     void OnAppQuit() override;
+    void OnShutdown() override;
     UpdateState OnUpdate() override;
 
     /// The initialisation loads the tables in this order. Loading anything twice throws `ArgumentError`.
@@ -155,9 +162,9 @@ public:
     /// Dropping the handle releases nothing.
     [[nodiscard]] Shared<ScreenCoveredHandle> SetScreenCovered();
 
-    /// The heads-up display announces itself when it has loaded. Until then no dialog opens.
-    void SetHud(const Ref<IIdleHud>& value) { hud = value; }
-    const Ref<IIdleHud>& GetHud() const { return hud; }
+    /// The heads-up display, kept from the moment it has loaded, just before it is set up. Until then no dialog opens.
+    void SetHud(const Ref<MainMenuPanel>& value) { mainMenuPanel = value; }
+    const Ref<MainMenuPanel>& GetHud() const { return mainMenuPanel; }
     bool DisplayingMenu() const;
     virtual bool ShowUIButtons() const { return showUIButtons; }
     virtual void SetShowUIButtons(bool value);
@@ -725,10 +732,6 @@ public:
 protected:
     IdleTemplateGameManager();
 
-    void OnInitialise() override;
-    void OnShutdown() override;
-    void OnPause(bool paused) override;
-
     /// Called during `OnInitialise`. A game without achievements gives none.
     virtual Ref<IAchievementManager> AcquireAchievementManager() { return {}; }
     virtual void ShutdownCharacters() = 0;
@@ -751,7 +754,7 @@ private:
     std::unique_ptr<PlayerSettings> settings;
     std::unique_ptr<StorePurchases> purchases;
     Ref<IapPanel> iapPanel;
-    Ref<IIdleHud> hud;
+    Ref<MainMenuPanel> mainMenuPanel;
     Ref<IGameMenuController> gameMenuController;
     Ref<IAdsController> adsController;
     Ref<IAchievementManager> achievementManager;

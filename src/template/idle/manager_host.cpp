@@ -3,6 +3,7 @@
 #include "framework/foundation/saving/save_game_manager.h"
 #include "template/adverts/template_advert_manager.h"
 #include "template/analytics/template_analytics_manager.h"
+#include "template/idle/hud/main_menu_panel.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/startup/runtime_configuration.h"
 #include "template/store/template_iap_manager.h"

@@ -184,7 +184,10 @@ Routine BaseTemplateInitialiser::WaitForSubsystems(Action<bool> completionAction
 
 void BaseTemplateInitialiser::InitialiseTracking(Action<> onComplete) {
     if (!advertManager->RequestTrackingOnLaunch()) return onComplete();
-    identifierReadyToken = advertManager->RegisterIdentifierReadyAction(Bind(this, [this, onComplete] {
+    // An answer that is already there runs the action before its token is known, so it is unregistered after that.
+    const auto answered = std::make_shared<bool>(false);
+    identifierReadyToken = advertManager->RegisterIdentifierReadyAction(Bind(this, [this, onComplete, answered] {
+        *answered = true;
         advertManager->UnregisterIdentifierReadyAction(identifierReadyToken);
         if (advertManager->IdentifierSupported() || advertManager->TrackingEnabled()) return onComplete();
         const auto request =
@@ -192,6 +195,7 @@ void BaseTemplateInitialiser::InitialiseTracking(Action<> onComplete) {
         request->Initialise(advertManager);
         request->Activate(onComplete);
     }));
+    if (*answered) advertManager->UnregisterIdentifierReadyAction(identifierReadyToken);
 }
 
 void BaseTemplateInitialiser::OnInitialisationException(std::exception_ptr exception, const std::string& marker,

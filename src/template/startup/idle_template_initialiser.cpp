@@ -72,7 +72,7 @@ void IdleTemplateInitialiser::CheckSegment() {
 }
 
 std::string IdleTemplateInitialiser::VersionText() const {
-    const std::string hash = CurrentExperiment()->Hash();
+    const std::string hash = CurrentExperiment()->hash;
     return BaseTemplateInitialiser::VersionText() + (hash.empty() ? "" : "." + hash);
 }
 
@@ -80,7 +80,7 @@ const std::vector<Shared<IdleExperiment>>& IdleTemplateInitialiser::ExperimentLi
     if (!experimentList.empty()) return experimentList;
     experimentList = {ControlCohort(defaultName), ControlCohort(GetPhaseExperimentName(controlName))};
     for (const Shared<Experiment>& experiment : embeddedData->experimentList) {
-        const bool applies = experiment->EnumValid() && experiment->OperationModeApplicable(ExperimentOperationMode());
+        const bool applies = experiment->EnumValid && experiment->OperationModeApplicable(ExperimentOperationMode());
         if (applies && !GetExperimentDisabled(experiment)) experimentList.push_back(experiment);
     }
     return experimentList;

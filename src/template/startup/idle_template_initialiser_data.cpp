@@ -15,6 +15,7 @@ void IdleExperiment::Describe(Reflect<IdleExperiment>& type) {
     type.Field("legacyMode", &IdleExperiment::legacyMode);
     type.Field("repaired", &IdleExperiment::repaired);
     type.Field("operationModeRepaired", &IdleExperiment::operationModeRepaired);
+    type.Field("hash", &IdleExperiment::hash);
     type.Field("operationMode", &IdleExperiment::operationMode);
     type.Field("customPercentage", &IdleExperiment::customPercentage);
     type.Field("deprecated", &IdleExperiment::deprecated);
@@ -25,18 +26,14 @@ std::string IdleExperiment::HashOf(const std::string& mode) {
     return ToUpperHex(Md5(Bytes(mode.begin(), mode.end()))).substr(0, 6);
 }
 
-bool IdleExperiment::EnumValid() const { return std::ranges::count(Initialiser->ExperimentModes(), modeString) > 0; }
-
 std::optional<std::string> IdleExperiment::Mode() const {
-    return !Control && EnumValid() ? std::optional(modeString) : std::nullopt;
+    return !Control && EnumValid ? std::optional(modeString) : std::nullopt;
 }
 
 std::string IdleExperiment::ModeName() const {
     if (Control) return Name;
-    return EnumValid() ? Initialiser->GetPhaseExperimentName(modeString) : "";
+    return EnumValid ? Initialiser->GetPhaseExperimentName(modeString) : "";
 }
-
-std::string IdleExperiment::Hash() const { return Mode() ? HashOf(modeString) : ""; }
 
 bool IdleExperiment::OperationModeApplicable(OperationMode globalOperationMode) const {
     return IdleTemplateInitialiser::OperationModeApplicable(
@@ -50,6 +47,8 @@ void IdleExperiment::Repair(const std::vector<std::string>& modeNames) {
     }
     if (!operationModeRepaired) operationMode = OperationMode::Both;
     repaired = operationModeRepaired = true;
+    EnumValid = std::ranges::count(modeNames, modeString) > 0;
+    hash = Mode() ? HashOf(modeString) : "";
 }
 
 void IdleTemplateInitialiserData::Describe(Reflect<IdleTemplateInitialiserData>& type) {

@@ -23,30 +23,30 @@ struct IdleExperiment {
     /// Six upper-case hexadecimal digits, which tell modes apart in a version text without naming them.
     static std::string HashOf(const std::string& mode);
 
-    /// Whether the game knows `modeString`.
-    bool EnumValid() const;
     /// Nothing for a control cohort and for an unknown mode.
     std::optional<std::string> Mode() const;
     /// The name that is saved and reported; empty for an unknown mode.
     std::string ModeName() const;
-    /// Empty without a mode.
-    std::string Hash() const;
     bool OperationModeApplicable(OperationMode globalOperationMode) const;
     /// Brings a record of an older asset up to date, once: older assets stored the mode as its value, which is its
-    /// place among `modeNames`, and had no operation mode of their own.
+    /// place among `modeNames`, and had no operation mode of their own. Then parses the mode, and hashes it anew.
     void Repair(const std::vector<std::string>& modeNames);
 
     std::string modeString;
     int legacyMode = 0;
     bool repaired = false;
     bool operationModeRepaired = false;
+    /// Empty without a mode. What an asset holds is replaced by the hash of its mode as the record is read.
+    std::string hash;
     OperationMode operationMode = OperationMode::Both;
     int customPercentage = 0;
     /// Keeps its players, but takes no new ones.
     bool deprecated = false;
-    Shared<MetaDataStorage> metaDataStorage;
     bool Control = false;
     std::string Name;
+    /// Whether the game knows `modeString`.
+    bool EnumValid = false;
+    Shared<MetaDataStorage> metaDataStorage;
     Ref<IdleTemplateInitialiser> Initialiser;
 };
 

@@ -216,6 +216,16 @@ TEST_F(InitialiserTest, ForcesNoCohortWhenNoneIsNamed) {
     EXPECT_FALSE(game->GetSaveGameManager()->HasKey("TemplateInitialiser_ForcedExperiment"));
 }
 
+TEST_F(InitialiserTest, TheVersionTextEndsInTheHashOfTheCohortsMode) {
+    // The asset's hash was written with an older mode; the one that counts is worked out as the asset is read.
+    Describe(R"("individualPercentage": 0, "customPercentages": true,
+        "experimentList": [{"modeString": "Cheap", "customPercentage": 100, "hash": "FFFFFF"}],)");
+    Start();
+    const std::string plain = game->BaseTemplateInitialiser::VersionText();
+    EXPECT_EQ(game->VersionText(), plain + ".9E15F8");
+    EXPECT_EQ(game->DefaultExperiment()->hash, "") << "a control cohort has no mode to hash";
+}
+
 TEST_F(InitialiserTest, RestartKeepsTheSavedGameAndReplacesTheRest) {
     Describe();
     Start();

@@ -81,7 +81,6 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     earnEffects->Precache();
     SetCounters(true);
     PanelData->achievementsMenuActiveSelector->SetCurrentBooleanState(true);
-    gameManager->SetHud(this);
 }
 
 // Buttons set their states whatever is shown; only the openers wait for the bare display.

@@ -4,7 +4,7 @@
 #include "framework/foundation/saving/save_game_manager.h"
 #include "template/analytics/template_analytics_manager.h"
 #include "template/data/reward_rows.h"
-#include "template/idle/idle_hud.h"
+#include "template/idle/hud/main_menu_panel.h"
 #include "template/idle/idle_template_game_manager.h"
 #include "template/idle/store/delivery_watch.h"
 #include "template/idle/store/iap_panel.h"
