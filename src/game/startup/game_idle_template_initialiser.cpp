@@ -9,6 +9,12 @@ REGISTER_TYPE(Game::GameIdleTemplateInitialiser);
 
 namespace Game {
 
+std::vector<std::string> GameIdleTemplateInitialiser::ExperimentModes() const {
+    std::vector<std::string> names;
+    for (const auto& member : EnumInfoOf(ExperimentMode()).Members()) names.push_back(member.name);
+    return names;
+}
+
 const TypeInfo& GameIdleTemplateInitialiser::GameManagerType() const { return TypeOf<IdleGameManager>(); }
 
 const TypeInfo& GameIdleTemplateInitialiser::GameExperimentManagerType() const {
