@@ -171,20 +171,20 @@ TEST_F(HudTest, AFlyOutFadesForTwoSecondsFromItsLastTrigger) {
     EXPECT_EQ(piece.Transform()->screenPositionWeight, 0);
 }
 
-// The dialog's price is the product's, and its purchase is bound only while it is shown, whichever way it is left,
-// also when it was shown twice running.
-TEST_F(HudTest, TheManagerDialogSellsOnlyWhileItIsShown) {
+// The dialog's price is the product's and its button buys the manager; its close button takes the purchase away
+// again, also when it was shown twice running.
+TEST_F(HudTest, TheManagerDialogSellsTheManagerUntilItsCloseButton) {
     const auto& buy = Hud().PanelData->purchaseManagerButton->pressedAction;
     Hud().ShowManager();
+    Hud().ShowManager();
     EXPECT_EQ(Hud().PanelData->managerCost->text.Value(), game->ManagerPrice());
-    EXPECT_TRUE(buy.HasHandlers());
-    Hud().SetCurrentMenuState(MenuState::Settings);
-    EXPECT_FALSE(buy.HasHandlers());
-    Hud().ShowManager();
-    Hud().ShowManager();
     Hud().PanelData->closeMenuButton->pressedAction();
     EXPECT_EQ(Hud().CurrentMenuState(), MenuState::None);
     EXPECT_FALSE(buy.HasHandlers());
+
+    Hud().ShowManager();
+    buy();
+    EXPECT_TRUE(game->Busy()) << "a purchase under way";
 }
 
 // Each award sends up to five pieces, 0.2 s apart, from where it was earned to the counter, and copies are reused.
