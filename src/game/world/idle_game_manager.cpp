@@ -180,13 +180,15 @@ void IdleGameManager::UpdateAchievementUi(int achievementsCompleted) {
         panel->UpdateAchievementBadge(achievementsCompleted);
 }
 
-void IdleGameManager::DebugForceEnableNotificationsDialog() {
+void IdleGameManager::SetDebugForceEnableNotificationsDialog(bool /*value*/) {
     ShowEnableNotificationsRequest("offline_suggestion_title", "offline_suggestion_body", "enable_button");
 }
 
-void IdleGameManager::UnlockAllAreas() { GetBuildingsController().Cast<BuildingsController>()->DebugUnlockAllAreas(); }
+void IdleGameManager::SetUnlockAllAreas(bool /*value*/) {
+    GetBuildingsController().Cast<BuildingsController>()->DebugUnlockAllAreas();
+}
 
-void IdleGameManager::UpgradeAllAreas() {
+void IdleGameManager::SetUpgradeAllAreas(bool /*value*/) {
     GetBuildingsController().Cast<BuildingsController>()->DebugUpgradeAllAreas();
 }
 

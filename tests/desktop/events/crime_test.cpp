@@ -420,7 +420,7 @@ TEST_F(CrimeTest, AMachineInALockedAreaAppearsWhenThatAreaOpens) {
 }
 
 TEST_F(CrimeTest, TheNotificationRequestStoresBothAnswers) {
-    game->DebugForceEnableNotificationsDialog();
+    game->SetDebugForceEnableNotificationsDialog(true);
     Run(1);
     const auto popup = Engine::FindComponent<NotificationRequestPopUp>();
     ASSERT_TRUE(popup);

@@ -52,8 +52,8 @@ TEST_F(StationTest, InAnHourNobodyIsStuckIncomeIsSteadyAndNothingPilesUp) {
 }
 
 TEST_F(StationTest, EveryAreaOfAFullStationIsReachedAndPays) {
-    game->UnlockAllAreas();
-    game->UpgradeAllAreas();
+    game->SetUnlockAllAreas(true);
+    game->SetUpgradeAllAreas(true);
     OrderedSet<AreaId> paid;
     game->ProductHasProcessed.Add(game.Get(),
                                   [&](int, double, const Ref<Engine::Object>&, AreaId area) { paid.Add(area); });
