@@ -235,11 +235,10 @@ void IdleGameManager::SetupAreas() {
     }
 }
 
-// An error here would come between the payment and the end of the activity, which would then pay again and again.
+// Whatever else pays, as a queue item may, has no coins to show; the payment must still reach the listeners after this.
 void IdleGameManager::ShowPayment(int, double value, const Ref<Engine::Object>& payer, AreaId) {
-    const Ref<Character> character = payer.As<Character>();
-    if (!character || !character->MoneyCollect()) return;
-    character->MoneyCollect()->CollectMoney(Ui::UiManager::ShortValue(value, "0"));
+    if (const Ref<Character> character = payer.As<Character>())
+        character->MoneyCollect()->CollectMoney(Ui::UiManager::ShortValue(value, "0"));
 }
 
 }
