@@ -112,11 +112,7 @@ void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {
 void IdleGameManager::ToggleCrimeScene(bool toggle) {
     inCrimeScene = toggle;
     crimeSceneManager->ToggleScene(toggle);
-    if (const auto panel = GetHud().As<MainMenuPanel>()) {
-        panel->ToggleAllButtons(!toggle);
-        // Back from the scene, the side buttons show only if the game shows its buttons at all.
-        panel->SetButtonsActive(!toggle && ShowUIButtons());
-    }
+    if (const auto panel = GetHud().As<MainMenuPanel>()) panel->ToggleAllButtons(!toggle);
     if (const auto camera = CameraController().As<Engine::Component>()) {
         camera->GetTransform().Parent()->GetGameObject().SetActive(!toggle);
     }

@@ -214,7 +214,8 @@ TEST_F(HudTest, AnAwardFliesItsPiecesFromWhereItWasEarnedToTheCounter) {
 // The big buttons of the bottom bar dip when they are clicked, and come back to their size.
 TEST_F(HudTest, TheBottomBarsButtonsDipWhenClicked) {
     for (const char* name : {"Build", "Headquarters"}) {
-        const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild(std::string("Bottom/Buttons/") + name);
+        const Ref<GameObject> button =
+            Hud().CanvasObjects().at(0)->FindChild(std::string("Controls/Bottom/Buttons/") + name);
         ASSERT_TRUE(button) << name;
         const auto scale = [&] { return button->GetTransform().LocalScale().x; };
         Testing::Finger([this] { Run(0.05); }).Tap(*button);
@@ -403,7 +404,7 @@ TEST_F(HudTest, ThePaymentTextsAboveThePayersGoBackToTheirPool) {
 // saw last, and tucks itself away again.
 TEST_F(HudTest, TheChangelogButtonShowsWhatIsNewAndTucksItselfAway) {
     game->SetChangelogVersionNumber(VersionNumber("0.9"));
-    const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild("Changelog/Button");
+    const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild("Controls/Changelog/Button");
     ASSERT_TRUE(button);
     const auto x = [&] { return button->GetTransform().LocalPosition().x; };
     const auto badge = [&] { return button->FindChild("Badge")->ActiveSelf(); };
