@@ -97,6 +97,7 @@ void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>&
 
     Guarded("Section 1: ", [&] {
         missedEarnings = realDuration > maximumDuration + MainMenuPanel::OfflineNotificationSuggestionTime;
+        eventReward = reward;
         ShowReward(MenuState::OfflineRewards1, reward);
         nodes->offlineSelector->SetCurrentState(!gameManager->ManagerAvailable() ? OfflineState::Normal
                                                 : gameManager->HasManager()      ? OfflineState::Manager
@@ -182,7 +183,8 @@ void OfflineDialog::WatchAdvert() {
 // The reward of this return is paid at once, without coins flying.
 void OfflineDialog::OpenManager() {
     if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
-    std::exchange(shownReward, nullptr)->Release(CurrencyAwardEffect::None);
+    shownReward = nullptr;
+    std::exchange(eventReward, nullptr)->Release(CurrencyAwardEffect::None);
     panel->ShowManager();
 }
 

@@ -36,6 +36,8 @@ private:
     Shared<UiDataPanelIdleMainMenu> nodes;
     /// Empty once collected. A reward that is never collected is paid at the next launch.
     Shared<DeferredCurrencyChange> shownReward;
+    /// The reward of the return that put the dialog up, which the manager's route pays; a newer one waits.
+    Shared<DeferredCurrencyChange> eventReward;
     bool missedEarnings = false;
     /// The share of the latest return, which the bar fills to once a state animation has completed.
     float progressShare = 0;
