@@ -96,8 +96,8 @@ public:
     }
     /// Every area open and upgraded, as late in a game as it gets.
     void Complete() {
-        game->UnlockAllAreas();
-        game->UpgradeAllAreas();
+        game->SetUnlockAllAreas(true);
+        game->SetUpgradeAllAreas(true);
         Run(5, 0.05);
     }
     /// Lands more recruits on the helipad until there are that many.

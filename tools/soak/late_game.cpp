@@ -48,8 +48,8 @@ int Write(const std::filesystem::path& folder) {
         fmt::print(stderr, "the station never became playable\n");
         return EXIT_FAILURE;
     }
-    game->UnlockAllAreas();
-    game->UpgradeAllAreas();
+    game->SetUnlockAllAreas(true);
+    game->SetUpgradeAllAreas(true);
     game->SetCurrency(1e15);
     game->SetHardCurrency(50000);
     run(30);

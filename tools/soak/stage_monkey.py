@@ -17,7 +17,7 @@ SHORT_SEEDS = 2
 SHORT_MOVES = 150
 # The dearest move takes well under a second of the sanitizer build's time; a hang takes much longer.
 SECONDS_PER_MOVE = 2
-HEADQUARTERS = "Display/Canvas/Bottom/Buttons/Headquarters"
+HEADQUARTERS = "Display/Canvas/Controls/Bottom/Buttons/Headquarters"
 CASH = "IdleGameManager_SoftCurrency_0"
 CLOSING = ("Close", "Collect", "Cancel")
 # The headquarters menu's title; the monkey may have switched the language, so it is read in each one shipped.

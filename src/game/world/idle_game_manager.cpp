@@ -112,11 +112,7 @@ void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {
 void IdleGameManager::ToggleCrimeScene(bool toggle) {
     inCrimeScene = toggle;
     crimeSceneManager->ToggleScene(toggle);
-    if (const auto panel = GetHud().As<MainMenuPanel>()) {
-        panel->ToggleAllButtons(!toggle);
-        // Back from the scene, the side buttons show only if the game shows its buttons at all.
-        panel->SetButtonsActive(!toggle && ShowUIButtons());
-    }
+    if (const auto panel = GetHud().As<MainMenuPanel>()) panel->ToggleAllButtons(!toggle);
     if (const auto camera = CameraController().As<Engine::Component>()) {
         camera->GetTransform().Parent()->GetGameObject().SetActive(!toggle);
     }
@@ -180,13 +176,15 @@ void IdleGameManager::UpdateAchievementUi(int achievementsCompleted) {
         panel->UpdateAchievementBadge(achievementsCompleted);
 }
 
-void IdleGameManager::DebugForceEnableNotificationsDialog() {
+void IdleGameManager::SetDebugForceEnableNotificationsDialog(bool /*value*/) {
     ShowEnableNotificationsRequest("offline_suggestion_title", "offline_suggestion_body", "enable_button");
 }
 
-void IdleGameManager::UnlockAllAreas() { GetBuildingsController().Cast<BuildingsController>()->DebugUnlockAllAreas(); }
+void IdleGameManager::SetUnlockAllAreas(bool /*value*/) {
+    GetBuildingsController().Cast<BuildingsController>()->DebugUnlockAllAreas();
+}
 
-void IdleGameManager::UpgradeAllAreas() {
+void IdleGameManager::SetUpgradeAllAreas(bool /*value*/) {
     GetBuildingsController().Cast<BuildingsController>()->DebugUpgradeAllAreas();
 }
 
@@ -233,11 +231,10 @@ void IdleGameManager::SetupAreas() {
     }
 }
 
-// An error here would come between the payment and the end of the activity, which would then pay again and again.
+// Whatever else pays, as a queue item may, has no coins to show; the payment must still reach the listeners after this.
 void IdleGameManager::ShowPayment(int, double value, const Ref<Engine::Object>& payer, AreaId) {
-    const Ref<Character> character = payer.As<Character>();
-    if (!character || !character->MoneyCollect()) return;
-    character->MoneyCollect()->CollectMoney(Ui::UiManager::ShortValue(value, "0"));
+    if (const Ref<Character> character = payer.As<Character>())
+        character->MoneyCollect()->CollectMoney(Ui::UiManager::ShortValue(value, "0"));
 }
 
 }

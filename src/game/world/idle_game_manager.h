@@ -55,9 +55,10 @@ public:
     /// Shows on the heads-up display how many goals can be claimed.
     void UpdateAchievementUi(int achievementsCompleted);
 
-    void DebugForceEnableNotificationsDialog();
-    void UnlockAllAreas();
-    void UpgradeAllAreas();
+    /// Debug setters; whatever value is given, each does its deed at once.
+    void SetDebugForceEnableNotificationsDialog(bool value);
+    void SetUnlockAllAreas(bool value);
+    void SetUpgradeAllAreas(bool value);
 
     void SetupScene(const Shared<IScene>& scene) override;
     void OnLoadComplete() override;

@@ -11,9 +11,9 @@ namespace {
 constexpr double longestTapSeconds = 0.3;
 constexpr float longestStepPixels = 6;
 
-bool IsOverUi(const Engine::Touch& touch) {
+bool IsOverUi() {
     const Ref<Engine::EventSystem> events = Engine::EventSystem::Current();
-    return events && events->IsPointerOverUi(touch.fingerId);
+    return events && events->IsPointerOverUi(0);
 }
 
 }
@@ -26,23 +26,19 @@ std::optional<Vector2> TapDetector::Poll() {
     const double now = Engine::Time::Now();
     switch (touch.phase) {
         case Engine::TouchPhase::Began:
-            // A short turn of the wheel would pass for a tap.
-            if (touch.isWheelPinch || IsOverUi(touch)) {
-                tapTime.reset();
-                break;
-            }
-            tapTime = now;
+            if (IsOverUi()) break;
+            tapTime = static_cast<float>(now);
             lastTap = touch.position;
             break;
         case Engine::TouchPhase::Moved:
-            if (glm::length(touch.delta) > longestStepPixels) tapTime.reset();
+            if (glm::length(touch.delta) > longestStepPixels) tapTime = 0;
             break;
         case Engine::TouchPhase::Stationary: break;
-        case Engine::TouchPhase::Cancelled: tapTime.reset(); break;
+        case Engine::TouchPhase::Cancelled: tapTime = 0; break;
         case Engine::TouchPhase::Ended:
-            const std::optional<double> began = std::exchange(tapTime, std::nullopt);
-            if (began && now - *began < longestTapSeconds) return touch.position;
-            break;
+            if (now - tapTime >= longestTapSeconds) break;
+            tapTime = 0;
+            return touch.position;
     }
     return std::nullopt;
 }

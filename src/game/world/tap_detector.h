@@ -15,8 +15,9 @@ public:
     Vector2 LastTap() const { return lastTap; }
 
 private:
-    /// In scaled time: when the touch that may yet become a tap began.
-    std::optional<double> tapTime;
+    /// In scaled time, when the touch that may yet become a tap began; 0 for none. A touch that begins on the UI
+    /// leaves it as it was, which is either 0 or the start of a touch at least a tap's length ago.
+    float tapTime = 0;
     Vector2 lastTap;
 };
 

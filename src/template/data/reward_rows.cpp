@@ -34,6 +34,7 @@ void MetaDataStorageIdleNonConsumable::Describe(Reflect<MetaDataStorageIdleNonCo
     type.Field("currency", &MetaDataStorageIdleNonConsumable::currency);
     type.Field("hardCurrency", &MetaDataStorageIdleNonConsumable::hardCurrency);
     type.Field("unlockArea", &MetaDataStorageIdleNonConsumable::unlockArea);
+    type.Field("unlockAreaHasValue", &MetaDataStorageIdleNonConsumable::unlockAreaHasValue);
     type.Field("uiPrefab", &MetaDataStorageIdleNonConsumable::uiPrefab);
     type.Field("sprite", &MetaDataStorageIdleNonConsumable::sprite);
 }

@@ -33,13 +33,17 @@ public:
     static void Describe(Reflect<MetaDataStorageIdleNonConsumable>& type);
 
     std::string GetDisplayName(int index, const DataStorageNodeList& nodeList) const override;
-    std::optional<AreaId> UnlockArea() const { return unlockArea; }
+    std::optional<AreaId> UnlockArea() const {
+        return unlockAreaHasValue ? std::optional<AreaId>(unlockArea) : std::nullopt;
+    }
 
     NonConsumable id{};
     std::string iap;
     double currency = 0;
     double hardCurrency = 0;
-    std::optional<AreaId> unlockArea;
+    /// Counts only where `unlockAreaHasValue` is set.
+    AreaId unlockArea{};
+    bool unlockAreaHasValue = false;
     Shared<GameObject> uiPrefab;
     Shared<Engine::Sprite> sprite;
 };

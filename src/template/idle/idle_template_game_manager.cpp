@@ -550,6 +550,14 @@ bool IdleTemplateGameManager::PurchaseCustomProduct(const std::string& iap, Acti
 
 void IdleTemplateGameManager::RestorePurchases() { purchases->RestorePurchases(); }
 
+void IdleTemplateGameManager::OnConsumablePurchased(const TemplateIapPurchase& purchase) {
+    purchases->OnConsumablePurchased(purchase);
+}
+
+void IdleTemplateGameManager::OnNonConsumablePurchased(const TemplateIapPurchase& purchase) {
+    purchases->OnNonConsumablePurchased(purchase);
+}
+
 void IdleTemplateGameManager::ShowManagerIapError(Action<> buttonAction) {
     purchases->ShowManagerIapError(std::move(buttonAction));
 }

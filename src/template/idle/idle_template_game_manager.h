@@ -6,6 +6,7 @@
 #include "template/idle/economy/economy_types.h"
 #include "template/idle/idle_events.h"
 #include "template/idle/world_interfaces.h"
+#include "template/store/template_iap_purchase.h"
 #include "template/ui/menu_enumerations.h"
 
 namespace Engine {
@@ -672,6 +673,9 @@ public:
     bool PurchaseCustomProduct(const std::string& iap, Action<> finished, Action<> cancelled);
     /// Announces whatever the restore has newly made owned.
     void RestorePurchases();
+    /// The purchase manager's deliveries, heard from initialisation on: what a bought product grants.
+    void OnConsumablePurchased(const TemplateIapPurchase& purchase);
+    void OnNonConsumablePurchased(const TemplateIapPurchase& purchase);
     void ShowManagerIapError(Action<> buttonAction);
     void ShowNoAdvertsIapError(Action<> buttonAction);
     void ShowDoubleMoneyIapError(Action<> buttonAction);

@@ -13,6 +13,13 @@
 REGISTER_TYPE(Template::TemplateIapManager);
 
 namespace Template {
+
+bool TemplateIapPurchase::IsNoAds() const { return Manager->IsNoAdsIap(Iap); }
+bool TemplateIapPurchase::IsDoubleMoney() const { return Manager->IsDoubleMoneyIap(Iap); }
+bool TemplateIapPurchase::IsContinueSkip() const { return Manager->IsContinueSkipIap(Iap); }
+bool TemplateIapPurchase::IsManager() const { return Manager->IsManagerIap(Iap); }
+bool TemplateIapPurchase::IsCustomise() const { return Manager->IsCustomiseIap(Iap); }
+
 namespace {
 
 using Iap::Product;

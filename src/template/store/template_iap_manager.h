@@ -2,6 +2,7 @@
 
 #include "framework/services/iap/iap_manager.h"
 #include "template/store/runtime_iap_configuration.h"
+#include "template/store/template_iap_purchase.h"
 
 namespace Template {
 
@@ -23,17 +24,7 @@ public:
 class TemplateIapManager : public Iap::IapManager {
 public:
     /// One delivery.
-    struct Purchase {
-        bool IsNoAds() const { return Manager->IsNoAdsIap(Iap); }
-        bool IsDoubleMoney() const { return Manager->IsDoubleMoneyIap(Iap); }
-        bool IsContinueSkip() const { return Manager->IsContinueSkipIap(Iap); }
-        bool IsManager() const { return Manager->IsManagerIap(Iap); }
-        bool IsCustomise() const { return Manager->IsCustomiseIap(Iap); }
-
-        Ref<TemplateIapManager> Manager;
-        std::string Iap;
-        bool Restored = false;
-    };
+    using Purchase = TemplateIapPurchase;
     using FailureAction = Action<const std::string& /*reason*/>;
     using AbortedAction = Action<bool /*awaiting*/>;
 

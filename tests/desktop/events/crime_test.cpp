@@ -100,17 +100,24 @@ TEST_F(CrimeTest, ASetLoadedAgainKeepsOneClockAndAnUnlockAddsOneCrime) {
     EXPECT_FALSE(Reported(70)) << "the first report comes 90 seconds after the start";
 }
 
-// Off in the scene; back, they show only where the game shows its buttons at all.
+// In the scene every button of the display is gone; back, those of the sides show only where the game shows its
+// buttons at all.
 TEST_F(CrimeTest, TheSideButtonsComeBackFromTheSceneOnlyWhereTheGameShowsItsButtons) {
-    const auto& panel = *game->GetHud().Cast<MainMenuPanel>()->PanelData;
-    for (const bool shown : {true, false}) {
-        game->SetShowUIButtons(shown);
+    const Ref<GameObject> canvas = Engine::FindObject("Display")->FindChild("Canvas");
+    const auto shown = [&](const char* path) { return canvas->FindChild(path)->ActiveInScene(); };
+    const std::array sides = {"Controls/Bottom/Buttons", "Controls/Spin", "Controls/Settings"};
+    for (const bool buttons : {true, false}) {
+        SCOPED_TRACE(buttons);
+        game->SetShowUIButtons(buttons);
         game->ToggleCrimeScene(true);
-        EXPECT_FALSE(panel.uAButtonsActiveSelector->CurrentBooleanState()) << shown;
-        EXPECT_FALSE(panel.allButtonSelector->CurrentBooleanState()) << shown;
+        Run(0.1);
+        for (const char* path : sides) EXPECT_FALSE(shown(path)) << path;
+        EXPECT_FALSE(shown("Controls/Changelog"));
+        EXPECT_FALSE(shown("Offers"));
         game->ToggleCrimeScene(false);
-        EXPECT_EQ(panel.uAButtonsActiveSelector->CurrentBooleanState(), shown) << shown;
-        EXPECT_TRUE(panel.allButtonSelector->CurrentBooleanState()) << shown;
+        Run(0.1);
+        for (const char* path : sides) EXPECT_EQ(shown(path), buttons) << path;
+        EXPECT_TRUE(shown("Offers"));
     }
 }
 
@@ -339,7 +346,7 @@ TEST_F(CrimeTest, TheVanStandsClearOfTheBreachBarInEverySet) {
 
 // An open dialog of the display dims the card with the rest of the game, and a tap on the card meets the dialog.
 TEST_F(CrimeTest, TheCardLiesUnderAnOpenDialog) {
-    Finger().Tap(*Engine::FindObject("Display")->FindChild("Canvas/Spin/Button"));
+    Finger().Tap(*Engine::FindObject("Display")->FindChild("Canvas/Controls/Spin/Button"));
     Run(1);
     const Ref<GameObject> wheel = Engine::FindObject("Wheel");
     ASSERT_TRUE(wheel);
@@ -420,7 +427,7 @@ TEST_F(CrimeTest, AMachineInALockedAreaAppearsWhenThatAreaOpens) {
 }
 
 TEST_F(CrimeTest, TheNotificationRequestStoresBothAnswers) {
-    game->DebugForceEnableNotificationsDialog();
+    game->SetDebugForceEnableNotificationsDialog(true);
     Run(1);
     const auto popup = Engine::FindComponent<NotificationRequestPopUp>();
     ASSERT_TRUE(popup);

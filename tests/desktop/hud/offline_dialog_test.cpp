@@ -124,20 +124,24 @@ TEST_F(OfflineTest, OnlyAnAbsenceOfMoreThanAnHourBeyondTheLimitAsksForNotificati
         EXPECT_EQ(asked(), asks);
     }
 
-    // Through the video, not over page two but once that is collected.
+    // Through the video, at the press that closes page one; collecting page two asks nothing more.
     game->DebugNoAds = true;
-    Engine::FindComponent<NotificationRequestPopUp>()->Close();
-    ASSERT_TRUE(RunUntil(2, [&] { return !asked(); }));
+    const auto dismiss = [&] {
+        Engine::FindComponent<NotificationRequestPopUp>()->Close();
+        ASSERT_TRUE(RunUntil(2, [&] { return !asked(); }));
+    };
+    dismiss();
     Away(86400);
     Run(1);
     Press(*Nodes().offlineReward.multiplierButton);
     ASSERT_EQ(State(), MenuState::OfflineRewards2);
     Run(1);
-    EXPECT_FALSE(asked()) << "under page two";
+    EXPECT_TRUE(asked()) << "at the press";
+    dismiss();
     Press(*Nodes().offlineReward.collectButton);
     ASSERT_TRUE(RunUntil(2, [&] { return State() == MenuState::None; }));
     Run(1);
-    EXPECT_TRUE(asked());
+    EXPECT_FALSE(asked()) << "page two asks nothing";
 }
 
 // The next world is the one that unlocks soonest above the level, whatever the order of the rows.

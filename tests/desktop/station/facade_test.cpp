@@ -101,7 +101,7 @@ TEST_F(FacadeTest, APowerUpWithoutARowIsNamedInTheError) {
 }
 
 TEST_F(FacadeTest, AWorldSwitchRebuildsTheStationBehindTheBusyPanel) {
-    game->UnlockAllAreas();
+    game->SetUnlockAllAreas(true);
     Run(20);
     const Ref<BuildingsController> before = station;
     game->SwitchScene(0);

@@ -171,20 +171,20 @@ TEST_F(HudTest, AFlyOutFadesForTwoSecondsFromItsLastTrigger) {
     EXPECT_EQ(piece.Transform()->screenPositionWeight, 0);
 }
 
-// The dialog's price is the product's, and its purchase is bound only while it is shown, whichever way it is left,
-// also when it was shown twice running.
-TEST_F(HudTest, TheManagerDialogSellsOnlyWhileItIsShown) {
+// The dialog's price is the product's and its button buys the manager; its close button takes the purchase away
+// again, also when it was shown twice running.
+TEST_F(HudTest, TheManagerDialogSellsTheManagerUntilItsCloseButton) {
     const auto& buy = Hud().PanelData->purchaseManagerButton->pressedAction;
     Hud().ShowManager();
+    Hud().ShowManager();
     EXPECT_EQ(Hud().PanelData->managerCost->text.Value(), game->ManagerPrice());
-    EXPECT_TRUE(buy.HasHandlers());
-    Hud().SetCurrentMenuState(MenuState::Settings);
-    EXPECT_FALSE(buy.HasHandlers());
-    Hud().ShowManager();
-    Hud().ShowManager();
     Hud().PanelData->closeMenuButton->pressedAction();
     EXPECT_EQ(Hud().CurrentMenuState(), MenuState::None);
     EXPECT_FALSE(buy.HasHandlers());
+
+    Hud().ShowManager();
+    buy();
+    EXPECT_TRUE(game->Busy()) << "a purchase under way";
 }
 
 // Each award sends up to five pieces, 0.2 s apart, from where it was earned to the counter, and copies are reused.
@@ -214,7 +214,8 @@ TEST_F(HudTest, AnAwardFliesItsPiecesFromWhereItWasEarnedToTheCounter) {
 // The big buttons of the bottom bar dip when they are clicked, and come back to their size.
 TEST_F(HudTest, TheBottomBarsButtonsDipWhenClicked) {
     for (const char* name : {"Build", "Headquarters"}) {
-        const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild(std::string("Bottom/Buttons/") + name);
+        const Ref<GameObject> button =
+            Hud().CanvasObjects().at(0)->FindChild(std::string("Controls/Bottom/Buttons/") + name);
         ASSERT_TRUE(button) << name;
         const auto scale = [&] { return button->GetTransform().LocalScale().x; };
         Testing::Finger([this] { Run(0.05); }).Tap(*button);
@@ -403,7 +404,7 @@ TEST_F(HudTest, ThePaymentTextsAboveThePayersGoBackToTheirPool) {
 // saw last, and tucks itself away again.
 TEST_F(HudTest, TheChangelogButtonShowsWhatIsNewAndTucksItselfAway) {
     game->SetChangelogVersionNumber(VersionNumber("0.9"));
-    const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild("Changelog/Button");
+    const Ref<GameObject> button = Hud().CanvasObjects().at(0)->FindChild("Controls/Changelog/Button");
     ASSERT_TRUE(button);
     const auto x = [&] { return button->GetTransform().LocalPosition().x; };
     const auto badge = [&] { return button->FindChild("Badge")->ActiveSelf(); };

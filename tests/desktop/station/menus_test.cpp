@@ -131,8 +131,8 @@ TEST_F(MenuTest, EveryAreaMenuOpensAtTheTopOfItsList) {
 // On a late station the bonus of the next level runs to a dozen digits: it is shortened. The level is the milestone's
 // number after "Level ", which is written as it stands in every language.
 TEST_F(MenuTest, TheMilestoneReadsShort) {
-    game->UnlockAllAreas();
-    game->UpgradeAllAreas();
+    game->SetUnlockAllAreas(true);
+    game->SetUpgradeAllAreas(true);
     game->SetLanguage("de");
     const Ref<GameMenu> menu = OpenAreaMenu(AreaId::Area_Sniper_01);
     const auto text = [&](const char* name) {

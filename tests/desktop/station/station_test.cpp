@@ -11,7 +11,7 @@
 #include "game/world/idle_game_manager.h"
 #include "platform/clock.h"
 #include "support/platform/temporary_folder.h"
-#include "template/idle/hud/offline_dialog.h"
+#include "template/idle/hud/main_menu_panel.h"
 #include "template/startup/idle_template_initialiser.h"
 
 namespace Game {
@@ -52,8 +52,8 @@ TEST_F(StationTest, InAnHourNobodyIsStuckIncomeIsSteadyAndNothingPilesUp) {
 }
 
 TEST_F(StationTest, EveryAreaOfAFullStationIsReachedAndPays) {
-    game->UnlockAllAreas();
-    game->UpgradeAllAreas();
+    game->SetUnlockAllAreas(true);
+    game->SetUpgradeAllAreas(true);
     OrderedSet<AreaId> paid;
     game->ProductHasProcessed.Add(game.Get(),
                                   [&](int, double, const Ref<Engine::Object>&, AreaId area) { paid.Add(area); });
@@ -131,12 +131,16 @@ TEST(OfflineDialog, ShowsTheLargestUnitOfTheTimeAway) {
     for (const auto& [seconds, text] : {std::pair(0, "0s"),
                                         {60, "60s"},
                                         {61, "1m "},
+                                        {3600, "60m "},
                                         {3659, "60m "},
                                         {3660, "1h "},
+                                        {86399, "23h "},
+                                        {86400, "24h "},
                                         {89999, "24h "},
                                         {90000, "1d "},
+                                        {2 * 86400, "2d "},
                                         {3 * 86400, "3d "}}) {
-        EXPECT_EQ(OfflineDialog::FormatTimeOffline(seconds), text);
+        EXPECT_EQ(Template::MainMenuPanel::FormatTimeOffline(seconds), text) << seconds;
     }
 }
 

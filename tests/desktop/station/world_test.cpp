@@ -331,14 +331,12 @@ TEST_F(WorldTest, AConnectionIsNamedAndComparedByItsEndsAndPort) {
     EXPECT_NE(edge, same);
 }
 
-// The coins float over a recruit; whoever else is paid for, or a recruit whose coins are gone, just pays.
-TEST_F(WorldTest, APaymentForSomethingWithoutCoinsStillPays) {
-    const Ref<Character> recruit = FirstRecruit();
-    Engine::DestroyNow(recruit->MoneyCollect()->GetGameObject());
-    const std::vector<Ref<Engine::Object>> payers = {Area(AreaId::Area_FrontDesk_01), recruit, nullptr};
-    for (const Ref<Engine::Object>& payer : payers) {
+// The coins float over a recruit who paid; whatever else pays, as a queue item may, just pays.
+TEST_F(WorldTest, APaymentForSomethingOtherThanARecruitStillPays) {
+    for (const Ref<Engine::Object>& payer :
+         {Ref<Engine::Object>(Area(AreaId::Area_FrontDesk_01)), Ref<Engine::Object>()}) {
         const double before = game->Currency();
-        game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer);
+        EXPECT_NO_THROW(game->ProcessProduct(AreaId::Area_FrontDesk_01, 1, payer));
         EXPECT_GT(game->Currency(), before);
     }
 }

@@ -320,7 +320,7 @@ TEST_F(StationTest, EveryCashGoalPaysAFewMinutesOfTheStationsEarningsWheneverItI
     const Ref<AchievementManager> goals = game->GetAchievementManager().Cast<AchievementManager>();
     int cashGoals = 0;
     for (const bool grown : {false, true}) {
-        if (grown) game->UnlockAllAreas();
+        if (grown) game->SetUnlockAllAreas(true);
         Run(1);
         const double minute = game->GetOfflineReward(60, false);
         for (const Shared<MetaDataStorageIdleAchievement>& row : game->AchievementList()) {

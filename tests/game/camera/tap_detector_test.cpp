@@ -24,12 +24,14 @@ TEST_F(TapDetectorTest, OnlyAShortStillTouchThatBeganOnTheWorldIsATap) {
     });
     const Vector2 world(100, 100);
 
-    // In the first moments of play a touch on the UI ends sooner after the start of time than a tap lasts.
+    // A touch that begins on the UI is no tap, also where it ends on the world.
+    finger.Wait(0.5s);
     finger.Tap(*canvas->FindChild("Button"));
+    finger.Press(*canvas->FindChild("Button")).MoveBy({60, 0}, 12).Release();
     EXPECT_EQ(taps, 0);
 
     // The tap is where the finger lifted; where it came down is kept beside it.
-    finger.Press(world).MoveBy({60, 0}, 10).Wait(0.1s).Release();
+    finger.Press(world).MoveBy({60, 0}, 10).Wait(0.05s).Release();
     EXPECT_EQ(std::exchange(taps, 0), 1);
     EXPECT_EQ(tapped, Vector2(160, 100));
     EXPECT_EQ(detector.LastTap(), world);

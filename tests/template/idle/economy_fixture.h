@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "base/format.h"
 #include "framework/foundation/saving/save_game_manager.h"
 #include "platform/preferences.h"
@@ -87,7 +89,7 @@ public:
         return economy->offline.UpdateOfflineEarnings(duration);
     }
     bool StoreInitialised() const override { return storeInitialised; }
-    bool HasPurchasedNonConsumable(const std::string&) const override { return false; }
+    bool HasPurchasedNonConsumable(const std::string& iap) const override { return ownedProducts.contains(iap); }
     bool HasManager() const override { return false; }
     bool NoAdsMode() const override { return noAds; }
     void ShowInterstitial(AdvertServedReason) override { log.push_back("interstitial"); }
@@ -133,6 +135,7 @@ public:
     std::vector<std::string> log;
     double moneyMultiplier = 1;
     bool storeInitialised = true;
+    std::set<std::string> ownedProducts;
     bool noAds = false;
     bool worldMenuOpen = false;
     bool hasSpecialEvent = false;

@@ -45,7 +45,10 @@ boost,ValueMult,true,,,true,30,,,0.5
      "levelList": [{"cost": 51, "multiplier": 1.5, "offset": 2}, {}]}],
 "MetaDataStorageIdleSpecialOffer": [
     {"id": "a", "oneOff": true, "delay": 600, "duration": 100, "currency": 5, "hardCurrency": 6, "unlockArea": "Area_Sniper_01"},
-    {"id": "b", "delay": 10, "duration": 100}, {"id": "c", "delay": 10, "duration": 100}]}})");
+    {"id": "b", "delay": 10, "duration": 100}, {"id": "c", "delay": 10, "duration": 100}],
+"MetaDataStorageIdleNonConsumable": [
+    {"id": "MMA", "iap": "badge", "unlockArea": "Area_Dogs_01", "unlockAreaHasValue": true},
+    {"id": "DoubleMoney", "iap": "star", "unlockArea": "Area_Helipad_01"}]}})");
     Start();
 }
 
@@ -535,6 +538,15 @@ TEST_F(EconomyTest, ABoughtOfferIsGrantedAndItsAreaStaysUnlocked) {
     EXPECT_EQ(Hard(), 56);
     EXPECT_EQ(economy->offers.CurrentSpecialOfferId(), "b");
     EXPECT_TRUE(economy->progression.GetAreaUnlocked(AreaId::Area_Sniper_01));
+}
+
+// A product's area counts once the product is owned, and only where the row says that it has one.
+TEST_F(EconomyTest, AnOwnedProductOpensTheAreaOfItsRowOnlyWhereTheRowHasOne) {
+    EXPECT_FALSE(economy->offers.HasPuchasedSpecialOfferArea("Area_Dogs_01"));
+    ownedProducts = {"badge", "star"};
+    EXPECT_TRUE(economy->offers.HasPuchasedSpecialOfferArea("Area_Dogs_01"));
+    EXPECT_FALSE(economy->offers.HasPuchasedSpecialOfferArea("Area_Helipad_01"));
+    EXPECT_FALSE(economy->tables.NonConsumableList().at(1)->UnlockArea());
 }
 
 TEST_F(EconomyTest, AnOfferIsAnnouncedBeforeItCountsAsStartedAndCompletesUnderItsSavedId) {

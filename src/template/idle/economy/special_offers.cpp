@@ -201,7 +201,7 @@ bool SpecialOffers::IsSpecialOfferArea(const std::string& areaId) const {
 
 bool SpecialOffers::HasPuchasedSpecialOfferArea(const std::string& areaId) const {
     for (const auto& product : economy.tables.NonConsumableList()) {
-        if (Names(product->unlockArea, areaId) && economy.host.HasPurchasedNonConsumable(product->iap)) return true;
+        if (Names(product->UnlockArea(), areaId) && economy.host.HasPurchasedNonConsumable(product->iap)) return true;
     }
     return std::ranges::any_of(SpecialOfferAreaList(), [&](const auto& offer) {
         return Names(offer->unlockArea, areaId) && HasPuchasedSpecialOffer(*offer);

@@ -59,6 +59,7 @@ void MainMenuPanel::Setup(IdleTemplateGameManager& idleGameManager) {
     PanelData->eliteUpgradeSelector->SetCurrentBooleanState(true);
     gameManager->TokensHasChanged.Add(this, &MainMenuPanel::OnTokensChange);
     offlineDialog = std::make_unique<OfflineDialog>(*this, idleGameManager);
+    gameManager->OfflineHasEnded.Add(this, &MainMenuPanel::OnOnline);
     storeDialogs = std::make_unique<StoreDialogs>(*this, idleGameManager);
     gameManager->WorldHasChanged.Add(this, &MainMenuPanel::OnWorldChanged);
     gameManager->ZoneHasUnlocked.Add(this, &MainMenuPanel::OnZoneUnlocked);
@@ -123,6 +124,7 @@ void MainMenuPanel::OnShutdown() {
     if (gameManager) {
         gameManager->BannerVisibilityHasChanged.RemoveAll(this);
         gameManager->TokensHasChanged.RemoveAll(this);
+        gameManager->OfflineHasEnded.RemoveAll(this);
         gameManager->WorldHasChanged.RemoveAll(this);
         gameManager->ZoneHasUnlocked.RemoveAll(this);
         gameManager->ZoneHasChanged.RemoveAll(this);
@@ -181,18 +183,39 @@ void MainMenuPanel::CloseGeneric() {
     if (state == MenuState::Generic1 || state == MenuState::Generic2) CloseAll();
 }
 
+void MainMenuPanel::OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration,
+                             int maximumDuration) {
+    offlineDialog->OnOnline(duration, reward, realDuration, maximumDuration);
+}
+
+void MainMenuPanel::UpdateCampaign() { offlineDialog->UpdateCampaign(); }
+
+std::string MainMenuPanel::FormatTimeOffline(int displayDuration) {
+    return OfflineDialog::FormatTimeOffline(displayDuration);
+}
+
+void MainMenuPanel::LimitUnits(bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds) {
+    OfflineDialog::LimitUnits(showDays, showHours, showMinutes, showSeconds);
+}
+
+void MainMenuPanel::SetupManagerValues() { managerDialog->SetupManagerValues(); }
+
+void MainMenuPanel::UpdateManagerProgress(float minimum, float maximum) {
+    managerDialog->UpdateManagerProgress(minimum, maximum);
+}
+
 void MainMenuPanel::ShowManager() { managerDialog->Show(); }
 
 bool MainMenuPanel::ShowManagerIap() {
     if (DisplayingMenu()) return false;
-    managerDialog->SetupManagerValues();
+    SetupManagerValues();
     SetCurrentMenuState(MenuState::Manager);
     return true;
 }
 
 void MainMenuPanel::OnManagerPurchased() {
     managerDialog->OnManagerPurchased();
-    offlineDialog->UpdateCampaign();
+    UpdateCampaign();
 }
 
 bool MainMenuPanel::ShowCampaign() {

@@ -23,6 +23,7 @@ class VideoClip;
 namespace Template {
 
 class CrossPromotion;
+class DeferredCurrencyChange;
 class IdleTemplateGameManager;
 class LoadGameDialog;
 class MetaDataStorageIdleSpecialOffer;
@@ -87,6 +88,16 @@ public:
     void HandleChangelog();
     void RestorePurchases();
 
+    /// The game manager's return from an absence: the dialog that pays for it, unless another one keeps it waiting.
+    void OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration, int maximumDuration);
+    /// The campaign's hours, and the earnings of one to six hours away.
+    void UpdateCampaign();
+    /// The largest unit only, such as "3d " or "45s"; see `OfflineDialog`.
+    static std::string FormatTimeOffline(int displayDuration);
+    static void LimitUnits(bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds);
+    void SetupManagerValues();
+    /// Fills the manager's bar from one share to the other, at `ManagerProgressFillTime` seconds for the whole bar.
+    void UpdateManagerProgress(float minimum, float maximum);
     /// Whatever is shown.
     void ShowManager();
     /// These open only over the bare display, and tell whether they did.

@@ -8,38 +8,30 @@
 namespace Template {
 
 ManagerDialog::ManagerDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
-    : panel(panel), gameManager(gameManager) {
-    // Left by another route, the dialog keeps no binding for a later showing to add to.
-    panel.MenuStateHasChanged.Add(this, [this] {
-        if (this->panel->CurrentMenuState() != MenuState::Manager) Leave();
-    });
-}
+    : panel(panel), gameManager(gameManager) {}
 
 void ManagerDialog::Show() {
     panel->SetCurrentMenuState(MenuState::Manager);
     SetupManagerValues();
-    if (closeToken == EventToken()) {
-        closeToken = panel->PanelData->closeMenuButton->pressedAction.Add(this, [this] {
-            Leave();
+    struct Bindings {
+        EventToken purchase, close, progress;
+    };
+    const auto bindings = std::make_shared<Bindings>();
+    const UiDataPanelIdleMainMenu& nodes = *panel->PanelData;
+    bindings->purchase =
+        nodes.purchaseManagerButton->pressedAction.Add(this, [this] { gameManager->PurchaseManager({}, {}); });
+    bindings->close = nodes.closeMenuButton->pressedAction.Add(
+        this, Action<>([this, bindings] {
+            panel->PanelData->closeMenuButton->pressedAction.Remove(bindings->close);
+            panel->PanelData->purchaseManagerButton->pressedAction.Remove(bindings->purchase);
             panel->CloseAll();
-        });
-    }
-    if (purchaseToken == EventToken()) {
-        purchaseToken = panel->PanelData->purchaseManagerButton->pressedAction.Add(
-            this, [this] { gameManager->PurchaseManager({}, {}); });
-    }
-    if (progressToken == EventToken()) {
-        progressToken = panel->PanelData->menuStateSelector->stateCompleteAction.Add(this, [this](const std::string&) {
-            panel->PanelData->menuStateSelector->stateCompleteAction.Remove(progressToken);
+        }));
+    bindings->progress = nodes.menuStateSelector->stateCompleteAction.Add(
+        this, Action<const std::string&>([this, bindings](const std::string&) {
+            panel->PanelData->menuStateSelector->stateCompleteAction.Remove(bindings->progress);
             UpdateManagerProgress(0, static_cast<float>(gameManager->MaximumOfflineTime()) /
                                          static_cast<float>(gameManager->MaximumManagedOfflineTime()));
-        });
-    }
-}
-
-void ManagerDialog::Leave() {
-    panel->PanelData->closeMenuButton->pressedAction.Remove(closeToken);
-    panel->PanelData->purchaseManagerButton->pressedAction.Remove(purchaseToken);
+        }));
 }
 
 void ManagerDialog::SetupManagerValues() {

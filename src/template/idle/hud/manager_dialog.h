@@ -13,7 +13,8 @@ class ManagerDialog : public Tracked {
 public:
     ManagerDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager);
 
-    /// Whatever is shown. Its close button and its purchase are bound until it is left by either.
+    /// Whatever is shown. Each showing binds the purchase and a close handler, which only the close button takes away
+    /// again: left by another route, the dialog keeps them.
     void Show();
     void SetupManagerValues();
     /// Fills the bar from one share to the other, at `ManagerProgressFillTime` seconds for the whole bar.
@@ -23,11 +24,9 @@ public:
 
 private:
     Routine FillProgress(float minimum, float maximum, float duration);
-    void Leave();
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
-    EventToken closeToken, purchaseToken, progressToken;
 };
 
 }

@@ -40,7 +40,6 @@ bool KeepsTheRewardWaiting(MenuState state) {
 
 OfflineDialog::OfflineDialog(MainMenuPanel& panel, IdleTemplateGameManager& gameManager)
     : panel(panel), gameManager(gameManager), nodes(panel.PanelData) {
-    gameManager.OfflineHasEnded.Add(this, &OfflineDialog::OnOnline);
     gameManager.OfflineEarningsAvailabilityHasChanged.Add(
         this, [this](bool available) { nodes->offlineReward.multiplierButton->pressEnabled.SetValue(available); });
     gameManager.CampaignAvailabilityHasChanged.Add(
@@ -58,17 +57,35 @@ OfflineDialog::OfflineDialog(MainMenuPanel& panel, IdleTemplateGameManager& game
 
 std::string OfflineDialog::FormatTimeOffline(int displayDuration) {
     const int days = displayDuration / secondsPerDay;
-    const int hours = displayDuration / secondsPerHour;
-    const int minutes = displayDuration / secondsPerMinute;
-    if (hours > 24) return std::to_string(days) + "d ";
-    if (minutes > 60) return std::to_string(hours) + "h ";
-    if (displayDuration > 60) return std::to_string(minutes) + "m ";
-    return std::to_string(displayDuration) + "s";
+    const int hours = displayDuration % secondsPerDay / secondsPerHour;
+    const int minutes = displayDuration % secondsPerHour / secondsPerMinute;
+    const int seconds = displayDuration % secondsPerMinute;
+    const bool withinADay = displayDuration < secondsPerDay;
+    if (!withinADay && displayDuration < 2 * secondsPerDay && hours == 0) return "24h ";
+    if (withinADay && hours == 1 && minutes == 0) return "60m ";
+    if (withinADay && hours == 0 && minutes == 1 && seconds == 0) return "60s";
+
+    bool showDays = days > 0, showHours = hours >= 1, showMinutes = minutes >= 1;
+    bool showSeconds = seconds >= 1 || displayDuration == 0;
+    LimitUnits(showDays, showHours, showMinutes, showSeconds);
+    std::string text;
+    if (showDays) text += std::to_string(days) + "d ";
+    if (showHours) text += std::to_string(hours) + "h ";
+    if (showMinutes) text += std::to_string(minutes) + "m ";
+    if (showSeconds) text += std::to_string(seconds) + "s";
+    return text;
+}
+
+void OfflineDialog::LimitUnits(bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds) {
+    if (showDays) showHours = false;
+    if (showDays || showHours) showMinutes = false;
+    if (showDays || showHours || showMinutes) showSeconds = false;
 }
 
 void OfflineDialog::ShowCampaign() {
     panel->SetCurrentMenuState(MenuState::Campaign);
     UpdateCampaign();
+    nodes->campaignButton->pressEnabled.SetValue(gameManager->CampaignAdvertAvailable());
 }
 
 void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>& reward, int realDuration,
@@ -80,6 +97,7 @@ void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>&
 
     Guarded("Section 1: ", [&] {
         missedEarnings = realDuration > maximumDuration + MainMenuPanel::OfflineNotificationSuggestionTime;
+        eventReward = reward;
         ShowReward(MenuState::OfflineRewards1, reward);
         nodes->offlineSelector->SetCurrentState(!gameManager->ManagerAvailable() ? OfflineState::Normal
                                                 : gameManager->HasManager()      ? OfflineState::Manager
@@ -88,16 +106,19 @@ void OfflineDialog::OnOnline(int duration, const Shared<DeferredCurrencyChange>&
         nodes->offlineMultiplierText->SetNumber(gameManager->OfflineAdvertMultiplier());
     });
     Guarded("Section 2: ", [&] { gameManager->RegisterOfflineEarningsAdvertButton(); });
-    Guarded("Section 3: ", [&] { UpdateCampaign(); });
+    Guarded("Section 3: ", [&] {
+        UpdateCampaign();
+        nodes->campaignButton->pressEnabled.SetValue(gameManager->CampaignAdvertAvailable());
+    });
     if (!gameManager->ManagerAvailable()) return;
     Guarded("Section 4: ", [&] {
-        panel->GetManagerDialog().SetupManagerValues();
-        if (progressToken != EventToken()) return;
-        const float share = static_cast<float>(std::min(duration, gameManager->MaximumOfflineTime())) /
-                            static_cast<float>(gameManager->MaximumManagedOfflineTime());
-        progressToken = nodes->menuStateSelector->stateCompleteAction.Add(this, [this, share](const std::string&) {
+        panel->SetupManagerValues();
+        progressShare = static_cast<float>(std::min(duration, gameManager->MaximumOfflineTime())) /
+                        static_cast<float>(gameManager->MaximumManagedOfflineTime());
+        if (progressToken) return;
+        progressToken = nodes->menuStateSelector->stateCompleteAction.Add(this, [this](const std::string&) {
             nodes->menuStateSelector->stateCompleteAction.Remove(progressToken);
-            panel->GetManagerDialog().UpdateManagerProgress(0, share);
+            panel->UpdateManagerProgress(0, progressShare);
         });
     });
 }
@@ -131,7 +152,6 @@ void OfflineDialog::UpdateCampaign() {
     nodes->campaignTimeCount->SetCount(count);
     nodes->campaignBonusEnable->enabledSelf.SetValue(gameManager->CampaignBonusAvailable());
     nodes->campaignAdvertEnable->enabledSelf.SetValue(canBuyMore);
-    nodes->campaignButton->pressEnabled.SetValue(gameManager->CampaignAdvertAvailable());
     if (canBuyMore) gameManager->RegisterCampaignAdvertButton();
 
     // A campaign hour, or a second absence, makes a new reward.
@@ -147,12 +167,12 @@ void OfflineDialog::Collect() {
                                 Bind(this, &OfflineDialog::Close));
 }
 
-// Closed first, since an advert that cannot be shown completes inside the request. Page two follows, so the
-// request for notifications waits until that one is closed.
+// Closed first, since an advert that cannot be shown completes inside the request. Closing asks for notifications
+// where the time away warrants it, so collecting page two asks nothing more.
 void OfflineDialog::WatchAdvert() {
     if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
     panel->displayingOfflineAdvert = true;
-    panel->CloseAll();
+    Close();
     gameManager->OfflineRewardAdvert(std::exchange(shownReward, nullptr),
                                      Bind(this, [this](bool, const Shared<DeferredCurrencyChange>& finalReward) {
                                          ShowReward(MenuState::OfflineRewards2, finalReward);
@@ -163,7 +183,8 @@ void OfflineDialog::WatchAdvert() {
 // The reward of this return is paid at once, without coins flying.
 void OfflineDialog::OpenManager() {
     if (!shownReward || panel->CurrentMenuState() != MenuState::OfflineRewards1) return;
-    std::exchange(shownReward, nullptr)->Release(CurrencyAwardEffect::None);
+    shownReward = nullptr;
+    std::exchange(eventReward, nullptr)->Release(CurrencyAwardEffect::None);
     panel->ShowManager();
 }
 

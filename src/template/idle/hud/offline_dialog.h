@@ -17,6 +17,8 @@ public:
     /// The largest unit only, such as "3d " or "45s". Exactly one day, hour or minute is given in the next smaller
     /// unit.
     static std::string FormatTimeOffline(int displayDuration);
+    /// A shown larger unit clears every smaller one.
+    static void LimitUnits(bool& showDays, bool& showHours, bool& showMinutes, bool& showSeconds);
     void ShowCampaign();
     void UpdateCampaign();
     /// A failure of one of its four steps is reported as that step's, and the steps after it are skipped.
@@ -34,7 +36,11 @@ private:
     Shared<UiDataPanelIdleMainMenu> nodes;
     /// Empty once collected. A reward that is never collected is paid at the next launch.
     Shared<DeferredCurrencyChange> shownReward;
+    /// The reward of the return that put the dialog up, which the manager's route pays; a newer one waits.
+    Shared<DeferredCurrencyChange> eventReward;
     bool missedEarnings = false;
+    /// The share of the latest return, which the bar fills to once a state animation has completed.
+    float progressShare = 0;
     EventToken progressToken;
 };
 

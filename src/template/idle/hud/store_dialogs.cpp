@@ -73,7 +73,7 @@ void StoreDialogs::OnSpecialOfferExperimentChanged(const Shared<SpecialOffer>& o
 
 void StoreDialogs::ShowSpecialOffer(const Shared<SpecialOffer>& offer) {
     panel->SetCurrentMenuState(MenuState::SpecialOffer);
-    BindBuyButton([this, offer] {
+    BindBuyButton(nodes->specialOfferBuyButton, [this, offer] {
         Buy(offer->iap,
             [this, offer](Action<> finished) { gameManager->PurchaseSpecialOffer(offer, std::move(finished)); });
     });
@@ -102,23 +102,21 @@ void StoreDialogs::ShowNonConsumable(const Shared<NonConsumableRow>& row) {
     nodes->nonConsumablePopUpPrefab->prefab.SetValue(row->uiPrefab);
     panel->SetCurrentMenuState(MenuState::NonConsumable);
     // A failure shows its dialog once, from the purchase itself.
-    BindBuyButton([this, row] {
+    BindBuyButton(nodes->nonConsumableBuyButton, [this, row] {
         Buy(row->iap, [this, row](Action<> finished) { gameManager->PurchaseNonConsumable(row, std::move(finished)); });
     });
 }
 
-void StoreDialogs::BindBuyButton(Action<> buy) {
-    const Shared<Ui::UiDataStorageNodeButton>& button = panel->CurrentMenuState() == MenuState::SpecialOffer
-                                                            ? nodes->specialOfferBuyButton
-                                                            : nodes->nonConsumableBuyButton;
-    nodes->specialOfferBuyButton->pressedAction.Remove(buyPressed);
-    nodes->nonConsumableBuyButton->pressedAction.Remove(buyPressed);
-    panel->MenuStateHasChanged.Remove(buyLeft);
-    buyPressed = button->pressedAction.Add(this, std::move(buy));
-    buyLeft = panel->MenuStateHasChanged.Add(this, Action<>([this, button] {
-                                                 button->pressedAction.Remove(buyPressed);
-                                                 panel->MenuStateHasChanged.Remove(buyLeft);
-                                             }));
+void StoreDialogs::BindBuyButton(const Shared<Ui::UiDataStorageNodeButton>& button, Action<> buy) {
+    struct Binding {
+        EventToken pressed, left;
+    };
+    const auto binding = std::make_shared<Binding>();
+    binding->pressed = button->pressedAction.Add(this, std::move(buy));
+    binding->left = panel->MenuStateHasChanged.Add(this, Action<>([this, button, binding] {
+                                                       button->pressedAction.Remove(binding->pressed);
+                                                       panel->MenuStateHasChanged.Remove(binding->left);
+                                                   }));
 }
 
 void StoreDialogs::Buy(const std::string& iap, const std::function<void(Action<>)>& start) {

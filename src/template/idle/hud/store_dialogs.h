@@ -37,16 +37,14 @@ public:
 private:
     void ShowSpecialOffer(const Shared<SpecialOffer>& offer);
     void ShowNonConsumable(const Shared<NonConsumableRow>& row);
-    /// Binds the dialog's buy button until the menu state next changes.
-    void BindBuyButton(Action<> buy);
+    /// Binds the dialog's buy button until the menu state next changes; each opening binds its own.
+    void BindBuyButton(const Shared<Ui::UiDataStorageNodeButton>& button, Action<> buy);
     /// Buys `iap` through `start`; only a delivery of that product closes the dialog.
     void Buy(const std::string& iap, const std::function<void(Action<>)>& start);
 
     Ref<MainMenuPanel> panel;
     Ref<IdleTemplateGameManager> gameManager;
     Shared<UiDataPanelIdleMainMenu> nodes;
-    EventToken buyPressed;
-    EventToken buyLeft;
 };
 
 }

@@ -36,16 +36,16 @@ TemplateIapManager& StorePurchases::Iaps() const { return *game.GetIapManager();
 
 void StorePurchases::Subscribe() {
     subscribed = game.GetIapManager();
-    subscribed->OnCustomConsumablePurchased.Add(this, &StorePurchases::OnConsumablePurchased);
-    subscribed->OnCustomNonConsumablePurchased.Add(this, &StorePurchases::OnNonConsumablePurchased);
+    subscribed->OnCustomConsumablePurchased.Add(&game, &IdleTemplateGameManager::OnConsumablePurchased);
+    subscribed->OnCustomNonConsumablePurchased.Add(&game, &IdleTemplateGameManager::OnNonConsumablePurchased);
     subscribed->OnBuiltInPurchased.Add(this, &StorePurchases::OnBuiltInPurchased);
 }
 
 // The purchase manager may be gone already, when the whole game shuts down.
 void StorePurchases::Unsubscribe() {
     if (!subscribed) return;
-    subscribed->OnCustomConsumablePurchased.RemoveAll(this);
-    subscribed->OnCustomNonConsumablePurchased.RemoveAll(this);
+    subscribed->OnCustomConsumablePurchased.Remove(&game, &IdleTemplateGameManager::OnConsumablePurchased);
+    subscribed->OnCustomNonConsumablePurchased.Remove(&game, &IdleTemplateGameManager::OnNonConsumablePurchased);
     subscribed->OnBuiltInPurchased.RemoveAll(this);
 }
 
