@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <string>
@@ -27,7 +28,8 @@ std::string KeyText(const Key& key) {
 }
 
 /// A map that is walked in insertion order. Entries keep their address; only removing one invalidates its iterator.
-template <class Key, class Value, class Hash = std::hash<Key>>
+/// `Hash` and `Equal` may make keys that are different objects the same key.
+template <class Key, class Value, class Hash = std::hash<Key>, class Equal = std::equal_to<Key>>
 class OrderedMap {
 public:
     using Entry = std::pair<const Key, Value>;
@@ -115,7 +117,7 @@ public:
 
 private:
     std::list<Entry> entries;
-    std::unordered_map<Key, iterator, Hash> index;
+    std::unordered_map<Key, iterator, Hash, Equal> index;
 };
 
 }

@@ -92,9 +92,10 @@ TEST_F(DeviceTest, AnAddressCannotAddFieldsToAMail) {
     }
     // The texts go form-encoded, with "%20" for the spaces.
     Helper::EmailHelper::SendEmail(" desk@example.org ", "a b~*", "1+1");
-    Helper::EmailHelper::SendEmail("a&b@example.org?bcc=spy@example.org", "", "");
+    // A page's own escapes reach the mail application as the page wrote them.
+    Helper::EmailHelper::SendEmail("help%2Bgame@example.org?bcc=spy@example.org", "", "");
     EXPECT_THAT(platform.launcher.openedUrls, ElementsAre("mailto:desk@example.org?subject=a%20b%7E*&body=1%2B1",
-                                                          "mailto:a%26b@example.org?subject=&body="));
+                                                          "mailto:help%2Bgame@example.org?subject=&body="));
 }
 
 TEST_F(DeviceTest, SharingALinkLeavesTheFilesOutAndAnImageAlwaysAsksForAnApplication) {

@@ -41,8 +41,9 @@ void CacheManager::FilePath::WriteAndDispose(Bytes data, DefaultAsynchronousOper
 
 void CacheManager::FilePath::Dispose() {
     if (std::exchange(disposed, true)) throw InvalidOperationError("FilePath has already been disposed");
+    const Shared<FilePath> key(this);
     if (queue.empty()) {
-        manager->activeFilePathMap.Remove(path);
+        manager->activeFilePathMap.Remove(key);
         return;
     }
     const Shared<FilePath> next = queue.front();
@@ -52,7 +53,7 @@ void CacheManager::FilePath::Dispose() {
         next->queue.push_back(*waiting);
     }
     queue.clear();
-    manager->activeFilePathMap.At(path) = next;
+    manager->activeFilePathMap.At(key) = next;
     std::exchange(next->action, {})(next);
 }
 
@@ -89,12 +90,12 @@ Shared<IHandle> CacheManager::GetPath(const std::string& folder, const std::stri
 
 Shared<IHandle> CacheManager::GetPath(const std::string&, const SystemPath& path, Grant onComplete) {
     const auto request = MakeShared<FilePath>(*this, path, std::move(onComplete));
-    if (const Shared<FilePath>* holder = activeFilePathMap.Find(path)) {
+    if (const Shared<FilePath>* holder = activeFilePathMap.Find(request)) {
         request->queueFilePath = *holder;
         (*holder)->queue.push_back(request);
         return MakeShared<GetPathHandle>(request);
     }
-    activeFilePathMap.Add(path, request);
+    activeFilePathMap.Add(request, request);
     std::exchange(request->action, {})(request);
     return nullptr;
 }

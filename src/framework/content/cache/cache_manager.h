@@ -107,6 +107,7 @@ public:
         bool RemoveFromQueue();
 
         bool operator==(const FilePath& other) const { return path == other.path; }
+        size_t GetHashCode() const { return path.GetHashCode(); }
 
     private:
         friend class CacheManager;
@@ -132,9 +133,15 @@ protected:
     void OnShutdown() override;
 
 private:
+    /// Makes every request for one file the same key.
+    struct SamePath {
+        size_t operator()(const Shared<FilePath>& request) const { return request->GetHashCode(); }
+        bool operator()(const Shared<FilePath>& a, const Shared<FilePath>& b) const { return *a == *b; }
+    };
+
     Ref<Io::FileManager> fileManager;
-    /// The holder of each path in use. Keyed by the path, which is what makes two requests equal.
-    OrderedMap<Io::SystemPath, Shared<FilePath>> activeFilePathMap;
+    /// The holder of each path in use, under the request that first held it.
+    OrderedMap<Shared<FilePath>, Shared<FilePath>, SamePath, SamePath> activeFilePathMap;
 };
 
 }

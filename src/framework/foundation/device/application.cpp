@@ -9,7 +9,7 @@ namespace Zelvoran {
 namespace {
 
 struct KeptBuildNumber {
-    std::string text = AskDevice(std::string(), ApplicationInfo::AppInfoGetBuildNumber);
+    std::string text = AskDevice(ApplicationInfo::LogCategory, std::string(), ApplicationInfo::AppInfoGetBuildNumber);
 };
 
 }
@@ -23,11 +23,11 @@ std::string ApplicationInfo::AppInfoGetBuildNumber() {
 std::string ApplicationInfo::BuildNumberSuffix() { return BuildNumber().empty() ? "" : "." + BuildNumber(); }
 
 int AndroidHelper::Pid() {
-    return AskDevice(0, [] { return Engine::Service<Platform::Application>().ProcessId(); });
+    return AskDevice("Device", 0, [] { return Engine::Service<Platform::Application>().ProcessId(); });
 }
 
 std::string AndroidHelper::PackageName() {
-    return AskDevice(std::string(), [] { return Engine::Service<Platform::Application>().Identifier(); });
+    return AskDevice("Device", std::string(), [] { return Engine::Service<Platform::Application>().Identifier(); });
 }
 
 void DeviceSettings::OpenDeviceSettings(Category category) {
@@ -35,7 +35,7 @@ void DeviceSettings::OpenDeviceSettings(Category category) {
         if (category == Category::Application) OpenDeviceApplicationSettings();
         if (category == Category::Advertising) OpenDeviceAdvertisingSettings();
     } catch (...) {
-        ReportCaught("DeviceSettings");
+        ReportCaught(LogCategory);
         Engine::Slot<Engine::Logger>().LogException(std::current_exception());
     }
 }

@@ -9,6 +9,8 @@ namespace Zelvoran {
 /// The installed package's build number.
 class ApplicationInfo {
 public:
+    static constexpr const char* LogCategory = "Zelvoran.ApplicationInfo";
+
     /// Empty when the system cannot say. The first answer is kept.
     static std::string BuildNumber();
     static std::string AppInfoGetBuildNumber();
@@ -29,6 +31,8 @@ public:
 class DeviceSettings {
 public:
     enum class Category { Application, Advertising };
+
+    static constexpr const char* LogCategory = "Zelvoran.DeviceSettings";
 
     /// A failure is logged; the caller sees nothing.
     static void OpenSettings(Category category) { OpenDeviceSettings(category); }

@@ -4,10 +4,10 @@
 
 namespace Zelvoran {
 
-/// What `ask` gives, or `fallback` when the device cannot say.
+/// What `ask` gives, or `fallback` when the device cannot say; the failure is reported under `category`.
 template <class Fact, class Ask>
-Fact AskDevice(Fact fallback, Ask ask) {
-    Base::CatchAndReport("Device", [&] { fallback = ask(); });
+Fact AskDevice(std::string_view category, Fact fallback, Ask ask) {
+    Base::CatchAndReport(category, [&] { fallback = ask(); });
     return fallback;
 }
 

@@ -40,7 +40,7 @@ float DeviceHelper::PhysicalScreenSize() {
 float DeviceHelper::ScreenDpi() { return Device().ScreenDpi(); }
 
 std::string DeviceHelper::OsVersionString() {
-    return AskDevice(std::string(), [] { return Device().OsVersion(); });
+    return AskDevice("Device", std::string(), [] { return Device().OsVersion(); });
 }
 
 VersionNumber DeviceHelper::OsVersion() { return VersionNumber::TryParse(OsVersionString()).value_or(VersionNumber()); }

@@ -33,11 +33,11 @@ const Locale::DeviceLocale& Locale::AndroidLocale() {
 }
 
 std::string Locale::Region() {
-    return AskDevice(DefaultRegion(), [] { return ToUpper(AndroidLocale().country); });
+    return AskDevice(LogCategory, DefaultRegion(), [] { return ToUpper(AndroidLocale().country); });
 }
 
 std::string Locale::DeviceLanguage() {
-    return AskDevice(DefaultLanguage(), [] { return ToLower(AndroidLocale().language); });
+    return AskDevice(LogCategory, DefaultLanguage(), [] { return ToLower(AndroidLocale().language); });
 }
 
 std::string Locale::Language() {

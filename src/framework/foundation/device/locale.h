@@ -16,6 +16,7 @@ public:
     };
 
     static constexpr const char* LanguageKey = "Locale_Language";
+    static constexpr const char* LogCategory = "Zelvoran.Locale";
 
     static std::string DefaultRegion() { return "US"; }
     static std::string DefaultLanguage() { return "en"; }

@@ -18,11 +18,12 @@ bool EmailHelper::ValidateAddress(std::string& address) {
 }
 
 bool EmailHelper::SendEmail(std::string address, std::string_view subject, std::string_view body) {
-    // The address may come from a web page, which must not be able to add fields of its own to the mail.
+    // The address may be the rest of a web page's mail link, whose own fields must not join those of this mail. What
+    // comes before them goes as the page wrote it, escapes included.
     address = address.substr(0, address.find('?'));
     if (!ValidateAddress(address)) return false;
-    Engine::Service<Platform::Launcher>().OpenUrl("mailto:" + EscapeUrl(address, "@") +
-                                                  "?subject=" + EscapeText(subject) + "&body=" + EscapeText(body));
+    Engine::Service<Platform::Launcher>().OpenUrl("mailto:" + address + "?subject=" + EscapeText(subject) +
+                                                  "&body=" + EscapeText(body));
     return true;
 }
 

@@ -81,8 +81,14 @@ void UiManager::Panel::DelayedAction(float delay, Action<> action) {
 void UiManager::Panel::DelayedActionBlocked(float delay, Action<> action) {
     const Shared<InputBlocker> blocker = GetManager()->BlockInput();
     heldBlockers.Add(blocker);
+    // Input comes back also when the action fails; its error goes on to the routine's dispatch point.
     DelayedAction(delay, Bind(this, [this, blocker, action = std::move(action)] {
-                      if (action) CatchAndReport("Delayed panel action", action);
+                      try {
+                          if (action) action();
+                      } catch (...) {
+                          ReleaseBlocker(blocker);
+                          throw;
+                      }
                       ReleaseBlocker(blocker);
                   }));
 }

@@ -14,9 +14,10 @@ namespace Zelvoran::Ui {
 REGISTER_TYPE(UiPanel);
 
 void UiPanel::Describe(Reflect<UiPanel>& type) {
-    type.Field("dataStorage", &UiPanel::dataStorage);
-    type.Field("eventSystem", &UiPanel::eventSystem);
-    type.Field("secondaryDataStorageList", &UiPanel::secondaryDataStorageList);
+    // Loading reads on without them, so that the manager can name what the scene lacks.
+    type.Field("dataStorage", &UiPanel::dataStorage).Expected();
+    type.Field("eventSystem", &UiPanel::eventSystem).Expected();
+    type.Field("secondaryDataStorageList", &UiPanel::secondaryDataStorageList).Expected();
     type.Field("occluders", &UiPanel::occluders);
     type.Field("canvases", &UiPanel::canvases);
     type.Field("legacyRaycasters", &UiPanel::legacyRaycasters);

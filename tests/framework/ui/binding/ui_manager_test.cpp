@@ -118,7 +118,10 @@ TEST_F(UiManagerTest, ARemovedRaycasterTakesOutOnlyOneOfItsEntries) {
 TEST_F(UiManagerTest, NoEndOfALoadLeavesInputBlocked) {
     Zelvoran::DefaultAsynchronousOperationOf<Shared<Panel>> operation([](const auto&) { throw Error("completion"); });
     operation.cancelAction.Add(ui.Get(), [&] { log.push_back("cancelled"); });
-    operation.failedAction.Add(ui.Get(), [&](const auto&) { log.push_back("failed"); });
+    operation.failedAction.Add(ui.Get(), [&](const auto&) {
+        log.push_back("failed");
+        throw Error("caller");
+    });
 
     ui->Load<Panel>("shop", operation)->Cancel();
     EXPECT_FALSE(ui->InputBlocked());
@@ -126,9 +129,10 @@ TEST_F(UiManagerTest, NoEndOfALoadLeavesInputBlocked) {
     EXPECT_FALSE(ui->InputBlocked());
     ui->Load<Panel>("missing", operation);
     RunFrames(5);
+    // The caller's failure callback threw, and input came back all the same.
     EXPECT_FALSE(ui->InputBlocked());
     EXPECT_THAT(log, ElementsAre("cancelled", "failed"));
-    TakeCaughtErrors();
+    EXPECT_THAT(TakeCaughtErrors(), ElementsAre("caller"));
 
     const auto handle = ui->Load<Panel>("shop", operation);
     RunFrames(5);
