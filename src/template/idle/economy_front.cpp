@@ -973,8 +973,8 @@ bool IdleTemplateGameManager::SeenJoinDiscord() const { return economy->prompts.
 
 void IdleTemplateGameManager::SetSeenJoinDiscord(bool value) { economy->prompts.SetSeenJoinDiscord(value); }
 
-void IdleTemplateGameManager::DebugForceDiscordDialog() { economy->prompts.DebugForceDiscordDialog(); }
+void IdleTemplateGameManager::SetDebugForceDiscordDialog(bool /*value*/) { economy->prompts.DebugForceDiscordDialog(); }
 
-void IdleTemplateGameManager::DebugForceReviewDialog() { economy->prompts.DebugForceReviewDialog(); }
+void IdleTemplateGameManager::SetDebugForceReviewDialog(bool /*value*/) { economy->prompts.DebugForceReviewDialog(); }
 
 }

@@ -509,9 +509,11 @@ void IdleTemplateGameManager::SetDebugHardMoney(double amount) {
     economy->counters.ShowHardChange(0, CurrencyAwardEffect::None);
 }
 
-void IdleTemplateGameManager::DebugShowSurveyDialog() { mainMenuPanel->ShowSurveyDialog(); }
+void IdleTemplateGameManager::SetDebugShowSurveyDialog(bool /*value*/) { mainMenuPanel->ShowSurveyDialog(); }
 
-void IdleTemplateGameManager::DebugForceOfflineRewardsDialog() { mainMenuPanel->DebugForceOfflineRewardsDialog(); }
+void IdleTemplateGameManager::SetDebugForceOfflineRewardsDialog(bool /*value*/) {
+    mainMenuPanel->DebugForceOfflineRewardsDialog();
+}
 
 std::string IdleTemplateGameManager::ManagerPrice() const { return purchases->ManagerPrice(); }
 std::string IdleTemplateGameManager::NoAdvertsPrice() const { return purchases->NoAdvertsPrice(); }

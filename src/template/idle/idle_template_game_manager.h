@@ -248,9 +248,10 @@ public:
 
     void SetDebugMoney(double amount);
     void SetDebugHardMoney(double amount);
-    void DebugForceCampaignDialog() { ShowCampaign(); }
-    void DebugShowSurveyDialog();
-    void DebugForceOfflineRewardsDialog();
+    /// Debug setters; whatever value is given, each opens its dialog at once.
+    void SetDebugForceCampaignDialog(bool /*value*/) { ShowCampaign(); }
+    void SetDebugShowSurveyDialog(bool value);
+    void SetDebugForceOfflineRewardsDialog(bool value);
 
     // What follows only passes calls on to the parts of `GetEconomy()`, for the questions that the game asks often.
 
@@ -725,8 +726,9 @@ public:
     void SetSurveyRewardGiven(bool value);
     bool SeenJoinDiscord() const;
     void SetSeenJoinDiscord(bool value);
-    void DebugForceDiscordDialog();
-    void DebugForceReviewDialog();
+    /// Debug setters whose value is ignored.
+    void SetDebugForceDiscordDialog(bool value);
+    void SetDebugForceReviewDialog(bool value);
     /// The station keeps no daily reminder of its own: the offline one covers it.
     void CheckDailyNotification() {}
     float MaximumAdvertWaitTime() const override { return 1; }
