@@ -376,6 +376,19 @@ TEST_F(EconomyTest, ABalanceOrAmountThatIsNotFiniteIsItsDefault) {
     EXPECT_EQ(Soft(), 1005);
 }
 
+// Only the soft balance: hard currency and tokens may be saved below zero.
+TEST_F(EconomyTest, ASavedSoftBalanceBelowZeroReadsAsNone) {
+    for (const double saved : {-1.0, -std::numeric_limits<double>::max()}) {
+        Saves().SetDouble("IdleGameManager_SoftCurrency_0", saved);
+        Saves().SetDouble("IdleGameManager_HardCurrency_0", -5);
+        Restart(0s);
+        EXPECT_EQ(Soft(), 0) << saved;
+        EXPECT_EQ(Hard(), -5);
+        economy->wallet.ChangeSoftCurrency(5, ResourceItemType::Earnings, "");
+        EXPECT_EQ(Soft(), 5) << saved;
+    }
+}
+
 TEST_F(EconomyTest, BalancesStopAtTheLargestReal) {
     constexpr double largest = std::numeric_limits<double>::max();
     Saves().SetDouble("IdleGameManager_SoftCurrency_0", largest);

@@ -51,8 +51,10 @@ void Wallet::ForgetWorld() {
 
 double Wallet::Currency() const {
     if (!currency) {
-        currency = economy.Saves().GetFiniteDouble(Key("SoftCurrency"),
-                                                   economy.worlds.GetStartingCurrency(economy.worlds.World()));
+        // The setter never stores a balance below zero. A damaged save may hold one, and one as large as the largest
+        // real would then stay there whatever the station earns, so it reads as the 0 that the setter would store.
+        currency = std::max(0.0, economy.Saves().GetFiniteDouble(
+                                     Key("SoftCurrency"), economy.worlds.GetStartingCurrency(economy.worlds.World())));
     }
     return *currency;
 }
