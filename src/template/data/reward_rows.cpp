@@ -52,6 +52,7 @@ void MetaDataStorageIdleSpecialOffer::Describe(Reflect<MetaDataStorageIdleSpecia
     type.Field("currency", &MetaDataStorageIdleSpecialOffer::currency);
     type.Field("hardCurrency", &MetaDataStorageIdleSpecialOffer::hardCurrency);
     type.Field("unlockArea", &MetaDataStorageIdleSpecialOffer::unlockArea);
+    type.Field("unlockAreaHasValue", &MetaDataStorageIdleSpecialOffer::unlockAreaHasValue);
     type.Field("uiPrefab", &MetaDataStorageIdleSpecialOffer::uiPrefab);
 }
 

@@ -54,7 +54,9 @@ public:
     static void Describe(Reflect<MetaDataStorageIdleSpecialOffer>& type);
 
     std::string GetDisplayName(int index, const DataStorageNodeList& nodeList) const override;
-    std::optional<AreaId> UnlockArea() const { return unlockArea; }
+    std::optional<AreaId> UnlockArea() const {
+        return unlockAreaHasValue ? std::optional<AreaId>(unlockArea) : std::nullopt;
+    }
 
     std::string id;
     std::string iap;
@@ -63,7 +65,9 @@ public:
     double duration = 0;
     double currency = 0;
     double hardCurrency = 0;
-    std::optional<AreaId> unlockArea;
+    /// Counts only where `unlockAreaHasValue` is set.
+    AreaId unlockArea{};
+    bool unlockAreaHasValue = false;
     Shared<GameObject> uiPrefab;
 };
 

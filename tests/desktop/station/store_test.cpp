@@ -518,8 +518,8 @@ TEST_F(StoreContentTest, AnOffersLineOfCashIsShownOnlyWhenItGrantsCash) {
 // The last offer, a one-off, runs out while its payment clears: it is paid and its area opens, though no offer is left.
 TEST_F(StoreContentTest, AOneOffOfferThatRunsOutWhilePaymentClearsIsGrantedOnceAndOpensItsArea) {
     std::ofstream(content.Path() / "tables/special_offers.csv", std::ios::trunc)
-        << "id,iap,delay,duration,currency,hardCurrency,uiPrefab,oneOff,unlockArea\n"
-        << "recruit_drive," << offerProduct << ",60,86400,5000,150,@ui/store/offer_art,true,Area_Sniper_01\n";
+        << "id,iap,delay,duration,currency,hardCurrency,uiPrefab,oneOff,unlockArea,unlockAreaHasValue\n"
+        << "recruit_drive," << offerProduct << ",60,86400,5000,150,@ui/store/offer_art,true,Area_Sniper_01,true\n";
     LaunchEdited();
     std::vector<std::string> opened;
     game->AreaHasUnlocked.Add(game.Get(), [&](const std::string& area) { opened.push_back(area); });

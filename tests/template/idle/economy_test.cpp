@@ -44,8 +44,9 @@ boost,ValueMult,true,,,true,30,,,0.5
     {"id": "tools", "type1Id": "hidden", "type1Upgrade": "ProcessingRate",
      "levelList": [{"cost": 51, "multiplier": 1.5, "offset": 2}, {}]}],
 "MetaDataStorageIdleSpecialOffer": [
-    {"id": "a", "oneOff": true, "delay": 600, "duration": 100, "currency": 5, "hardCurrency": 6, "unlockArea": "Area_Sniper_01"},
-    {"id": "b", "delay": 10, "duration": 100}, {"id": "c", "delay": 10, "duration": 100}],
+    {"id": "a", "oneOff": true, "delay": 600, "duration": 100, "currency": 5, "hardCurrency": 6, "unlockArea": "Area_Sniper_01",
+     "unlockAreaHasValue": true},
+    {"id": "b", "delay": 10, "duration": 100, "unlockArea": "Area_Helipad_01"}, {"id": "c", "delay": 10, "duration": 100}],
 "MetaDataStorageIdleNonConsumable": [
     {"id": "MMA", "iap": "badge", "unlockArea": "Area_Dogs_01", "unlockAreaHasValue": true},
     {"id": "DoubleMoney", "iap": "star", "unlockArea": "Area_Helipad_01"}]}})");
@@ -551,6 +552,20 @@ TEST_F(EconomyTest, ABoughtOfferIsGrantedAndItsAreaStaysUnlocked) {
     EXPECT_EQ(Hard(), 56);
     EXPECT_EQ(economy->offers.CurrentSpecialOfferId(), "b");
     EXPECT_TRUE(economy->progression.GetAreaUnlocked(AreaId::Area_Sniper_01));
+}
+
+// An offer whose row names an area without saying that it has one neither holds that area back nor opens it.
+TEST_F(EconomyTest, AnOfferOpensNoAreaWhereItsRowSaysItHasNone) {
+    SpecialOffers& offers = economy->offers;
+    EXPECT_FALSE(offers.IsSpecialOfferArea("Area_Helipad_01"));
+    EXPECT_FALSE(offers.SpecialOfferList().at(1)->UnlockArea());
+    offers.ExpireSpecialOffer(AreaId::Area_Helipad_01);
+    EXPECT_TRUE(offers.CompletedSpecialOfferSet().empty());
+
+    offers.SpecialOfferPurchased(offers.SpecialOfferList().at(1));
+    EXPECT_FALSE(offers.HasPuchasedSpecialOfferArea("Area_Helipad_01"));
+    EXPECT_FALSE(economy->progression.GetAreaUnlocked(AreaId::Area_Helipad_01));
+    EXPECT_THAT(log, testing::Not(testing::Contains("unlock Area_Helipad_01")));
 }
 
 // A product's area counts once the product is owned, and only where the row says that it has one.

@@ -45,7 +45,7 @@ const Rows<Offer>& SpecialOffers::SpecialOfferList() const {
 const Rows<Offer>& SpecialOffers::SpecialOfferAreaList() const {
     if (!areaList) {
         areaList = economy.host.Tables().GetDataStorage<Offer>();
-        std::erase_if(*areaList, [](const auto& offer) { return !offer->unlockArea; });
+        std::erase_if(*areaList, [](const auto& offer) { return !offer->UnlockArea(); });
     }
     return *areaList;
 }
@@ -168,7 +168,7 @@ void SpecialOffers::ExpireSpecialOffer(const std::string& id) {
 
 void SpecialOffers::ExpireSpecialOffer(AreaId unlockArea) {
     for (const Shared<Offer>& offer : Rows<Offer>(SpecialOfferList())) {
-        if (offer->unlockArea == unlockArea) ExpireSpecialOffer(offer);
+        if (offer->UnlockArea() == unlockArea) ExpireSpecialOffer(offer);
     }
 }
 
@@ -184,7 +184,7 @@ void SpecialOffers::SpecialOfferPurchased(const Shared<Offer>& offer) {
 }
 
 void SpecialOffers::OnSpecialOfferPurchased(const Shared<Offer>& offer) {
-    const std::optional<AreaId> area = offer->unlockArea;
+    const std::optional<AreaId> area = offer->UnlockArea();
     if (HasSpecialOffer()) ExpireSpecialOffer(offer);
     // Also when the last offer ran out while the store was answering.
     if (area) economy.progression.UnlockIAPArea(EnumName(*area));
@@ -196,7 +196,7 @@ bool SpecialOffers::HasPuchasedSpecialOffer(const Offer& offer) const {
 
 bool SpecialOffers::IsSpecialOfferArea(const std::string& areaId) const {
     return std::ranges::any_of(SpecialOfferAreaList(),
-                               [&](const auto& offer) { return Names(offer->unlockArea, areaId); });
+                               [&](const auto& offer) { return Names(offer->UnlockArea(), areaId); });
 }
 
 bool SpecialOffers::HasPuchasedSpecialOfferArea(const std::string& areaId) const {
@@ -204,7 +204,7 @@ bool SpecialOffers::HasPuchasedSpecialOfferArea(const std::string& areaId) const
         if (Names(product->UnlockArea(), areaId) && economy.host.HasPurchasedNonConsumable(product->iap)) return true;
     }
     return std::ranges::any_of(SpecialOfferAreaList(), [&](const auto& offer) {
-        return Names(offer->unlockArea, areaId) && HasPuchasedSpecialOffer(*offer);
+        return Names(offer->UnlockArea(), areaId) && HasPuchasedSpecialOffer(*offer);
     });
 }
 
