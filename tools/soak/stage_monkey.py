@@ -147,7 +147,8 @@ def run(soak):
 
     names = tuple(f" {title}" for title in titles(soak.root))
     first = soak.random.randrange(1, 1 << 31)
-    plays = [(f"{kind}-{first + i}", base, first + i) for i in range(seeds) for kind, base in (("new", None), ("late", late))]
+    # The late games first: each takes about twice as long as a new one, and the new ones fill the places they leave.
+    plays = [(f"{kind}-{first + i}", base, first + i) for kind, base in (("late", late), ("new", None)) for i in range(seeds)]
     for line in soak.parallel(lambda play_: play(soak, play_[0], play_[1], play_[2], moves, names), plays):
         soak.log(line)
     soak.log(f"{len(plays) * moves} moves over {seeds} seeds")

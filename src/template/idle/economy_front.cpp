@@ -762,6 +762,8 @@ bool IdleTemplateGameManager::HasPuchasedSpecialOfferArea(const std::string& are
     return economy->offers.HasPuchasedSpecialOfferArea(areaId);
 }
 
+void IdleTemplateGameManager::UnlockIAPArea(const std::string& areaId) { economy->progression.UnlockIAPArea(areaId); }
+
 int IdleTemplateGameManager::DaysPlayed() const { return economy->sessions.DaysPlayed(); }
 
 int IdleTemplateGameManager::FirstLaunchDay() const { return economy->sessions.FirstLaunchDay(); }

@@ -557,6 +557,8 @@ public:
     bool HasPuchasedSpecialOffer(const MetaDataStorageIdleSpecialOffer& offer) const;
     bool IsSpecialOfferArea(const std::string& areaId) const;
     bool HasPuchasedSpecialOfferArea(const std::string& areaId) const;
+    /// Saves and announces the area as open, once the player can have it.
+    void UnlockIAPArea(const std::string& areaId);
 
     // From `Sessions`.
     int DaysPlayed() const;
