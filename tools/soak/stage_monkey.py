@@ -19,7 +19,8 @@ SHORT_MOVES = 150
 SECONDS_PER_MOVE = 2
 HEADQUARTERS = "Display/Canvas/Controls/Bottom/Buttons/Headquarters"
 CASH = "IdleGameManager_SoftCurrency_0"
-CLOSING = ("Close", "Collect", "Cancel")
+# The buttons that close what they are on; the privacy pages close only by saving the choices, not by the back key.
+CLOSING = ("Close", "Collect", "Cancel", "Save")
 # The headquarters menu's title; the monkey may have switched the language, so it is read in each one shipped.
 TITLE = "loc_idle_elite_menu_title"
 
