@@ -109,10 +109,11 @@ class Stage:
         ignored = self.scratch / "ignored-leaks.txt"
         ignored.write_text("leak:libdbus-1.so\n")
         environment = dict(os.environ, LSAN_OPTIONS=f"suppressions={ignored}:print_suppressions=0", GAME=str(self.soak.program("stationhouse")), DATA=str(data),
-                           ERRORS=str(errors), BOOT="10" if "dev" in str(self.soak.build) else "6")
+                           ERRORS=str(errors), BOOT="10" if "dev" in str(self.soak.build) else "6",
+                           BOOT_CPU="16" if "dev" in str(self.soak.build) else "8")
         try:
             done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", "sh", "-c", WINDOW_SCRIPT],
-                                  capture_output=True, text=True, timeout=180, env=environment)
+                                  capture_output=True, text=True, timeout=300, env=environment)
         except subprocess.TimeoutExpired as expired:
             raise Fault(f"{case}: hung") from expired
         # The sound library says so when the display has no sound card; anything else is the game's.
@@ -248,6 +249,14 @@ WINDOW_SCRIPT = """
 game=$!
 window=$(xdotool search --sync --pid $game | head -n 1)
 sleep "$BOOT"
+# A loaded machine stretches the start-up: wait, two minutes at most, until the game has had the processor time that
+# its start-up takes; the station's frames after it add several seconds a second on the renderer's threads.
+ticks=$(getconf CLK_TCK)
+waited=0
+while [ $waited -lt 120 ] && [ $(awk '{print $14 + $15}' /proc/$game/stat) -lt $((BOOT_CPU * ticks)) ]; do
+    sleep 1
+    waited=$((waited + 1))
+done
 xdotool mousemove --window "$window" 127 291 click 1
 sleep 2
 for size in "1 1" "20000 100" "100 20000" "1 20000" "20000 1" "64 64" "540 960"; do
