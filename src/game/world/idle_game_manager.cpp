@@ -26,7 +26,6 @@
 #include "template/data/area_rows.h"
 #include "template/data/reward_rows.h"
 #include "template/idle/hud/main_menu_panel.h"
-#include "template/idle/idle_hud.h"
 #include "template/startup/idle_template_initialiser.h"
 
 REGISTER_TYPE(Game::IdleGameManager);
@@ -112,7 +111,7 @@ void IdleGameManager::DectivateRVPowerup(IAdsControllerOffer& offer) {
 void IdleGameManager::ToggleCrimeScene(bool toggle) {
     inCrimeScene = toggle;
     crimeSceneManager->ToggleScene(toggle);
-    if (const auto panel = GetHud().As<MainMenuPanel>()) panel->ToggleAllButtons(!toggle);
+    if (const Ref<MainMenuPanel> panel = GetHud()) panel->ToggleAllButtons(!toggle);
     if (const auto camera = CameraController().As<Engine::Component>()) {
         camera->GetTransform().Parent()->GetGameObject().SetActive(!toggle);
     }
@@ -172,8 +171,7 @@ Ref<IAchievementManager> IdleGameManager::AcquireAchievementManager() {
 }
 
 void IdleGameManager::UpdateAchievementUi(int achievementsCompleted) {
-    if (const Ref<MainMenuPanel> panel = GetHud().As<MainMenuPanel>())
-        panel->UpdateAchievementBadge(achievementsCompleted);
+    if (const Ref<MainMenuPanel> panel = GetHud()) panel->UpdateAchievementBadge(achievementsCompleted);
 }
 
 void IdleGameManager::SetDebugForceEnableNotificationsDialog(bool /*value*/) {

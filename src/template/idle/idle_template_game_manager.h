@@ -21,7 +21,6 @@ class UiPanel;
 namespace Template {
 
 class Economy;
-class IIdleHud;
 class IapPanel;
 class IdleTemplateInitialiser;
 class MainMenuPanel;
